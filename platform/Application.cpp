@@ -1,0 +1,33 @@
+#include "Application.h"
+
+#include <exception>
+
+#include "DialogService.h"
+#include "Latin1.h"
+
+namespace platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void Application::SetTitle(const std::string& title) {
+  QCoreApplication::setApplicationName(ToQString(title));
+}
+
+std::string Application::Title() const { return FromQString(QCoreApplication::applicationName()); }
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    ShowException(e.what());
+  } catch (...) {
+    ShowException(std::string());
+  }
+  return false;
+}
+
+void Application::ShowException(const std::string& message) {
+  MessageBox(message, FromQString(QCoreApplication::applicationName()), MsgButtons::Ok);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+#include <string>
+
+namespace platform {
+
+// The application object: the title, and the standard display of exceptions that escape an
+// event handler, after which the message loop goes on.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+
+  void SetTitle(const std::string& title);
+  std::string Title() const;
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // The standard exception display: a message box with the exception's message (empty for an
+  // object that is not a std::exception) and the application's title.
+  static void ShowException(const std::string& message);
+};
+
+}  // namespace platform

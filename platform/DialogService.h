@@ -1,0 +1,49 @@
+#pragma once
+
+// Message boxes and file dialogs. Program code asks through this service only; production shows
+// Qt dialogs (QtDialogService), tests install a scripted service that records every call.
+
+#include <string>
+
+namespace platform {
+
+enum class MsgButtons { Ok, OkCancel };
+enum class MsgAnswer { Ok, Cancel };
+
+struct MessageRequest {
+  std::string text;  // bytes as the program built them, CR LF line breaks included
+  std::string title;
+  MsgButtons buttons = MsgButtons::Ok;
+  bool foreground = false;  // brought to the foreground above other programs' windows
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  std::string title;       // empty: the platform's usual title
+  std::string filter;      // "Description|pattern|Description|pattern..."
+  std::string defaultExt;  // without the dot; empty: none
+  std::string initialDir;  // "." is the working directory
+  std::string fileName;    // the name chosen last time, offered again
+};
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  // Shows a modal box with no owner window and returns the button pressed.
+  virtual MsgAnswer Message(const MessageRequest& request) = 0;
+  // Shows a modal file dialog; true with the chosen path, false when the user cancelled.
+  virtual bool ChooseFile(const FileRequest& request, std::string& path) = 0;
+};
+
+// The service in use: the installed one, else the Qt dialogs.
+DialogService& Dialogs();
+// Installs a service (not owned); nullptr restores the Qt dialogs.
+void SetDialogService(DialogService* service);
+
+// A modal message box through the service in use.
+MsgAnswer MessageBox(const std::string& text, const std::string& title,
+                     MsgButtons buttons = MsgButtons::Ok, bool foreground = false);
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Ends the process at once with the given status, as the programs' Exit paths require: no
+// window is closed and no further event runs. A status of -1 is seen as 255 by the parent.
+// Standard output and error are flushed first.
+void ExitProcess(int status);
+
+// Tests replace the ending with a function of their own (for example one that records the
+// status); an empty function restores the real ending. A call site of ExitProcess returns
+// straight away after the call, so a replacement that returns leaves the program consistent.
+void SetExitHandler(std::function<void(int)> handler);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/CommSettings.h"
+
+namespace platform {
+
+// One serial port, opened by its COM name ("COM1".."COM8") without sharing. A closed port is
+// the invalid handle. Every failure keeps its cause (the system's error text) in LastError().
+class SerialPort {
+ public:
+  SerialPort() = default;
+  ~SerialPort();
+  SerialPort(const SerialPort&) = delete;
+  SerialPort& operator=(const SerialPort&) = delete;
+
+  // The device a COM name stands for: COMn is the path in the environment variable
+  // TARVISK_COMn when that is set and not empty, else /dev/ttyS<n-1>. Any other name is
+  // taken as a device path as it stands.
+  static std::string DevicePath(const std::string& comName);
+
+  // Opens the port for reading and writing. False when it does not exist, cannot be opened, or
+  // another program holds it; the port is then closed.
+  bool Open(const std::string& comName);
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& DeviceName() const { return device_; }
+
+  bool GetSettings(CommSettings& settings);
+  bool SetSettings(const CommSettings& settings);
+
+  // The number of received bytes waiting to be read. False when it cannot be known (the device
+  // is gone); `count` is then 0.
+  bool WaitingBytes(uint32_t& count);
+  // Reads up to `size` waiting bytes without blocking; the number read, or -1 on failure.
+  long Read(void* buffer, size_t size);
+  // Hands all bytes to the driver and returns the number handed over. Blocks while the line is
+  // held by the other end's XOFF, for at most kWriteStallLimitMs without any progress.
+  long Write(const void* data, size_t size);
+  void Close();
+
+  const std::string& LastError() const { return error_; }
+
+  static constexpr int kWriteStallLimitMs = 30000;
+
+ private:
+  bool Fail(const std::string& what);
+
+  int fd_ = -1;
+  std::string device_;
+  std::string error_;
+};
+
+}  // namespace platform

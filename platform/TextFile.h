@@ -1,0 +1,52 @@
+#pragma once
+
+// Text-mode files as the programs use them. Reading ("rt") drops every CR byte and ends at the
+// first Ctrl-Z (0x1A); writing ("wt") turns each LF into CR LF. Bytes are never converted
+// otherwise.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr char kCtrlZ = 0x1A;
+
+// The text a text-mode read of `raw` yields.
+std::string FromTextMode(std::string_view raw);
+// The bytes a text-mode write of `text` puts into the file.
+std::string ToTextMode(std::string_view text);
+
+// Reads a whole file in text mode. False when the file cannot be opened or read.
+bool ReadTextFile(const std::string& path, std::string& text);
+
+// Writes `bytes` as the new content of `path` without ever leaving a half-written file: they go
+// to a temporary file in the same folder, which replaces the target only once everything was
+// written and flushed to the disk. The target's permissions are kept. On failure the target is
+// as it was, and `error` says what failed (with the system's reason).
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string& error);
+
+// A file opened for reading in text mode, one character at a time.
+class TextFileReader {
+ public:
+  TextFileReader() = default;
+  ~TextFileReader() { Close(); }
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+
+  bool Open(const std::string& path);
+  bool IsOpen() const { return file_ != nullptr; }
+  // The next character (0..255), or EOF at the end of the file or its first Ctrl-Z.
+  int Get();
+  // The size of the file in bytes as it lies on the disk (CR bytes and anything after a Ctrl-Z
+  // included), taken by seeking to the end; the reading position goes back to the start.
+  long RawSize();
+  void Rewind();
+  void Close();
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool ended_ = false;
+};
+
+}  // namespace platform

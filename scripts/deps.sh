@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the tool set need; only the
+# missing ones, so a second run costs nothing.
+set -euo pipefail
+
+packages=(
+  cmake make g++            # the build
+  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core   # the windows (and Qt's offscreen platform)
+  libgtest-dev              # the tests
+  lpc21isp                  # the ISP tool the T/T2 download hands the port to
+  xvfb xauth                # a virtual display for machines without one
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+((${#missing[@]} == 0)) && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"

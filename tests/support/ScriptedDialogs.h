@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/DialogService.h"
+
+namespace testsupport {
+
+// A dialog service for tests: installs itself while it lives, records every message box and
+// file dialog, and answers from queues. Before answering it can let events run for a while, as a
+// person reading the box would (timers keep ticking inside a real modal box too).
+class ScriptedDialogs : public platform::DialogService {
+ public:
+  ScriptedDialogs();
+  ~ScriptedDialogs() override;
+
+  // The next message box gets this answer. When the queue is empty a box answers OK.
+  void QueueAnswer(platform::MsgAnswer answer, int pumpMs = -1);
+  // The next file dialog chooses this path; std::nullopt cancels it. When the queue is empty a
+  // file dialog is cancelled.
+  void QueueFile(std::optional<std::string> path, int pumpMs = -1);
+  // How long every call lets events run before it answers, unless its queued answer says.
+  void SetDefaultPumpMs(int ms) { defaultPumpMs_ = ms; }
+  // Called with each message box as it opens, before the answer (for example to look at the
+  // window while the box is up).
+  std::function<void(const platform::MessageRequest&)> onMessage;
+
+  const std::vector<platform::MessageRequest>& Messages() const { return messages_; }
+  const std::vector<platform::FileRequest>& FileDialogs() const { return files_; }
+  // The texts of the message boxes shown so far, in order.
+  std::vector<std::string> MessageTexts() const;
+
+  platform::MsgAnswer Message(const platform::MessageRequest& request) override;
+  bool ChooseFile(const platform::FileRequest& request, std::string& path) override;
+
+ private:
+  void Pump(int ms) const;
+
+  struct Answer {
+    platform::MsgAnswer answer;
+    int pumpMs;
+  };
+  struct File {
+    std::optional<std::string> path;
+    int pumpMs;
+  };
+  std::deque<Answer> answers_;
+  std::deque<File> fileAnswers_;
+  std::vector<platform::MessageRequest> messages_;
+  std::vector<platform::FileRequest> files_;
+  int defaultPumpMs_ = 0;
+};
+
+}  // namespace testsupport

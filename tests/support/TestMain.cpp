@@ -1,0 +1,18 @@
+// Entry point of every test program: an application object on Qt's offscreen platform (unless
+// the environment names another), then GoogleTest.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Death tests re-run this program; with the virtual instrument's threads running a plain
+  // fork would be unsafe.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  platform::Application app(argc, argv);
+  return RUN_ALL_TESTS();
+}
