@@ -47,10 +47,6 @@ bool ReadTextFile(const std::string& path, std::string& text) {
 
 namespace {
 
-std::string Reason(const char* what, const std::string& path, int err) {
-  return std::string(what) + " " + path + ": " + std::strerror(err);
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -86,7 +82,7 @@ bool ReplaceFileContents(const std::string& requested, std::string_view bytes,
 
   const int fd = ::mkstemp(name.data());
   if (fd < 0) {
-    error = Reason("Can't create a file in", dir, errno);
+    error = std::strerror(errno);
     return false;
   }
   const std::string tmp(name.data());
@@ -107,7 +103,7 @@ bool ReplaceFileContents(const std::string& requested, std::string_view bytes,
   if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(tmp.c_str());
-    error = Reason("Can't write", path, err);
+    error = std::strerror(err);
     return false;
   }
   // Make the rename itself durable.

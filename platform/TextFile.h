@@ -22,8 +22,8 @@ bool ReadTextFile(const std::string& path, std::string& text);
 
 // Writes `bytes` as the new content of `path` without ever leaving a half-written file: they go
 // to a temporary file in the same folder, which replaces the target only once everything was
-// written and flushed to the disk. The target's permissions are kept. On failure the target is
-// as it was, and `error` says what failed (with the system's reason).
+// written and flushed to the disk. The target's permissions are kept, and a symbolic link is
+// followed. On failure the target is as it was, and `error` holds the system's reason.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string& error);
 
 // A file opened for reading in text mode, one character at a time.
