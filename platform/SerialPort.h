@@ -23,12 +23,16 @@ class SerialPort {
   static std::string DevicePath(const std::string& comName);
 
   // Opens the port for reading and writing. False when it does not exist, cannot be opened, or
-  // another program holds it; the port is then closed.
+  // another program holds it; the port is then closed. A port that was open is closed first.
   bool Open(const std::string& comName);
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& DeviceName() const { return device_; }
 
+  // Reads the line settings back from the driver. False when the device has none (it is not a
+  // terminal) or the port is closed.
   bool GetSettings(CommSettings& settings);
+  // Applies the settings. False when the driver refuses them or one of them cannot be had here
+  // (a rate or byte size termios does not know).
   bool SetSettings(const CommSettings& settings);
 
   // The number of received bytes waiting to be read. False when it cannot be known (the device
@@ -37,20 +41,27 @@ class SerialPort {
   // Reads up to `size` waiting bytes without blocking; the number read, or -1 on failure.
   long Read(void* buffer, size_t size);
   // Hands all bytes to the driver and returns the number handed over. Blocks while the line is
-  // held by the other end's XOFF, for at most kWriteStallLimitMs without any progress.
+  // held by the other end's XOFF, for at most the write stall limit without any progress; a
+  // count below `size` means the write gave up or failed (LastError says why). -1 when the port
+  // is not open.
   long Write(const void* data, size_t size);
   void Close();
 
   const std::string& LastError() const { return error_; }
 
+  // A line held by XOFF for this long without taking a single byte is taken as dead.
   static constexpr int kWriteStallLimitMs = 30000;
+  void SetWriteStallLimitMs(int ms) { stallLimitMs_ = ms; }
 
  private:
   bool Fail(const std::string& what);
+  bool FailWith(int error, const std::string& what);
 
   int fd_ = -1;
+  int stallLimitMs_ = kWriteStallLimitMs;
   std::string device_;
   std::string error_;
+  CommSettings kept_;  // the last settings applied: the fields termios does not hold
 };
 
 }  // namespace platform

@@ -1,0 +1,333 @@
+// The serial port on POSIX terminals: a tty device (a USB adapter, a built-in port, or the
+// pseudo-terminal of the virtual instrument) opened exclusively and driven in non-blocking mode.
+//
+// Line settings map to termios as follows:
+//   BaudRate                 the termios speed (both directions); rates termios lacks fail
+//   ByteSize 5..8            CS5..CS8
+//   Parity, fParity          PARENB/PARODD; INPCK checks parity on input
+//   StopBits                 CSTOPB for 1.5 and 2 (the UART gives 1.5 with 5 data bits)
+//   fOutX, fInX              IXON, IXOFF (never IXANY: only XON releases the line)
+//   XonChar, XoffChar        VSTART, VSTOP
+//   fOutxCtsFlow             CRTSCTS, only together with fRtsControl kControlHandshake
+//   fDtrControl, fRtsControl DTR and RTS raised or dropped (TIOCMBIS/TIOCMBIC)
+// always: raw mode, CLOCAL|CREAD, VMIN=0/VTIME=0 (reads return at once).
+// No effect here, kept from the last SetSettings so that a read-modify-write keeps them:
+// fBinary (always binary), fOutxDsrFlow, fDsrSensitivity, fTXContinueOnXoff, fErrorChar, fNull,
+// fAbortOnError, XonLim, XoffLim, ErrorChar, EofChar, EvtChar, and the DTR handshake and RTS
+// toggle modes (the line is raised instead).
+
+#include "SerialPort.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+struct Rate {
+  uint32_t bitsPerSecond;
+  speed_t speed;
+};
+
+constexpr Rate kRates[] = {
+    {50, B50},           {75, B75},           {110, B110},         {134, B134},
+    {150, B150},         {200, B200},         {300, B300},         {600, B600},
+    {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+    {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
+    {1500000, B1500000}, {2000000, B2000000}, {3000000, B3000000}, {4000000, B4000000},
+};
+
+bool SpeedFor(uint32_t bitsPerSecond, speed_t& speed) {
+  for (const Rate& r : kRates)
+    if (r.bitsPerSecond == bitsPerSecond) {
+      speed = r.speed;
+      return true;
+    }
+  return false;
+}
+
+bool RateFor(speed_t speed, uint32_t& bitsPerSecond) {
+  for (const Rate& r : kRates)
+    if (r.speed == speed) {
+      bitsPerSecond = r.bitsPerSecond;
+      return true;
+    }
+  return false;
+}
+
+// What SetSettings asks of the driver and checks afterwards: the framing and the rate.
+constexpr tcflag_t kFramingFlags = CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS;
+
+// Raises or drops one modem line. A pseudo-terminal has no modem lines: that is no failure.
+bool SetModemLine(int fd, int line, bool raised) {
+  if (::ioctl(fd, raised ? TIOCMBIS : TIOCMBIC, &line) == 0) return true;
+  return errno == ENOTTY || errno == EINVAL;
+}
+
+}  // namespace
+
+SerialPort::~SerialPort() {
+  Close();
+}
+
+std::string SerialPort::DevicePath(const std::string& comName) {
+  if (comName.size() == 4 && comName.compare(0, 3, "COM") == 0 && comName[3] >= '1' &&
+      comName[3] <= '8') {
+    const std::string variable = "TARVISK_" + comName;
+    const char* configured = std::getenv(variable.c_str());
+    if (configured && *configured) return configured;
+    return "/dev/ttyS" + std::to_string(comName[3] - '1');
+  }
+  return comName;
+}
+
+bool SerialPort::Open(const std::string& comName) {
+  Close();
+  device_ = DevicePath(comName);
+  kept_ = CommSettings();
+
+  // 1. Open without becoming its controlling terminal and without waiting for a carrier. The
+  //    descriptor stays non-blocking: reads return at once, writes wait in poll() (Write).
+  const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Fail("cannot open " + device_);
+
+  // 2. No sharing: a port that another program holds fails to open, just like a missing one.
+  //    Programs that lock their ports take this advisory lock...
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return FailWith(error, device_ + " is in use by another program");
+  }
+  // 3. ...and the terminal's exclusive mode turns away every later open() but root's. A device
+  //    that is not a terminal has no such mode (its settings fail later, in GetSettings).
+  if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY && errno != EINVAL) {
+    const int error = errno;
+    ::close(fd);
+    return FailWith(error, "cannot take " + device_ + " for this program alone");
+  }
+  fd_ = fd;
+  error_.clear();
+  return true;
+}
+
+bool SerialPort::GetSettings(CommSettings& settings) {
+  if (fd_ < 0) return FailWith(EBADF, "no port open");
+  termios t{};
+  if (::tcgetattr(fd_, &t) != 0) return Fail("cannot read the line settings of " + device_);
+
+  CommSettings s = kept_;
+  uint32_t rate = 0;
+  if (RateFor(::cfgetospeed(&t), rate)) s.BaudRate = rate;
+  switch (t.c_cflag & CSIZE) {
+    case CS5:
+      s.ByteSize = 5;
+      break;
+    case CS6:
+      s.ByteSize = 6;
+      break;
+    case CS7:
+      s.ByteSize = 7;
+      break;
+    default:
+      s.ByteSize = 8;
+      break;
+  }
+  if (!(t.c_cflag & PARENB))
+    s.Parity = CommSettings::kNoParity;
+  else
+    s.Parity = (t.c_cflag & PARODD) ? CommSettings::kOddParity : CommSettings::kEvenParity;
+  if (!(t.c_cflag & CSTOPB))
+    s.StopBits = CommSettings::kOneStopBit;
+  else
+    s.StopBits = s.ByteSize == 5 ? CommSettings::kOne5StopBits : CommSettings::kTwoStopBits;
+  s.fParity = (t.c_iflag & INPCK) != 0;
+  s.fOutX = (t.c_iflag & IXON) != 0;
+  s.fInX = (t.c_iflag & IXOFF) != 0;
+  s.XonChar = static_cast<char>(t.c_cc[VSTART]);
+  s.XoffChar = static_cast<char>(t.c_cc[VSTOP]);
+  if (t.c_cflag & CRTSCTS) {
+    s.fOutxCtsFlow = true;
+    s.fRtsControl = CommSettings::kControlHandshake;
+  } else if (s.fOutxCtsFlow && s.fRtsControl == CommSettings::kControlHandshake) {
+    s.fOutxCtsFlow = false;  // the handshake was switched off behind our back
+  }
+
+  // The modem lines, where the device has them (a pseudo-terminal has none).
+  int lines = 0;
+  if (::ioctl(fd_, TIOCMGET, &lines) == 0) {
+    auto lineState = [](bool raised, uint8_t kept) -> uint8_t {
+      if (!raised) return CommSettings::kControlDisable;
+      if (kept == CommSettings::kControlDisable) return CommSettings::kControlEnable;
+      return kept;
+    };
+    s.fDtrControl = lineState(lines & TIOCM_DTR, s.fDtrControl);
+    if (!(t.c_cflag & CRTSCTS)) s.fRtsControl = lineState(lines & TIOCM_RTS, s.fRtsControl);
+  }
+  settings = s;
+  return true;
+}
+
+bool SerialPort::SetSettings(const CommSettings& s) {
+  if (fd_ < 0) return FailWith(EBADF, "no port open");
+  speed_t speed = B0;
+  if (!SpeedFor(s.BaudRate, speed))
+    return FailWith(EINVAL, std::to_string(s.BaudRate) + " baud is not a rate of this system");
+  tcflag_t size = CS8;
+  switch (s.ByteSize) {
+    case 5:
+      size = CS5;
+      break;
+    case 6:
+      size = CS6;
+      break;
+    case 7:
+      size = CS7;
+      break;
+    case 8:
+      size = CS8;
+      break;
+    default:
+      return FailWith(EINVAL, std::to_string(s.ByteSize) + " data bits cannot be had");
+  }
+  if (s.Parity > CommSettings::kEvenParity) return FailWith(EINVAL, "unknown parity");
+  if (s.StopBits > CommSettings::kTwoStopBits) return FailWith(EINVAL, "unknown stop bits");
+
+  termios t{};
+  if (::tcgetattr(fd_, &t) != 0) return Fail("cannot read the line settings of " + device_);
+  ::cfmakeraw(&t);
+  ::cfsetispeed(&t, speed);
+  ::cfsetospeed(&t, speed);
+  t.c_cflag &= ~kFramingFlags;
+  t.c_cflag |= size | CLOCAL | CREAD;
+  if (s.Parity != CommSettings::kNoParity) t.c_cflag |= PARENB;
+  if (s.Parity == CommSettings::kOddParity) t.c_cflag |= PARODD;
+  if (s.StopBits != CommSettings::kOneStopBit) t.c_cflag |= CSTOPB;
+  if (s.fOutxCtsFlow && s.fRtsControl == CommSettings::kControlHandshake) t.c_cflag |= CRTSCTS;
+  t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
+  if (s.fParity) t.c_iflag |= INPCK;
+  if (s.fOutX) t.c_iflag |= IXON;
+  if (s.fInX) t.c_iflag |= IXOFF;
+  t.c_cc[VSTART] = static_cast<cc_t>(s.XonChar);
+  t.c_cc[VSTOP] = static_cast<cc_t>(s.XoffChar);
+  t.c_cc[VMIN] = 0;
+  t.c_cc[VTIME] = 0;
+  if (::tcsetattr(fd_, TCSANOW, &t) != 0) return Fail("cannot set the line settings of " + device_);
+
+  // tcsetattr succeeds when the driver took any part of the settings: read them back to see
+  // that it took the rate and the framing.
+  termios back{};
+  if (::tcgetattr(fd_, &back) != 0) return Fail("cannot read the line settings of " + device_);
+  if (::cfgetospeed(&back) != speed ||
+      (back.c_cflag & kFramingFlags) != (t.c_cflag & kFramingFlags))
+    return FailWith(EINVAL, device_ + " does not take these line settings");
+
+  const bool rtsByDriver = (t.c_cflag & CRTSCTS) != 0;
+  if (!SetModemLine(fd_, TIOCM_DTR, s.fDtrControl != CommSettings::kControlDisable) ||
+      (!rtsByDriver &&
+       !SetModemLine(fd_, TIOCM_RTS, s.fRtsControl != CommSettings::kControlDisable)))
+    return Fail("cannot set the modem lines of " + device_);
+  kept_ = s;
+  return true;
+}
+
+bool SerialPort::WaitingBytes(uint32_t& count) {
+  count = 0;
+  if (fd_ < 0) return FailWith(EBADF, "no port open");
+  int waiting = 0;
+  if (::ioctl(fd_, FIONREAD, &waiting) != 0) return Fail("cannot count the bytes from " + device_);
+  count = waiting > 0 ? static_cast<uint32_t>(waiting) : 0;
+  return true;
+}
+
+long SerialPort::Read(void* buffer, size_t size) {
+  if (fd_ < 0) {
+    FailWith(EBADF, "no port open");
+    return -1;
+  }
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    Fail("cannot read from " + device_);
+    return -1;
+  }
+}
+
+long SerialPort::Write(const void* data, size_t size) {
+  if (fd_ < 0) {
+    FailWith(EBADF, "no port open");
+    return -1;
+  }
+  using Clock = std::chrono::steady_clock;
+  const char* bytes = static_cast<const char*>(data);
+  size_t done = 0;
+  auto lastProgress = Clock::now();
+  while (done < size) {
+    const ssize_t n = ::write(fd_, bytes + done, size - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      lastProgress = Clock::now();
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      Fail("cannot write to " + device_);
+      break;
+    }
+    // The driver takes nothing now: the other end holds the line with XOFF, or the output queue
+    // is full. Sleep until it takes bytes again, but give up after the stall limit.
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
+    const long left = stallLimitMs_ - static_cast<long>(waited.count());
+    if (left <= 0) {
+      FailWith(ETIMEDOUT, "the line to " + device_ + " has been held for " +
+                              std::to_string(stallLimitMs_) + " ms");
+      break;
+    }
+    pollfd p{fd_, POLLOUT, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno != EINTR) {
+      Fail("cannot wait for " + device_);
+      break;
+    }
+    if (ready > 0 && !(p.revents & POLLOUT) && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+      FailWith(EIO, "the line to " + device_ + " is gone");
+      break;
+    }
+  }
+  return static_cast<long>(done);
+}
+
+void SerialPort::Close() {
+  if (fd_ < 0) return;
+  // Leave exclusive mode before closing: on a terminal that another descriptor keeps open (the
+  // slave of a pseudo-terminal that the virtual instrument holds, for one) the flag would outlive
+  // this descriptor, and every later open() but root's would fail with EBUSY. The lock goes with
+  // the descriptor.
+  ::ioctl(fd_, TIOCNXCL);
+  ::close(fd_);
+  fd_ = -1;
+}
+
+bool SerialPort::Fail(const std::string& what) {
+  return FailWith(errno, what);
+}
+
+bool SerialPort::FailWith(int error, const std::string& what) {
+  error_ = what + ": " + std::strerror(error);
+  return false;
+}
+
+}  // namespace platform
