@@ -1,0 +1,40 @@
+#include "ChannelTablesTransfer.h"
+
+#include "downloader/TForm1.h"
+#include "platform/DialogService.h"
+#include "platform/Pump.h"
+#include "platform/TextFile.h"
+
+namespace downloader {
+
+std::vector<std::string> ChannelTableChunks(std::string_view text) {
+  std::vector<std::string> chunks;
+  std::string chunk;
+  for (char c : text) {
+    chunk.push_back(c);
+    if (c == '\n' || chunk.size() == ChannelTablesTransfer::kChunkSize) {
+      chunks.push_back(std::move(chunk));
+      chunk.clear();
+    }
+  }
+  if (!chunk.empty()) chunks.push_back(std::move(chunk));
+  return chunks;
+}
+
+void ChannelTablesTransfer::Run() {
+  std::string text;
+  if (!platform::ReadTextFile(kFileName, text)) {
+    platform::MessageBox("ChannelTables.txt can't be found.", "");
+    return;
+  }
+  form_.ShowSendButtons(false);
+  form_.SetLabel1("Transmiting lists.\r\nPlease wait.");
+  for (const std::string& chunk : ChannelTableChunks(text)) {
+    form_.Link.SendBytes(chunk.data(), static_cast<int32_t>(chunk.size()));
+    platform::ProcessMessages();
+  }
+  form_.SetLabel1("");
+  form_.ShowSendButtons(true);
+}
+
+}  // namespace downloader

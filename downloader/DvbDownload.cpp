@@ -1,0 +1,149 @@
+#include "DvbDownload.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "downloader/Messages.h"
+#include "downloader/TForm1.h"
+#include "instrument/Protocol.h"
+#include "platform/DialogService.h"
+#include "platform/Pump.h"
+
+namespace downloader {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::string PercentDone(float percent) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f%% done", static_cast<double>(percent));
+  return text;
+}
+
+}  // namespace
+
+DvbDownload::DvbDownload(TForm1& form) : form_(form), link_(form.Link) {}
+
+bool DvbDownload::FindInstrument() {
+  form_.SetLabel2("Searching...");
+  link_.ComBufPointer = 0;
+  for (int probe = 0; probe < kSearchProbes; ++probe) {
+    link_.SendBytes(instrument::kProbe, 1);
+    link_.WaitMs(100);
+    if (link_.LastByteIs(instrument::kPrompt)) return true;
+  }
+  return false;
+}
+
+void DvbDownload::SendHeader(unsigned length) {
+  const uint8_t start = instrument::kDvbFrameStart;
+  const uint8_t type = instrument::kDvbFrameType;
+  auto littleEndian = [](uint32_t v) {
+    return std::array<uint8_t, 4>{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                                  static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+  };
+  const auto magic = littleEndian(instrument::kDvbMagic);
+  const auto size = littleEndian(length);
+  link_.SendBytes(&start, 1);
+  link_.SendBytes(&type, 1);
+  link_.SendBytes(magic.data(), 4);
+  link_.SendBytes(size.data(), 4);
+}
+
+void DvbDownload::Run() {
+  form_.LockWindow();
+  progress_ = 0;
+  if (!link_.SerialPort.IsOpen()) {
+    platform::MessageBox(kSelectComport, kErrorTitle);
+    form_.ReleaseWindow();
+    return;
+  }
+  if (platform::MessageBox(kTurnOnInstructions, "", platform::MsgButtons::OkCancel) ==
+      platform::MsgAnswer::Cancel) {
+    form_.ReleaseWindow();
+    return;
+  }
+  if (!FindInstrument()) {
+    platform::MessageBox(kNoContact, kErrorTitle);
+    form_.ReleaseWindow();
+    return;
+  }
+  form_.SetLabel2("Found Instrument.");
+  if (!form_.OpenDialog2.Execute()) {
+    form_.SetLabel1("");
+    form_.SetLabel2("");
+    form_.ReleaseWindow();
+    return;
+  }
+  form_.SetLabel2("Preparing for download.");
+  File file(std::fopen(form_.OpenDialog2.FileName.c_str(), "rb"), &std::fclose);
+  if (!file) {
+    form_.SetLabel1("");
+    form_.SetLabel2("");
+    form_.ReleaseWindow();
+    return;
+  }
+  link_.ComBufPointer = 0;
+  std::fseek(file.get(), 0, SEEK_END);
+  const long size = std::ftell(file.get());
+  std::fseek(file.get(), 0, SEEK_SET);
+  const float length = static_cast<float>(size);
+  platform::ProcessMessages();
+
+  if (!link_.SendText(instrument::kDvbDownloadCommand)) {
+    form_.ReleaseWindow();
+    return;
+  }
+  link_.WaitMs(1000);
+  link_.SendText(instrument::kProbe);
+  bool ready = false;
+  for (int test = 0; test < kPromptTests && !ready; ++test) {
+    link_.WaitMs(1000);
+    ready = link_.LastByteIs(instrument::kDvbPrompt);
+    if (!ready) platform::ProcessMessages();
+  }
+  if (!ready) {
+    platform::MessageBox(kNoContact, kErrorTitle);
+    file.reset();
+    form_.ReleaseWindow();
+    return;
+  }
+
+  form_.SetLabel1(PercentDone(0));
+  link_.WaitMs(200);
+  SendHeader(static_cast<unsigned>(size));
+  form_.SetLabel2("Downloading.");
+  uint8_t piece[kPieceSize];
+  size_t read;
+  while ((read = std::fread(piece, 1, sizeof piece, file.get())) > 0) {
+    platform::ProcessMessages();
+    link_.ComBufPointer = 0;
+    uint32_t consumed = 0;
+    link_.SendStuffed(piece, static_cast<uint32_t>(read), consumed);
+    progress_ += static_cast<float>(consumed);
+    form_.SetLabel1(PercentDone(progress_ * 100 / length));
+    platform::ProcessMessages();
+  }
+  form_.SetLabel1("FLASHING");
+  form_.SetLabel2("This takes 1 minute.");
+  file.reset();
+  FlashWait();
+}
+
+void DvbDownload::FlashWait() {
+  for (int test = 0; test < kFlashTests; ++test) {
+    link_.WaitMs(1000);
+    if (link_.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
+      platform::MessageBox("Download comleted.\r\n\r\nPower off instrument.", "Info");
+      link_.SendText(instrument::kResetWord);
+      form_.Exit1Click();
+      return;
+    }
+    platform::ProcessMessages();
+  }
+  platform::MessageBox("Download failed.\r\n\r\nPlease try again.", "Info");
+  form_.Exit1Click();
+}
+
+}  // namespace downloader

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/SerialPort.h"
+
+namespace downloader {
+
+// The downloader's only path to the instrument: the open port, the receive poll that collects
+// everything the instrument sends into ReceiveBuffer (and the log), the senders, the wait, and the
+// search probe of the firmware loader.
+class SerialLink : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr uint32_t kReceiveBufferSize = 30000;
+  static constexpr uint32_t kMaxWaiting = 60000;  // more waiting bytes than this ends the program
+  static constexpr size_t kReadPiece = 9999;       // one read of the poll; a zero byte follows it
+
+  SerialLink();
+
+  // Called with the text of every poll that received bytes (up to the first zero byte).
+  std::function<void(const std::string&)> onLog;
+  // The Exit command, which the poll runs after its out-of-bounds message.
+  std::function<void()> onExit;
+
+  platform::SerialPort SerialPort;
+  std::array<uint8_t, kReceiveBufferSize> ReceiveBuffer{};
+  uint32_t ComBufPointer = 0;
+
+  QTimer Timer1;  // receive poll, every 10 ms while a port is open
+  QTimer Timer2;  // one-shot timer behind WaitMs
+  QTimer Timer3;  // search probe of the firmware loader, every 50 ms
+
+  // Opens and configures the port; messages when the settings cannot be read or written (the
+  // port then still counts as open). A port that cannot be opened stays closed, silently.
+  void OpenPort(const std::string& name);
+  void ClosePort();
+
+  bool SendBytes(const void* data, int32_t length);
+  bool SendText(const char* text);
+  // Stuffs the whole block and writes it in one write; `consumed` is the block's length.
+  bool SendStuffed(const uint8_t* block, uint32_t length, uint32_t& consumed);
+  // Returns after `ms` milliseconds, events running meanwhile.
+  void WaitMs(int ms);
+
+  // The last byte received since ComBufPointer was last set to 0 is `c`.
+  bool LastByteIs(char c) const;
+  // `text` stands among the last `window` bytes received.
+  bool RecentlyReceived(const std::string& text, uint32_t window) const;
+
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+
+ private:
+  bool inPoll_ = false;
+};
+
+}  // namespace downloader

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "downloader/SerialLink.h"
+#include "downloader/Variant.h"
+#include "platform/FileDialog.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace downloader {
+
+class TForm2;
+
+// The downloader's main window: the Port menu, the status line and progress text, the send
+// buttons, the received-text log, and the transfer lock shared by the firmware transfers.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(Variant variant, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  Variant WindowVariant() const { return variant_; }
+
+  // Components.
+  QLabel* Label1 = nullptr;  // large progress text behind the send buttons
+  QLabel* Label2 = nullptr;  // status line
+  QPushButton* Button1 = nullptr;  // "Send Tarvisk Firmware"
+  QPushButton* Button2 = nullptr;  // "Abort Search..."
+  QPushButton* Button3 = nullptr;  // "Send DVB Firmware"
+  QPushButton* Button4 = nullptr;  // "Send T/T2 Firmware"
+  QPushButton* Button5 = nullptr;  // "Send Channel lists"; none in fwbasic
+  QPlainTextEdit* Memo1 = nullptr;
+  QMenu* Port1 = nullptr;
+  QAction* PortItems[8] = {};
+  QAction* About1 = nullptr;
+  QAction* Exit1 = nullptr;
+  platform::FileDialog OpenDialog1{platform::FileDialogKind::Open};  // .hex
+  platform::FileDialog OpenDialog2{platform::FileDialogKind::Open};  // .bin
+  TForm2* Form2 = nullptr;  // the About box
+
+  SerialLink Link;
+  std::string SelectedPort;  // "COM1".."COM8", kept even when the open failed
+
+  // Labels take bytes; a CR LF pair shows as one line break.
+  void SetLabel1(const std::string& text);
+  void SetLabel2(const std::string& text);
+
+  // The send buttons in the order the window shows and hides them.
+  void ShowSendButtons(bool visible);
+  // The transfer lock of the firmware transfers: Port menu off, then the send buttons hidden;
+  // the release shows the buttons, then enables the Port menu.
+  void LockWindow();
+  void ReleaseWindow();
+
+  void FormCreate();
+  void SelectPort(const std::string& name);
+  void About1Click();
+  void Exit1Click();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void AppendLog(const std::string& text);
+
+  Variant variant_;
+};
+
+}  // namespace downloader

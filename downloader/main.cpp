@@ -1,0 +1,27 @@
+// fwsend and fwbasic: the firmware downloader. The build picks the variant with
+// DOWNLOADER_BASIC (fwbasic has no channel tables transfer).
+
+#include <exception>
+
+#include "downloader/TForm1.h"
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+#ifdef DOWNLOADER_BASIC
+  constexpr auto kVariant = downloader::Variant::Basic;
+#else
+  constexpr auto kVariant = downloader::Variant::Full;
+#endif
+  platform::Application app(argc, argv);
+  app.SetTitle("Firmware DL");
+  try {
+    downloader::TForm1 form1(kVariant);
+    form1.show();
+    return app.exec();
+  } catch (const std::exception& e) {
+    platform::Application::ShowException(e.what());
+  } catch (...) {
+    platform::Application::ShowException("");
+  }
+  return 0;
+}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "downloader/ChannelTablesTransfer.h"
+
+using downloader::ChannelTableChunks;
+
+TEST(ChannelTableChunks, EndAtALineFeedOrAt251Bytes) {
+  const std::string line600 = std::string(600, 'x') + "\n";
+  const std::string line250 = std::string(250, 'y') + "\n";
+  const std::string line251 = std::string(251, 'z') + "\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<size_t> sizes;
+  } cases[] = {
+      {"empty", "", {}},
+      {"two lines", "A\nB\n", {2, 2}},
+      {"600 characters", line600, {251, 251, 99}},
+      {"250 characters", line250, {251}},
+      {"251 characters", line251, {251, 1}},
+      {"last line without a line end", "A\nBC", {2, 2}},
+      {"empty lines", "\n\n", {1, 1}},
+  };
+  for (const auto& c : cases) {
+    const auto chunks = ChannelTableChunks(c.text);
+    std::vector<size_t> sizes;
+    std::string joined;
+    for (const auto& chunk : chunks) sizes.push_back(chunk.size()), joined += chunk;
+    EXPECT_EQ(sizes, c.sizes) << c.what;
+    EXPECT_EQ(joined, c.text) << c.what;  // nothing lost, nothing reordered
+  }
+  EXPECT_EQ(ChannelTableChunks(line600).back().back(), '\n');
+  EXPECT_EQ(ChannelTableChunks(line251)[0].back(), 'z');
+  EXPECT_EQ(ChannelTableChunks(line251)[1], "\n");
+}
