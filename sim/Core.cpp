@@ -1,0 +1,393 @@
+#include "Core.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <future>
+#include <optional>
+#include <utility>
+
+#include "instrument/LineSettings.h"
+#include "instrument/Protocol.h"
+
+namespace sim {
+namespace {
+
+constexpr size_t kReadSize = 4096;
+// While chattering, the queue is kept at least this full.
+constexpr size_t kChatterQueue = 4096;
+
+size_t WaitingOn(int fd) {
+  int waiting = 0;
+  return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0 ? static_cast<size_t>(waiting) : 0;
+}
+
+}  // namespace
+
+Core::Core(ChannelStore& store, Transcript& transcript)
+    : store_(store),
+      transcript_(transcript),
+      tx_(instrument::kBytesPerSecond),
+      rx_(instrument::kBytesPerSecond) {}
+
+Core::~Core() {
+  Stop();
+}
+
+bool Core::Start(int master, ModuleRegistry modules, const std::string& firstModule,
+                 std::string& error) {
+  Stop();
+  registry_ = std::move(modules);
+  if (!registry_.Has(firstModule)) {
+    error = "no module \"" + firstModule + "\"";
+    return false;
+  }
+  wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wake_ < 0) {
+    error = std::string("cannot make an event descriptor: ") + std::strerror(errno);
+    return false;
+  }
+  master_ = master;
+  stopping_ = false;
+  lineBroken_ = heldByProgram_ = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lineError_.clear();
+    takingTasks_ = true;
+    coreThread_ = std::thread::id();
+  }
+  pendingSwitch_ = firstModule;
+  ApplySwitch();
+  thread_ = std::thread(&Core::Run, this);
+  return true;
+}
+
+void Core::Stop() {
+  if (thread_.joinable()) {
+    stopping_ = true;
+    Wake();
+    thread_.join();
+  }
+  if (wake_ >= 0) ::close(wake_);
+  wake_ = -1;
+  master_ = -1;
+  active_ = nullptr;
+  modules_.clear();
+  timers_.clear();
+  out_.clear();
+  outQueued_ = 0;
+  flowControl_.clear();
+  tx_.Idle();
+  rx_.Idle();
+}
+
+void Core::SetPacing(bool pace) {
+  pace_ = pace;
+  Wake();
+}
+
+void Core::SetFaults(const Faults& faults) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    faults_ = faults;
+  }
+  Wake();
+}
+
+Faults Core::CurrentFaults() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return faults_;
+}
+
+std::string Core::LineError() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lineError_;
+}
+
+void Core::Call(const std::function<void()>& task) {
+  std::promise<void> done;
+  bool queued = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (takingTasks_ && std::this_thread::get_id() != coreThread_) {
+      tasks_.push_back([&] {
+        task();
+        done.set_value();
+      });
+      queued = true;
+    }
+  }
+  if (!queued) {
+    task();
+    return;
+  }
+  Wake();
+  done.get_future().wait();
+}
+
+void Core::Wake() {
+  if (wake_ < 0) return;
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t ignored = ::write(wake_, &one, sizeof one);
+}
+
+void Core::RunTasks() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks.swap(tasks_);
+  }
+  for (const auto& task : tasks)
+    task();
+}
+
+void Core::Run() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    coreThread_ = std::this_thread::get_id();
+  }
+  while (!stopping_) {
+    RunTasks();
+    Clock::time_point now = Clock::now();
+    FireTimers(now);
+    TopUpChatter();
+    const bool pace = pace_;
+
+    std::optional<Clock::time_point> due;  // the next moment something is to be done
+    auto dueAt = [&due](Clock::time_point t) {
+      if (!due || t < *due) due = t;
+    };
+    for (const auto& timer : timers_)
+      dueAt(timer.second);
+
+    // Output: what the line has carried by now may go to the program.
+    bool wantOut = !flowControl_.empty();
+    if (!out_.empty() && !heldByProgram_) {
+      if (!pace || out_.front().pace == Pace::kAtOnce) {
+        wantOut = true;
+      } else {
+        tx_.Begin(now);
+        const size_t piece = std::min(outQueued_, tx_.Piece());
+        if (tx_.Carried(now) >= piece)
+          wantOut = true;
+        else
+          dueAt(tx_.When(piece));
+      }
+    }
+    // Input: the program's bytes are taken once the line has carried them; until then they
+    // wait in the pseudo-terminal, and the program's writes back up as on a real line.
+    bool wantIn = true;
+    if (pace) {
+      const size_t waiting = WaitingOn(master_);
+      if (waiting == 0) {
+        rx_.Idle();
+      } else {
+        rx_.Begin(now);
+        const size_t piece = std::min(waiting, rx_.Piece());
+        if (rx_.Carried(now) < piece) {
+          wantIn = false;
+          dueAt(rx_.When(piece));
+        }
+      }
+    }
+
+    pollfd fds[2] = {{wake_, POLLIN, 0}, {master_, 0, 0}};
+    if (!lineBroken_) fds[1].events = (wantIn ? POLLIN : 0) | (wantOut ? POLLOUT : 0);
+    timespec timeout{};
+    if (due) {
+      const auto wait = std::max(Clock::duration::zero(), *due - now);
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+      timeout.tv_sec = static_cast<time_t>(ns / 1000000000);
+      timeout.tv_nsec = static_cast<long>(ns % 1000000000);
+    }
+    if (::ppoll(fds, lineBroken_ ? 1 : 2, due ? &timeout : nullptr, nullptr) < 0) {
+      if (errno == EINTR) continue;
+      BreakLine(std::string("cannot wait for the line: ") + std::strerror(errno));
+      break;
+    }
+    if (fds[0].revents & POLLIN) {
+      uint64_t count = 0;
+      [[maybe_unused]] const ssize_t ignored = ::read(wake_, &count, sizeof count);
+    }
+    now = Clock::now();
+    if (fds[1].revents & POLLIN) ReadInput(now, pace);
+    if (fds[1].revents & POLLOUT) WriteOutput(now, pace);
+    if ((fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) && !(fds[1].revents & POLLIN))
+      BreakLine("the line hung up");
+  }
+  // Nobody waits in Call() for ever: the tasks still queued run now, later ones at once.
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    takingTasks_ = false;
+  }
+  RunTasks();
+}
+
+void Core::BreakLine(const std::string& why) {
+  // The pseudo-terminal keeps a slave open, so this is not meant to happen; stop using the line
+  // instead of waking up for it again and again.
+  lineBroken_ = true;
+  std::lock_guard<std::mutex> lock(mutex_);
+  lineError_ = why;
+}
+
+void Core::ReadInput(Clock::time_point now, bool pace) {
+  size_t size = kReadSize;
+  if (pace) size = std::min(size, rx_.Carried(now));
+  if (size == 0) return;
+  char bytes[kReadSize];
+  const ssize_t n = ::read(master_, bytes, size);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  if (n <= 0) {
+    BreakLine(n < 0 ? std::string("cannot read the line: ") + std::strerror(errno)
+                    : std::string("the line hung up"));
+    return;
+  }
+  transcript_.Record(Transcript::Direction::kFromProgram, std::string_view(bytes, n));
+  if (pace) {
+    rx_.Take(static_cast<size_t>(n));
+    if (WaitingOn(master_) == 0) rx_.Idle();
+  }
+
+  // XON and XOFF are the line's flow control: they hold and release our output and are no
+  // data for the modules.
+  std::string data;
+  for (ssize_t i = 0; i < n; ++i) {
+    if (bytes[i] == instrument::kXoff)
+      heldByProgram_ = true;
+    else if (bytes[i] == instrument::kXon)
+      heldByProgram_ = false;
+    else
+      data += bytes[i];
+  }
+  if (!CurrentFaults().silence) Deliver(data);
+}
+
+void Core::Deliver(std::string_view bytes) {
+  while (!bytes.empty() && active_) {
+    const Module* receiver = active_;
+    const size_t taken = active_->Receive(*this, bytes);
+    ApplySwitch();
+    // A module takes everything unless it handed the line on; then the rest goes to the next.
+    if (taken >= bytes.size() || active_ == receiver) break;
+    bytes.remove_prefix(taken);
+  }
+}
+
+void Core::WriteOutput(Clock::time_point now, bool pace) {
+  if (!WriteFlowControl()) return;
+  size_t carried = pace ? tx_.Carried(now) : 0;
+  while (!out_.empty() && !heldByProgram_) {
+    Piece& piece = out_.front();
+    const bool paced = pace && piece.pace == Pace::kLine;
+    size_t size = piece.bytes.size() - piece.sent;
+    if (paced) size = std::min(size, carried);
+    if (size == 0) break;
+    const ssize_t n = ::write(master_, piece.bytes.data() + piece.sent, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      tx_.Idle();  // the program does not read: the line waits, as a UART held by flow control
+      break;
+    }
+    if (n <= 0) {
+      BreakLine(std::string("cannot write to the line: ") + std::strerror(errno));
+      return;
+    }
+    transcript_.Record(Transcript::Direction::kToProgram,
+                       std::string_view(piece.bytes.data() + piece.sent, n));
+    piece.sent += static_cast<size_t>(n);
+    outQueued_ -= static_cast<size_t>(n);
+    if (paced) {
+      tx_.Take(static_cast<size_t>(n));
+      carried -= static_cast<size_t>(n);
+    }
+    if (piece.sent == piece.bytes.size()) out_.pop_front();
+    if (static_cast<size_t>(n) < size) break;
+  }
+  if (out_.empty() || heldByProgram_) tx_.Idle();
+}
+
+bool Core::WriteFlowControl() {
+  while (!flowControl_.empty()) {
+    const ssize_t n = ::write(master_, flowControl_.data(), flowControl_.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;  // the line is full; poll() says when it takes bytes again
+    transcript_.Record(Transcript::Direction::kToProgram, std::string_view(flowControl_.data(), n));
+    flowControl_.erase(0, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+void Core::Queue(std::string_view bytes, Pace pace) {
+  if (bytes.empty()) return;
+  out_.push_back(Piece{std::string(bytes), 0, pace});
+  outQueued_ += bytes.size();
+}
+
+void Core::Send(std::string_view bytes, Pace pace) {
+  if (CurrentFaults().silence) return;
+  Queue(bytes, pace);
+}
+
+void Core::HoldLine(bool hold) {
+  flowControl_ += hold ? instrument::kXoff : instrument::kXon;
+  if (master_ >= 0 && !lineBroken_) WriteFlowControl();
+}
+
+bool Core::SwitchTo(const std::string& module) {
+  if (!registry_.Has(module)) return false;
+  pendingSwitch_ = module;
+  return true;
+}
+
+void Core::ApplySwitch() {
+  // A module may hand the line on again as soon as it gets it.
+  while (!pendingSwitch_.empty()) {
+    const std::string name = std::move(pendingSwitch_);
+    pendingSwitch_.clear();
+    std::unique_ptr<Module>& module = modules_[name];
+    if (!module) module = registry_.Create(name);
+    timers_.clear();
+    active_ = module.get();
+    active_->Activate(*this);
+  }
+}
+
+void Core::StartTimer(int timer, int milliseconds) {
+  timers_[timer] = Clock::now() + std::chrono::milliseconds(milliseconds);
+}
+
+void Core::StopTimer(int timer) {
+  timers_.erase(timer);
+}
+
+void Core::FireTimers(Clock::time_point now) {
+  for (;;) {
+    auto expired = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it)
+      if (it->second <= now && (expired == timers_.end() || it->second < expired->second))
+        expired = it;
+    if (expired == timers_.end() || !active_) return;
+    const int timer = expired->first;
+    timers_.erase(expired);
+    active_->TimerExpired(*this, timer);
+    ApplySwitch();
+  }
+}
+
+void Core::TopUpChatter() {
+  if (!CurrentFaults().chatter) return;
+  while (outQueued_ < kChatterQueue) {
+    char line[80];
+    std::snprintf(line, sizeof line, "Tarvisk %06u: level 62.5 dBuV, C/N 11.2 dB, locked\r\n",
+                  ++chatterLines_ % 1000000);
+    Queue(line, Pace::kLine);
+  }
+}
+
+}  // namespace sim

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/ChannelStore.h"
+#include "sim/Faults.h"
+#include "sim/LinePacer.h"
+#include "sim/ModuleHost.h"
+#include "sim/ModuleRegistry.h"
+#include "sim/Transcript.h"
+
+namespace sim {
+
+// The virtual instrument's engine: one thread that owns the line (the pseudo-terminal's master),
+// passes the program's bytes to the module that has the line, sends what the modules queue,
+// runs their timers, keeps the transcript, paces both directions at the real line rate when
+// asked, honours the program's XON/XOFF, and adds the line's own faults (silence, chatter).
+// The thread sleeps in poll() whenever nothing is due.
+class Core final : public ModuleHost {
+ public:
+  Core(ChannelStore& store, Transcript& transcript);
+  ~Core();
+  Core(const Core&) = delete;
+  Core& operator=(const Core&) = delete;
+
+  // Starts the thread on the line `master` (a non-blocking descriptor the caller keeps open
+  // until Stop) with `firstModule` of `modules` on the line. False, with the reason, on failure.
+  bool Start(int master, ModuleRegistry modules, const std::string& firstModule,
+             std::string& error);
+  // Ends the thread; queued output is dropped. The modules go with it.
+  void Stop();
+  bool Running() const { return thread_.joinable(); }
+
+  // From any thread.
+  void SetPacing(bool pace);
+  void SetFaults(const Faults& faults);
+  Faults CurrentFaults() const override;
+  // Runs `task` on the core's thread and returns once it has run. While the thread is not
+  // running (or when called from it), runs it at once.
+  void Call(const std::function<void()>& task);
+  // Why the line stopped working, empty while it works.
+  std::string LineError() const;
+
+  // ModuleHost: from the core's thread (a module's handler, or Call).
+  void Send(std::string_view bytes, Pace pace = Pace::kLine) override;
+  void HoldLine(bool hold) override;
+  bool SwitchTo(const std::string& module) override;
+  void StartTimer(int timer, int milliseconds) override;
+  void StopTimer(int timer) override;
+  ChannelStore& Store() override { return store_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Piece {
+    std::string bytes;
+    size_t sent = 0;
+    Pace pace;
+  };
+
+  void Run();
+  void RunTasks();
+  void Wake();
+  void Queue(std::string_view bytes, Pace pace);
+  void FireTimers(Clock::time_point now);
+  void TopUpChatter();
+  void ReadInput(Clock::time_point now, bool pace);
+  void Deliver(std::string_view bytes);
+  void WriteOutput(Clock::time_point now, bool pace);
+  bool WriteFlowControl();
+  void ApplySwitch();
+  void BreakLine(const std::string& why);
+
+  ChannelStore& store_;
+  Transcript& transcript_;
+  ModuleRegistry registry_;
+  int master_ = -1;
+  int wake_ = -1;  // eventfd: other threads wake the loop through it
+  std::thread thread_;
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> pace_{false};
+
+  mutable std::mutex mutex_;  // guards the members down to lineError_
+  Faults faults_;
+  std::vector<std::function<void()>> tasks_;
+  bool takingTasks_ = false;
+  std::thread::id coreThread_;
+  std::string lineError_;
+
+  // The core's thread alone uses the rest.
+  std::map<std::string, std::unique_ptr<Module>> modules_;
+  Module* active_ = nullptr;
+  std::string pendingSwitch_;
+  std::map<int, Clock::time_point> timers_;
+  std::deque<Piece> out_;
+  size_t outQueued_ = 0;
+  std::string flowControl_;     // XON/XOFF for the program, ahead of the queue
+  bool heldByProgram_ = false;  // the program sent XOFF
+  bool lineBroken_ = false;
+  LinePacer tx_;
+  LinePacer rx_;
+  unsigned chatterLines_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,25 @@
+#include "ModuleRegistry.h"
+
+#include <utility>
+
+#include "sim/CommandInterpreter.h"
+
+namespace sim {
+
+ModuleRegistry ModuleRegistry::Standard() {
+  ModuleRegistry registry;
+  registry.Add(kCommandInterpreter, [] { return std::make_unique<CommandInterpreter>(); });
+  return registry;
+}
+
+void ModuleRegistry::Add(const std::string& name, Factory factory) {
+  factories_[name] = std::move(factory);
+}
+
+std::unique_ptr<Module> ModuleRegistry::Create(const std::string& name) const {
+  const auto found = factories_.find(name);
+  if (found == factories_.end()) return nullptr;
+  return found->second();
+}
+
+}  // namespace sim

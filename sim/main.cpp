@@ -1,0 +1,148 @@
+// tarvisk-sim: the virtual instrument as a program, for people trying the tools without a meter.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "instrument/LineSettings.h"
+#include "sim/VirtualInstrument.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    R"(Usage: tarvisk-sim [--pace] [--link PATH] [--transcript FILE] [--fault FAULT]...
+
+A virtual Tarvisk meter on a pseudo-terminal, for chanedit, fwsend and fwbasic without the
+hardware. It prints the device of its line, for example /dev/pts/3. The programs open COM1 to
+COM8 as the devices in the environment variables TARVISK_COM1 to TARVISK_COM8, so start one
+with that device as one of its ports:
+
+    TARVISK_COM1=/dev/pts/3 chanedit
+
+It answers the channel-memory commands with its own list of 100 memories and 10 satellite
+names, and runs until Ctrl+C (SIGINT) or SIGTERM.
+
+Options:
+  --pace             carry bytes no faster than the real line does (57600 baud 8N1, 5760 bytes/s)
+  --link PATH        make PATH a symbolic link to the device as well (removed at exit), so that
+                     TARVISK_COM1=PATH stays the same from run to run
+  --transcript FILE  at exit, write every byte exchanged, both ways, with times, to FILE
+  --fault FAULT      misbehave on purpose (may be given more than once):
+                       silence         take no command, answer nothing
+                       no-prompt       answer without the closing ">"
+                       six-fields=NN   answer GCNN with six fields only
+                       renumber=NN:MM  answer GCNN as memory MM (MM may be 100, 123, -1...)
+                       satellite=NN:S  report satellite index S (12, -1...) for memory NN
+                       chatter         send an endless stream of text
+  --help             this text
+)";
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "tarvisk-sim: %s\n(tarvisk-sim --help tells how to use it)\n",
+               problem.c_str());
+  return 2;
+}
+
+// Makes `link` point at `device`. An old symbolic link of that name (left by a run that was
+// killed) is replaced; any other file is left alone.
+bool MakeLink(const std::string& link, const std::string& device, std::string& error) {
+  struct stat info {};
+  if (::lstat(link.c_str(), &info) == 0) {
+    if (!S_ISLNK(info.st_mode)) {
+      error = link + " exists and is not a symbolic link";
+      return false;
+    }
+    ::unlink(link.c_str());
+  }
+  if (::symlink(device.c_str(), link.c_str()) != 0) {
+    error = "cannot make " + link + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// Removes `link` if it still points at `device`.
+void RemoveLink(const std::string& link, const std::string& device) {
+  char target[4096];
+  const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+  if (n >= 0 && std::string(target, static_cast<size_t>(n)) == device) ::unlink(link.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sim::VirtualInstrument::Options options;
+  std::string link;
+  std::string transcriptFile;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--pace") {
+      options.pace = true;
+    } else if (arg == "--link" && hasValue) {
+      link = argv[++i];
+    } else if (arg == "--transcript" && hasValue) {
+      transcriptFile = argv[++i];
+    } else if (arg == "--fault" && hasValue) {
+      std::string error;
+      if (!sim::AddFault(argv[++i], options.faults, error)) return Usage(error);
+    } else {
+      return Usage("unknown option or missing value: " + arg);
+    }
+  }
+
+  // The signals that end the program are taken by sigwait() below, so every thread blocks them.
+  sigset_t endSignals;
+  sigemptyset(&endSignals);
+  sigaddset(&endSignals, SIGINT);
+  sigaddset(&endSignals, SIGTERM);
+  sigaddset(&endSignals, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+  sim::VirtualInstrument instrument;
+  if (!instrument.Start(options)) {
+    std::fprintf(stderr, "tarvisk-sim: %s\n", instrument.Error().c_str());
+    return 1;
+  }
+  const std::string device = instrument.DevicePath();
+  if (!link.empty()) {
+    std::string error;
+    if (!MakeLink(link, device, error)) {
+      std::fprintf(stderr, "tarvisk-sim: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  const std::string port = link.empty() ? device : link;
+  std::printf("Virtual Tarvisk instrument on %s%s%s%s\n", device.c_str(), link.empty() ? "" : " (",
+              link.c_str(), link.empty() ? "" : ")");
+  std::printf("Use it as a COM port of the programs, for example:\n  TARVISK_COM1=%s chanedit\n",
+              port.c_str());
+  std::printf("%s. Ctrl+C ends it.\n",
+              options.pace ? "Carrying 5760 bytes/s like the real line" : "Running at full speed");
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&endSignals, &signal);
+
+  instrument.Stop();
+  if (!link.empty()) RemoveLink(link, device);
+  if (!transcriptFile.empty()) {
+    std::ofstream out(transcriptFile, std::ios::binary | std::ios::trunc);
+    out << instrument.Log().Format();
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "tarvisk-sim: cannot write the transcript to %s\n",
+                   transcriptFile.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
