@@ -1,0 +1,32 @@
+#pragma once
+
+// The channel list file (.clf): the ten satellite names, then one line per memory in use.
+//
+//   line 1: ten name fields of exactly 10 characters each (blank-filled), no separator
+//   then:   "%02d,%04d,%s,%d,%d,%05d,%d" per memory whose frequency reads as not 0, in
+//           ascending memory number: memory, frequency, name (10 characters), 18 V flag,
+//           22 kHz flag, service ID, satellite index
+//
+// Both functions work on the text as a text-mode file holds it (line ends are "\n"; the caller
+// turns them into CR LF on writing and drops the CR bytes on reading).
+
+#include <string>
+#include <string_view>
+
+namespace editor {
+
+class ChannelTable;
+class MemorySatelliteIndex;
+class SatelliteNameTable;
+
+// The file's text for the table; the table is not changed.
+std::string WriteChannelList(const ChannelTable& table, const SatelliteNameTable& names,
+                             const MemorySatelliteIndex& index);
+
+// Replaces the table, the names and the index with what `text` holds: every memory row is
+// emptied and every index entry set to 0 first, so a memory the file does not mention ends up
+// empty. The header row is never touched.
+void ReadChannelList(std::string_view text, ChannelTable& table, SatelliteNameTable& names,
+                     MemorySatelliteIndex& index);
+
+}  // namespace editor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace editor {
+
+class ChannelTable;
+class MemorySatelliteIndex;
+class SatelliteNameTable;
+class TextScanner;
+
+// One channel memory as its seven fields travel in a channel list file and between the editor
+// and the instrument: "%02d,%04d,%s,%d,%d,%05d,%d" out, "%d,%d,%10c,%d,%d,%d,%d" in.
+struct ChannelRecord {
+  int memory = 0;
+  int frequency = 0;  // MHz; 0 is an empty memory
+  std::string name;   // 10 characters
+  int lnb18V = 0;     // not 0: 18 V
+  int tone22k = 0;    // not 0: tone on
+  int serviceId = 0;
+  int satellite = 0;  // index into the SatelliteNameTable
+};
+
+// A name as a field of 10 characters: the text up to a zero byte, if any, filled with blanks
+// to 10 characters or cut after 10.
+std::string NameField(std::string_view text);
+
+// Reads the seven fields with "%d,%d,%10c,%d,%d,%d,%d". False as soon as one does not convert;
+// `record` then holds whatever was converted before.
+bool ScanChannelRecord(TextScanner& in, ChannelRecord& record);
+
+// "%02d,%04d,%s,%d,%d,%05d,%d" with the record's fields, the name as its 10-character field.
+std::string FormatChannelFields(const ChannelRecord& record);
+
+// The fields of memory n as the table holds them: Freq and Service ID read as leading numbers,
+// the name as its 10-character field, 18 V and the tone only for the exact texts "18V" and
+// "On", and the satellite from the index.
+ChannelRecord RecordFromTable(const ChannelTable& table, const MemorySatelliteIndex& index,
+                              int memory);
+
+// Fills the row of record.memory from the record: Freq and Service ID in plain decimal, the
+// name as it stands (up to a zero byte), "18V"/"13V", "On"/"Off", the satellite index (0 when
+// outside 0..9) into the index, its current name into the Satellite cell, and the bare number
+// into the "Memory" cell. A memory number outside 0..99 changes nothing and gives false.
+bool ApplyRecordToTable(const ChannelRecord& record, ChannelTable& table,
+                        const SatelliteNameTable& names, MemorySatelliteIndex& index);
+
+}  // namespace editor

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/ChannelListFile.h"
+#include "editor/ChannelTable.h"
+#include "editor/MemoryChannelTable.h"
+#include "editor/MemorySatelliteIndex.h"
+#include "editor/SatelliteNameTable.h"
+#include "platform/TextFile.h"
+#include "support/TempDir.h"
+
+using editor::ChannelTable;
+using Cells = std::array<std::string, 7>;
+
+namespace {
+
+struct Tables {
+  editor::MemoryChannelTable table;
+  editor::SatelliteNameTable names;
+  editor::MemorySatelliteIndex index;
+  Tables() {
+    editor::WriteHeaders(table);
+    editor::ClearChannelTable(table, index);
+  }
+  // Sets the six data cells of a memory and its satellite index as the windows would.
+  void Fill(int memory, const Cells& cells, int satellite) {
+    for (int col = 0; col < 7; ++col)
+      table.SetCells(col, memory + 1, cells[col]);
+    index.Set(memory, satellite);
+  }
+  Cells Row(int memory) const {
+    Cells cells;
+    for (int col = 0; col < 7; ++col)
+      cells[col] = table.Cells(col, memory + 1);
+    return cells;
+  }
+  std::string Write() const { return editor::WriteChannelList(table, names, index); }
+  void Read(const std::string& text) { editor::ReadChannelList(text, table, names, index); }
+};
+
+std::string Fixture(const std::string& name) {
+  return testsupport::TempDir::Read(std::string(TARVISK_TEST_DATA) + "/" + name);
+}
+
+std::string NameLine(const std::vector<std::string>& names) {
+  std::string line;
+  for (const auto& n : names)
+    line += (n + "          ").substr(0, 10);
+  return line + "\n";
+}
+
+std::vector<std::string> DefaultNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < 10; ++i)
+    names.push_back("Sat " + std::to_string(i));
+  return names;
+}
+
+std::vector<std::string> Padded(std::vector<std::string> names) {
+  for (auto& n : names)
+    n = (n + "          ").substr(0, 10);
+  return names;
+}
+
+Cells EmptyRow(int memory) {
+  return {editor::EmptyMemoryText(memory), "", "", "", "", "", ""};
+}
+
+}  // namespace
+
+TEST(ChannelListFile, WorkedExampleLoadsAndSavesByteForByte) {
+  const std::string raw = Fixture("worked-example.clf");
+  ASSERT_FALSE(raw.empty());
+
+  Tables loaded;
+  loaded.Read(platform::FromTextMode(raw));
+  std::vector<std::string> names = Padded(DefaultNames());
+  names[1] = "Orbit East";
+  names[2] = "Orbit West";
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(loaded.names.Name(i), names[i]) << i;
+  EXPECT_EQ(loaded.Row(0),
+            (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
+  EXPECT_EQ(loaded.Row(3), (Cells{"  3", "3900", "C Test    ", "18V", "Off", "7", "Sat 0     "}));
+  EXPECT_EQ(loaded.Row(12),
+            (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
+  EXPECT_EQ(loaded.index.Get(0), 1);
+  EXPECT_EQ(loaded.index.Get(12), 2);
+  EXPECT_EQ(loaded.Row(1), EmptyRow(1));
+  EXPECT_EQ(platform::ToTextMode(loaded.Write()), raw);
+
+  // The same table typed in by hand (no trailing blanks, satellite cells as they come) is
+  // saved as the same bytes.
+  Tables typed;
+  typed.names.SetName(1, "Orbit East");
+  typed.names.SetName(2, "Orbit West");
+  typed.Fill(0, {"  0", "11778", "Channel 1", "13V", "On", "1001", "anything"}, 1);
+  typed.Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
+  typed.Fill(12, {" 12", "12750", "Demo, one", "18V", "On", "65535", ""}, 2);
+  EXPECT_EQ(platform::ToTextMode(typed.Write()), raw);
+}
+
+TEST(ChannelListFile, WritesEachMemoryFromItsCells) {
+  struct Case {
+    const char *freq, *name, *lnb, *tone, *serviceId;  // the cells of memory 7
+    int satellite;
+    std::string line;  // empty: the memory is not written
+  } cases[] = {
+      // clang-format off
+      {"950",   "ABCDE",         "18V", "On",  "28",     3, "07,0950,ABCDE     ,1,1,00028,3"},
+      {"12750", "N",             "13V", "Off", "1",      0, "07,12750,N         ,0,0,00001,0"},
+      {"",      "X",             "18V", "On",  "1",      0, ""},  // empty Freq
+      {"0",     "X",             "18V", "On",  "1",      0, ""},
+      {"abc",   "X",             "18V", "On",  "1",      0, ""},
+      {"  -x1", "X",             "18V", "On",  "1",      0, ""},  // no digit after the sign
+      {"12a",   "X",             "13V", "Off", "1",      0, "07,0012,X         ,0,0,00001,0"},
+      {"-5",    "X",             "13V", "Off", "1",      0, "07,-005,X         ,0,0,00001,0"},
+      {"3000",  "X",             "18v", "on",  "1",      0, "07,3000,X         ,0,0,00001,0"},
+      {"3000",  "X",             "",    "",    "1",      0, "07,3000,X         ,0,0,00001,0"},
+      {"3000",  "ABCDEFGHIJKLM", "13V", "Off", "1",      0, "07,3000,ABCDEFGHIJ,0,0,00001,0"},
+      {"3000",  "%d%s%n",        "13V", "Off", "1",      0, "07,3000,%d%s%n    ,0,0,00001,0"},
+      {"3000",  "",              "13V", "Off", "1",      0, "07,3000,          ,0,0,00001,0"},
+      {"3000",  "X",             "13V", "Off", "",       0, "07,3000,X         ,0,0,00000,0"},
+      {"3000",  "X",             "13V", "Off", "123456", 0, "07,3000,X         ,0,0,123456,0"},
+      // clang-format on
+  };
+  const std::string nameLine = NameLine(DefaultNames());
+  for (const auto& c : cases) {
+    Tables t;
+    // Whatever the "Memory" and Satellite cells show is not written.
+    t.Fill(7, {"  7  Empty", c.freq, c.name, c.lnb, c.tone, c.serviceId, "shown"}, c.satellite);
+    EXPECT_EQ(t.Write(), nameLine + (c.line.empty() ? "" : c.line + "\n"))
+        << c.freq << "|" << c.name << "|" << c.lnb << "|" << c.tone << "|" << c.serviceId;
+  }
+}
+
+TEST(ChannelListFile, AnEmptyTableIsTheNameLineAlone) {
+  Tables t;
+  t.names.SetName(4, "Hot Bird");
+  const std::string text = t.Write();
+  EXPECT_EQ(text.size(), 101u);
+  EXPECT_EQ(text.substr(40, 10), "Hot Bird  ");
+  EXPECT_EQ(platform::ToTextMode(text).substr(100), "\r\n");
+}
+
+TEST(ChannelListFile, RoundTripKeepsMemoriesIndexesAndNames) {
+  Tables saved;
+  saved.names.SetName(0, "Astra");
+  saved.names.SetName(9, "A, b ,c  d");
+  saved.Fill(0, {"  0", "10714", "Das Erste", "13V", "On", "28106", ""}, 9);
+  saved.Fill(41, {" 41", "011494", ", , , , ,", "18V", "Off", "0017", ""}, 4);
+  saved.Fill(99, {" 99", "3000", "Tail  ", "18v", "On", "-3", ""}, 0);
+  saved.Fill(50, {" 50", "0", "gone", "18V", "On", "1", ""}, 5);  // frequency 0: not saved
+  const std::string text = saved.Write();
+
+  Tables loaded;
+  loaded.Fill(50, {" 50", "12000", "old", "18V", "On", "1", "old"}, 5);
+  loaded.Read(text);
+  EXPECT_EQ(loaded.names.Name(0), "Astra     ");  // names come back filled to 10
+  EXPECT_EQ(loaded.names.Name(9), "A, b ,c  d");
+  EXPECT_EQ(loaded.Row(0),
+            (Cells{"  0", "10714", "Das Erste ", "13V", "On", "28106", "A, b ,c  d"}));
+  EXPECT_EQ(loaded.Row(41),
+            (Cells{" 41", "11494", ", , , , , ", "18V", "Off", "17", "Sat 4     "}));
+  EXPECT_EQ(loaded.Row(99), (Cells{" 99", "3000", "Tail      ", "13V", "On", "-3", "Astra     "}));
+  EXPECT_EQ(loaded.Row(50), EmptyRow(50));
+  EXPECT_EQ(loaded.index.Get(0), 9);
+  EXPECT_EQ(loaded.index.Get(41), 4);
+  EXPECT_EQ(loaded.index.Get(50), 0);
+  EXPECT_EQ(loaded.Write(), text);  // and saving again changes nothing
+}
+
+TEST(ChannelListFile, ReadsWhatTheTextHolds) {
+  struct Filled {
+    int memory;
+    Cells cells;
+    int satellite;
+  };
+  struct Case {
+    const char* what;
+    std::string text;  // as a text-mode read gives it
+    std::vector<std::string> names;
+    std::vector<Filled> rows;  // every other memory must come out empty
+  };
+  const std::vector<std::string> padded = Padded(DefaultNames());
+  std::vector<std::string> zeroNamed = padded;
+  zeroNamed[0] = "Zero      ";
+  std::vector<std::string> shifted = Padded(DefaultNames());
+  shifted[1] = "Orbit East";
+  shifted[2] = "Orbit West";
+  shifted[9] = "Sat 9\n05,3";
+  std::vector<std::string> partial = DefaultNames();
+  partial[0] = "Alpha     ";
+  partial[1] = "Beta      ";
+
+  const Case cases[] = {
+      {"only the name line", NameLine(zeroNamed), zeroNamed, {}},
+      {"empty text: start-up names", "", DefaultNames(), {}},
+      {"text ends within the names",
+       platform::FromTextMode(Fixture("shorter-than-names.clf")),
+       partial,
+       {}},
+      {"satellite index 12 and -1 are 0",
+       NameLine(zeroNamed) + "01,3900,A         ,0,0,1,12\n02,3900,B         ,0,0,1,-1\n",
+       zeroNamed,
+       {{1, {"  1", "3900", "A         ", "13V", "Off", "1", "Zero      "}, 0},
+        {2, {"  2", "3900", "B         ", "13V", "Off", "1", "Zero      "}, 0}}},
+      {"frequency 0 is applied",
+       NameLine(padded) + "05,0000,Zero freq ,1,1,00005,2\n",
+       padded,
+       {{5, {"  5", "0", "Zero freq ", "18V", "On", "5", "Sat 2     "}, 2}}},
+      {"any flag other than 0 is set",
+       NameLine(padded) + "03,3900,Flags     ,2,-1,00007,9\n",
+       padded,
+       {{3, {"  3", "3900", "Flags     ", "18V", "On", "7", "Sat 9     "}, 9}}},
+      {"bare LF, blanks before numbers, a blank that starts the name",
+       NameLine(padded) + "04, 3900, Name     ,1, 0,\t 7,\n1\n",
+       padded,
+       {{4, {"  4", "3900", " Name     ", "18V", "Off", "7", "Sat 1     "}, 1}}},
+      {"any order, the later line wins",
+       NameLine(padded) + "09,3900,A         ,0,0,1,0\n02,4000,B         ,0,0,2,0\n"
+                          "09,5000,C         ,0,0,3,0\n",
+       padded,
+       {{2, {"  2", "4000", "B         ", "13V", "Off", "2", "Sat 0     "}, 0},
+        {9, {"  9", "5000", "C         ", "13V", "Off", "3", "Sat 0     "}, 0}}},
+      {"a bad line ends reading",
+       platform::FromTextMode(Fixture("stops-at-bad-line.clf")),
+       padded,
+       {{1, {"  1", "3900", "First     ", "18V", "Off", "7", "Sat 0     "}, 0}}},
+      {"a line of six fields ends reading",
+       NameLine(padded) + "01,3900,Six       ,1,0,7\n02,4000,Later     ,0,0,1,0\n",
+       padded,
+       {}},
+      {"a name cut short by the end", NameLine(padded) + "01,3900,Abc", padded, {}},
+      {"a short first line shifts everything",
+       platform::FromTextMode(Fixture("short-first-line.clf")),
+       shifted,
+       {}},
+      {"memory numbers outside 0..99 are skipped",
+       platform::FromTextMode(Fixture("memory-out-of-range.clf")),
+       padded,
+       {{4, {"  4", "3900", "Before    ", "18V", "Off", "7", "Sat 3     "}, 3},
+        {99, {" 99", "5000", "Last      ", "13V", "Off", "3", "Sat 4     "}, 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Start from a table with data in it: loading replaces all of it.
+    Tables t;
+    t.Fill(50, {" 50", "12000", "old", "18V", "On", "1", "old"}, 7);
+    t.Fill(4, {"  4", "11000", "older", "18V", "On", "1", "older"}, 8);
+    t.names.SetName(3, "Previous");
+    t.Read(c.text);
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(t.names.Name(i), c.names[i]) << "name " << i;
+    std::vector<Cells> expected(100);
+    std::vector<int> satellites(100, 0);
+    for (int m = 0; m < 100; ++m)
+      expected[m] = EmptyRow(m);
+    for (const auto& r : c.rows) {
+      expected[r.memory] = r.cells;
+      satellites[r.memory] = r.satellite;
+    }
+    for (int m = 0; m < 100; ++m) {
+      EXPECT_EQ(t.Row(m), expected[m]) << "memory " << m;
+      EXPECT_EQ(t.index.Get(m), satellites[m]) << "memory " << m;
+    }
+    for (int col = 0; col < 7; ++col)
+      EXPECT_EQ(t.table.Cells(col, 0), editor::kChannelTableHeaders[col]);
+  }
+}
