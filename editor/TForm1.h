@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "editor/GridChannelTable.h"
+#include "editor/MemorySatelliteIndex.h"
+#include "editor/SatelliteNameTable.h"
+#include "platform/FileDialog.h"
+#include "platform/SerialPort.h"
+#include "platform/StringGrid.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+
+namespace editor {
+
+class TForm2;
+class TForm3;
+
+// The channel list editor's main window. It owns everything the editor keeps for the whole
+// run: the grid whose cells are the 100 channel memories, the satellite names and each
+// memory's satellite index, the serial port, the timers, the file dialogs and the two
+// secondary windows (which are created after it and only shown and hidden).
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxWidth = 610;
+  static constexpr int kMinWidth = 400;
+  static constexpr int kMinHeight = 360;
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The memory dialog and the satellite names dialog, once created.
+  void SetDialogs(TForm2* memoryDialog, TForm3* namesDialog);
+  TForm2* Form2() const { return form2_; }
+  TForm3* Form3() const { return form3_; }
+
+  // Components.
+  platform::StringGrid* StringGrid1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* Instrumentload1 = nullptr;
+  QAction* InstrumentWrite1 = nullptr;
+  QAction* Fileload1 = nullptr;
+  QAction* FileSave1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* SatelliteName1 = nullptr;
+  platform::FileDialog OpenDialog1{platform::FileDialogKind::Open};
+  platform::FileDialog SaveDialog1{platform::FileDialogKind::Save};
+  QTimer* Timer1 = nullptr;  // receive poll, 100 ms, running from the start
+  QTimer* Timer2 = nullptr;  // one-shot wait timer, stopped until a wait starts it
+
+  // What the editor keeps.
+  platform::SerialPort SerialPort;
+  GridChannelTable Channels;  // the grid's cells as the channel table
+  SatelliteNameTable SatelliteNames;
+  MemorySatelliteIndex SatelliteIndex;
+
+  // The one line of the status bar; every status text replaces the one before.
+  void SetStatusText(const std::string& text);
+  std::string StatusText() const;
+
+  // Handlers.
+  void FormCreate();
+  void FormResize();
+  void Instrumentload1Click();
+  void InstrumentWrite1Click();
+  void Fileload1Click();
+  void FileSave1Click();
+  void Exit1Click();
+  void SatelliteName1Click();
+  void StringGrid1DblClick();
+  void StringGrid1KeyPress(char key);
+  void Timer1Timer();
+  void Timer2Timer();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildMenus();
+
+  QLabel* statusText_ = nullptr;
+  TForm2* form2_ = nullptr;
+  TForm3* form3_ = nullptr;
+};
+
+}  // namespace editor

@@ -1,0 +1,123 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "EditorFixture.h"
+#include "platform/DialogService.h"
+#include "support/TempDir.h"
+
+namespace editortest {
+namespace {
+
+using testsupport::TempDir;
+using FileCommands = EditorTest;
+
+int EntriesIn(const std::string& folder) {
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    (void)e, ++entries;
+  return entries;
+}
+
+TEST_F(FileCommands, WorkedExampleLoadsIntoTheGridAndSavesBackByteForByte) {
+  TempDir dir;
+  dialogs.QueueFile(Fixture("worked-example.clf"));
+  form1.Fileload1Click();
+  EXPECT_EQ(Row(0), (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
+  EXPECT_EQ(Row(12), (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
+  EXPECT_EQ(Row(1), EmptyRow(1));
+  EXPECT_EQ(form1.SatelliteNames.Name(2), "Orbit West");
+  EXPECT_EQ(form1.SatelliteIndex.Get(12), 2);
+
+  dialogs.QueueFile(dir.File("copy"));  // typed without extension
+  form1.FileSave1Click();
+  EXPECT_EQ(TempDir::Read(dir.File("copy.clf")), TempDir::Read(Fixture("worked-example.clf")));
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  ASSERT_EQ(dialogs.FileDialogs().size(), 2u);
+  const platform::FileRequest& open = dialogs.FileDialogs()[0];
+  EXPECT_EQ(open.kind, platform::FileDialogKind::Open);
+  EXPECT_EQ(open.filter, "Channel list file|*.clf|All|*.*");
+  EXPECT_EQ(open.defaultExt, "clf");
+  EXPECT_EQ(open.initialDir, ".");
+  const platform::FileRequest& save = dialogs.FileDialogs()[1];
+  EXPECT_EQ(save.kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(save.filter, "Channel list file (*.clf)|*.clf|All (*.*)|*.*");
+  EXPECT_EQ(save.defaultExt, "clf");
+  EXPECT_EQ(save.initialDir, ".");
+}
+
+TEST_F(FileCommands, SavingReplacesAnExistingFileWithoutLeavingAnythingBehind) {
+  TempDir dir;
+  TempDir::Write(dir.File("list.clf"), std::string(5000, 'x'));
+  Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
+  dialogs.QueueFile(dir.File("list.clf"));
+  form1.FileSave1Click();
+  const std::string saved = TempDir::Read(dir.File("list.clf"));
+  EXPECT_EQ(saved.substr(100), "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
+  EXPECT_EQ(EntriesIn(dir.Path()), 1);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(FileCommands, CancelledOrUnreadableLoadsLeaveTheTableAlone) {
+  TempDir dir;
+  Fill(20, {" 20", "4000", "Keep", "13V", "Off", "1", "Sat 3"}, 3);
+  form1.SatelliteNames.SetName(3, "Kept");
+  const Cells before = Row(20);
+  std::filesystem::create_directory(dir.File("folder.clf"));
+
+  dialogs.QueueFile(std::nullopt);            // cancelled
+  dialogs.QueueFile(dir.File("missing"));     // does not exist
+  dialogs.QueueFile(dir.File("folder.clf"));  // not a file
+  for (int i = 0; i < 3; ++i)
+    form1.Fileload1Click();
+  EXPECT_EQ(dialogs.FileDialogs().size(), 3u);
+  EXPECT_EQ(Row(20), before);
+  EXPECT_EQ(form1.SatelliteIndex.Get(20), 3);
+  EXPECT_EQ(form1.SatelliteNames.Name(3), "Kept");
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  dialogs.QueueFile(std::nullopt);  // a cancelled save writes nothing
+  form1.FileSave1Click();
+  EXPECT_EQ(EntriesIn(dir.Path()), 1);
+}
+
+TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  TempDir dir;
+  Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
+
+  // A folder that does not exist.
+  const std::string nowhere = dir.File("gone/list.clf");
+  dialogs.QueueFile(nowhere);
+  form1.FileSave1Click();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].text,
+            "ERROR, Can't save file '" + nowhere + "'.\r\nNo such file or directory");
+  EXPECT_EQ(dialogs.Messages()[0].title, "");
+  EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::Ok);
+
+  // A write that fails part-way, as on a full disk (the file size limit stops it even for
+  // root): the file that was there stays as it was.
+  const std::string target = dir.File("precious.clf");
+  TempDir::Write(target, "the user's list\r\n");
+  struct rlimit old;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 50;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  dialogs.QueueFile(target);
+  form1.FileSave1Click();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+
+  EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");
+  EXPECT_EQ(EntriesIn(dir.Path()), 1);  // no temporary file left
+  ASSERT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(dialogs.Messages()[1].text,
+            "ERROR, Can't save file '" + target + "'.\r\nFile too large");
+}
+
+}  // namespace
+}  // namespace editortest

@@ -1,0 +1,214 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <ostream>
+
+#include "EditorFixture.h"
+#include "platform/Pump.h"
+
+namespace editortest {
+namespace {
+
+using MemoryDialog = EditorTest;
+
+// Opens the dialog on memory n as a double click would.
+void OpenMemory(editor::TForm1& form1, int memory) {
+  form1.StringGrid1->SetRow(memory + 1);
+  form1.StringGrid1DblClick();
+}
+
+// What the dialog shows, for comparing in one piece.
+struct Shown {
+  std::string caption, freq, name, serviceId;
+  bool v18, on;
+  int satellite;
+  bool operator==(const Shown& o) const {
+    return caption == o.caption && freq == o.freq && name == o.name && serviceId == o.serviceId &&
+           v18 == o.v18 && on == o.on && satellite == o.satellite;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+  return out << s.caption << " [" << s.freq << "|" << s.name << "|" << s.serviceId << "] "
+             << (s.v18 ? "18V" : "13V") << " " << (s.on ? "On" : "Off") << " sat " << s.satellite;
+}
+
+Shown ShownBy(const editor::TForm2& form2) {
+  // Exactly one radio button of each pair is on.
+  EXPECT_NE(form2.RadioButton1->isChecked(), form2.RadioButton2->isChecked());
+  EXPECT_NE(form2.RadioButton5->isChecked(), form2.RadioButton6->isChecked());
+  return {form2.windowTitle().toStdString(), form2.Edit2->text().toStdString(),
+          form2.Edit3->text().toStdString(), form2.Edit1->text().toStdString(),
+          form2.RadioButton2->isChecked(),   form2.RadioButton6->isChecked(),
+          form2.ComboBox1->currentIndex()};
+}
+
+TEST_F(MemoryDialog, OpeningLoadsTheRowIntoTheControls) {
+  form1.SatelliteNames.SetName(4, "Hot Bird");
+  struct Case {
+    int memory;
+    Cells cells;
+    Shown shown;
+  } cases[] = {
+      {9,
+       {"  9", "11470", "Rai 1     ", "18V", "On", "3401", "Hot Bird"},
+       {"Memory 9", "11470", "Rai 1     ", "3401", true, true, 4}},
+      // An empty memory, whatever the dialog showed before.
+      {10, EmptyRow(10), {"Memory 10", "", "", "", false, false, 0}},
+      // Lower-case texts are not the flags; a Satellite cell naming no satellite gives 0.
+      {0,
+       {"  0", "3000", "", "18v", "on", "", "hot bird"},
+       {"Memory 0", "3000", "", "", false, false, 0}},
+      {99,
+       {" 99", "3000", "", "18V", "Off", "", "Sat 9"},
+       {"Memory 99", "3000", "", "", true, false, 9}},
+  };
+  for (const auto& c : cases) {
+    Fill(c.memory, c.cells, 0);
+    OpenMemory(form1, c.memory);
+    ASSERT_TRUE(form2.isVisible());
+    EXPECT_EQ(ShownBy(form2), c.shown);
+  }
+  ASSERT_EQ(form2.ComboBox1->count(), 10);
+  EXPECT_EQ(form2.ComboBox1->itemText(4), "Hot Bird");
+  EXPECT_EQ(form2.ComboBox1->itemText(7), "Sat 7");
+}
+
+TEST_F(MemoryDialog, ALongerLoadedValueIsShownInFullButTypingStaysWithinTheLimit) {
+  Fill(2, {"  2", "123456", "Ten chars!", "13V", "Off", "654321", ""}, 0);
+  OpenMemory(form1, 2);
+  EXPECT_EQ(form2.Edit2->text(), "123456");
+  EXPECT_EQ(form2.Edit1->text(), "654321");
+  form2.Edit2->end(false);
+  QTest::keyClick(form2.Edit2, Qt::Key_7);
+  EXPECT_EQ(form2.Edit2->text(), "123456");
+
+  OpenMemory(form1, 3);  // an empty memory: five digits at most
+  QTest::keyClicks(form2.Edit2, "1234567");
+  EXPECT_EQ(form2.Edit2->text(), "12345");
+  QTest::keyClicks(form2.Edit3, "ABCDEFGHIJKL");
+  EXPECT_EQ(form2.Edit3->text(), "ABCDEFGHIJ");
+}
+
+TEST_F(MemoryDialog, StoringTurnsTheFieldsIntoCells) {
+  struct Case {
+    const char* freq;
+    const char* name;
+    const char* serviceId;
+    bool v18, on;
+    int satellite;  // -1: the user typed into the combo box's text field
+    Cells cells;    // memory 7
+    int index;
+  } cases[] = {
+      // clang-format off
+      {"2999",  "Low",        "1",     true,  true,  3, EmptyRow(7), 6},  // index unchanged
+      {"12a",   "Low",        "1",     false, false, 3, EmptyRow(7), 6},
+      {"",      "",           "",      false, false, 0, EmptyRow(7), 6},
+      {"3000",  "Edge",       "1",     false, false, 3, {"  7", "3000", "Edge", "13V", "Off", "1", "Sat 3"}, 3},
+      {"03000", "Edge",       "1",     true,  true,  0, {"  7", "3000", "Edge", "18V", "On", "1", "Sat 0"}, 0},
+      {" 9999", "",           "65536", false, true,  9, {"  7", "9999", "", "13V", "On", "65536", "Sat 9"}, 9},
+      {"11778", "X",          "65537", false, false, 1, {"  7", "11778", "X", "13V", "Off", "0", "Sat 1"}, 1},
+      {"11778", "X",          "99999", false, false, 1, {"  7", "11778", "X", "13V", "Off", "0", "Sat 1"}, 1},
+      {"11778", "X",          "-12",   false, false, 1, {"  7", "11778", "X", "13V", "Off", "-12", "Sat 1"}, 1},
+      {"11778", "X",          "",      false, false, 1, {"  7", "11778", "X", "13V", "Off", "0", "Sat 1"}, 1},
+      {"11778", "Blanks    ", "1",     false, false, 2, {"  7", "11778", "Blanks    ", "13V", "Off", "1", "Sat 2"}, 2},
+      {"11778", "X",          "1",     true,  false, -1, {"  7", "11778", "X", "18V", "Off", "1", "Sat 0"}, 0},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.freq) + "/" + c.serviceId + "/" + c.name);
+    Fill(7, {"  7", "12000", "Before", "18V", "On", "5", "Sat 6"}, 6);
+    OpenMemory(form1, 7);
+    form2.Edit2->setText(c.freq);
+    form2.Edit3->setText(c.name);
+    form2.Edit1->setText(c.serviceId);
+    (c.v18 ? form2.RadioButton2 : form2.RadioButton1)->setChecked(true);
+    (c.on ? form2.RadioButton6 : form2.RadioButton5)->setChecked(true);
+    if (c.satellite >= 0) {
+      form2.ComboBox1->setCurrentIndex(c.satellite);
+    } else {
+      form2.ComboBox1->setCurrentIndex(4);
+      QTest::keyClicks(form2.ComboBox1->lineEdit(), "x");
+    }
+    QTest::mouseClick(form2.Button2, Qt::LeftButton);
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_EQ(Row(7), c.cells);
+    EXPECT_EQ(form1.SatelliteIndex.Get(7), c.index);
+    EXPECT_EQ(Row(6), EmptyRow(6));
+    EXPECT_EQ(Row(8), EmptyRow(8));
+  }
+}
+
+TEST_F(MemoryDialog, EqualSatelliteNamesPickTheFirst) {
+  form1.SatelliteNames.SetName(2, "Astra");
+  form1.SatelliteNames.SetName(5, "Astra");
+  Fill(1, {"  1", "11000", "Five", "13V", "Off", "1", "Astra"}, 5);
+  OpenMemory(form1, 1);
+  EXPECT_EQ(form2.ComboBox1->currentIndex(), 2);
+  form2.Button2Click();
+  EXPECT_EQ(form1.SatelliteIndex.Get(1), 2);
+  EXPECT_EQ(Row(1)[6], "Astra");
+}
+
+TEST_F(MemoryDialog, StoresIntoTheRowItWasOpenedFor) {
+  OpenMemory(form1, 4);
+  form2.Edit2->setText("4000");
+  form1.StringGrid1->SetRow(10);  // a click on another row that arrives first
+  form2.Button2Click();
+  EXPECT_EQ(Row(4)[1], "4000");
+  EXPECT_EQ(Row(9), EmptyRow(9));
+
+  // Opening for another row while still shown stores what was typed for the first one.
+  OpenMemory(form1, 4);
+  form2.Edit2->setText("5000");
+  OpenMemory(form1, 20);
+  EXPECT_EQ(Row(4)[1], "5000");
+  EXPECT_EQ(form2.OpenedRow(), 21);
+  EXPECT_EQ(form2.Edit2->text(), "");
+
+  // Once hidden, a late loss of activation stores nothing: the row may have changed since.
+  form2.Button2Click();
+  Fill(20, {" 20", "7000", "Loaded", "13V", "Off", "1", "Sat 0"}, 0);
+  form2.FormDeactivate();
+  EXPECT_EQ(Row(20)[1], "7000");
+}
+
+TEST_F(MemoryDialog, LeavingForAnotherEditorWindowStoresButAnotherProgramDoesNot) {
+  form1.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+  OpenMemory(form1, 30);
+  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &form2; }, 2000));
+  form2.Edit2->setText("3333");
+
+  // Another program takes the focus: no window of the editor is active.
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_TRUE(form2.isVisible());
+  EXPECT_EQ(Row(30), EmptyRow(30));
+
+  // Back to the dialog, then to the main window: that stores and hides.
+  QApplication::setActiveWindow(&form2);
+  form1.activateWindow();
+  EXPECT_TRUE(platform::PumpUntil([&] { return !form2.isVisible(); }, 2000));
+  EXPECT_EQ(Row(30)[1], "3333");
+
+  // The satellite names dialog is a window of the editor too.
+  OpenMemory(form1, 31);
+  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &form2; }, 2000));
+  form2.Edit2->setText("4444");
+  form3.Open();
+  EXPECT_TRUE(platform::PumpUntil([&] { return !form2.isVisible(); }, 2000));
+  EXPECT_EQ(Row(31)[1], "4444");
+}
+
+TEST_F(MemoryDialog, HasNoBorderIconsAndItsDesignedClientArea) {
+  EXPECT_EQ(form2.size(), QSize(238, 297));
+  const Qt::WindowFlags flags = form2.windowFlags();
+  EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+}  // namespace
+}  // namespace editortest
