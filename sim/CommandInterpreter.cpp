@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "instrument/Protocol.h"
+#include "sim/ModuleRegistry.h"
 
 namespace sim {
 namespace {
@@ -83,15 +84,20 @@ void CommandInterpreter::Activate(ModuleHost& host) {
 }
 
 size_t CommandInterpreter::Receive(ModuleHost& host, std::string_view bytes) {
-  for (const char c : bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
     if (c == '\r') {
-      Execute(host);
+      if (!Execute(host)) return i + 1;
     } else if (c == '\n') {
-      // A line ended by LF is not a command (the lines of a channel tables file end so).
+      // A line ended by LF is a line of a channel table.
+      host.Flash().AddTableLine(line_ + '\n');
       line_.clear();
       overlong_ = false;
-    } else if (line_.size() < kMaxLine) {
+    } else if (line_.size() < kMaxTableLine) {
       line_ += c;
+      const std::string_view word = instrument::kResetWord;
+      if (line_.size() >= word.size() && line_.compare(line_.size() - word.size(), word.size(), word) == 0)
+        line_.clear();
     } else {
       overlong_ = true;
     }
@@ -99,7 +105,7 @@ size_t CommandInterpreter::Receive(ModuleHost& host, std::string_view bytes) {
   return bytes.size();
 }
 
-void CommandInterpreter::Execute(ModuleHost& host) {
+bool CommandInterpreter::Execute(ModuleHost& host) {
   using Handler = bool (CommandInterpreter::*)(ModuleHost&, std::string_view, std::string&);
   static const struct {
     const char* word;
@@ -111,7 +117,20 @@ void CommandInterpreter::Execute(ModuleHost& host) {
   };
 
   const std::string_view line = line_;
+  // The two commands that hand the line on: the echo, and the next byte goes to the module.
+  static const struct {
+    const char* word;
+    const char* module;
+  } kHandOvers[] = {{"SX", kDvbLoader}, {"Sx", kIspBootloader}};
+  for (const auto& handOver : kHandOvers)
+    if (line == handOver.word && host.SwitchTo(handOver.module)) {
+      host.Send(line_ + "\r\n");
+      line_.clear();
+      return false;
+    }
+
   std::string data;
+  if (line.size() > kMaxLine) overlong_ = true;
   bool done = line.empty();  // the probe: an empty line
   if (!overlong_)
     for (const auto& command : kCommands)
@@ -129,6 +148,7 @@ void CommandInterpreter::Execute(ModuleHost& host) {
   host.Send(reply);
   line_.clear();
   overlong_ = false;
+  return true;
 }
 
 bool CommandInterpreter::GetNames(ModuleHost& host, std::string_view arguments, std::string& data) {

@@ -15,18 +15,24 @@ namespace sim {
 //   WSnn<name of 10 characters>   stores satellite name nn (00..09)
 //   WCnn,ffff,name10,v,t,sssss,s  stores memory nn
 //   WDnn                          empties memory nn
+//   SX                            hands the line to the DVB module's loader
+//   Sx                            hands the line to the T/T2 module's ISP bootloader
 // Anything else, or a command with malformed arguments, is answered with "?" CR LF. A line
-// ended by LF instead of CR is no command and is dropped.
+// ended by LF instead of CR is no command: it is a line of a channel table, which the instrument
+// keeps. The reset word, which needs no line end, only clears the line.
 class CommandInterpreter : public Module {
  public:
-  // The longest line kept; the rest of a longer one is dropped and the line answered with "?".
+  // The longest command; a longer line ended by CR is answered with "?".
   static constexpr size_t kMaxLine = 128;
+  // The longest channel table line kept; the rest of a longer one is dropped.
+  static constexpr size_t kMaxTableLine = 65536;
 
   void Activate(ModuleHost& host) override;
   size_t Receive(ModuleHost& host, std::string_view bytes) override;
 
  private:
-  void Execute(ModuleHost& host);
+  // Carries out the command line; false when it handed the line to another module.
+  bool Execute(ModuleHost& host);
   // Each command leaves its reply's data in `data`; false for malformed arguments.
   bool GetNames(ModuleHost& host, std::string_view arguments, std::string& data);
   bool GetChannel(ModuleHost& host, std::string_view arguments, std::string& data);

@@ -29,8 +29,9 @@ size_t WaitingOn(int fd) {
 
 }  // namespace
 
-Core::Core(ChannelStore& store, Transcript& transcript)
+Core::Core(ChannelStore& store, FlashStore& flash, Transcript& transcript)
     : store_(store),
+      flash_(flash),
       transcript_(transcript),
       tx_(instrument::kBytesPerSecond),
       rx_(instrument::kBytesPerSecond) {}
@@ -255,10 +256,13 @@ void Core::ReadInput(Clock::time_point now, bool pace) {
   }
 
   // XON and XOFF are the line's flow control: they hold and release our output and are no
-  // data for the modules.
+  // data for the modules, unless the module takes them as data just now.
   std::string data;
+  const bool raw = active_ && active_->RawInput();
   for (ssize_t i = 0; i < n; ++i) {
-    if (bytes[i] == instrument::kXoff)
+    if (raw)
+      data += bytes[i];
+    else if (bytes[i] == instrument::kXoff)
       heldByProgram_ = true;
     else if (bytes[i] == instrument::kXon)
       heldByProgram_ = false;

@@ -27,7 +27,7 @@ namespace sim {
 // The thread sleeps in poll() whenever nothing is due.
 class Core final : public ModuleHost {
  public:
-  Core(ChannelStore& store, Transcript& transcript);
+  Core(ChannelStore& store, FlashStore& flash, Transcript& transcript);
   ~Core();
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
@@ -57,6 +57,7 @@ class Core final : public ModuleHost {
   void StartTimer(int timer, int milliseconds) override;
   void StopTimer(int timer) override;
   ChannelStore& Store() override { return store_; }
+  FlashStore& Flash() override { return flash_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -80,6 +81,7 @@ class Core final : public ModuleHost {
   void BreakLine(const std::string& why);
 
   ChannelStore& store_;
+  FlashStore& flash_;
   Transcript& transcript_;
   ModuleRegistry registry_;
   int master_ = -1;

@@ -46,6 +46,10 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
     faults.noPrompt = true;
   } else if (!hasArgument && name == "chatter") {
     faults.chatter = true;
+  } else if (!hasArgument && name == "dvb-no-prompt") {
+    faults.dvbNoPrompt = true;
+  } else if (!hasArgument && name == "dvb-no-success") {
+    faults.dvbNoSuccess = true;
   } else if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
     faults.sixFieldsMemory = memory;
   } else if (hasArgument && name == "renumber" && ParsePair(argument, memory, value)) {
@@ -54,7 +58,8 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
     faults.satellite[memory] = value;
   } else {
     error = "unknown fault \"" + word +
-            "\" (silence, no-prompt, chatter, six-fields=NN, renumber=NN:MM, satellite=NN:S)";
+            "\" (silence, no-prompt, chatter, six-fields=NN, renumber=NN:MM, satellite=NN:S, "
+            "dvb-no-prompt, dvb-no-success)";
     return false;
   }
   return true;

@@ -20,6 +20,9 @@ class Module {
   // to the byte after which it handed the line to another module (SwitchTo); the core passes
   // the rest on to that module.
   virtual size_t Receive(ModuleHost& host, std::string_view bytes) = 0;
+  // True while the module takes XON and XOFF bytes as data (a binary frame header, which goes
+  // out unescaped); otherwise they are the line's flow control and never reach it.
+  virtual bool RawInput() const { return false; }
   // A timer the module started has run out.
   virtual void TimerExpired(ModuleHost& host, int timer) {}
 };

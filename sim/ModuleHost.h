@@ -5,6 +5,7 @@
 
 #include "sim/ChannelStore.h"
 #include "sim/Faults.h"
+#include "sim/FlashStore.h"
 
 namespace sim {
 
@@ -30,6 +31,8 @@ class ModuleHost {
   virtual void StopTimer(int timer) = 0;
   // The instrument's channel memories and satellite names.
   virtual ChannelStore& Store() = 0;
+  // The firmware images and channel tables the instrument's parts took in.
+  virtual FlashStore& Flash() = 0;
   // The faults asked for at this moment.
   virtual Faults CurrentFaults() const = 0;
 

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "sim/CommandInterpreter.h"
+#include "sim/DvbLoader.h"
 
 namespace sim {
 
 ModuleRegistry ModuleRegistry::Standard() {
   ModuleRegistry registry;
   registry.Add(kCommandInterpreter, [] { return std::make_unique<CommandInterpreter>(); });
+  registry.Add(kDvbLoader, [] { return std::make_unique<DvbLoader>(); });
   return registry;
 }
 

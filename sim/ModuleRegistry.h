@@ -11,6 +11,10 @@ namespace sim {
 
 // The name of the instrument's command interpreter, the module that has the line at start.
 constexpr const char* kCommandInterpreter = "command-interpreter";
+// The DVB module's loader, which takes the line after "SX\r".
+constexpr const char* kDvbLoader = "dvb-loader";
+// The T/T2 module's ISP bootloader, which takes the line after "Sx\r".
+constexpr const char* kIspBootloader = "isp-bootloader";
 
 // The modules the virtual instrument can hand its line to, by name.
 class ModuleRegistry {

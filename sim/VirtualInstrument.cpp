@@ -5,7 +5,7 @@
 
 namespace sim {
 
-VirtualInstrument::VirtualInstrument() : core_(store_, transcript_) {}
+VirtualInstrument::VirtualInstrument() : core_(store_, flash_, transcript_) {}
 
 VirtualInstrument::~VirtualInstrument() {
   Stop();
@@ -35,6 +35,10 @@ void VirtualInstrument::Stop() {
 std::string VirtualInstrument::Error() const {
   const std::string lineError = core_.LineError();
   return lineError.empty() ? error_ : lineError;
+}
+
+void VirtualInstrument::Say(const std::string& bytes) {
+  core_.Call([this, &bytes] { core_.Send(bytes); });
 }
 
 void VirtualInstrument::HoldLine(bool hold) {

@@ -5,6 +5,7 @@
 #include "sim/ChannelStore.h"
 #include "sim/Core.h"
 #include "sim/Faults.h"
+#include "sim/FlashStore.h"
 #include "sim/ModuleRegistry.h"
 #include "sim/Pty.h"
 #include "sim/Transcript.h"
@@ -43,6 +44,8 @@ class VirtualInstrument {
   // The channel memories and satellite names; starts with the demo list. A channel list read
   // from a file goes in with ChannelStore::Replace.
   ChannelStore& Store() { return store_; }
+  // The firmware images the instrument's parts programmed, and the channel tables it received.
+  FlashStore& Flash() { return flash_; }
   // Every byte exchanged, both ways, with times.
   Transcript& Log() { return transcript_; }
 
@@ -55,11 +58,14 @@ class VirtualInstrument {
   // next is held (or goes); that needs the program's IXON, as the instrument's line settings
   // have it. Without it the wait ends after kHoldSettleMs.
   void HoldLine(bool hold);
+  // The instrument sends these bytes of its own accord (after whatever it is sending now).
+  void Say(const std::string& bytes);
   static constexpr int kHoldSettleMs = 100;
 
  private:
   Pty pty_;
   ChannelStore store_;
+  FlashStore flash_;
   Transcript transcript_;
   Core core_;
   std::string error_;
