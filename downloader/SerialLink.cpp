@@ -32,7 +32,9 @@ void SerialLink::OpenPort(const std::string& name) {
     platform::MessageBox("ERROR, Can't set commport state.", "");
 }
 
-void SerialLink::ClosePort() { SerialPort.Close(); }
+void SerialLink::ClosePort() {
+  SerialPort.Close();
+}
 
 bool SerialLink::SendBytes(const void* data, int32_t length) {
   if (!SerialPort.IsOpen()) return false;
@@ -57,7 +59,8 @@ void SerialLink::WaitMs(int ms) {
   Timer2.stop();
   Timer2.setInterval(ms);
   Timer2.start();
-  while (Timer2.isActive()) platform::WaitForNextEvent();
+  while (Timer2.isActive())
+    platform::WaitForNextEvent();
 }
 
 bool SerialLink::LastByteIs(char c) const {
@@ -105,7 +108,9 @@ void SerialLink::Timer1Timer() {
   inPoll_ = false;
 }
 
-void SerialLink::Timer2Timer() { Timer2.stop(); }
+void SerialLink::Timer2Timer() {
+  Timer2.stop();
+}
 
 void SerialLink::Timer3Timer() {
   if (ComBufPointer > 5) {

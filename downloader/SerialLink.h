@@ -20,7 +20,7 @@ class SerialLink : public QObject {
  public:
   static constexpr uint32_t kReceiveBufferSize = 30000;
   static constexpr uint32_t kMaxWaiting = 60000;  // more waiting bytes than this ends the program
-  static constexpr size_t kReadPiece = 9999;       // one read of the poll; a zero byte follows it
+  static constexpr size_t kReadPiece = 9999;      // one read of the poll; a zero byte follows it
 
   SerialLink();
 

@@ -77,14 +77,18 @@ TForm1::TForm1(Variant variant, QWidget* parent) : QMainWindow(parent), variant_
   FormCreate();
 }
 
-TForm1::~TForm1() { delete Form2; }
+TForm1::~TForm1() {
+  delete Form2;
+}
 
 void TForm1::BuildWindow() {
   const Layout& layout = variant_ == Variant::Basic ? kBasicLayout : kFullLayout;
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double scale = (screen ? screen->logicalDotsPerInchX() : 96.0) / layout.pixelsPerInch;
   auto px = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
-  auto place = [&](QWidget* w, const Rect& r) { w->setGeometry(px(r.x), px(r.y), px(r.w), px(r.h)); };
+  auto place = [&](QWidget* w, const Rect& r) {
+    w->setGeometry(px(r.x), px(r.y), px(r.w), px(r.h));
+  };
 
   setWindowTitle(QStringLiteral("Firmware Downloader for Quintavel S2/T2"));
   // Minimize only and no system menu: the title bar has no buttons and no close box.
@@ -164,9 +168,14 @@ void TForm1::FormCreate() {
   SetLabel2("Select Port...");
 }
 
-void TForm1::SetLabel1(const std::string& text) { Label1->setText(Displayed(text)); }
+void TForm1::SetLabel1(const std::string& text) {
+  Label1->setText(Displayed(text));
+  emit Label1Changed(Label1->text());
+}
 
-void TForm1::SetLabel2(const std::string& text) { Label2->setText(Displayed(text)); }
+void TForm1::SetLabel2(const std::string& text) {
+  Label2->setText(Displayed(text));
+}
 
 void TForm1::ShowSendButtons(bool visible) {
   for (QPushButton* b : {Button1, Button4, Button5, Button3})
@@ -205,7 +214,9 @@ void TForm1::SelectPort(const std::string& name) {
   SetLabel2("");
 }
 
-void TForm1::About1Click() { Form2->show(); }
+void TForm1::About1Click() {
+  Form2->show();
+}
 
 void TForm1::Exit1Click() {
   Link.Timer1.stop();
@@ -215,13 +226,19 @@ void TForm1::Exit1Click() {
 
 void TForm1::Button1Click() {}
 
-void TForm1::Button2Click() { Link.Timer3.stop(); }
+void TForm1::Button2Click() {
+  Link.Timer3.stop();
+}
 
-void TForm1::Button3Click() { DvbDownload(*this).Run(); }
+void TForm1::Button3Click() {
+  DvbDownload(*this).Run();
+}
 
 void TForm1::Button4Click() {}
 
-void TForm1::Button5Click() { ChannelTablesTransfer(*this).Run(); }
+void TForm1::Button5Click() {
+  ChannelTablesTransfer(*this).Run();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // The window has no close box; a close from the desktop (a keyboard shortcut, the task bar)

@@ -29,8 +29,8 @@ class TForm1 : public QMainWindow {
   Variant WindowVariant() const { return variant_; }
 
   // Components.
-  QLabel* Label1 = nullptr;  // large progress text behind the send buttons
-  QLabel* Label2 = nullptr;  // status line
+  QLabel* Label1 = nullptr;        // large progress text behind the send buttons
+  QLabel* Label2 = nullptr;        // status line
   QPushButton* Button1 = nullptr;  // "Send Tarvisk Firmware"
   QPushButton* Button2 = nullptr;  // "Abort Search..."
   QPushButton* Button3 = nullptr;  // "Send DVB Firmware"
@@ -43,7 +43,7 @@ class TForm1 : public QMainWindow {
   QAction* Exit1 = nullptr;
   platform::FileDialog OpenDialog1{platform::FileDialogKind::Open};  // .hex
   platform::FileDialog OpenDialog2{platform::FileDialogKind::Open};  // .bin
-  TForm2* Form2 = nullptr;  // the About box
+  TForm2* Form2 = nullptr;                                           // the About box
 
   SerialLink Link;
   std::string SelectedPort;  // "COM1".."COM8", kept even when the open failed
@@ -52,6 +52,11 @@ class TForm1 : public QMainWindow {
   void SetLabel1(const std::string& text);
   void SetLabel2(const std::string& text);
 
+ signals:
+  // Every text Label1 is given, as shown.
+  void Label1Changed(const QString& text);
+
+ public:
   // The send buttons in the order the window shows and hides them.
   void ShowSendButtons(bool visible);
   // The transfer lock of the firmware transfers: Port menu off, then the send buttons hidden;

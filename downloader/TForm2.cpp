@@ -48,6 +48,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void TForm2::Button1Click() { hide(); }
+void TForm2::Button1Click() {
+  hide();
+}
 
 }  // namespace downloader

@@ -12,7 +12,9 @@
 
 namespace instrument {
 
-constexpr bool NeedsEscape(uint8_t b) { return b == 0x11 || b == 0x13 || b == 0x1B; }
+constexpr bool NeedsEscape(uint8_t b) {
+  return b == 0x11 || b == 0x13 || b == 0x1B;
+}
 
 // Appends the stuffed form of `data` to `out`.
 void Stuff(const uint8_t* data, size_t size, std::string& out);

@@ -19,10 +19,10 @@ namespace sim {
 class DvbLoader : public Module {
  public:
   struct Settings {
-    int flashMs = 3000;      // how long flashing the image takes
-    size_t holdEvery = 0;    // hold the line after every this many image bytes (0: never)
-    int holdMs = 0;          // for this long, while the block is written
-    int quietMs = 2000;      // an image that stops for this long is cut short
+    int flashMs = 3000;    // how long flashing the image takes
+    size_t holdEvery = 0;  // hold the line after every this many image bytes (0: never)
+    int holdMs = 0;        // for this long, while the block is written
+    int quietMs = 2000;    // an image that stops for this long is cut short
   };
 
   // The texts that report a wrong frame.

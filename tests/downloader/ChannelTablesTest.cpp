@@ -28,7 +28,8 @@ TEST(ChannelTableChunks, EndAtALineFeedOrAt251Bytes) {
     const auto chunks = ChannelTableChunks(c.text);
     std::vector<size_t> sizes;
     std::string joined;
-    for (const auto& chunk : chunks) sizes.push_back(chunk.size()), joined += chunk;
+    for (const auto& chunk : chunks)
+      sizes.push_back(chunk.size()), joined += chunk;
     EXPECT_EQ(sizes, c.sizes) << c.what;
     EXPECT_EQ(joined, c.text) << c.what;  // nothing lost, nothing reordered
   }

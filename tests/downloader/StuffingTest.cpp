@@ -8,7 +8,8 @@ namespace {
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;
-  for (int v : values) s.push_back(static_cast<char>(v));
+  for (int v : values)
+    s.push_back(static_cast<char>(v));
   return s;
 }
 
@@ -44,7 +45,8 @@ TEST(EscapeStuffing, EscapesExactlyXonXoffAndEscape) {
 
 TEST(EscapeStuffing, EveryByteValueSurvivesAndNoSpecialByteFollowsAnEscape) {
   std::string all;
-  for (int v = 0; v < 256; ++v) all.push_back(static_cast<char>(v));
+  for (int v = 0; v < 256; ++v)
+    all.push_back(static_cast<char>(v));
   const std::string wire = instrument::Stuff(all);
   EXPECT_EQ(wire.size(), 256u + 2 * 3);
   for (size_t i = 0; i < wire.size(); ++i) {

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "DownloaderHarness.h"
+#include "platform/Pump.h"
+#include "support/TempDir.h"
+
+using downloadertest::DownloaderHarness;
+using testsupport::TempDir;
+
+TEST(ChannelTablesTransfer, SendsTheFileReadAsTextAndTheInstrumentKeepsItsLines) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string wire;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CR LF lines", "A\r\nB\r\n", "A\nB\n", {"A\n", "B\n"}},
+      {"Ctrl-Z ends it", "one\n\x1atwo\n", "one\n", {"one\n"}},
+      {"bytes above 0x7F pass", "\xe9t\xe9\n", "\xe9t\xe9\n", {"\xe9t\xe9\n"}},
+      {"last line without a line end", "A\nlast", "A\nlast", {"A\n"}},
+      {"empty file", "", "", {}},
+  };
+  for (const auto& c : cases) {
+    DownloaderHarness h;
+    h.ChoosePort(1);
+    TempDir::Write(h.Folder().File("ChannelTables.txt"), c.file);
+    QSignalSpy labels(&h.Form(), &downloader::TForm1::Label1Changed);
+    h.Form().Button5->click();
+    EXPECT_TRUE(h.Dialogs().Messages().empty()) << c.what;
+    ASSERT_EQ(labels.size(), 2) << c.what;
+    EXPECT_EQ(labels[0][0].toString(), "Transmiting lists.\nPlease wait.");
+    EXPECT_EQ(labels[1][0].toString(), "");
+    EXPECT_TRUE(h.Form().Button5->isVisible()) << c.what;
+    ASSERT_TRUE(platform::PumpUntil([&] { return h.Sent().size() >= c.wire.size(); }, 2000));
+    h.Pump(30);
+    EXPECT_EQ(h.Sent(), c.wire) << c.what;
+    EXPECT_EQ(h.Instrument().Flash().TableLines(), c.lines) << c.what;
+  }
+}
+
+TEST(ChannelTablesTransfer, AMissingFileIsReportedAndTheWindowStaysAsItWas) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  QSignalSpy labels(&h.Form(), &downloader::TForm1::Label1Changed);
+  h.Form().Button5->click();
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            std::vector<std::string>{"ChannelTables.txt can't be found."});
+  EXPECT_EQ(h.Dialogs().Messages()[0].title, "");
+  EXPECT_EQ(labels.size(), 0);
+  EXPECT_TRUE(h.Form().Button5->isVisible());
+}
+
+TEST(ChannelTablesTransfer, WithoutAPortNothingLeavesAndNothingIsSaid) {
+  DownloaderHarness h;
+  TempDir::Write(h.Folder().File("ChannelTables.txt"), "A\nB\n");
+  h.Form().Button5->click();
+  h.Pump(50);
+  EXPECT_TRUE(h.Dialogs().Messages().empty());
+  EXPECT_EQ(h.Sent(), "");
+  EXPECT_TRUE(h.Form().Port1->isEnabled());
+  EXPECT_TRUE(h.Form().Button5->isVisible());  // shown again at the end, as after any transfer
+}

@@ -1,0 +1,72 @@
+#include "DownloaderHarness.h"
+
+#include <QAction>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/ExitProcess.h"
+#include "platform/Pump.h"
+#include "sim/DvbLoader.h"
+
+namespace downloadertest {
+
+DownloaderHarness::DownloaderHarness(downloader::Variant variant,
+                                     const sim::VirtualInstrument::Options& options) {
+  oldDir_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(folder_.Path());
+  ready_ = instrument_.Start(options);
+  ::setenv("TARVISK_COM1", instrument_.DevicePath().c_str(), 1);
+  for (int n = 2; n <= 8; ++n) {
+    const std::string name = "TARVISK_COM" + std::to_string(n);
+    ::setenv(name.c_str(), (folder_.Path() + "/no-such-port-" + std::to_string(n)).c_str(), 1);
+  }
+  platform::SetExitHandler([this](int status) {
+    if (!exitStatus_) exitStatus_ = status;
+  });
+  form_ = new downloader::TForm1(variant);
+  form_->show();
+}
+
+DownloaderHarness::~DownloaderHarness() {
+  form_->Link.Timer1.stop();
+  delete form_;
+  platform::SetExitHandler(nullptr);
+  instrument_.Stop();
+  std::filesystem::current_path(oldDir_);
+}
+
+void DownloaderHarness::ChoosePort(int n) {
+  form_->PortItems[n - 1]->trigger();
+}
+
+std::string DownloaderHarness::Sent() const {
+  return const_cast<sim::VirtualInstrument&>(instrument_).Log().Received();
+}
+
+bool DownloaderHarness::WaitForSentEnding(const std::string& tail, int timeoutMs) const {
+  return platform::PumpUntil(
+      [&] {
+        const std::string sent = Sent();
+        return sent.size() >= tail.size() &&
+               sent.compare(sent.size() - tail.size(), tail.size(), tail) == 0;
+      },
+      timeoutMs);
+}
+
+void DownloaderHarness::Pump(int ms) {
+  platform::PumpUntil([] { return false; }, ms);
+}
+
+sim::VirtualInstrument::Options DownloaderHarness::QuickFlash(int flashMs, size_t holdEvery,
+                                                              int holdMs) {
+  sim::VirtualInstrument::Options options;
+  sim::DvbLoader::Settings settings;
+  settings.flashMs = flashMs;
+  settings.holdEvery = holdEvery;
+  settings.holdMs = holdMs;
+  options.modules.Add(sim::kDvbLoader,
+                      [settings] { return std::make_unique<sim::DvbLoader>(settings); });
+  return options;
+}
+
+}  // namespace downloadertest

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <string>
+#include <vector>
+
+#include "DownloaderHarness.h"
+#include "instrument/EscapeStuffing.h"
+#include "platform/DialogService.h"
+#include "support/TempDir.h"
+
+using downloader::Variant;
+using downloadertest::DownloaderHarness;
+using platform::MsgAnswer;
+using testsupport::TempDir;
+
+namespace {
+
+constexpr const char* kNoContact =
+    "No contact with Instrument...\r\nRemove power from Instrument and retry.\r\nCheck comport!";
+
+std::string Image(size_t size) {
+  std::string image;
+  for (size_t i = 0; i < size; ++i)
+    image.push_back(static_cast<char>((i * 7 + i / 251) & 0xFF));
+  return image;
+}
+
+std::vector<std::string> Texts(const QSignalSpy& spy) {
+  std::vector<std::string> texts;
+  for (const auto& args : spy)
+    texts.push_back(args[0].toString().toStdString());
+  return texts;
+}
+
+// Runs "Send DVB Firmware" on a file of these bytes, up to the program's end.
+struct DvbRun {
+  explicit DvbRun(const std::string& image, Variant variant = Variant::Full,
+                  const sim::VirtualInstrument::Options& options = DownloaderHarness::QuickFlash())
+      : h(variant, options), labels(&h.Form(), &downloader::TForm1::Label1Changed) {
+    const std::string path = h.Folder().File("dvb.bin");
+    TempDir::Write(path, image);
+    h.ChoosePort(1);
+    h.Dialogs().QueueFile(path);
+    h.Form().Button3->click();
+  }
+  DownloaderHarness h;
+  QSignalSpy labels;
+};
+
+}  // namespace
+
+TEST(DvbDownload, SendsTheHeaderAndTheStuffedImageInPiecesAndEndsAfterTheSuccessText) {
+  const std::string image = Image(2500);  // contains 0x11, 0x13 and 0x1B bytes
+  DvbRun run(image);
+  auto& h = run.h;
+  std::string sentAtMessage;
+  h.Dialogs().onMessage = [&](const platform::MessageRequest&) { sentAtMessage = h.Sent(); };
+
+  EXPECT_EQ(h.ExitStatus(), 0);
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
+  EXPECT_EQ(h.Dialogs().Messages()[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(h.Dialogs().Messages()[1].text, "Download comleted.\r\n\r\nPower off instrument.");
+  EXPECT_EQ(h.Dialogs().Messages()[1].title, "Info");
+  EXPECT_EQ(h.Dialogs().FileDialogs()[0].filter, "Firmware file (*.bin)|*.bin");
+
+  // On the wire: probes until ">", "SX\r", "\r", the header, the stuffed image, the reset word
+  // (after the message).
+  const std::string header("\x23\x04\x78\x56\x34\x12\xC4\x09\x00\x00", 10);
+  const std::string expectedTail = "SX\r\r" + header + instrument::Stuff(image) + "Lotus_Relay_TVM";
+  ASSERT_TRUE(h.WaitForSentEnding(expectedTail));
+  const std::string sent = h.Sent();
+  EXPECT_EQ(sent.substr(0, sent.size() - expectedTail.size()).find_first_not_of('\r'),
+            std::string::npos);
+  EXPECT_EQ(sent.substr(sent.size() - expectedTail.size()), expectedTail);
+  EXPECT_EQ(sentAtMessage.find("Lotus_Relay_TVM"), std::string::npos);
+  EXPECT_EQ(h.Instrument().Flash().Image("dvb"), image);
+
+  EXPECT_EQ(Texts(run.labels),
+            (std::vector<std::string>{"0% done", "41% done", "82% done", "100% done", "FLASHING"}));
+  EXPECT_EQ(h.Form().Label2->text(), "This takes 1 minute.");
+  EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen());  // Exit closed it
+  EXPECT_FALSE(h.Form().Port1->isEnabled());        // a transfer that ends is not released
+}
+
+TEST(DvbDownload, TheHeaderIsNeverEscapedAndAnEmptyFileGoesStraightToFlashing) {
+  struct Case {
+    size_t size;
+    std::string lengthField;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {0x13, std::string("\x13\x00\x00\x00", 4), {"0% done", "100% done", "FLASHING"}},
+      {0, std::string("\x00\x00\x00\x00", 4), {"0% done", "FLASHING"}},
+  };
+  for (const auto& c : cases) {
+    const std::string image = Image(c.size);
+    DvbRun run(image, Variant::Basic);  // the same bytes from either program
+    EXPECT_EQ(run.h.ExitStatus(), 0) << c.size;
+    const std::string frame = std::string("\x23\x04\x78\x56\x34\x12", 6) + c.lengthField +
+                              instrument::Stuff(image) + "Lotus_Relay_TVM";
+    EXPECT_TRUE(run.h.WaitForSentEnding(frame)) << c.size;
+    EXPECT_EQ(run.h.Instrument().Flash().Programmed("dvb"), 1) << c.size;
+    EXPECT_EQ(Texts(run.labels), c.labels) << c.size;
+  }
+}
+
+TEST(DvbDownload, TheLineHeldByTheModuleOnlySlowsTheImageDown) {
+  const std::string image = Image(5000);
+  DvbRun run(image, Variant::Full, DownloaderHarness::QuickFlash(300, 1024, 150));
+  EXPECT_EQ(run.h.ExitStatus(), 0);
+  EXPECT_EQ(run.h.Instrument().Flash().Image("dvb"), image);
+}
+
+TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
+  struct Case {
+    const char* what;
+    bool choosePort;
+    MsgAnswer instructions;
+    bool silent;
+    bool chooseFile;
+    bool fileExists;
+    std::vector<std::string> messages;
+    std::string label2;
+    std::string sent;  // what went out: "?" for "carriage returns only"
+  } cases[] = {
+      {"no port",
+       false,
+       MsgAnswer::Ok,
+       false,
+       true,
+       true,
+       {"Select the comport that the\r\ninstrument is connected to..."},
+       "Select Port...",
+       ""},
+      {"cancelled",
+       true,
+       MsgAnswer::Cancel,
+       false,
+       true,
+       true,
+       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
+        "OK.\r\n"},
+       "",
+       ""},
+      {"no prompt",
+       true,
+       MsgAnswer::Ok,
+       true,
+       true,
+       true,
+       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
+        "OK.\r\n",
+        kNoContact},
+       "Searching...",
+       std::string(20, '\r')},
+      {"file dialog cancelled",
+       true,
+       MsgAnswer::Ok,
+       false,
+       false,
+       true,
+       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
+        "OK.\r\n"},
+       "",
+       "?"},
+      {"file missing",
+       true,
+       MsgAnswer::Ok,
+       false,
+       true,
+       false,
+       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
+        "OK.\r\n"},
+       "",
+       "?"},
+  };
+  for (const auto& c : cases) {
+    sim::VirtualInstrument::Options options;
+    options.faults.silence = c.silent;
+    DownloaderHarness h(Variant::Full, options);
+    if (c.choosePort) h.ChoosePort(1);
+    h.Dialogs().QueueAnswer(c.instructions);
+    if (c.chooseFile) h.Dialogs().QueueFile(h.Folder().File(c.fileExists ? "dvb.bin" : "none.bin"));
+    if (c.fileExists) TempDir::Write(h.Folder().File("dvb.bin"), "image");
+    auto& f = h.Form();
+    f.Button3->click();
+    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
+    EXPECT_FALSE(h.ExitStatus()) << c.what;
+    EXPECT_EQ(f.Label2->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.Label1->text(), "") << c.what;
+    EXPECT_EQ(f.Port1->isEnabled(), true) << c.what;
+    EXPECT_TRUE(f.Button3->isVisible()) << c.what;  // the release shows the buttons
+    h.Pump(50);
+    const std::string sent = h.Sent();
+    if (c.sent == "?")
+      EXPECT_TRUE(!sent.empty() && sent.find_first_not_of('\r') == std::string::npos) << c.what;
+    else
+      EXPECT_EQ(sent, c.sent) << c.what;
+  }
+}
+
+TEST(DvbDownload, AModuleThatNeverShowsItsPromptIsReportedAfterAbout21Seconds) {
+  sim::VirtualInstrument::Options options;
+  options.faults.dvbNoPrompt = true;
+  DvbRun run(Image(100), Variant::Full, options);
+  auto& h = run.h;
+  const auto& messages = h.Dialogs().MessageTexts();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], kNoContact);
+  EXPECT_EQ(h.Dialogs().Messages()[1].title, "ERROR");
+  EXPECT_EQ(h.Form().Label2->text(), "Preparing for download.");
+  EXPECT_TRUE(h.Form().Port1->isEnabled());
+  EXPECT_TRUE(h.Form().Button3->isVisible());
+  EXPECT_FALSE(h.ExitStatus());
+  // "SX\r" and the one wake-up went out, nothing of the frame.
+  EXPECT_TRUE(h.WaitForSentEnding("SX\r\r"));
+  // The 20 tests of a second each follow the wake-up, which comes a second after "SX\r".
+  const auto entries = h.Instrument().Log().Entries();
+  sim::Transcript::Clock::time_point sx{};
+  for (const auto& e : entries)
+    if (e.direction == sim::Transcript::Direction::kFromProgram &&
+        e.bytes.find("SX\r") != std::string::npos)
+      sx = e.time;
+  EXPECT_GE(sim::Transcript::Clock::now() - sx, std::chrono::seconds(21));
+}

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "DownloaderHarness.h"
+#include "downloader/TForm2.h"
+#include "platform/ExitProcess.h"
+#include "platform/Pump.h"
+
+using downloader::Variant;
+using downloadertest::DownloaderHarness;
+
+namespace {
+
+std::vector<std::string> VisibleSendButtons(downloader::TForm1& form) {
+  std::vector<std::string> shown;
+  for (QPushButton* b : {form.Button1, form.Button3, form.Button4, form.Button5})
+    if (b && b->isVisible()) shown.push_back(b->text().toStdString());
+  return shown;
+}
+
+}  // namespace
+
+TEST(DownloaderWindow, StartsWithOnlyTheMenuAndSelectPort) {
+  for (Variant variant : {Variant::Full, Variant::Basic}) {
+    DownloaderHarness h(variant);
+    auto& f = h.Form();
+    EXPECT_EQ(f.windowTitle(), "Firmware Downloader for Quintavel S2/T2");
+    EXPECT_TRUE(VisibleSendButtons(f).empty());
+    EXPECT_FALSE(f.Button2->isVisible());
+    EXPECT_EQ(f.Label2->text(), "Select Port...");
+    EXPECT_EQ(f.Label1->text(), "");
+    EXPECT_FALSE(f.Link.SerialPort.IsOpen());
+    EXPECT_FALSE(f.Link.Timer1.isActive());
+    EXPECT_EQ(f.Button5 != nullptr, variant == Variant::Full);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    // The log lies beyond the right edge of the design client area.
+    EXPECT_GT(f.Memo1->geometry().left(), f.Button3->geometry().right());
+  }
+}
+
+TEST(DownloaderWindow, ChoosingAPortOpensItAndShowsTheSendButtons) {
+  struct Case {
+    Variant variant;
+    std::vector<std::string> buttons;
+  } cases[] = {
+      {Variant::Full,
+       {"Send Tarvisk Firmware", "Send DVB Firmware", "Send T/T2 Firmware", "Send Channel lists"}},
+      {Variant::Basic, {"Send Tarvisk Firmware", "Send DVB Firmware", "Send T/T2 Firmware"}},
+  };
+  for (const auto& c : cases) {
+    DownloaderHarness h(c.variant);
+    ASSERT_TRUE(h.Ready());
+    h.ChoosePort(1);
+    auto& f = h.Form();
+    EXPECT_TRUE(f.Link.SerialPort.IsOpen());
+    EXPECT_TRUE(f.Link.Timer1.isActive());
+    EXPECT_EQ(f.Label2->text(), "");
+    EXPECT_EQ(VisibleSendButtons(f), c.buttons);
+    EXPECT_TRUE(h.Dialogs().Messages().empty());
+    EXPECT_EQ(h.Sent(), "");  // nothing is sent when a port is chosen
+  }
+}
+
+TEST(DownloaderWindow, APortThatCannotBeOpenedIsReportedAndStillSelected) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  ASSERT_TRUE(h.Form().Link.SerialPort.IsOpen());
+  h.ChoosePort(5);  // no such device
+  auto& f = h.Form();
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            std::vector<std::string>{"ERROR, Can't use comport 'COM5'."});
+  EXPECT_EQ(h.Dialogs().Messages()[0].title, "");
+  EXPECT_EQ(f.SelectedPort, "COM5");
+  EXPECT_FALSE(f.Link.SerialPort.IsOpen());  // the old port was closed first
+  EXPECT_FALSE(f.Link.Timer1.isActive());
+  EXPECT_TRUE(VisibleSendButtons(f).empty());
+  EXPECT_EQ(f.Label2->text(), "Select Port...");
+}
+
+TEST(DownloaderWindow, APortAnotherProgramHoldsCannotBeUsed) {
+  DownloaderHarness h;
+  ASSERT_TRUE(h.Ready());
+  const int other = ::open(h.Instrument().DevicePath().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  h.ChoosePort(1);
+  EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen());
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            std::vector<std::string>{"ERROR, Can't use comport 'COM1'."});
+  ::close(other);
+  h.ChoosePort(1);
+  EXPECT_TRUE(h.Form().Link.SerialPort.IsOpen());
+}
+
+TEST(DownloaderWindow, ChoosingTheSamePortAgainReopensItWithAnEmptyBuffer) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  h.Form().Link.ComBufPointer = 7;
+  h.ChoosePort(1);
+  EXPECT_TRUE(h.Form().Link.SerialPort.IsOpen());
+  EXPECT_EQ(h.Form().Link.ComBufPointer, 0u);
+}
+
+TEST(DownloaderWindow, TheLockHidesTheButtonsAndDisablesThePortMenuOnly) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  auto& f = h.Form();
+  f.LockWindow();
+  EXPECT_TRUE(VisibleSendButtons(f).empty());
+  EXPECT_FALSE(f.Port1->isEnabled());
+  EXPECT_TRUE(f.About1->isEnabled());
+  EXPECT_TRUE(f.Exit1->isEnabled());
+  f.About1->trigger();  // the About box shows during a transfer and "Ok" hides it
+  EXPECT_TRUE(f.Form2->isVisible());
+  f.Form2->Button1->click();
+  EXPECT_FALSE(f.Form2->isVisible());
+  f.ReleaseWindow();
+  EXPECT_EQ(VisibleSendButtons(f).size(), 4u);
+  EXPECT_TRUE(f.Port1->isEnabled());
+}
+
+TEST(DownloaderWindow, ReceivedBytesGoToTheBufferAndTheLog) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  auto& link = h.Form().Link;
+  h.Instrument().Say(std::string("AB\0C", 4));
+  ASSERT_TRUE(platform::PumpUntil([&] { return link.ComBufPointer >= 4; }, 2000));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(link.ReceiveBuffer.data()), 4),
+            std::string("AB\0C", 4));
+  // A zero byte ends the logged text, not the buffered data.
+  EXPECT_EQ(h.Form().Memo1->toPlainText(), "Memo1\nAB");
+}
+
+TEST(DownloaderWindow, EverythingWaitingIsTakenInOrderInPiecesOfTheReadArea) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  auto& link = h.Form().Link;
+  std::string burst;
+  for (int i = 0; i < 25000; ++i)
+    burst.push_back(static_cast<char>('a' + i % 26));
+  h.Instrument().Say(burst);
+  ASSERT_TRUE(platform::PumpUntil([&] { return link.ComBufPointer >= burst.size(); }, 5000));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(link.ReceiveBuffer.data()), burst.size()),
+            burst);
+  // Each piece is one entry of the log; together they are the burst.
+  QString joined = h.Form().Memo1->toPlainText().mid(6);
+  joined.remove('\n');
+  EXPECT_EQ(joined.toStdString(), burst);
+}
+
+TEST(DownloaderWindow, TheBufferLimitEndsTheProgramWithMinusOne) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  auto& link = h.Form().Link;
+  // 29999 bytes are taken...
+  h.Instrument().Say(std::string(29999, 'x'));
+  ASSERT_TRUE(platform::PumpUntil([&] { return link.ComBufPointer == 29999; }, 5000));
+  EXPECT_FALSE(h.ExitStatus());
+  // ...one more is not: the program ends before the buffer could overflow.
+  h.Instrument().Say("y");
+  ASSERT_TRUE(platform::PumpUntil([&] { return h.ExitStatus().has_value(); }, 2000));
+  EXPECT_EQ(*h.ExitStatus(), -1);
+  EXPECT_EQ(link.ComBufPointer, 29999u);
+}
+
+TEST(DownloaderWindowDeathTest, EndlessChatterEndsTheProcessWithStatus255) {
+  EXPECT_EXIT(
+      {
+        sim::VirtualInstrument::Options options;
+        options.faults.chatter = true;
+        DownloaderHarness h(Variant::Full, options);
+        platform::SetExitHandler(nullptr);  // the real ending
+        h.ChoosePort(1);
+        DownloaderHarness::Pump(20000);
+      },
+      ::testing::ExitedWithCode(255), "");
+}
+
+TEST(DownloaderWindowDeathTest, ExitEndsWithStatusZero) {
+  EXPECT_EXIT(
+      {
+        DownloaderHarness h;
+        platform::SetExitHandler(nullptr);
+        h.Form().Exit1->trigger();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DownloaderWindow, ExitClosesAnOpenPortFirst) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  h.Form().Exit1->trigger();
+  EXPECT_EQ(h.ExitStatus(), 0);
+  EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen());
+  EXPECT_FALSE(h.Form().Link.Timer1.isActive());
+}
+
+TEST(SerialLink, SendersAndTheStuffedWrite) {
+  DownloaderHarness h;
+  auto& link = h.Form().Link;
+  uint32_t consumed = 99;
+  const uint8_t block[] = {0x41};
+  EXPECT_FALSE(link.SendText("x"));  // no port: nothing written, no message
+  EXPECT_FALSE(link.SendStuffed(block, 1, consumed));
+  EXPECT_EQ(consumed, 0u);
+  h.ChoosePort(1);
+  EXPECT_TRUE(link.SendText(""));  // an empty write still counts as sent
+  // A piece made only of 0x11 bytes triples on the wire and still goes out whole.
+  std::vector<uint8_t> xons(1024, 0x11);
+  EXPECT_TRUE(link.SendStuffed(xons.data(), 1024, consumed));
+  EXPECT_EQ(consumed, 1024u);
+  std::string expected;
+  for (int i = 0; i < 1024; ++i)
+    expected += "\x1b\x10\x01";
+  ASSERT_TRUE(platform::PumpUntil([&] { return h.Sent().size() >= 3072; }, 3000));
+  EXPECT_EQ(h.Sent(), expected);
+  EXPECT_TRUE(h.Dialogs().Messages().empty());
+}
+
+TEST(SerialLink, TheSearchProbeSendsFUntilTheInstrumentAnswers) {
+  sim::VirtualInstrument::Options options;
+  options.faults.silence = true;
+  DownloaderHarness h(Variant::Full, options);
+  h.ChoosePort(1);
+  auto& link = h.Form().Link;
+  link.Timer3.start();
+  DownloaderHarness::Pump(540);
+  const size_t probes = h.Sent().size();
+  EXPECT_GE(probes, 5u);  // one "F" every 50 ms
+  EXPECT_EQ(h.Sent(), std::string(probes, 'F'));
+  EXPECT_TRUE(link.Timer3.isActive());
+  // Six bytes within one interval stop it at the next tick.
+  h.Instrument().SetFaults({});
+  h.Instrument().Say("LOADER>");
+  ASSERT_TRUE(platform::PumpUntil([&] { return !link.Timer3.isActive(); }, 2000));
+  EXPECT_GT(link.ComBufPointer, 5u);
+}
