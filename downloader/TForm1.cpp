@@ -11,6 +11,8 @@
 
 #include "downloader/ChannelTablesTransfer.h"
 #include "downloader/DvbDownload.h"
+#include "downloader/HexDownload.h"
+#include "downloader/IspDownload.h"
 #include "downloader/TForm2.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
@@ -224,7 +226,7 @@ void TForm1::Exit1Click() {
   platform::ExitProcess(0);
 }
 
-void TForm1::Button1Click() {}
+void TForm1::Button1Click() { HexDownload(*this).Run(); }
 
 void TForm1::Button2Click() {
   Link.Timer3.stop();
@@ -234,7 +236,7 @@ void TForm1::Button3Click() {
   DvbDownload(*this).Run();
 }
 
-void TForm1::Button4Click() {}
+void TForm1::Button4Click() { IspDownload(*this).Run(); }
 
 void TForm1::Button5Click() {
   ChannelTablesTransfer(*this).Run();

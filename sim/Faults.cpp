@@ -50,6 +50,18 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
     faults.dvbNoPrompt = true;
   } else if (!hasArgument && name == "dvb-no-success") {
     faults.dvbNoSuccess = true;
+  } else if (!hasArgument && name == "loader-silent") {
+    faults.loaderSilent = true;
+  } else if (!hasArgument && name == "loader-no-prompt") {
+    faults.loaderNoPrompt = true;
+  } else if (!hasArgument && name == "loader-lost") {
+    faults.loaderLost = true;
+  } else if (!hasArgument && name == "isp-silent") {
+    faults.ispSilent = true;
+  } else if (!hasArgument && name == "isp-bad-checksum") {
+    faults.ispBadChecksum = true;
+  } else if (!hasArgument && name == "isp-compare-error") {
+    faults.ispCompareError = true;
   } else if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
     faults.sixFieldsMemory = memory;
   } else if (hasArgument && name == "renumber" && ParsePair(argument, memory, value)) {
@@ -59,7 +71,8 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
   } else {
     error = "unknown fault \"" + word +
             "\" (silence, no-prompt, chatter, six-fields=NN, renumber=NN:MM, satellite=NN:S, "
-            "dvb-no-prompt, dvb-no-success)";
+            "dvb-no-prompt, dvb-no-success, loader-silent, loader-no-prompt, loader-lost, "
+            "isp-silent, isp-bad-checksum, isp-compare-error)";
     return false;
   }
   return true;

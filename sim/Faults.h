@@ -16,12 +16,19 @@ struct Faults {
   std::map<int, int> satellite;    // GC of memory k reports satellite index satellite[k]
   bool dvbNoPrompt = false;        // the DVB module's loader never shows its prompt "#"
   bool dvbNoSuccess = false;       // the DVB module never reports a successful flashing
+  bool loaderSilent = false;       // the instrument's loader never answers
+  bool loaderNoPrompt = false;     // the loader answers, but never with its prompt ">" last
+  bool loaderLost = false;         // the loader goes silent once it has been found
+  bool ispSilent = false;          // the T/T2 module's ISP bootloader never answers
+  bool ispBadChecksum = false;     // the ISP bootloader refuses the checksum of the data
+  bool ispCompareError = false;    // the ISP bootloader reports a compare error
 };
 
 // Adds one fault given as a word of the command line: "silence", "no-prompt", "chatter",
 // "six-fields=NN", "renumber=NN:MM" (MM may be any number, 100 or -1 as well) or
-// "satellite=NN:S" (S may be any number, 12 or -1 as well), "dvb-no-prompt", "dvb-no-success".
-// NN is a memory number 0..99.
+// "satellite=NN:S" (S may be any number, 12 or -1 as well), "dvb-no-prompt", "dvb-no-success",
+// "loader-silent", "loader-no-prompt", "loader-lost", "isp-silent", "isp-bad-checksum",
+// "isp-compare-error". NN is a memory number 0..99.
 // False, with the reason in `error`, for anything else.
 bool AddFault(const std::string& word, Faults& faults, std::string& error);
 

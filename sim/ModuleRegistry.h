@@ -13,6 +13,8 @@ namespace sim {
 constexpr const char* kCommandInterpreter = "command-interpreter";
 // The DVB module's loader, which takes the line after "SX\r".
 constexpr const char* kDvbLoader = "dvb-loader";
+// The instrument's own loader (.hex firmware), which has the line while the instrument starts.
+constexpr const char* kHexLoader = "hex-loader";
 // The T/T2 module's ISP bootloader, which takes the line after "Sx\r".
 constexpr const char* kIspBootloader = "isp-bootloader";
 
