@@ -177,6 +177,7 @@ void TForm1::SetLabel1(const std::string& text) {
 
 void TForm1::SetLabel2(const std::string& text) {
   Label2->setText(Displayed(text));
+  emit Label2Changed(Label2->text());
 }
 
 void TForm1::ShowSendButtons(bool visible) {
@@ -226,7 +227,9 @@ void TForm1::Exit1Click() {
   platform::ExitProcess(0);
 }
 
-void TForm1::Button1Click() { HexDownload(*this).Run(); }
+void TForm1::Button1Click() {
+  HexDownload(*this).Run();
+}
 
 void TForm1::Button2Click() {
   Link.Timer3.stop();
@@ -236,7 +239,9 @@ void TForm1::Button3Click() {
   DvbDownload(*this).Run();
 }
 
-void TForm1::Button4Click() { IspDownload(*this).Run(); }
+void TForm1::Button4Click() {
+  IspDownload(*this).Run();
+}
 
 void TForm1::Button5Click() {
   ChannelTablesTransfer(*this).Run();

@@ -53,8 +53,9 @@ class TForm1 : public QMainWindow {
   void SetLabel2(const std::string& text);
 
  signals:
-  // Every text Label1 is given, as shown.
+  // Every text the labels are given, as shown.
   void Label1Changed(const QString& text);
+  void Label2Changed(const QString& text);
 
  public:
   // The send buttons in the order the window shows and hides them.
