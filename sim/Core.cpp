@@ -349,6 +349,13 @@ bool Core::SwitchTo(const std::string& module) {
   return true;
 }
 
+void Core::Restart(const std::string& module) {
+  out_.clear();
+  outQueued_ = 0;
+  tx_.Idle();
+  if (SwitchTo(module)) ApplySwitch();
+}
+
 void Core::ApplySwitch() {
   // A module may hand the line on again as soon as it gets it.
   while (!pendingSwitch_.empty()) {

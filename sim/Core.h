@@ -47,6 +47,9 @@ class Core final : public ModuleHost {
   // Runs `task` on the core's thread and returns once it has run. While the thread is not
   // running (or when called from it), runs it at once.
   void Call(const std::function<void()>& task);
+  // The instrument is switched off and on: what it was still to send is lost, and `module` gets
+  // the line. From the core's thread (a task given to Call).
+  void Restart(const std::string& module);
   // Why the line stopped working, empty while it works.
   std::string LineError() const;
 

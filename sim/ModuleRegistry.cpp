@@ -4,6 +4,7 @@
 
 #include "sim/CommandInterpreter.h"
 #include "sim/DvbLoader.h"
+#include "sim/HexLoader.h"
 
 namespace sim {
 
@@ -11,6 +12,7 @@ ModuleRegistry ModuleRegistry::Standard() {
   ModuleRegistry registry;
   registry.Add(kCommandInterpreter, [] { return std::make_unique<CommandInterpreter>(); });
   registry.Add(kDvbLoader, [] { return std::make_unique<DvbLoader>(); });
+  registry.Add(kHexLoader, [] { return std::make_unique<HexLoader>(); });
   return registry;
 }
 

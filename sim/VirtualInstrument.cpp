@@ -41,6 +41,11 @@ void VirtualInstrument::Say(const std::string& bytes) {
   core_.Call([this, &bytes] { core_.Send(bytes); });
 }
 
+void VirtualInstrument::PowerCycle() {
+  if (!IsRunning()) return;
+  core_.Call([this] { core_.Restart(kHexLoader); });
+}
+
 void VirtualInstrument::HoldLine(bool hold) {
   core_.Call([this, hold] { core_.HoldLine(hold); });
   // The slave's line discipline takes the byte a moment after the master wrote it. Look every

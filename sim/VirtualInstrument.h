@@ -58,6 +58,10 @@ class VirtualInstrument {
   // next is held (or goes); that needs the program's IXON, as the instrument's line settings
   // have it. Without it the wait ends after kHoldSettleMs.
   void HoldLine(bool hold);
+  // Switches the instrument off and on: its own loader gets the line for a moment while it
+  // starts (HexLoader), and then, unless the loader was found, its command interpreter. What the
+  // instrument was still to send is lost.
+  void PowerCycle();
   // The instrument sends these bytes of its own accord (after whatever it is sending now).
   void Say(const std::string& bytes);
   static constexpr int kHoldSettleMs = 100;
