@@ -1,0 +1,317 @@
+// "Send Tarvisk Firmware" end to end: the real window against the virtual instrument, whose
+// loader is caught by the probe while the test switches the instrument off and on.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DownloaderHarness.h"
+#include "HexText.h"
+#include "platform/DialogService.h"
+#include "sim/HexLoader.h"
+#include "sim/Transcript.h"
+#include "support/TempDir.h"
+
+using downloadertest::DownloaderHarness;
+using hextest::Firmware;
+using platform::MsgAnswer;
+using testsupport::TempDir;
+
+namespace {
+
+constexpr const char* kInstructions =
+    "1. Remove power and switch off Instrument.\r\n2. Klick OK\r\n3. Connect charger to "
+    "Instrument...\r\n\r\nOBS! You have to use external powersupply (charger).\r\n          And "
+    "the powerswitch has to be OFF.";
+constexpr const char* kNoContact =
+    "No contact with Instrument...\r\nRemove power from Instrument and retry.\r\nCheck comport!";
+constexpr const char* kLostContact =
+    "Lost contact with Instrument.\r\nYou have to use the external powersupply...";
+constexpr const char* kNotFirmware = "Not a valid Instrument-firmware file.";
+// When the test switches the instrument on, after the instructions were answered.
+constexpr int kPowerOnMs = 150;
+
+// What the instrument has received once the program's writes so far have reached it.
+std::string SettledSent(const DownloaderHarness& h) {
+  std::string before;
+  std::string now = h.Sent();
+  do {
+    before = now;
+    DownloaderHarness::Pump(30);
+    now = h.Sent();
+  } while (now != before);
+  return now;
+}
+
+// True when `sent` is one probe or more, then `tail`.
+bool ProbesThen(const std::string& sent, const std::string& tail) {
+  if (sent.size() < tail.size() + 1 || sent.compare(sent.size() - tail.size(), tail.size(), tail))
+    return false;
+  return sent.substr(0, sent.size() - tail.size()).find_first_not_of('F') == std::string::npos;
+}
+
+// "Send Tarvisk Firmware" with a .hex file of these bytes; the instrument is powered a moment
+// after the instructions were answered, unless asked not to. Every message box and every text of
+// Label1 is recorded with what the instrument had received by then.
+struct HexRun {
+  explicit HexRun(const sim::VirtualInstrument::Options& options = {}) : h(Full(), options) {
+    h.Dialogs().onMessage = [this](const platform::MessageRequest& m) {
+      if (m.buttons == platform::MsgButtons::OkCancel && powerOn)
+        QTimer::singleShot(kPowerOnMs, &h.Form(), [this] { h.Instrument().PowerCycle(); });
+      else
+        sentAtMessage.push_back(SettledSent(h));
+    };
+    QObject::connect(&h.Form(), &downloader::TForm1::Label1Changed, [this](const QString& text) {
+      labels.push_back(text.toStdString());
+      sentAtLabel.push_back(SettledSent(h));
+    });
+    h.ChoosePort(1);
+  }
+  static downloader::Variant Full() { return downloader::Variant::Full; }
+
+  // Presses the button with the file chosen in the dialog.
+  void Press(const std::string& bytes) {
+    const std::string path = h.Folder().File("firmware.hex");
+    TempDir::Write(path, bytes);
+    h.Dialogs().QueueFile(path);
+    h.Form().Button1->click();
+  }
+
+  DownloaderHarness h;
+  bool powerOn = true;
+  std::vector<std::string> labels, sentAtLabel, sentAtMessage;
+};
+
+sim::VirtualInstrument::Options WithLoader(const sim::HexLoader::Settings& settings) {
+  sim::VirtualInstrument::Options options;
+  options.modules.Add(sim::kHexLoader,
+                      [settings] { return std::make_unique<sim::HexLoader>(settings); });
+  return options;
+}
+
+}  // namespace
+
+TEST(HexDownload, SendsTheTextInBlocksOf100AndEndsWithTheLoadersReport) {
+  const std::string text250 = Firmware({16, 16, 16, 16, 25});
+  const std::string text200 = Firmware({16, 16, 16, 22});
+  ASSERT_EQ(text250.size(), 250u);
+  ASSERT_EQ(text200.size(), 200u);
+  const std::string kReport250 = "Firmware programmed: 89 bytes in 6 records.";
+  sim::HexLoader::Settings holding;
+  holding.holdEvery = 2;
+  holding.holdMs = 100;
+  const struct {
+    const char* what;
+    std::string file, wire, report;
+    std::vector<std::string> labels;
+    std::vector<size_t> sentAtLabels;  // characters of the text sent when each label showed
+    sim::HexLoader::Settings loader;
+  } cases[] = {
+      {"250 characters",
+       text250,
+       text250,
+       kReport250,
+       {"0% done", "40% done", "80% done", "100% done"},
+       {0, 100, 200, 250},
+       {}},
+      {"200 characters",
+       text200,
+       text200,
+       "Firmware programmed: 70 bytes in 5 records.",
+       {"0% done", "50% done", "100% done", "100% done"},
+       {0, 100, 200, 200},
+       {}},
+      // 256 bytes on the disk, 250 characters on the wire.
+      {"CR LF line ends",
+       hextest::WithCrLf(text250),
+       text250,
+       kReport250,
+       {"0% done", "39% done", "78% done", "100% done"},
+       {0, 100, 200, 250},
+       {}},
+      // 400 bytes on the disk; nothing after the Ctrl-Z goes out.
+      {"Ctrl-Z in the middle",
+       text250 + '\x1A' + std::string(149, 'Z'),
+       text250,
+       kReport250,
+       {"0% done", "25% done", "50% done", "100% done"},
+       {0, 100, 200, 250},
+       {}},
+      {"the loader holding the line while it programs",
+       text250,
+       text250,
+       kReport250,
+       {"0% done", "40% done", "80% done", "100% done"},
+       {0, 100, 200, 250},
+       holding},
+  };
+  for (const auto& c : cases) {
+    HexRun run(WithLoader(c.loader));
+    auto& h = run.h;
+    run.Press(c.file);
+
+    EXPECT_EQ(h.ExitStatus(), 0) << c.what;
+    const auto& messages = h.Dialogs().Messages();
+    ASSERT_EQ(messages.size(), 2u) << c.what;
+    EXPECT_EQ(messages[0].text, kInstructions);
+    EXPECT_EQ(messages[0].title, "");
+    EXPECT_EQ(messages[0].buttons, platform::MsgButtons::OkCancel);
+    EXPECT_EQ(messages[1].text, c.report) << c.what;
+    EXPECT_EQ(messages[1].title, "INFO");
+    EXPECT_EQ(messages[1].buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(h.Dialogs().FileDialogs()[0].filter, "Firmware file (*.hex)|*.hex");
+
+    // Probes, the return, "L", "Y", the text, and "Q" before the report is shown.
+    ASSERT_EQ(run.sentAtMessage.size(), 1u);
+    EXPECT_TRUE(ProbesThen(run.sentAtMessage[0], "\rLY" + c.wire + "Q"))
+        << c.what << ": " << sim::Transcript::Escape(run.sentAtMessage[0]);
+    EXPECT_EQ(h.Instrument().Flash().Image("instrument"), c.wire) << c.what;
+
+    // Each label after a full block shows what had gone out by then: blocks of 100.
+    EXPECT_EQ(run.labels, c.labels) << c.what;
+    ASSERT_EQ(run.sentAtLabel.size(), c.sentAtLabels.size()) << c.what;
+    for (size_t i = 0; i < c.sentAtLabels.size(); ++i)
+      EXPECT_TRUE(ProbesThen(run.sentAtLabel[i], "\rLY" + c.wire.substr(0, c.sentAtLabels[i])))
+          << c.what << " at " << run.labels[i];
+
+    EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen()) << c.what;  // Exit closed it
+    EXPECT_FALSE(h.Form().Port1->isEnabled()) << c.what;        // and the window stays locked
+  }
+}
+
+TEST(HexDownload, AFaultTheLoaderReportsIsShownBetweenQuotesAndNoQGoesOut) {
+  std::string bad = Firmware({16, 16, 16});
+  bad[2 * 44 + 40] = bad[2 * 44 + 40] == '0' ? '1' : '0';  // a data digit of the third record
+  HexRun run;
+  run.Press(bad);
+  auto& h = run.h;
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
+  EXPECT_EQ(h.Dialogs().Messages()[1].text,
+            "Error while downloading.\r\n'?Checksum error in line 3'\r\nPlease try again...");
+  EXPECT_EQ(h.Dialogs().Messages()[1].title, "ERROR");
+  EXPECT_FALSE(h.ExitStatus());
+  EXPECT_EQ(h.Form().Label1->text(), "");
+  EXPECT_EQ(h.Form().Label2->text(), "");
+  EXPECT_TRUE(h.Form().Port1->isEnabled());
+  EXPECT_TRUE(h.Form().Button1->isVisible());
+  EXPECT_TRUE(h.Form().Link.SerialPort.IsOpen());
+  EXPECT_TRUE(ProbesThen(SettledSent(h), "\rLY" + bad));
+  EXPECT_EQ(h.Instrument().Flash().Programmed("instrument"), 0);
+}
+
+TEST(HexDownload, AReportOf20BytesOrFewerIsNoReport) {
+  // The loader takes longer to finish than the program waits: after the return's prompt it has
+  // said nothing by then.
+  sim::HexLoader::Settings slow;
+  slow.quietMs = 3000;
+  HexRun run(WithLoader(slow));
+  const std::string text = Firmware({8});
+  run.Press(text);
+  auto& h = run.h;
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
+  EXPECT_EQ(h.Dialogs().Messages()[1].text, "Error while downloading.\r\nPlease try again...");
+  EXPECT_EQ(h.Dialogs().Messages()[1].title, "ERROR");
+  EXPECT_FALSE(h.ExitStatus());
+  EXPECT_EQ(h.Form().Label1->text(), "");
+  EXPECT_EQ(h.Form().Label2->text(), "");
+  EXPECT_TRUE(h.Form().Port1->isEnabled());
+  EXPECT_TRUE(ProbesThen(SettledSent(h), "\rLY" + text));
+}
+
+TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
+  // What the user does; the instrument is switched on while the program searches.
+  enum class User { kNoPort, kCancel, kAbortSearch, kCancelFile, kChooseFile };
+  const std::string good = Firmware({8});
+  const std::string missing = "(missing)";
+  const struct {
+    const char* what;
+    User user;
+    const char* fault;  // of the loader, or nullptr
+    std::string file;   // the chosen file's bytes, or `missing`
+    std::vector<std::string> messages;
+    std::string label2;
+    std::string tail;  // what went out after the probes; "-": nothing at all
+  } cases[] = {
+      {"no port",
+       User::kNoPort,
+       nullptr,
+       "",
+       {"Select the comport that the\r\nInstrument is connected to..."},
+       "Select Port...",
+       "-"},
+      {"instructions cancelled", User::kCancel, nullptr, "", {kInstructions}, "", "-"},
+      {"search aborted", User::kAbortSearch, "loader-silent", "", {kInstructions}, "", "Q"},
+      {"no prompt within 2 seconds",
+       User::kChooseFile,
+       "loader-no-prompt",
+       good,
+       {kInstructions, kNoContact},
+       "Searching...",
+       "Q"},
+      {"file dialog cancelled", User::kCancelFile, nullptr, "", {kInstructions}, "", "Q"},
+      {"file missing", User::kChooseFile, nullptr, missing, {kInstructions}, "", ""},
+      {"empty file", User::kChooseFile, nullptr, "", {kInstructions, kNotFirmware}, "", "Q"},
+      {"not beginning with a colon",
+       User::kChooseFile,
+       nullptr,
+       "\r\n" + good,
+       {kInstructions, kNotFirmware},
+       "",
+       "Q"},
+      {"prompt lost after the return",
+       User::kChooseFile,
+       "loader-lost",
+       good,
+       {kInstructions, kLostContact},
+       "",
+       "\rQ"},
+  };
+  for (const auto& c : cases) {
+    sim::VirtualInstrument::Options options;
+    std::string error;
+    if (c.fault) {
+      ASSERT_TRUE(sim::AddFault(c.fault, options.faults, error)) << error;
+    }
+    DownloaderHarness h(downloader::Variant::Full, options);
+    auto& f = h.Form();
+    if (c.user != User::kNoPort) h.ChoosePort(1);
+    bool searching = false;
+    h.Dialogs().onMessage = [&](const platform::MessageRequest& m) {
+      if (m.buttons != platform::MsgButtons::OkCancel) return;
+      QTimer::singleShot(kPowerOnMs, &f, [&h] { h.Instrument().PowerCycle(); });
+      if (c.user == User::kAbortSearch)
+        QTimer::singleShot(kPowerOnMs + 300, &f, [&] {
+          searching = f.Button2->isVisible();
+          f.Button2->click();
+        });
+    };
+    h.Dialogs().QueueAnswer(c.user == User::kCancel ? MsgAnswer::Cancel : MsgAnswer::Ok);
+    const std::string path = h.Folder().File("firmware.hex");
+    if (c.file != missing) TempDir::Write(path, c.file);
+    h.Dialogs().QueueFile(c.user == User::kCancelFile ? std::nullopt
+                                                      : std::optional<std::string>(path));
+    f.Button1->click();
+
+    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
+    for (const auto& m : h.Dialogs().Messages())
+      EXPECT_EQ(m.title, m.text == kInstructions ? "" : "ERROR") << c.what;
+    EXPECT_FALSE(h.ExitStatus()) << c.what;
+    EXPECT_EQ(f.Label2->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.Label1->text(), "") << c.what;
+    EXPECT_TRUE(f.Port1->isEnabled()) << c.what;
+    EXPECT_TRUE(f.Button1->isVisible()) << c.what;  // released
+    EXPECT_FALSE(f.Button2->isVisible()) << c.what;
+    EXPECT_EQ(searching, c.user == User::kAbortSearch) << c.what;  // shown while searching
+    const std::string sent = SettledSent(h);
+    if (c.tail == "-")
+      EXPECT_EQ(sent, "") << c.what;
+    else
+      EXPECT_TRUE(ProbesThen(sent, c.tail)) << c.what << ": " << sim::Transcript::Escape(sent);
+  }
+}
