@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "editor/ChannelListFile.h"
+#include "editor/InstrumentTransfer.h"
 #include "editor/TForm2.h"
 #include "editor/TForm3.h"
 #include "platform/DialogService.h"
@@ -48,11 +48,7 @@ TForm1::TForm1(QWidget* parent)
   SaveDialog1.DefaultExt = "clf";
   SaveDialog1.InitialDir = ".";
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  Timer2 = new QTimer(this);
-  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  Link.onStatus = [this](const std::string& text) { SetStatusText(text); };
 
   // The size limits hold for every way of resizing; FormResize enforces them as well.
   setMinimumSize(kMinWidth, kMinHeight);
@@ -60,7 +56,7 @@ TForm1::TForm1(QWidget* parent)
   resize(662, 487);
 
   FormCreate();
-  Timer1->start();
+  Link.Timer1.start();
 }
 
 TForm1::~TForm1() = default;
@@ -90,6 +86,7 @@ void TForm1::SetDialogs(TForm2* memoryDialog, TForm3* namesDialog) {
 
 void TForm1::SetStatusText(const std::string& text) {
   statusText_->setText(platform::ToQString(text));
+  emit StatusTextChanged(text);
 }
 
 std::string TForm1::StatusText() const {
@@ -98,7 +95,7 @@ std::string TForm1::StatusText() const {
 
 void TForm1::FormCreate() {
   platform::ProcessMessages();
-  // The port is closed from the start: a SerialPort begins as the invalid handle.
+  // The port is closed from the start: the link's SerialPort begins as the invalid handle.
   WriteHeaders(Channels);
   ClearChannelTable(Channels, SatelliteIndex);
   SatelliteNames.Reset();
@@ -107,6 +104,11 @@ void TForm1::FormCreate() {
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  Link.Abandon();
+  QMainWindow::closeEvent(event);
 }
 
 // The grid follows the window through the main window's layout, which keeps it filling the
@@ -120,10 +122,14 @@ void TForm1::FormResize() {
   if (w != width() || h != height()) resize(w, h);
 }
 
-// Reading from and writing to the instrument come with the serial link.
-void TForm1::Instrumentload1Click() {}
+// A transfer disables the File menu until it ends; meanwhile neither transfer starts again.
+void TForm1::Instrumentload1Click() {
+  if (File1->isEnabled()) InstrumentTransfer(*this).Read();
+}
 
-void TForm1::InstrumentWrite1Click() {}
+void TForm1::InstrumentWrite1Click() {
+  if (File1->isEnabled()) InstrumentTransfer(*this).Write();
+}
 
 void TForm1::Fileload1Click() {
   if (!OpenDialog1.Execute()) return;
@@ -146,7 +152,7 @@ void TForm1::FileSave1Click() {
 }
 
 void TForm1::Exit1Click() {
-  if (SerialPort.IsOpen()) SerialPort.Close();
+  Link.ClosePort();
   platform::ExitProcess(0);
 }
 
@@ -163,13 +169,6 @@ void TForm1::StringGrid1DblClick() {
 
 void TForm1::StringGrid1KeyPress(char) {
   StringGrid1DblClick();
-}
-
-// The receive poll: nothing to collect while no port is open; the serial link fills this in.
-void TForm1::Timer1Timer() {}
-
-void TForm1::Timer2Timer() {
-  Timer2->stop();
 }
 
 }  // namespace editor

@@ -6,15 +6,14 @@
 #include "editor/GridChannelTable.h"
 #include "editor/MemorySatelliteIndex.h"
 #include "editor/SatelliteNameTable.h"
+#include "editor/SerialLink.h"
 #include "platform/FileDialog.h"
-#include "platform/SerialPort.h"
 #include "platform/StringGrid.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QStatusBar;
-class QTimer;
 
 namespace editor {
 
@@ -23,8 +22,8 @@ class TForm3;
 
 // The channel list editor's main window. It owns everything the editor keeps for the whole
 // run: the grid whose cells are the 100 channel memories, the satellite names and each
-// memory's satellite index, the serial port, the timers, the file dialogs and the two
-// secondary windows (which are created after it and only shown and hidden).
+// memory's satellite index, the serial link with its port and timers, the file dialogs and the
+// two secondary windows (which are created after it and only shown and hidden).
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -54,11 +53,9 @@ class TForm1 : public QMainWindow {
   QAction* SatelliteName1 = nullptr;
   platform::FileDialog OpenDialog1{platform::FileDialogKind::Open};
   platform::FileDialog SaveDialog1{platform::FileDialogKind::Save};
-  QTimer* Timer1 = nullptr;  // receive poll, 100 ms, running from the start
-  QTimer* Timer2 = nullptr;  // one-shot wait timer, stopped until a wait starts it
 
   // What the editor keeps.
-  platform::SerialPort SerialPort;
+  SerialLink Link;            // the port, the receive poll (Timer1) and the wait timer (Timer2)
   GridChannelTable Channels;  // the grid's cells as the channel table
   SatelliteNameTable SatelliteNames;
   MemorySatelliteIndex SatelliteIndex;
@@ -67,6 +64,11 @@ class TForm1 : public QMainWindow {
   void SetStatusText(const std::string& text);
   std::string StatusText() const;
 
+ signals:
+  // Every status text as it is set.
+  void StatusTextChanged(const std::string& text);
+
+ public:
   // Handlers.
   void FormCreate();
   void FormResize();
@@ -78,11 +80,12 @@ class TForm1 : public QMainWindow {
   void SatelliteName1Click();
   void StringGrid1DblClick();
   void StringGrid1KeyPress(char key);
-  void Timer1Timer();
-  void Timer2Timer();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Closing the window ends the program, also in the middle of a transfer: the link's waits
+  // return at once, the transfer ends with the port closed, and the message loop ends.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();

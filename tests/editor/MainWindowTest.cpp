@@ -41,11 +41,11 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(Row(99)[0], " 99  Empty");
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(form1.SatelliteNames.Name(i), "Sat " + std::to_string(i));
-  EXPECT_FALSE(form1.SerialPort.IsOpen());
+  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
   EXPECT_EQ(form1.StatusText(), "");
-  EXPECT_TRUE(form1.Timer1->isActive());
-  EXPECT_EQ(form1.Timer1->interval(), 100);
-  EXPECT_FALSE(form1.Timer2->isActive());
+  EXPECT_TRUE(form1.Link.Timer1.isActive());
+  EXPECT_EQ(form1.Link.Timer1.interval(), 100);
+  EXPECT_FALSE(form1.Link.Timer2.isActive());
 
   const int widths[] = {82, 68, 129, 56, 56, 79, 102};
   EXPECT_EQ(form1.StringGrid1->verticalHeader()->width(), widths[0]);
@@ -97,9 +97,9 @@ TEST_F(MainWindow, TheStatusLineHoldsTheLastText) {
 }
 
 TEST_F(MainWindow, TheWaitTimerStopsAfterOneTick) {
-  form1.Timer2->setInterval(20);
-  form1.Timer2->start();
-  EXPECT_TRUE(platform::PumpUntil([&] { return !form1.Timer2->isActive(); }, 2000));
+  form1.Link.Timer2.setInterval(20);
+  form1.Link.Timer2.start();
+  EXPECT_TRUE(platform::PumpUntil([&] { return !form1.Link.Timer2.isActive(); }, 2000));
 }
 
 TEST_F(MainWindow, ExitEndsTheProcessWithStatusZero) {
@@ -109,12 +109,12 @@ TEST_F(MainWindow, ExitEndsTheProcessWithStatusZero) {
 TEST_F(MainWindow, ExitClosesAnOpenPortFirst) {
   testsupport::TempDir dir;
   testsupport::TempDir::Write(dir.File("line"), "");
-  ASSERT_TRUE(form1.SerialPort.Open(dir.File("line"))) << form1.SerialPort.LastError();
+  ASSERT_TRUE(form1.Link.SerialPort.Open(dir.File("line"))) << form1.Link.SerialPort.LastError();
   std::vector<int> statuses;
   bool portOpenAtExit = true;
   platform::SetExitHandler([&](int status) {
     statuses.push_back(status);
-    portOpenAtExit = form1.SerialPort.IsOpen();
+    portOpenAtExit = form1.Link.SerialPort.IsOpen();
   });
   form1.Exit1Click();
   platform::SetExitHandler({});

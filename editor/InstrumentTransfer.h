@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace editor {
+
+class TForm1;
+
+// The two transfers between the main window's channel table and the instrument: the read
+// ("Instrument Read") copies the 10 satellite names and the 100 memories from the instrument
+// into the table, the write ("Instrument Write") copies the table back. Each runs from its menu
+// click to its end inside the handler, with the File and Edit menus disabled; every exchange is
+// one command and a reply that ends with the prompt, and the port is closed at the end.
+//
+// An instrument that stops answering (no prompt within SerialLink::kPromptTimeoutMs) ends the
+// transfer: the table keeps what was read so far, and once the menus are back the message
+// "ERROR, No answer from Tarvisk." says so. When the main window closes meanwhile, the transfer
+// ends the same way without a message.
+class InstrumentTransfer {
+ public:
+  explicit InstrumentTransfer(TForm1& form) : form_(form) {}
+
+  void Read();
+  void Write();
+
+ private:
+  // Disables the menus, finds the instrument and shows `status`. True when it was found.
+  bool Begin(const std::string& status);
+  // Sends one command into an empty ReceiveBuffer and waits for the reply's prompt. False when
+  // no reply came.
+  bool Exchange(const std::string& command);
+  // Closes the port, enables the menus, empties the status line, then reports a silent
+  // instrument.
+  void End();
+
+  TForm1& form_;
+  bool noAnswer_ = false;
+};
+
+}  // namespace editor

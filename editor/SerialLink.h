@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/SerialPort.h"
+
+namespace editor {
+
+// The editor's only path to the instrument: the search for it on COM1 to COM8, the port, the
+// receive poll that collects everything the instrument sends into ReceiveBuffer, the sender,
+// and the two waits (for a time, for the prompt). Both waits block in the event loop, so the
+// window, the poll and the timers keep running while they wait.
+class SerialLink : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr uint32_t kReceiveBufferSize = 30000;
+  static constexpr uint32_t kMaxWaiting = 60000;  // one tick takes at most this many bytes
+  static constexpr int kPollMs = 100;
+  static constexpr int kPortCount = 8;
+  static constexpr int kProbeCount = 3;
+  // An instrument that has not shown its prompt this long after a command is taken as gone.
+  static constexpr int kPromptTimeoutMs = 5000;
+
+  SerialLink();
+
+  // Called with each status text of the search.
+  std::function<void(const std::string&)> onStatus;
+
+  platform::SerialPort SerialPort;
+  std::array<uint8_t, kReceiveBufferSize> ReceiveBuffer{};
+  uint32_t ComBufPointer = 0;  // valid bytes from the start; always below kReceiveBufferSize
+
+  QTimer Timer1;  // receive poll, every 100 ms
+  QTimer Timer2;  // one-shot timer behind WaitMs
+  int PromptTimeoutMs = kPromptTimeoutMs;
+
+  // Tries COM1 to COM8 in turn with the carriage-return probe. Afterwards the port is open on
+  // the first one that answered with the prompt (the poll running, ComBufPointer 0), or closed.
+  void FindInstrument();
+
+  // Hands the bytes to the port. Without an open port: the message "ERROR, No commport." and
+  // false.
+  bool SendBytes(const void* data, int32_t length);
+  bool SendText(const char* text);
+
+  // Returns after `ms` milliseconds, events running meanwhile.
+  void WaitMs(int ms);
+  // Returns true once a prompt ">" is among the bytes received since ComBufPointer was last set
+  // to 0. False when none came within PromptTimeoutMs, or when the link was abandoned.
+  bool WaitForPrompt();
+  bool PromptReceived() const;
+
+  // The bytes received since ComBufPointer was last set to 0.
+  std::string_view Received() const;
+
+  // Closes the port (if open); it is then the invalid handle.
+  void ClosePort();
+
+  // The window that owns the link has closed: every wait returns at once from now on, and no
+  // search starts or goes on, so that no wait keeps the program alive.
+  void Abandon();
+  bool Abandoned() const { return abandoned_; }
+
+  void Timer1Timer();
+  void Timer2Timer();
+
+ private:
+  bool Probe();
+  void SetStatus(const std::string& text);
+
+  std::vector<uint8_t> tickArea_;  // what one tick of the poll reads, kMaxWaiting bytes
+  bool abandoned_ = false;
+};
+
+}  // namespace editor

@@ -1,0 +1,75 @@
+#include "InstrumentFixture.h"
+
+#include <cstdlib>
+
+#include "platform/ExitProcess.h"
+#include "platform/SerialPort.h"
+
+namespace editortest {
+namespace {
+std::string ComVariable(int n) {
+  return "TARVISK_COM" + std::to_string(n);
+}
+}  // namespace
+
+InstrumentTest::InstrumentTest() {
+  for (int n = 1; n <= editor::SerialLink::kPortCount; ++n)
+    ::setenv(ComVariable(n).c_str(), folder_.File("no-such-port-" + std::to_string(n)).c_str(), 1);
+  platform::SetExitHandler([this](int status) { exits.push_back(status); });
+  QObject::connect(&form1, &editor::TForm1::StatusTextChanged, [this](const std::string& text) {
+    statuses.push_back(text);
+    const auto action = statusActions_.find(text);
+    if (action == statusActions_.end()) return;
+    const std::function<void()> run = action->second;
+    statusActions_.erase(action);
+    run();
+  });
+}
+
+InstrumentTest::~InstrumentTest() {
+  form1.Link.ClosePort();
+  form1.Link.Timer1.stop();
+  for (auto& instrument : instruments_)
+    instrument->Stop();
+  platform::SetExitHandler({});
+  for (int n = 1; n <= editor::SerialLink::kPortCount; ++n)
+    ::unsetenv(ComVariable(n).c_str());
+}
+
+sim::VirtualInstrument& InstrumentTest::StartInstrument(
+    int com, const sim::VirtualInstrument::Options& options) {
+  instruments_.push_back(std::make_unique<sim::VirtualInstrument>());
+  sim::VirtualInstrument& instrument = *instruments_.back();
+  EXPECT_TRUE(instrument.Start(options)) << instrument.Error();
+  ::setenv(ComVariable(com).c_str(), instrument.DevicePath().c_str(), 1);
+  return instrument;
+}
+
+std::string InstrumentTest::Sent(sim::VirtualInstrument& instrument) {
+  return instrument.Log().Received();
+}
+
+void InstrumentTest::OnStatus(const std::string& text, std::function<void()> action) {
+  statusActions_[text] = std::move(action);
+}
+
+bool InstrumentTest::Free(const std::string& device) {
+  platform::SerialPort port;
+  return port.Open(device);
+}
+
+std::vector<Cells> InstrumentTest::AllRows() const {
+  std::vector<Cells> rows;
+  for (int memory = 0; memory < 100; ++memory)
+    rows.push_back(Row(memory));
+  return rows;
+}
+
+std::vector<int> InstrumentTest::AllIndexes() const {
+  std::vector<int> indexes;
+  for (int memory = 0; memory < 100; ++memory)
+    indexes.push_back(form1.SatelliteIndex.Get(memory));
+  return indexes;
+}
+
+}  // namespace editortest
