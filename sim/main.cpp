@@ -3,19 +3,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "editor/ChannelListFile.h"
+#include "editor/ChannelRecord.h"
+#include "editor/ChannelTable.h"
+#include "editor/MemoryChannelTable.h"
+#include "editor/MemorySatelliteIndex.h"
+#include "editor/SatelliteNameTable.h"
 #include "instrument/LineSettings.h"
+#include "platform/TextFile.h"
 #include "sim/VirtualInstrument.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    R"(Usage: tarvisk-sim [--pace] [--link PATH] [--transcript FILE] [--fault FAULT]...
+    R"(Usage: tarvisk-sim [--pace] [--link PATH] [--transcript FILE] [--clf FILE] [--fault FAULT]...
 
 A virtual Tarvisk meter on a pseudo-terminal, for chanedit, fwsend and fwbasic without the
 hardware. It prints the device of its line, for example /dev/pts/3. The programs open COM1 to
@@ -25,13 +33,16 @@ with that device as one of its ports:
     TARVISK_COM1=/dev/pts/3 chanedit
 
 It answers the channel-memory commands with its own list of 100 memories and 10 satellite
-names, and runs until Ctrl+C (SIGINT) or SIGTERM.
+names (a small demo list, or the list of a channel list file), and runs until Ctrl+C (SIGINT) or
+SIGTERM.
 
 Options:
   --pace             carry bytes no faster than the real line does (57600 baud 8N1, 5760 bytes/s)
   --link PATH        make PATH a symbolic link to the device as well (removed at exit), so that
                      TARVISK_COM1=PATH stays the same from run to run
   --transcript FILE  at exit, write every byte exchanged, both ways, with times, to FILE
+  --clf FILE         start with the memories and names of the channel list file FILE (.clf,
+                     as chanedit saves it) instead of the demo list
   --fault FAULT      misbehave on purpose (may be given more than once):
                        silence         take no command, answer nothing
                        no-prompt       answer without the closing ">"
@@ -73,12 +84,44 @@ void RemoveLink(const std::string& link, const std::string& device) {
   if (n >= 0 && std::string(target, static_cast<size_t>(n)) == device) ::unlink(link.c_str());
 }
 
+// Reads a channel list file the way chanedit loads it, into the instrument's form of the list.
+bool LoadChannelList(const std::string& path, sim::ChannelStore::Names& names,
+                     sim::ChannelStore::Memories& memories, std::string& error) {
+  std::string text;
+  errno = 0;
+  if (!platform::ReadTextFile(path, text)) {
+    error = "cannot read the channel list file " + path;
+    if (errno != 0) error += std::string(": ") + std::strerror(errno);
+    return false;
+  }
+  editor::MemoryChannelTable table;
+  editor::SatelliteNameTable tableNames;
+  editor::MemorySatelliteIndex index;
+  editor::ReadChannelList(text, table, tableNames, index);
+  for (int i = 0; i < editor::SatelliteNameTable::kCount; ++i)
+    names[static_cast<size_t>(i)] = sim::ChannelStore::FitName(tableNames.Name(i));
+  for (int n = 0; n < editor::MemorySatelliteIndex::kCount; ++n) {
+    sim::ChannelMemory& memory = memories[static_cast<size_t>(n)];
+    memory = sim::ChannelMemory();
+    if (!editor::MemoryInUse(table, n)) continue;
+    const editor::ChannelRecord record = editor::RecordFromTable(table, index, n);
+    memory.frequency = record.frequency;
+    memory.name = sim::ChannelStore::FitName(record.name);
+    memory.v18 = record.lnb18V;
+    memory.tone22 = record.tone22k;
+    memory.serviceId = record.serviceId;
+    memory.satellite = record.satellite;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   sim::VirtualInstrument::Options options;
   std::string link;
   std::string transcriptFile;
+  std::string channelList;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -91,6 +134,8 @@ int main(int argc, char** argv) {
       link = argv[++i];
     } else if (arg == "--transcript" && hasValue) {
       transcriptFile = argv[++i];
+    } else if (arg == "--clf" && hasValue) {
+      channelList = argv[++i];
     } else if (arg == "--fault" && hasValue) {
       std::string error;
       if (!sim::AddFault(argv[++i], options.faults, error)) return Usage(error);
@@ -108,6 +153,16 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
   sim::VirtualInstrument instrument;
+  if (!channelList.empty()) {
+    sim::ChannelStore::Names names;
+    sim::ChannelStore::Memories memories;
+    std::string error;
+    if (!LoadChannelList(channelList, names, memories, error)) {
+      std::fprintf(stderr, "tarvisk-sim: %s\n", error.c_str());
+      return 1;
+    }
+    instrument.Store().Replace(names, memories);
+  }
   if (!instrument.Start(options)) {
     std::fprintf(stderr, "tarvisk-sim: %s\n", instrument.Error().c_str());
     return 1;

@@ -101,3 +101,51 @@ TEST(SimProgram, ServesAProgramThroughItsLinkAndLeavesATranscript) {
   EXPECT_NE(log.find("program    \"\\r\""), std::string::npos) << log;
   EXPECT_NE(log.find("instrument \"  \\r\\n\""), std::string::npos) << log;
 }
+
+TEST(SimProgram, StartsWithTheListOfAChannelListFile) {
+  const QString list = QStringLiteral(TARVISK_TEST_DATA "/worked-example.clf");
+  QProcess process;
+  process.start(TARVISK_SIM_PROGRAM, {"--clf", list});
+  std::string banner;
+  while (banner.find("Ctrl+C") == std::string::npos && process.waitForReadyRead(10000))
+    banner += process.readAll().toStdString();
+  const size_t at = banner.find("/dev/pts/");
+  ASSERT_NE(at, std::string::npos) << banner;
+  const std::string device = banner.substr(at, banner.find_first_of(" \n", at) - at);
+
+  platform::SerialPort port;
+  ASSERT_TRUE(port.Open(device)) << port.LastError();
+  platform::CommSettings settings;
+  ASSERT_TRUE(port.GetSettings(settings));
+  ASSERT_TRUE(port.SetSettings(instrument::LineSettings(settings)));
+  QTimer poll;
+  poll.start(5);
+  auto reply = [&port](const std::string& command) {
+    EXPECT_EQ(port.Write(command.data(), command.size()), static_cast<long>(command.size()));
+    std::string bytes;
+    platform::PumpUntil(
+        [&] {
+          char buffer[256];
+          const long n = port.Read(buffer, sizeof buffer);
+          if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
+          return bytes.find('>') != std::string::npos;
+        },
+        2000);
+    return bytes;
+  };
+  EXPECT_EQ(reply("GS\r"),
+            "GS\r\nSat 0     Orbit EastOrbit WestSat 3     Sat 4     Sat 5     Sat 6     Sat 7     "
+            "Sat 8     Sat 9     \r\n>");
+  EXPECT_EQ(reply("GC12\r"), "GC\r\n12,12750,Demo, one ,1,1,65535,2\r\n>");
+  EXPECT_EQ(reply("GC05\r"), "GC\r\n05,0,          ,0,0,0,0\r\n>");  // not in the file: empty
+  port.Close();
+  process.terminate();
+  ASSERT_TRUE(process.waitForFinished(5000));
+  EXPECT_EQ(process.exitCode(), 0);
+
+  const ProgramRun missing = RunToEnd({"--clf", "/no/such/list.clf"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot read the channel list file /no/such/list.clf"),
+            std::string::npos)
+      << missing.err;
+}
