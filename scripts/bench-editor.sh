@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything and times the channel list editor's Instrument Read and Instrument Write
+# against the virtual instrument at the real line rate; prints the figures (about 25 seconds).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+exec build/bench/editor/bench-editor "$@"
