@@ -34,7 +34,8 @@ with that device as one of its ports:
 
 It answers the channel-memory commands with its own list of 100 memories and 10 satellite
 names (a small demo list, or the list of a channel list file), and runs until Ctrl+C (SIGINT) or
-SIGTERM.
+SIGTERM. SIGUSR1 (kill -USR1 PID) switches it off and on: while it starts, for a second, its own
+loader answers the probe of "Send Tarvisk Firmware" (fwsend, fwbasic) and takes the .hex file.
 
 Options:
   --pace             carry bytes no faster than the real line does (57600 baud 8N1, 5760 bytes/s)
@@ -44,12 +45,16 @@ Options:
   --clf FILE         start with the memories and names of the channel list file FILE (.clf,
                      as chanedit saves it) instead of the demo list
   --fault FAULT      misbehave on purpose (may be given more than once):
-                       silence         take no command, answer nothing
-                       no-prompt       answer without the closing ">"
-                       six-fields=NN   answer GCNN with six fields only
-                       renumber=NN:MM  answer GCNN as memory MM (MM may be 100, 123, -1...)
-                       satellite=NN:S  report satellite index S (12, -1...) for memory NN
-                       chatter         send an endless stream of text
+                       silence           take no command, answer nothing
+                       no-prompt         answer without the closing ">"
+                       six-fields=NN     answer GCNN with six fields only
+                       renumber=NN:MM    answer GCNN as memory MM (MM may be 100, 123, -1...)
+                       satellite=NN:S    report satellite index S (12, -1...) for memory NN
+                       chatter           send an endless stream of text
+                       loader-silent     the loader never answers (the instrument starts as
+                                         if nobody had asked for it)
+                       loader-no-prompt  the loader answers without the closing ">"
+                       loader-lost       the loader goes silent once it has been found
   --help             this text
 )";
 
@@ -144,13 +149,15 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The signals that end the program are taken by sigwait() below, so every thread blocks them.
-  sigset_t endSignals;
-  sigemptyset(&endSignals);
-  sigaddset(&endSignals, SIGINT);
-  sigaddset(&endSignals, SIGTERM);
-  sigaddset(&endSignals, SIGHUP);
-  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+  // The signals that end the program, and the one that switches the instrument off and on, are
+  // taken by sigwait() below, so every thread blocks them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
+  sigaddset(&signals, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   sim::VirtualInstrument instrument;
   if (!channelList.empty()) {
@@ -180,12 +187,18 @@ int main(int argc, char** argv) {
               link.c_str(), link.empty() ? "" : ")");
   std::printf("Use it as a COM port of the programs, for example:\n  TARVISK_COM1=%s chanedit\n",
               port.c_str());
+  std::printf("kill -USR1 %d switches it off and on, for \"Send Tarvisk Firmware\".\n",
+              static_cast<int>(::getpid()));
   std::printf("%s. Ctrl+C ends it.\n",
               options.pace ? "Carrying 5760 bytes/s like the real line" : "Running at full speed");
   std::fflush(stdout);
 
   int signal = 0;
-  sigwait(&endSignals, &signal);
+  while (sigwait(&signals, &signal) == 0 && signal == SIGUSR1) {
+    instrument.PowerCycle();
+    std::printf("Switched off and on.\n");
+    std::fflush(stdout);
+  }
 
   instrument.Stop();
   if (!link.empty()) RemoveLink(link, device);
