@@ -37,8 +37,11 @@ constexpr const char* kNotFirmware = "Not a valid Instrument-firmware file.";
 // When the test switches the instrument on, after the instructions were answered.
 constexpr int kPowerOnMs = 150;
 
-// What the instrument has received once the program's writes so far have reached it.
-std::string SettledSent(const DownloaderHarness& h) {
+// What the instrument has received once the program's writes so far have reached it: first
+// until it ends with `expected`, as it should (the instrument reads on a thread of its own, a
+// moment after the program wrote), then until nothing more comes for a while.
+std::string SettledSent(const DownloaderHarness& h, const std::string& expected = "") {
+  if (!expected.empty()) h.WaitForSentEnding(expected);
   std::string before;
   std::string now = h.Sent();
   do {
@@ -57,19 +60,20 @@ bool ProbesThen(const std::string& sent, const std::string& tail) {
 }
 
 // "Send Tarvisk Firmware" with a .hex file of these bytes; the instrument is powered a moment
-// after the instructions were answered, unless asked not to. Every message box and every text of
-// Label1 is recorded with what the instrument had received by then.
+// after the instructions were answered. Every other message box and every text of Label1 is
+// recorded with what the instrument had received by then (waiting for what the test expects).
 struct HexRun {
   explicit HexRun(const sim::VirtualInstrument::Options& options = {}) : h(Full(), options) {
     h.Dialogs().onMessage = [this](const platform::MessageRequest& m) {
-      if (m.buttons == platform::MsgButtons::OkCancel && powerOn)
+      if (m.buttons == platform::MsgButtons::OkCancel)
         QTimer::singleShot(kPowerOnMs, &h.Form(), [this] { h.Instrument().PowerCycle(); });
       else
-        sentAtMessage.push_back(SettledSent(h));
+        sentAtMessage.push_back(SettledSent(h, expectAtMessage));
     };
     QObject::connect(&h.Form(), &downloader::TForm1::Label1Changed, [this](const QString& text) {
+      const size_t i = labels.size();
       labels.push_back(text.toStdString());
-      sentAtLabel.push_back(SettledSent(h));
+      sentAtLabel.push_back(SettledSent(h, i < expectAtLabel.size() ? expectAtLabel[i] : ""));
     });
     h.ChoosePort(1);
   }
@@ -84,7 +88,8 @@ struct HexRun {
   }
 
   DownloaderHarness h;
-  bool powerOn = true;
+  std::vector<std::string> expectAtLabel;
+  std::string expectAtMessage;
   std::vector<std::string> labels, sentAtLabel, sentAtMessage;
 };
 
@@ -154,6 +159,9 @@ TEST(HexDownload, SendsTheTextInBlocksOf100AndEndsWithTheLoadersReport) {
   for (const auto& c : cases) {
     HexRun run(WithLoader(c.loader));
     auto& h = run.h;
+    for (const size_t sent : c.sentAtLabels)
+      run.expectAtLabel.push_back("\rLY" + c.wire.substr(0, sent));
+    run.expectAtMessage = "\rLY" + c.wire + "Q";
     run.Press(c.file);
 
     EXPECT_EQ(h.ExitStatus(), 0) << c.what;
@@ -169,7 +177,7 @@ TEST(HexDownload, SendsTheTextInBlocksOf100AndEndsWithTheLoadersReport) {
 
     // Probes, the return, "L", "Y", the text, and "Q" before the report is shown.
     ASSERT_EQ(run.sentAtMessage.size(), 1u);
-    EXPECT_TRUE(ProbesThen(run.sentAtMessage[0], "\rLY" + c.wire + "Q"))
+    EXPECT_TRUE(ProbesThen(run.sentAtMessage[0], run.expectAtMessage))
         << c.what << ": " << sim::Transcript::Escape(run.sentAtMessage[0]);
     EXPECT_EQ(h.Instrument().Flash().Image("instrument"), c.wire) << c.what;
 
@@ -177,7 +185,7 @@ TEST(HexDownload, SendsTheTextInBlocksOf100AndEndsWithTheLoadersReport) {
     EXPECT_EQ(run.labels, c.labels) << c.what;
     ASSERT_EQ(run.sentAtLabel.size(), c.sentAtLabels.size()) << c.what;
     for (size_t i = 0; i < c.sentAtLabels.size(); ++i)
-      EXPECT_TRUE(ProbesThen(run.sentAtLabel[i], "\rLY" + c.wire.substr(0, c.sentAtLabels[i])))
+      EXPECT_TRUE(ProbesThen(run.sentAtLabel[i], run.expectAtLabel[i]))
           << c.what << " at " << run.labels[i];
 
     EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen()) << c.what;  // Exit closed it
@@ -201,7 +209,7 @@ TEST(HexDownload, AFaultTheLoaderReportsIsShownBetweenQuotesAndNoQGoesOut) {
   EXPECT_TRUE(h.Form().Port1->isEnabled());
   EXPECT_TRUE(h.Form().Button1->isVisible());
   EXPECT_TRUE(h.Form().Link.SerialPort.IsOpen());
-  EXPECT_TRUE(ProbesThen(SettledSent(h), "\rLY" + bad));
+  EXPECT_TRUE(ProbesThen(SettledSent(h, "\rLY" + bad), "\rLY" + bad));
   EXPECT_EQ(h.Instrument().Flash().Programmed("instrument"), 0);
 }
 
@@ -221,7 +229,7 @@ TEST(HexDownload, AReportOf20BytesOrFewerIsNoReport) {
   EXPECT_EQ(h.Form().Label1->text(), "");
   EXPECT_EQ(h.Form().Label2->text(), "");
   EXPECT_TRUE(h.Form().Port1->isEnabled());
-  EXPECT_TRUE(ProbesThen(SettledSent(h), "\rLY" + text));
+  EXPECT_TRUE(ProbesThen(SettledSent(h, "\rLY" + text), "\rLY" + text));
 }
 
 TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
@@ -308,7 +316,7 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     EXPECT_TRUE(f.Button1->isVisible()) << c.what;  // released
     EXPECT_FALSE(f.Button2->isVisible()) << c.what;
     EXPECT_EQ(searching, c.user == User::kAbortSearch) << c.what;  // shown while searching
-    const std::string sent = SettledSent(h);
+    const std::string sent = SettledSent(h, c.tail == "-" ? "" : c.tail);
     if (c.tail == "-")
       EXPECT_EQ(sent, "") << c.what;
     else
