@@ -55,7 +55,7 @@ bool Core::Start(int master, ModuleRegistry modules, const std::string& firstMod
   }
   master_ = master;
   stopping_ = false;
-  lineBroken_ = heldByProgram_ = false;
+  lineBroken_ = heldByProgram_ = holdingProgram_ = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     lineError_.clear();
@@ -339,6 +339,7 @@ void Core::Send(std::string_view bytes, Pace pace) {
 }
 
 void Core::HoldLine(bool hold) {
+  holdingProgram_ = hold;
   flowControl_ += hold ? instrument::kXoff : instrument::kXon;
   if (master_ >= 0 && !lineBroken_) WriteFlowControl();
 }
@@ -363,6 +364,8 @@ void Core::ApplySwitch() {
     pendingSwitch_.clear();
     std::unique_ptr<Module>& module = modules_[name];
     if (!module) module = registry_.Create(name);
+    // A module that gives up the line gives up its hold on the program too, as it does its timers.
+    if (holdingProgram_) HoldLine(false);
     timers_.clear();
     active_ = module.get();
     active_->Activate(*this);
