@@ -36,6 +36,9 @@ if [ -z "${TARVISK_COM1:-}" ]; then
   if [ ! -e "$dir/line" ]; then cat "$dir/sim.log" >&2; exit 1; fi
   export TARVISK_COM1="$dir/line"
   echo "Virtual instrument on COM1 ($TARVISK_COM1)."
-  [ "$program" = chanedit ] || echo "Choose Port > COM 1 in the window."
+  if [ "$program" != chanedit ]; then
+    echo "Choose Port > COM 1 in the window. \"Send Tarvisk Firmware\" waits for the meter to be"
+    echo "switched off and on: do that to the virtual one with  kill -USR1 $sim"
+  fi
 fi
 "$binary"
