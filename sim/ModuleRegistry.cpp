@@ -5,6 +5,7 @@
 #include "sim/CommandInterpreter.h"
 #include "sim/DvbLoader.h"
 #include "sim/HexLoader.h"
+#include "sim/IspBootloader.h"
 
 namespace sim {
 
@@ -13,6 +14,7 @@ ModuleRegistry ModuleRegistry::Standard() {
   registry.Add(kCommandInterpreter, [] { return std::make_unique<CommandInterpreter>(); });
   registry.Add(kDvbLoader, [] { return std::make_unique<DvbLoader>(); });
   registry.Add(kHexLoader, [] { return std::make_unique<HexLoader>(); });
+  registry.Add(kIspBootloader, [] { return std::make_unique<IspBootloader>(); });
   return registry;
 }
 
