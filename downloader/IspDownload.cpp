@@ -1,9 +1,99 @@
 #include "IspDownload.h"
 
+#include <cstdio>
+
+#include "downloader/Messages.h"
 #include "downloader/TForm1.h"
+#include "instrument/Protocol.h"
+#include "platform/DialogService.h"
+#include "platform/Pump.h"
+#include "platform/SerialPort.h"
 
 namespace downloader {
 
-void IspDownload::Run() { (void)form_; }
+IspDownload::IspDownload(TForm1& form) : form_(form), link_(form.Link) {}
+
+std::string IspDownload::ToolCommandLine(const std::string& comName) {
+  // The tool opens the port itself, by the device this program would open for the name.
+  const std::string device = platform::SerialPort::DevicePath(comName);
+  const int length = std::snprintf(nullptr, 0, kToolCommandFormat, device.c_str());
+  std::string commandLine(static_cast<size_t>(length) + 1, '\0');
+  std::snprintf(commandLine.data(), commandLine.size(), kToolCommandFormat, device.c_str());
+  commandLine.resize(static_cast<size_t>(length));
+  return commandLine;
+}
+
+bool IspDownload::FindInstrument() {
+  form_.SetLabel2("Searching...");
+  link_.ComBufPointer = 0;
+  for (int probe = 0; probe < kSearchProbes; ++probe) {
+    link_.SendBytes(instrument::kProbe, 1);
+    link_.WaitMs(100);
+    if (link_.LastByteIs(instrument::kPrompt)) return true;
+  }
+  return false;
+}
+
+void IspDownload::Run() {
+  form_.LockWindow();
+  if (!link_.SerialPort.IsOpen()) {
+    platform::MessageBox(kSelectComport, kErrorTitle);
+    form_.ReleaseWindow();
+    return;
+  }
+  if (platform::MessageBox(kTurnOnInstructions, "", platform::MsgButtons::OkCancel) ==
+      platform::MsgAnswer::Cancel) {
+    form_.ReleaseWindow();
+    return;
+  }
+  if (!FindInstrument()) {
+    platform::MessageBox(kNoContact, kErrorTitle);
+    form_.ReleaseWindow();
+    return;
+  }
+  form_.SetLabel2("Found Instrument.");
+  if (RunIspDownload()) return;
+  link_.SendText(instrument::kResetWord);
+  form_.SetLabel1("");
+  form_.SetLabel2("");
+  form_.ReleaseWindow();
+}
+
+bool IspDownload::RunIspDownload() {
+  if (!link_.SerialPort.IsOpen()) return false;
+  std::FILE* image = std::fopen(kImageFile, "rb");
+  if (!image) return false;
+  std::fclose(image);
+
+  link_.SendText(instrument::kIspCommand);
+  link_.WaitMs(kCommandWaitMs);
+  // The port goes to the tool.
+  link_.Timer1.stop();
+  link_.ClosePort();
+  for (int pause = 0; pause < kReleasePauses; ++pause) {
+    platform::ProcessMessages();
+    link_.WaitMs(kPauseMs);
+  }
+  if (!tool_.Start(ToolCommandLine(form_.SelectedPort))) return false;
+  link_.WaitMs(kToolWaitMs);
+
+  // Take the port back once the tool has let go of it. Nothing here stops our open while the tool
+  // still holds the device (it takes no lock), so an attempt counts only once the tool has ended.
+  while (!link_.SerialPort.IsOpen()) {
+    link_.WaitMs(kPauseMs);
+    if (tool_.IsRunning()) continue;
+    link_.OpenPort(form_.SelectedPort);
+  }
+  link_.ComBufPointer = 0;
+  link_.ReceiveBuffer[0] = 0;
+  tool_.Terminate();
+  tool_.Close();
+
+  link_.WaitMs(kBeforeResetWordMs);
+  link_.SendText(instrument::kResetWord);
+  platform::MessageBox(kRestartText, "Restart", platform::MsgButtons::Ok, true);
+  form_.Exit1Click();
+  return true;
+}
 
 }  // namespace downloader

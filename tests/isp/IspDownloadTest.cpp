@@ -1,0 +1,400 @@
+// "Send T/T2 Firmware" through the window against the virtual instrument: with the packaged
+// lpc21isp, and with a stand-in tool of the tests' own that tells how it was started.
+
+#include "downloader/IspDownload.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DownloaderHarness.h"
+#include "IspImage.h"
+#include "platform/DialogService.h"
+#include "platform/Process.h"
+#include "platform/SerialPort.h"
+#include "sim/IspBootloader.h"
+#include "support/TempDir.h"
+
+using downloader::IspDownload;
+using downloadertest::DownloaderHarness;
+using platform::MsgAnswer;
+using testsupport::TempDir;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+namespace {
+
+constexpr const char* kInstructions =
+    "1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
+    "OK.\r\n";
+constexpr const char* kResetWord = "Lotus_Relay_TVM";
+
+// Sets an environment variable for the life of the object.
+class EnvironmentGuard {
+ public:
+  EnvironmentGuard(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentGuard() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A folder with the stand-in tool under the tool's name, first on PATH.
+class StandInOnPath {
+ public:
+  explicit StandInOnPath(const std::string& name)
+      : path_("PATH", bin_.Path() + ":" + std::getenv("PATH")) {
+    std::filesystem::create_symlink(ISP_TOOL_STANDIN, bin_.File(name));
+  }
+
+ private:
+  TempDir bin_;
+  EnvironmentGuard path_;
+};
+
+// What the stand-in wrote about its run (see IspToolStandIn.cpp).
+struct StandInRun {
+  explicit StandInRun(const std::string& path) {
+    std::istringstream text(TempDir::Read(path));
+    std::string key;
+    std::string value;
+    while (text >> key && std::getline(text >> std::ws, value)) {
+      if (key == "arg")
+        args.push_back(value);
+      else
+        values[key] = value;
+    }
+  }
+  Clock::time_point Time(const std::string& key) const {
+    const auto found = values.find(key);
+    return Clock::time_point(
+        std::chrono::nanoseconds(found == values.end() ? 0 : std::stoll(found->second)));
+  }
+  std::string Value(const std::string& key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? "" : found->second;
+  }
+
+  std::vector<std::string> args;
+  std::map<std::string, std::string> values;
+};
+
+// Watches the window's port every few milliseconds while the download runs.
+class PortWatch {
+ public:
+  explicit PortWatch(downloader::TForm1& form) : form_(form) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start(5);
+  }
+  void Stop() { timer_.stop(); }
+
+  std::vector<Clock::time_point> closed;  // when the port was found closed after being open
+  std::vector<Clock::time_point> opened;  // when it was found open after being closed
+  bool pollAfterClose = false;            // the receive poll ran once the port had been closed
+
+ private:
+  void Look() {
+    const bool open = form_.Link.SerialPort.IsOpen();
+    if (wasOpen_ && *wasOpen_ && !open) closed.push_back(Clock::now());
+    if (wasOpen_ && !*wasOpen_ && open && !closed.empty()) opened.push_back(Clock::now());
+    if (!closed.empty() && form_.Link.Timer1.isActive()) pollAfterClose = true;
+    wasOpen_ = open;
+  }
+
+  downloader::TForm1& form_;
+  QTimer timer_;
+  std::optional<bool> wasOpen_;
+};
+
+// The time the program's bytes containing `text` reached the instrument.
+Clock::time_point SentAt(DownloaderHarness& h, const std::string& text) {
+  for (const auto& entry : h.Instrument().Log().Entries())
+    if (entry.direction == sim::Transcript::Direction::kFromProgram &&
+        entry.bytes.find(text) != std::string::npos)
+      return entry.time;
+  ADD_FAILURE() << "never sent: " << text;
+  return {};
+}
+
+// The port watch looks every few milliseconds, and the stand-in reads its clock once it runs:
+// times taken from them are a little late.
+constexpr double kSlack = 0.05;
+
+double Between(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration_cast<Seconds>(to - from).count();
+}
+
+bool OnlyProbes(const std::string& bytes) {
+  return !bytes.empty() && bytes.find_first_not_of('\r') == std::string::npos;
+}
+
+// A whole download with the window: the port chosen, "t-t2.cod" in the working folder (unless
+// `image` is empty and `withImage` false), the button clicked, up to the program's end or the
+// window's release.
+struct IspRun {
+  explicit IspRun(const std::string& image, bool withImage = true,
+                  const std::function<void(DownloaderHarness&)>& during = {})
+      : watch(h.Form()) {
+    if (withImage) TempDir::Write(h.Folder().File(IspDownload::kImageFile), image);
+    h.ChoosePort(1);
+    // Whatever the program sent before the restart box reaches the instrument while it is up.
+    h.Dialogs().onMessage = [this](const platform::MessageRequest& box) {
+      if (box.title != "Restart") return;
+      h.WaitForSentEnding(kResetWord, 1000);
+      sentAtRestart = h.Sent();
+    };
+    if (during) during(h);
+    start = Clock::now();
+    h.Form().Button4->click();
+    watch.Stop();
+  }
+  DownloaderHarness h;
+  PortWatch watch;
+  std::string sentAtRestart;  // what the instrument had received when the restart box opened
+  Clock::time_point start;
+};
+
+}  // namespace
+
+TEST(IspDownload, TheToolsCommandLineNamesTheDeviceOfThePortAndEndsInACarriageReturn) {
+  struct Case {
+    const char* configured;  // TARVISK_COM8, or none
+    std::string device;
+  } cases[] = {
+      {"/dev/ttyUSB3", "/dev/ttyUSB3"},
+      {nullptr, "/dev/ttyS7"},
+  };
+  for (const Case& c : cases) {
+    EnvironmentGuard guard("TARVISK_COM8", "");
+    if (c.configured)
+      ::setenv("TARVISK_COM8", c.configured, 1);
+    else
+      ::unsetenv("TARVISK_COM8");
+    const std::string line = IspDownload::ToolCommandLine("COM8");
+    EXPECT_EQ(line, "LPC21ISP -verify -wipe t-t2.cod " + c.device + " 38400 12000\r");
+    EXPECT_EQ(platform::Process::SplitCommandLine(line),
+              (std::vector<std::string>{"LPC21ISP", "-verify", "-wipe", "t-t2.cod", c.device,
+                                        "38400", "12000"}));
+  }
+}
+
+TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
+  const std::string noContact =
+      "No contact with Instrument...\r\nRemove power from Instrument and retry.\r\nCheck comport!";
+  struct Case {
+    const char* what;
+    bool choosePort;
+    MsgAnswer instructions;
+    bool silent;
+    std::vector<std::string> messages;
+    std::string label2;
+    std::string sent;
+  } cases[] = {
+      {"no port",
+       false,
+       MsgAnswer::Ok,
+       false,
+       {"Select the comport that the\r\ninstrument is connected to..."},
+       "Select Port...",
+       ""},
+      {"cancelled", true, MsgAnswer::Cancel, false, {kInstructions}, "", ""},
+      {"no prompt",
+       true,
+       MsgAnswer::Ok,
+       true,
+       {kInstructions, noContact},
+       "Searching...",
+       std::string(20, '\r')},
+  };
+  for (const Case& c : cases) {
+    sim::VirtualInstrument::Options options;
+    options.faults.silence = c.silent;
+    DownloaderHarness h(downloader::Variant::Full, options);
+    TempDir::Write(h.Folder().File(IspDownload::kImageFile), "");
+    if (c.choosePort) h.ChoosePort(1);
+    h.Dialogs().QueueAnswer(c.instructions);
+    auto& f = h.Form();
+    f.Button4->click();
+    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
+    if (c.messages.back() != kInstructions) {
+      EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR") << c.what;
+    }
+    EXPECT_FALSE(h.ExitStatus()) << c.what;
+    EXPECT_EQ(f.Label2->text().toStdString(), c.label2) << c.what;
+    EXPECT_TRUE(f.Port1->isEnabled()) << c.what;
+    EXPECT_TRUE(f.Button4->isVisible()) << c.what;
+    EXPECT_EQ(f.Link.SerialPort.IsOpen(), c.choosePort) << c.what;
+    h.Pump(50);
+    EXPECT_EQ(h.Sent(), c.sent) << c.what;
+  }
+}
+
+TEST(IspDownload, WithoutTheImageFileTheResetWordGoesOutAndTheWindowIsReleased) {
+  IspRun run("", false);
+  auto& h = run.h;
+  auto& f = h.Form();
+  EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
+  EXPECT_FALSE(h.ExitStatus());
+  ASSERT_TRUE(h.WaitForSentEnding(kResetWord));
+  const std::string sent = h.Sent();
+  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 15))) << sent;  // no "Sx\r"
+  EXPECT_EQ(f.Label1->text(), "");
+  EXPECT_EQ(f.Label2->text(), "");
+  EXPECT_TRUE(f.Port1->isEnabled());
+  EXPECT_TRUE(f.Button4->isVisible());
+  EXPECT_TRUE(f.Link.SerialPort.IsOpen());
+  EXPECT_TRUE(f.Link.Timer1.isActive());
+}
+
+TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
+  TempDir emptyBin;
+  EnvironmentGuard path("PATH", emptyBin.Path());  // neither LPC21ISP nor lpc21isp
+  IspRun run("");
+  auto& h = run.h;
+  auto& f = h.Form();
+  EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
+  EXPECT_FALSE(h.ExitStatus());
+  // The port was given up after "Sx\r": the reset word reached nobody.
+  h.Pump(200);
+  const std::string sent = h.Sent();
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent.substr(sent.size() - 3), "Sx\r");
+  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 3)));
+  EXPECT_FALSE(f.Link.SerialPort.IsOpen());
+  EXPECT_FALSE(f.Link.Timer1.isActive());
+  EXPECT_EQ(f.Label1->text(), "");
+  EXPECT_EQ(f.Label2->text(), "");
+  EXPECT_TRUE(f.Port1->isEnabled());
+  EXPECT_TRUE(f.Button4->isVisible());
+  // The buttons are back, but no port is open until one is chosen again.
+  f.Button4->click();
+  EXPECT_EQ(h.Dialogs().MessageTexts().back(),
+            "Select the comport that the\r\ninstrument is connected to...");
+}
+
+TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAttempt) {
+  StandInOnPath onPath("LPC21ISP");
+  IspRun run("");  // an empty "t-t2.cod" counts as present
+  auto& h = run.h;
+  auto& f = h.Form();
+  EXPECT_EQ(h.ExitStatus(), 0);
+
+  // How it was started: the words, no shell, no keyboard, no descriptor of ours, our folder.
+  const StandInRun tool(h.Folder().File("isp-tool-run.txt"));
+  EXPECT_EQ(tool.args, (std::vector<std::string>{"LPC21ISP", "-verify", "-wipe", "t-t2.cod",
+                                                 h.Instrument().DevicePath(), "38400", "12000"}));
+  EXPECT_EQ(tool.Value("stdin"), "null");
+  EXPECT_EQ(tool.Value("descriptors"), "0");
+  // It was reaped: no zombie is left.
+  const pid_t pid = static_cast<pid_t>(std::stoi(tool.Value("pid")));
+  EXPECT_EQ(::kill(pid, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
+
+  // The times: "Sx\r", 0.5 s, the port closed, 4 s, the tool, 11 s, the port back at the first
+  // attempt, 2 s, the reset word; the receive poll stays stopped from the close to the end.
+  ASSERT_EQ(run.watch.closed.size(), 1u);
+  ASSERT_EQ(run.watch.opened.size(), 1u);
+  EXPECT_GE(Between(SentAt(h, "Sx\r"), run.watch.closed[0]), 0.5 - kSlack);
+  EXPECT_GE(Between(run.watch.closed[0], tool.Time("start")), 4.0 - kSlack);
+  EXPECT_GE(Between(tool.Time("start"), run.watch.opened[0]), 11.0 - kSlack);
+  EXPECT_LT(Between(tool.Time("start"), run.watch.opened[0]), 12.0);
+  EXPECT_GE(Between(run.watch.opened[0], SentAt(h, kResetWord)), 2.0 - kSlack);
+  EXPECT_FALSE(run.watch.pollAfterClose);
+
+  // On the line: the probes, "Sx\r", and the reset word before the restart box.
+  const std::string sent = h.Sent();
+  ASSERT_EQ(sent.size() > 18 ? sent.substr(sent.size() - 18) : sent, "Sx\rLotus_Relay_TVM");
+  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 18)));
+  EXPECT_EQ(run.sentAtRestart, sent);
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
+  const auto& restart = h.Dialogs().Messages()[1];
+  EXPECT_EQ(restart.text,
+            "Please remove power from instrument, wait a few seconds\r\nand then insert it again "
+            "to restart.");
+  EXPECT_EQ(restart.title, "Restart");
+  EXPECT_EQ(restart.buttons, platform::MsgButtons::Ok);
+  EXPECT_TRUE(restart.foreground);
+  // The program ended: the port closed, the window not released.
+  EXPECT_FALSE(f.Link.SerialPort.IsOpen());
+  EXPECT_FALSE(f.Port1->isEnabled());
+  EXPECT_EQ(f.Label2->text(), "Found Instrument.");
+}
+
+TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
+  StandInOnPath onPath("LPC21ISP");
+  EnvironmentGuard hold("ISP_STANDIN_HOLD_MS", "13500");  // beyond the attempts at 11, 12, 13 s
+  bool openedBehindTheToolsBack = false;
+  IspRun run("", true, [&](DownloaderHarness& h) {
+    // Ten seconds in, the tool holds the device; an open of our own would still succeed.
+    QTimer::singleShot(10000, [&] {
+      platform::SerialPort port;
+      openedBehindTheToolsBack = port.Open(h.Instrument().DevicePath());
+    });
+  });
+  auto& h = run.h;
+  EXPECT_EQ(h.ExitStatus(), 0);
+  EXPECT_TRUE(openedBehindTheToolsBack);
+
+  const StandInRun toolRun(h.Folder().File("isp-tool-run.txt"));
+  EXPECT_EQ(toolRun.Value("held"), "1");
+  ASSERT_NE(toolRun.Value("end"), "") << "the tool was ended in the middle of its work";
+  ASSERT_EQ(run.watch.opened.size(), 1u);
+  // Taken back at the first attempt after the tool ended, not before.
+  EXPECT_GT(run.watch.opened[0], toolRun.Time("end"));
+  EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), 1.2);
+  EXPECT_GE(Between(toolRun.Time("start"), run.watch.opened[0]), 14.0 - kSlack);
+  EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
+}
+
+TEST(IspDownload, ThePackagedToolProgramsTheModuleAndTheProgramEndsWithTheRestartBox) {
+  ASSERT_FALSE(platform::Process::FindProgram("lpc21isp").empty())
+      << "lpc21isp is not installed (scripts/deps.sh installs it)";
+  const std::string image = isptest::Image(5000);
+  IspRun run(isptest::IntelHex(image));
+  auto& h = run.h;
+  EXPECT_EQ(h.ExitStatus(), 0);
+
+  // The module holds the image, but for the vector checksum the tool put in.
+  const std::string flash = h.Instrument().Flash().Image(sim::IspBootloader::kFlashPart);
+  ASSERT_GE(flash.size(), image.size());
+  EXPECT_EQ(flash.substr(0, 0x14), image.substr(0, 0x14));
+  EXPECT_EQ(flash.substr(0x18, image.size() - 0x18), image.substr(0x18));
+  EXPECT_EQ(isptest::VectorSum(flash), 0u);
+  EXPECT_EQ(h.Instrument().Flash().Programmed(sim::IspBootloader::kFlashPart), 1);
+
+  // "Sx\r" lower-case, the tool's session up to its "G", then the reset word, before the box.
+  const std::string sent = h.Sent();
+  const size_t sx = sent.find("Sx\r");
+  ASSERT_NE(sx, std::string::npos);
+  EXPECT_TRUE(OnlyProbes(sent.substr(0, sx)));
+  EXPECT_EQ(sent.compare(sx + 3, 1, "?"), 0);
+  EXPECT_NE(sent.find("G 0 A\r\n" + std::string(kResetWord)), std::string::npos);
+  EXPECT_EQ(sent.substr(sent.size() - 15), kResetWord);
+  EXPECT_EQ(run.sentAtRestart, sent);
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
+  EXPECT_EQ(h.Dialogs().Messages()[1].title, "Restart");
+  EXPECT_TRUE(h.Dialogs().Messages()[1].foreground);
+  EXPECT_GE(Between(run.start, SentAt(h, kResetWord)), 17.5);
+}
