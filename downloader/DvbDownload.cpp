@@ -15,26 +15,9 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-std::string PercentDone(float percent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f%% done", static_cast<double>(percent));
-  return text;
-}
-
 }  // namespace
 
 DvbDownload::DvbDownload(TForm1& form) : form_(form), link_(form.Link) {}
-
-bool DvbDownload::FindInstrument() {
-  form_.SetLabel2("Searching...");
-  link_.ComBufPointer = 0;
-  for (int probe = 0; probe < kSearchProbes; ++probe) {
-    link_.SendBytes(instrument::kProbe, 1);
-    link_.WaitMs(100);
-    if (link_.LastByteIs(instrument::kPrompt)) return true;
-  }
-  return false;
-}
 
 void DvbDownload::SendHeader(unsigned length) {
   const uint8_t start = instrument::kDvbFrameStart;
@@ -52,19 +35,10 @@ void DvbDownload::SendHeader(unsigned length) {
 }
 
 void DvbDownload::Run() {
-  form_.LockWindow();
   progress_ = 0;
-  if (!link_.SerialPort.IsOpen()) {
-    platform::MessageBox(kSelectComport, kErrorTitle);
-    form_.ReleaseWindow();
-    return;
-  }
-  if (platform::MessageBox(kTurnOnInstructions, "", platform::MsgButtons::OkCancel) ==
-      platform::MsgAnswer::Cancel) {
-    form_.ReleaseWindow();
-    return;
-  }
-  if (!FindInstrument()) {
+  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions)) return;
+  form_.SetLabel2("Searching...");
+  if (!link_.ProbeForPrompt(kSearchProbes)) {
     platform::MessageBox(kNoContact, kErrorTitle);
     form_.ReleaseWindow();
     return;

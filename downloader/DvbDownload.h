@@ -21,7 +21,6 @@ class DvbDownload {
   void Run();
 
  private:
-  bool FindInstrument();
   void SendHeader(unsigned length);
   void FlashWait();
 

@@ -14,8 +14,6 @@
 namespace downloader {
 namespace {
 
-constexpr const char* kSelectComportForInstrument =
-    "Select the comport that the\r\nInstrument is connected to...";
 constexpr const char* kPowerOffInstructions =
     "1. Remove power and switch off Instrument.\r\n2. Klick OK\r\n3. Connect charger to "
     "Instrument...\r\n\r\nOBS! You have to use external powersupply (charger).\r\n          And "
@@ -39,18 +37,8 @@ void HexDownload::GiveUp() {
 }
 
 void HexDownload::Run() {
-  form_.LockWindow();
   progress_ = 0;
-  if (!link_.SerialPort.IsOpen()) {
-    platform::MessageBox(kSelectComportForInstrument, kErrorTitle);
-    form_.ReleaseWindow();
-    return;
-  }
-  if (platform::MessageBox(kPowerOffInstructions, "", platform::MsgButtons::OkCancel) ==
-      platform::MsgAnswer::Cancel) {
-    form_.ReleaseWindow();
-    return;
-  }
+  if (!form_.BeginTransfer(kSelectComportForInstrument, kPowerOffInstructions)) return;
 
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
   // "Abort Search..." stops it. It has no time limit.

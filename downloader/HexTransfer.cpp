@@ -26,12 +26,6 @@ std::string ReadHexBlock(const std::function<int()>& next, bool& ended) {
   return block;
 }
 
-std::string PercentDone(float percent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f%% done", static_cast<double>(percent));
-  return text;
-}
-
 LoaderReport ReadLoaderReport(std::string_view received) {
   LoaderReport report;
   const size_t e = received.size();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parts of the .hex firmware download that need no window: the blocks the file's text goes
-// out in, the progress text, and the reading of the loader's final report.
+// out in, and the reading of the loader's final report.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +19,6 @@ constexpr size_t kHexBlockSize = 100;
 // full block stops before it, so the end of a text of exactly 200 characters is met by the third
 // read, which gives an empty block.
 std::string ReadHexBlock(const std::function<int()>& next, bool& ended);
-
-// The progress text: the percentage as "%.0f%% done" writes it.
-std::string PercentDone(float percent);
 
 // What the loader said at the end of a download.
 struct LoaderReport {

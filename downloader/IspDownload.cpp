@@ -23,30 +23,10 @@ std::string IspDownload::ToolCommandLine(const std::string& comName) {
   return commandLine;
 }
 
-bool IspDownload::FindInstrument() {
-  form_.SetLabel2("Searching...");
-  link_.ComBufPointer = 0;
-  for (int probe = 0; probe < kSearchProbes; ++probe) {
-    link_.SendBytes(instrument::kProbe, 1);
-    link_.WaitMs(100);
-    if (link_.LastByteIs(instrument::kPrompt)) return true;
-  }
-  return false;
-}
-
 void IspDownload::Run() {
-  form_.LockWindow();
-  if (!link_.SerialPort.IsOpen()) {
-    platform::MessageBox(kSelectComport, kErrorTitle);
-    form_.ReleaseWindow();
-    return;
-  }
-  if (platform::MessageBox(kTurnOnInstructions, "", platform::MsgButtons::OkCancel) ==
-      platform::MsgAnswer::Cancel) {
-    form_.ReleaseWindow();
-    return;
-  }
-  if (!FindInstrument()) {
+  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions)) return;
+  form_.SetLabel2("Searching...");
+  if (!link_.ProbeForPrompt(kSearchProbes)) {
     platform::MessageBox(kNoContact, kErrorTitle);
     form_.ReleaseWindow();
     return;

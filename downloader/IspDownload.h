@@ -42,8 +42,6 @@ class IspDownload {
   static std::string ToolCommandLine(const std::string& comName);
 
  private:
-  bool FindInstrument();
-
   TForm1& form_;
   SerialLink& link_;
   platform::Process tool_;

@@ -63,6 +63,16 @@ void SerialLink::WaitMs(int ms) {
     platform::WaitForNextEvent();
 }
 
+bool SerialLink::ProbeForPrompt(int probes) {
+  ComBufPointer = 0;
+  for (int probe = 0; probe < probes; ++probe) {
+    SendBytes(instrument::kProbe, 1);
+    WaitMs(100);
+    if (LastByteIs(instrument::kPrompt)) return true;
+  }
+  return false;
+}
+
 bool SerialLink::LastByteIs(char c) const {
   return ComBufPointer > 0 && ReceiveBuffer[ComBufPointer - 1] == static_cast<uint8_t>(c);
 }

@@ -49,6 +49,10 @@ class SerialLink : public QObject {
   // Returns after `ms` milliseconds, events running meanwhile.
   void WaitMs(int ms);
 
+  // The search of the DVB and T/T2 downloads: from an empty buffer, "\r" every 100 ms, at most
+  // `probes` times, until ">" is the last byte received since the search began.
+  bool ProbeForPrompt(int probes);
+
   // The last byte received since ComBufPointer was last set to 0 is `c`.
   bool LastByteIs(char c) const;
   // `text` stands among the last `window` bytes received.

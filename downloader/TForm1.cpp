@@ -13,6 +13,7 @@
 #include "downloader/DvbDownload.h"
 #include "downloader/HexDownload.h"
 #include "downloader/IspDownload.h"
+#include "downloader/Messages.h"
 #include "downloader/TForm2.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
@@ -193,6 +194,21 @@ void TForm1::LockWindow() {
 void TForm1::ReleaseWindow() {
   ShowSendButtons(true);
   Port1->setEnabled(true);
+}
+
+bool TForm1::BeginTransfer(const char* noPortText, const char* instructions) {
+  LockWindow();
+  if (!Link.SerialPort.IsOpen()) {
+    platform::MessageBox(noPortText, kErrorTitle);
+    ReleaseWindow();
+    return false;
+  }
+  if (platform::MessageBox(instructions, "", platform::MsgButtons::OkCancel) ==
+      platform::MsgAnswer::Cancel) {
+    ReleaseWindow();
+    return false;
+  }
+  return true;
 }
 
 void TForm1::SelectPort(const std::string& name) {

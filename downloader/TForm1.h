@@ -64,6 +64,10 @@ class TForm1 : public QMainWindow {
   // the release shows the buttons, then enables the Port menu.
   void LockWindow();
   void ReleaseWindow();
+  // The opening of every firmware transfer: the window locked, then a port must be open (else
+  // the box `noPortText`, titled "ERROR") and the user must answer OK to `instructions`. False,
+  // with the window released again, when the transfer ends there.
+  bool BeginTransfer(const char* noPortText, const char* instructions);
 
   void FormCreate();
   void SelectPort(const std::string& name);
