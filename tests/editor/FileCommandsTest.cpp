@@ -1,10 +1,9 @@
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "EditorFixture.h"
 #include "platform/DialogService.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace editortest {
@@ -101,16 +100,12 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   // root): the file that was there stays as it was.
   const std::string target = dir.File("precious.clf");
   TempDir::Write(target, "the user's list\r\n");
-  struct rlimit old;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 50;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   dialogs.QueueFile(target);
-  form1.FileSave1Click();
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldSignal);
+  {
+    testsupport::FileSizeLimit limit(50);
+    ASSERT_TRUE(limit.Ok());
+    form1.FileSave1Click();
+  }
 
   EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");
   EXPECT_EQ(EntriesIn(dir.Path()), 1);  // no temporary file left

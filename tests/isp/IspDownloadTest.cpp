@@ -26,6 +26,7 @@
 #include "platform/Process.h"
 #include "platform/SerialPort.h"
 #include "sim/IspBootloader.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 using downloader::IspDownload;
@@ -42,25 +43,6 @@ constexpr const char* kInstructions =
     "OK.\r\n";
 constexpr const char* kResetWord = "Lotus_Relay_TVM";
 
-// Sets an environment variable for the life of the object.
-class EnvironmentGuard {
- public:
-  EnvironmentGuard(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentGuard() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // A folder with the stand-in tool under the tool's name, first on PATH.
 class StandInOnPath {
  public:
@@ -71,7 +53,7 @@ class StandInOnPath {
 
  private:
   TempDir bin_;
-  EnvironmentGuard path_;
+  testsupport::ScopedEnv path_;
 };
 
 // What the stand-in wrote about its run (see IspToolStandIn.cpp).
@@ -187,7 +169,7 @@ TEST(IspDownload, TheToolsCommandLineNamesTheDeviceOfThePortAndEndsInACarriageRe
       {nullptr, "/dev/ttyS7"},
   };
   for (const Case& c : cases) {
-    EnvironmentGuard guard("TARVISK_COM8", "");
+    testsupport::ScopedEnv guard("TARVISK_COM8", "");
     if (c.configured)
       ::setenv("TARVISK_COM8", c.configured, 1);
     else
@@ -270,7 +252,7 @@ TEST(IspDownload, WithoutTheImageFileTheResetWordGoesOutAndTheWindowIsReleased) 
 
 TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
   TempDir emptyBin;
-  EnvironmentGuard path("PATH", emptyBin.Path());  // neither LPC21ISP nor lpc21isp
+  testsupport::ScopedEnv path("PATH", emptyBin.Path());  // neither LPC21ISP nor lpc21isp
   IspRun run("");
   auto& h = run.h;
   auto& f = h.Form();
@@ -344,7 +326,8 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
 
 TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   StandInOnPath onPath("LPC21ISP");
-  EnvironmentGuard hold("ISP_STANDIN_HOLD_MS", "13500");  // beyond the attempts at 11, 12, 13 s
+  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS",
+                              "13500");  // beyond the attempts at 11, 12, 13 s
   bool openedBehindTheToolsBack = false;
   IspRun run("", true, [&](DownloaderHarness& h) {
     // Ten seconds in, the tool holds the device; an open of our own would still succeed.

@@ -18,10 +18,13 @@
 
 #include "instrument/LineSettings.h"
 #include "platform/Pump.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 using platform::CommSettings;
 using platform::SerialPort;
+
+using testsupport::ScopedEnv;
 
 namespace {
 
@@ -67,28 +70,6 @@ struct TestPty {
   int master = -1;
   int slave = -1;
   std::string path;
-};
-
-// Sets an environment variable for one test and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
 };
 
 int OpenDescriptors() {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "platform/TextFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 using platform::FromTextMode;
@@ -20,12 +19,15 @@ TEST(TextMode, ReadingDropsCrAndStopsAtCtrlZ) {
   } cases[] = {
       {"", ""},
       {"a\r\nb\r\n", "a\nb\n"},
-      {"a\rb", "ab"},                      // a lone CR goes too
-      {"ab\x1a" "cd\r\n", "ab"},           // nothing after the first Ctrl-Z
+      {"a\rb", "ab"},  // a lone CR goes too
+      {"ab\x1a"
+       "cd\r\n",
+       "ab"},  // nothing after the first Ctrl-Z
       {"\x1a", ""},
       {std::string("x\0y\xff", 4), std::string("x\0y\xff", 4)},  // every other byte unchanged
   };
-  for (const auto& c : cases) EXPECT_EQ(FromTextMode(c.raw), c.text) << c.raw;
+  for (const auto& c : cases)
+    EXPECT_EQ(FromTextMode(c.raw), c.text) << c.raw;
 }
 
 TEST(TextMode, WritingTurnsLfIntoCrLf) {
@@ -43,7 +45,8 @@ TEST(TextFileReader, ReadsCharactersAndKnowsTheRawSize) {
   ASSERT_TRUE(reader.Open(path));
   EXPECT_EQ(reader.RawSize(), 7);
   std::string got;
-  for (int c; (c = reader.Get()) != EOF;) got.push_back(static_cast<char>(c));
+  for (int c; (c = reader.Get()) != EOF;)
+    got.push_back(static_cast<char>(c));
   EXPECT_EQ(got, "A\nB");
   EXPECT_EQ(reader.Get(), EOF);  // stays at the end
   reader.Rewind();
@@ -64,7 +67,8 @@ TEST(ReplaceFileContents, ReplacesTheFileAndKeepsItsMode) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   // No temporary file is left behind.
   int entries = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++entries;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path()))
+    (void)e, ++entries;
   EXPECT_EQ(entries, 1);
 }
 
@@ -90,19 +94,17 @@ TEST(ReplaceFileContents, AFailureLeavesTheOldFileAndSaysWhy) {
   // A write that fails half-way, as on a full disk: the file size limit stops it even for root.
   const std::string target = dir.File("old.clf");
   TempDir::Write(target, "precious");
-  struct rlimit old;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 4;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = platform::ReplaceFileContents(target, std::string(100, 'x'), error);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldSignal);
+  bool saved = true;
+  {
+    testsupport::FileSizeLimit limit(4);
+    ASSERT_TRUE(limit.Ok());
+    saved = platform::ReplaceFileContents(target, std::string(100, 'x'), error);
+  }
   EXPECT_FALSE(saved);
   EXPECT_NE(error.find("File too large"), std::string::npos) << error;
   EXPECT_EQ(TempDir::Read(target), "precious");
   int entries = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++entries;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path()))
+    (void)e, ++entries;
   EXPECT_EQ(entries, 1);  // the temporary file was removed
 }

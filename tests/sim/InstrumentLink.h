@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QTimer>
-#include <functional>
 #include <string>
 
-#include "platform/SerialPort.h"
+#include "ProgramPort.h"
 #include "sim/VirtualInstrument.h"
 
 namespace simtest {
@@ -12,47 +10,16 @@ namespace simtest {
 // The demo list's 10 satellite names as the instrument sends them: 100 characters.
 std::string DemoNameBytes();
 
-// A running virtual instrument and the program's end of its line: a SerialPort with the
-// instrument's line settings, polled every few milliseconds while the test waits in the event
-// loop, the way the programs poll theirs.
-class InstrumentLink {
+// A running virtual instrument and the program's end of its line.
+class InstrumentLink : public ProgramPort {
  public:
   InstrumentLink();
   explicit InstrumentLink(const sim::VirtualInstrument::Options& options);
 
-  // True when the instrument runs and the port is open with the line settings.
-  bool Ready() const { return ready_; }
-  const std::string& Problem() const { return problem_; }
-
   sim::VirtualInstrument& Instrument() { return instrument_; }
-  platform::SerialPort& Port() { return port_; }
-
-  // Writes bytes from the program's side (all of them, or the test fails).
-  void Send(const std::string& bytes);
-  // Everything received since the last Clear().
-  const std::string& Received() const { return received_; }
-  void Clear() { received_.clear(); }
-
-  // Pumps events until `done` holds for the bytes received, at most `timeoutMs`.
-  bool WaitFor(const std::function<bool(const std::string&)>& done, int timeoutMs = 2000);
-  // Waits until at least `count` bytes have come.
-  bool WaitForBytes(size_t count, int timeoutMs = 2000);
-  // Pumps events for a while, for bytes that should not come.
-  void Settle(int ms);
-
-  // Sends a command and returns what came back: once `expectedSize` bytes have come and a short
-  // while has passed without more (so that extra bytes show too), or at the time limit.
-  std::string Reply(const std::string& command, size_t expectedSize);
 
  private:
-  void Poll();
-
   sim::VirtualInstrument instrument_;
-  platform::SerialPort port_;
-  QTimer poll_;
-  std::string received_;
-  std::string problem_;
-  bool ready_ = false;
 };
 
 }  // namespace simtest
