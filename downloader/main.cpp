@@ -1,8 +1,6 @@
 // fwsend and fwbasic: the firmware downloader. The build picks the variant with
 // DOWNLOADER_BASIC (fwbasic has no channel tables transfer).
 
-#include <exception>
-
 #include "downloader/TForm1.h"
 #include "platform/Application.h"
 
@@ -14,14 +12,9 @@ int main(int argc, char** argv) {
 #endif
   platform::Application app(argc, argv);
   app.SetTitle("Firmware DL");
-  try {
+  return platform::Application::RunShowingExceptions([&app] {
     downloader::TForm1 form1(kVariant);
     form1.show();
     return app.exec();
-  } catch (const std::exception& e) {
-    platform::Application::ShowException(e.what());
-  } catch (...) {
-    platform::Application::ShowException("");
-  }
-  return 0;
+  });
 }

@@ -13,7 +13,9 @@ void Application::SetTitle(const std::string& title) {
   QCoreApplication::setApplicationName(ToQString(title));
 }
 
-std::string Application::Title() const { return FromQString(QCoreApplication::applicationName()); }
+std::string Application::Title() const {
+  return FromQString(QCoreApplication::applicationName());
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
@@ -24,6 +26,17 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     ShowException(std::string());
   }
   return false;
+}
+
+int Application::RunShowingExceptions(const std::function<int()>& startAndLoop) {
+  try {
+    return startAndLoop();
+  } catch (const std::exception& e) {
+    ShowException(e.what());
+  } catch (...) {
+    ShowException(std::string());
+  }
+  return 0;
 }
 
 void Application::ShowException(const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -15,6 +16,10 @@ class Application : public QApplication {
   std::string Title() const;
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // Runs `startAndLoop` (the start-up steps and the message loop) and returns its result. An
+  // exception that escapes it is shown with the standard display, and 0 is returned.
+  static int RunShowingExceptions(const std::function<int()>& startAndLoop);
 
   // The standard exception display: a message box with the exception's message (empty for an
   // object that is not a std::exception) and the application's title.
