@@ -36,6 +36,8 @@ It answers the channel-memory commands with its own list of 100 memories and 10 
 names (a small demo list, or the list of a channel list file), and runs until Ctrl+C (SIGINT) or
 SIGTERM. SIGUSR1 (kill -USR1 PID) switches it off and on: while it starts, for a second, its own
 loader answers the probe of "Send Tarvisk Firmware" (fwsend, fwbasic) and takes the .hex file.
+"Send DVB Firmware" finds its DVB module's loader, "Send T/T2 Firmware" its T/T2 module's ISP
+bootloader (which the lpc21isp tool programs), and "Send Channel lists" its channel tables.
 
 Options:
   --pace             carry bytes no faster than the real line does (57600 baud 8N1, 5760 bytes/s)
@@ -55,6 +57,11 @@ Options:
                                          if nobody had asked for it)
                        loader-no-prompt  the loader answers without the closing ">"
                        loader-lost       the loader goes silent once it has been found
+                       dvb-no-prompt     the DVB module's loader never shows its prompt "#"
+                       dvb-no-success    the DVB module never reports a successful flashing
+                       isp-silent        the T/T2 module's ISP bootloader never answers
+                       isp-bad-checksum  the ISP bootloader refuses the data's checksums
+                       isp-compare-error the ISP bootloader reports a compare error
   --help             this text
 )";
 
