@@ -36,14 +36,9 @@ void DvbDownload::SendHeader(unsigned length) {
 
 void DvbDownload::Run() {
   progress_ = 0;
-  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions)) return;
-  form_.SetLabel2("Searching...");
-  if (!link_.ProbeForPrompt(kSearchProbes)) {
-    platform::MessageBox(kNoContact, kErrorTitle);
-    form_.ReleaseWindow();
+  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions) ||
+      !form_.FindInstrument(kSearchProbes))
     return;
-  }
-  form_.SetLabel2("Found Instrument.");
   if (!form_.OpenDialog2.Execute()) {
     form_.SetLabel1("");
     form_.SetLabel2("");

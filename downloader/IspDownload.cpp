@@ -24,14 +24,9 @@ std::string IspDownload::ToolCommandLine(const std::string& comName) {
 }
 
 void IspDownload::Run() {
-  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions)) return;
-  form_.SetLabel2("Searching...");
-  if (!link_.ProbeForPrompt(kSearchProbes)) {
-    platform::MessageBox(kNoContact, kErrorTitle);
-    form_.ReleaseWindow();
+  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions) ||
+      !form_.FindInstrument(kSearchProbes))
     return;
-  }
-  form_.SetLabel2("Found Instrument.");
   if (RunIspDownload()) return;
   link_.SendText(instrument::kResetWord);
   form_.SetLabel1("");

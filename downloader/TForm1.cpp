@@ -211,6 +211,17 @@ bool TForm1::BeginTransfer(const char* noPortText, const char* instructions) {
   return true;
 }
 
+bool TForm1::FindInstrument(int probes) {
+  SetLabel2("Searching...");
+  if (!Link.ProbeForPrompt(probes)) {
+    platform::MessageBox(kNoContact, kErrorTitle);
+    ReleaseWindow();
+    return false;
+  }
+  SetLabel2("Found Instrument.");
+  return true;
+}
+
 void TForm1::SelectPort(const std::string& name) {
   if (Link.SerialPort.IsOpen()) {
     Link.Timer1.stop();

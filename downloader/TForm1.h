@@ -68,6 +68,10 @@ class TForm1 : public QMainWindow {
   // the box `noPortText`, titled "ERROR") and the user must answer OK to `instructions`. False,
   // with the window released again, when the transfer ends there.
   bool BeginTransfer(const char* noPortText, const char* instructions);
+  // The search of the DVB and T/T2 downloads: "Searching...", then a ">" from the instrument
+  // within `probes` probes gives "Found Instrument.", no answer the no-contact box and the
+  // window released. False when the transfer ends there.
+  bool FindInstrument(int probes);
 
   void FormCreate();
   void SelectPort(const std::string& name);
