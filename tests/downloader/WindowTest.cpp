@@ -15,6 +15,7 @@
 
 using downloader::Variant;
 using downloadertest::DownloaderHarness;
+using testsupport::TempDir;
 
 namespace {
 
@@ -241,4 +242,33 @@ TEST(SerialLink, TheSearchProbeSendsFUntilTheInstrumentAnswers) {
   h.Instrument().Say("LOADER>");
   ASSERT_TRUE(platform::PumpUntil([&] { return !link.Timer3.isActive(); }, 2000));
   EXPECT_GT(link.ComBufPointer, 5u);
+}
+
+// More than 60000 bytes waiting at one tick: the message, then the Exit command (status 0).
+// 60000 are read in pieces of 9999 until the next piece would overfill the buffer, which ends
+// the program with -1. A regular file
+// stands in for a port whose driver holds that much; the box stays open for a while, as a person
+// reads it, and no second box opens meanwhile.
+TEST(DownloaderWindow, TooManyWaitingBytesGiveTheMessageAndExit) {
+  struct Case {
+    size_t waiting;
+    int status;
+    std::vector<std::string> messages;
+    uint32_t taken;
+  } cases[] = {
+      {60001, 0, {"ERROR, Stat.cbInQue is out of bounds..."}, 0},
+      {60000, -1, {}, 3 * 9999},
+  };
+  for (const auto& c : cases) {
+    DownloaderHarness h;
+    TempDir::Write(h.Folder().File("flood"), std::string(c.waiting, 'x'));
+    auto& link = h.Form().Link;
+    ASSERT_TRUE(link.SerialPort.Open(h.Folder().File("flood")));
+    h.Dialogs().QueueAnswer(platform::MsgAnswer::Ok, 300);
+    link.Timer1.start();
+    ASSERT_TRUE(platform::PumpUntil([&] { return h.ExitStatus().has_value(); }, 3000));
+    EXPECT_EQ(*h.ExitStatus(), c.status) << c.waiting;
+    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.waiting;
+    EXPECT_EQ(link.ComBufPointer, c.taken) << c.waiting;
+  }
 }
