@@ -34,45 +34,46 @@ bool ParsePair(const std::string& text, int& memory, int& value) {
 }  // namespace
 
 bool AddFault(const std::string& word, Faults& faults, std::string& error) {
+  // The faults that are on or off, by their word.
+  static const struct {
+    const char* word;
+    bool Faults::*flag;
+  } kSwitches[] = {
+      {"silence", &Faults::silence},
+      {"no-prompt", &Faults::noPrompt},
+      {"chatter", &Faults::chatter},
+      {"dvb-no-prompt", &Faults::dvbNoPrompt},
+      {"dvb-no-success", &Faults::dvbNoSuccess},
+      {"loader-silent", &Faults::loaderSilent},
+      {"loader-no-prompt", &Faults::loaderNoPrompt},
+      {"loader-lost", &Faults::loaderLost},
+      {"isp-silent", &Faults::ispSilent},
+      {"isp-bad-checksum", &Faults::ispBadChecksum},
+      {"isp-compare-error", &Faults::ispCompareError},
+  };
+  for (const auto& fault : kSwitches)
+    if (word == fault.word) {
+      faults.*fault.flag = true;
+      return true;
+    }
+
   const size_t equals = word.find('=');
   const std::string name = word.substr(0, equals);
   const std::string argument = equals == std::string::npos ? "" : word.substr(equals + 1);
   const bool hasArgument = equals != std::string::npos;
   int memory = 0;
   int value = 0;
-  if (!hasArgument && name == "silence") {
-    faults.silence = true;
-  } else if (!hasArgument && name == "no-prompt") {
-    faults.noPrompt = true;
-  } else if (!hasArgument && name == "chatter") {
-    faults.chatter = true;
-  } else if (!hasArgument && name == "dvb-no-prompt") {
-    faults.dvbNoPrompt = true;
-  } else if (!hasArgument && name == "dvb-no-success") {
-    faults.dvbNoSuccess = true;
-  } else if (!hasArgument && name == "loader-silent") {
-    faults.loaderSilent = true;
-  } else if (!hasArgument && name == "loader-no-prompt") {
-    faults.loaderNoPrompt = true;
-  } else if (!hasArgument && name == "loader-lost") {
-    faults.loaderLost = true;
-  } else if (!hasArgument && name == "isp-silent") {
-    faults.ispSilent = true;
-  } else if (!hasArgument && name == "isp-bad-checksum") {
-    faults.ispBadChecksum = true;
-  } else if (!hasArgument && name == "isp-compare-error") {
-    faults.ispCompareError = true;
-  } else if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
+  if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
     faults.sixFieldsMemory = memory;
   } else if (hasArgument && name == "renumber" && ParsePair(argument, memory, value)) {
     faults.replyNumber[memory] = value;
   } else if (hasArgument && name == "satellite" && ParsePair(argument, memory, value)) {
     faults.satellite[memory] = value;
   } else {
-    error = "unknown fault \"" + word +
-            "\" (silence, no-prompt, chatter, six-fields=NN, renumber=NN:MM, satellite=NN:S, "
-            "dvb-no-prompt, dvb-no-success, loader-silent, loader-no-prompt, loader-lost, "
-            "isp-silent, isp-bad-checksum, isp-compare-error)";
+    error = "unknown fault \"" + word + "\" (six-fields=NN, renumber=NN:MM, satellite=NN:S";
+    for (const auto& fault : kSwitches)
+      error += std::string(", ") + fault.word;
+    error += ")";
     return false;
   }
   return true;

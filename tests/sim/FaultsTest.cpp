@@ -105,6 +105,24 @@ TEST(Faults, WordsOfTheCommandLine) {
   EXPECT_TRUE(f.silence);
   EXPECT_TRUE(f.noPrompt);
   EXPECT_TRUE(f.chatter);
+  // The faults of the loaders, each switched on by its own word.
+  const struct {
+    const char* word;
+    bool Faults::*flag;
+  } switches[] = {{"dvb-no-prompt", &Faults::dvbNoPrompt},
+                  {"dvb-no-success", &Faults::dvbNoSuccess},
+                  {"loader-silent", &Faults::loaderSilent},
+                  {"loader-no-prompt", &Faults::loaderNoPrompt},
+                  {"loader-lost", &Faults::loaderLost},
+                  {"isp-silent", &Faults::ispSilent},
+                  {"isp-bad-checksum", &Faults::ispBadChecksum},
+                  {"isp-compare-error", &Faults::ispCompareError}};
+  for (const auto& s : switches) {
+    Faults one;
+    EXPECT_TRUE(sim::AddFault(s.word, one, error)) << s.word;
+    EXPECT_TRUE(one.*s.flag) << s.word;
+    EXPECT_FALSE(one.silence || one.noPrompt || one.chatter) << s.word;
+  }
   EXPECT_EQ(f.sixFieldsMemory, 7);
   EXPECT_EQ(f.replyNumber, (std::map<int, int>{{5, 100}, {6, -1}}));
   EXPECT_EQ(f.satellite, (std::map<int, int>{{3, 12}, {4, -1}}));
