@@ -86,15 +86,12 @@ bool SerialLink::RecentlyReceived(const std::string& text, uint32_t window) cons
 }
 
 void SerialLink::Timer1Timer() {
-  // A message box below runs further ticks inside it; they must not read in between.
-  if (inPoll_ || !SerialPort.IsOpen()) return;
+  if (!SerialPort.IsOpen()) return;
   uint32_t waiting = 0;
   // A port whose count fails (the adapter was pulled out) has nothing to read.
   if (!SerialPort.WaitingBytes(waiting) || waiting == 0) return;
-  inPoll_ = true;
   if (waiting > kMaxWaiting) {
     platform::MessageBox("ERROR, Stat.cbInQue is out of bounds...", "");
-    inPoll_ = false;
     if (onExit) onExit();
     return;
   }
@@ -105,7 +102,6 @@ void SerialLink::Timer1Timer() {
     if (n <= 0) break;
     const auto count = static_cast<uint32_t>(n);
     if (ComBufPointer + count >= kReceiveBufferSize) {
-      inPoll_ = false;
       platform::ExitProcess(-1);
       return;
     }
@@ -115,7 +111,6 @@ void SerialLink::Timer1Timer() {
     if (onLog) onLog(std::string(area.data()));
     waiting -= std::min(waiting, count);
   }
-  inPoll_ = false;
 }
 
 void SerialLink::Timer2Timer() {

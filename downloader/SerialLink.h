@@ -61,9 +61,6 @@ class SerialLink : public QObject {
   void Timer1Timer();
   void Timer2Timer();
   void Timer3Timer();
-
- private:
-  bool inPoll_ = false;
 };
 
 }  // namespace downloader
