@@ -183,8 +183,8 @@ bool Process::WaitForExit(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   while (IsRunning()) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    // Rounded up: the wait lasts at least timeoutMs.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return false;
     if (pidfd_ >= 0) {
       pollfd ended{pidfd_, POLLIN, 0};

@@ -224,5 +224,6 @@ TEST(DvbDownload, AModuleThatNeverShowsItsPromptIsReportedAfterAbout21Seconds) {
     if (e.direction == sim::Transcript::Direction::kFromProgram &&
         e.bytes.find("SX\r") != std::string::npos)
       sx = e.time;
-  EXPECT_GE(sim::Transcript::Clock::now() - sx, std::chrono::seconds(21));
+  // (The instrument notes "SX\r" a moment after it went out: a little slack.)
+  EXPECT_GE(sim::Transcript::Clock::now() - sx, std::chrono::milliseconds(20900));
 }
