@@ -216,8 +216,11 @@ void Core::Run() {
       [[maybe_unused]] const ssize_t ignored = ::read(wake_, &count, sizeof count);
     }
     now = Clock::now();
-    if (fds[1].revents & POLLIN) ReadInput(now, pace);
-    if (fds[1].revents & POLLOUT) WriteOutput(now, pace);
+    // Pacing may have been switched on during the wait (the wake-up and the program's bytes can
+    // come together): the line takes nothing more until its pacer has started.
+    const bool paceNow = pace || pace_;
+    if (fds[1].revents & POLLIN) ReadInput(now, paceNow);
+    if (fds[1].revents & POLLOUT) WriteOutput(now, paceNow);
     if ((fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) && !(fds[1].revents & POLLIN))
       BreakLine("the line hung up");
   }
