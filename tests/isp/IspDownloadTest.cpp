@@ -169,11 +169,7 @@ TEST(IspDownload, TheToolsCommandLineNamesTheDeviceOfThePortAndEndsInACarriageRe
       {nullptr, "/dev/ttyS7"},
   };
   for (const Case& c : cases) {
-    testsupport::ScopedEnv guard("TARVISK_COM8", "");
-    if (c.configured)
-      ::setenv("TARVISK_COM8", c.configured, 1);
-    else
-      ::unsetenv("TARVISK_COM8");
+    testsupport::ScopedEnv com8("TARVISK_COM8", c.configured);
     const std::string line = IspDownload::ToolCommandLine("COM8");
     EXPECT_EQ(line, "LPC21ISP -verify -wipe t-t2.cod " + c.device + " 38400 12000\r");
     EXPECT_EQ(platform::Process::SplitCommandLine(line),

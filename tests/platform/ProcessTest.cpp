@@ -11,10 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 using platform::Process;
@@ -26,19 +26,7 @@ namespace {
 // /bin for the shell the scripts run in).
 class ProgramFolders {
  public:
-  explicit ProgramFolders(int count = 1) : folders_(count) {
-    if (const char* path = std::getenv("PATH")) oldPath_ = path;
-    std::string path;
-    for (const TempDir& folder : folders_)
-      path += folder.Path() + ":";
-    ::setenv("PATH", (path + "/bin:/usr/bin").c_str(), 1);
-  }
-  ~ProgramFolders() {
-    if (oldPath_)
-      ::setenv("PATH", oldPath_->c_str(), 1);
-    else
-      ::unsetenv("PATH");
-  }
+  explicit ProgramFolders(int count = 1) : folders_(count), path_("PATH", SearchPath(folders_)) {}
 
   // A shell script `name` in folder `index`; executable unless told otherwise.
   std::string Script(size_t index, const std::string& name, const std::string& body,
@@ -51,8 +39,15 @@ class ProgramFolders {
   std::string Folder(size_t index) const { return folders_[index].Path(); }
 
  private:
+  static std::string SearchPath(const std::vector<TempDir>& folders) {
+    std::string path;
+    for (const TempDir& folder : folders)
+      path += folder.Path() + ":";
+    return path + "/bin:/usr/bin";
+  }
+
   std::vector<TempDir> folders_;
-  std::optional<std::string> oldPath_;
+  testsupport::ScopedEnv path_;
 };
 
 // The process is gone for good: reaped, not a zombie.

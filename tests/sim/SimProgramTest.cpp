@@ -9,6 +9,7 @@
 
 #include "ProgramPort.h"
 #include "SimProgramRun.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -64,10 +65,11 @@ TEST(SimProgram, ServesAProgramThroughItsLinkAndLeavesATranscript) {
   EXPECT_NE(run.Out().find(device), std::string::npos) << run.Out();
   EXPECT_NE(run.Out().find("TARVISK_COM1=" + link), std::string::npos) << run.Out();
 
-  ::setenv("TARVISK_COM4", link.c_str(), 1);
   simtest::ProgramPort port;
-  ASSERT_TRUE(port.Open("COM4")) << port.Problem();
-  ::unsetenv("TARVISK_COM4");
+  {
+    testsupport::ScopedEnv com4("TARVISK_COM4", link);
+    ASSERT_TRUE(port.Open("COM4")) << port.Problem();
+  }
   EXPECT_EQ(port.Reply("\r", 4), "  \r\n");  // the fault asked for: no prompt
   port.Port().Close();
 
