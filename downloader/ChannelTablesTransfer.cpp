@@ -1,6 +1,7 @@
 #include "ChannelTablesTransfer.h"
 
-#include "downloader/TForm1.h"
+#include "downloader/SerialLink.h"
+#include "downloader/TransferView.h"
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
@@ -21,20 +22,24 @@ std::vector<std::string> ChannelTableChunks(std::string_view text) {
   return chunks;
 }
 
+const ExtraTransfer kChannelListsTransfer{
+    "Send Channel lists",
+    [](SerialLink& link, TransferView& view) { ChannelTablesTransfer(link, view).Run(); }};
+
 void ChannelTablesTransfer::Run() {
   std::string text;
   if (!platform::ReadTextFile(kFileName, text)) {
     platform::MessageBox("ChannelTables.txt can't be found.", "");
     return;
   }
-  form_.ShowSendButtons(false);
-  form_.SetLabel1("Transmiting lists.\r\nPlease wait.");
+  view_.ShowSendButtons(false);
+  view_.SetProgressText("Transmiting lists.\r\nPlease wait.");
   for (const std::string& chunk : ChannelTableChunks(text)) {
-    form_.Link.SendBytes(chunk.data(), static_cast<int32_t>(chunk.size()));
+    link_.SendBytes(chunk.data(), static_cast<int32_t>(chunk.size()));
     platform::ProcessMessages();
   }
-  form_.SetLabel1("");
-  form_.ShowSendButtons(true);
+  view_.SetProgressText("");
+  view_.ShowSendButtons(true);
 }
 
 }  // namespace downloader

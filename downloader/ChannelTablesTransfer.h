@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "downloader/Variant.h"
+
 namespace downloader {
 
-class TForm1;
+class SerialLink;
+class TransferView;
 
 // The chunks "ChannelTables.txt" goes out in: each ends after a line feed or at 251 bytes,
 // whichever comes first; the bytes of a last line without a line end form a last chunk, so
@@ -20,11 +23,15 @@ class ChannelTablesTransfer {
   static constexpr size_t kChunkSize = 251;
   static constexpr const char* kFileName = "ChannelTables.txt";
 
-  explicit ChannelTablesTransfer(TForm1& form) : form_(form) {}
+  ChannelTablesTransfer(SerialLink& link, TransferView& view) : link_(link), view_(view) {}
   void Run();
 
  private:
-  TForm1& form_;
+  SerialLink& link_;
+  TransferView& view_;
 };
+
+// fwsend's "Send Channel lists" button and its transfer.
+extern const ExtraTransfer kChannelListsTransfer;
 
 }  // namespace downloader

@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "downloader/Messages.h"
-#include "downloader/TForm1.h"
+#include "downloader/SerialLink.h"
+#include "downloader/TransferOpening.h"
+#include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
 #include "platform/DialogService.h"
+#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 
 namespace downloader {
@@ -16,8 +19,6 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 }  // namespace
-
-DvbDownload::DvbDownload(TForm1& form) : form_(form), link_(form.Link) {}
 
 void DvbDownload::SendHeader(unsigned length) {
   const uint8_t start = instrument::kDvbFrameStart;
@@ -36,24 +37,20 @@ void DvbDownload::SendHeader(unsigned length) {
 
 void DvbDownload::Run() {
   progress_ = 0;
-  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions) ||
-      !form_.FindInstrument(kSearchProbes))
+  if (!BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions) ||
+      !FindInstrument(link_, view_, kSearchProbes))
     return;
-  if (!form_.OpenDialog2.Execute()) {
-    form_.SetLabel1("");
-    form_.SetLabel2("");
-    form_.ReleaseWindow();
+  if (!imageDialog_.Execute()) {
+    view_.EndTransfer();
     return;
   }
-  form_.SetLabel2("Preparing for download.");
-  File file(std::fopen(form_.OpenDialog2.FileName.c_str(), "rb"), &std::fclose);
+  view_.SetStatusText("Preparing for download.");
+  File file(std::fopen(imageDialog_.FileName.c_str(), "rb"), &std::fclose);
   if (!file) {
-    form_.SetLabel1("");
-    form_.SetLabel2("");
-    form_.ReleaseWindow();
+    view_.EndTransfer();
     return;
   }
-  link_.ComBufPointer = 0;
+  link_.receiveBuffer.Clear();
   std::fseek(file.get(), 0, SEEK_END);
   const long size = std::ftell(file.get());
   std::fseek(file.get(), 0, SEEK_SET);
@@ -61,7 +58,7 @@ void DvbDownload::Run() {
   platform::ProcessMessages();
 
   if (!link_.SendText(instrument::kDvbDownloadCommand)) {
-    form_.ReleaseWindow();
+    view_.ReleaseAfterTransfer();
     return;
   }
   link_.WaitMs(1000);
@@ -69,33 +66,33 @@ void DvbDownload::Run() {
   bool ready = false;
   for (int test = 0; test < kPromptTests && !ready; ++test) {
     link_.WaitMs(1000);
-    ready = link_.LastByteIs(instrument::kDvbPrompt);
+    ready = link_.receiveBuffer.LastByteIs(instrument::kDvbPrompt);
     if (!ready) platform::ProcessMessages();
   }
   if (!ready) {
     platform::MessageBox(kNoContact, kErrorTitle);
     file.reset();
-    form_.ReleaseWindow();
+    view_.ReleaseAfterTransfer();
     return;
   }
 
-  form_.SetLabel1(PercentDone(0));
+  view_.SetProgressText(PercentDone(0));
   link_.WaitMs(200);
   SendHeader(static_cast<unsigned>(size));
-  form_.SetLabel2("Downloading.");
+  view_.SetStatusText("Downloading.");
   uint8_t piece[kPieceSize];
   size_t read;
   while ((read = std::fread(piece, 1, sizeof piece, file.get())) > 0) {
     platform::ProcessMessages();
-    link_.ComBufPointer = 0;
+    link_.receiveBuffer.Clear();
     uint32_t consumed = 0;
     link_.SendStuffed(piece, static_cast<uint32_t>(read), consumed);
     progress_ += static_cast<float>(consumed);
-    form_.SetLabel1(PercentDone(progress_ * 100 / length));
+    view_.SetProgressText(PercentDone(progress_ * 100 / length));
     platform::ProcessMessages();
   }
-  form_.SetLabel1("FLASHING");
-  form_.SetLabel2("This takes 1 minute.");
+  view_.SetProgressText("FLASHING");
+  view_.SetStatusText("This takes 1 minute.");
   file.reset();
   FlashWait();
 }
@@ -103,16 +100,16 @@ void DvbDownload::Run() {
 void DvbDownload::FlashWait() {
   for (int test = 0; test < kFlashTests; ++test) {
     link_.WaitMs(1000);
-    if (link_.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
+    if (link_.receiveBuffer.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
       platform::MessageBox("Download comleted.\r\n\r\nPower off instrument.", "Info");
       link_.SendText(instrument::kResetWord);
-      form_.Exit1Click();
+      view_.ExitProgram();
       return;
     }
     platform::ProcessMessages();
   }
   platform::MessageBox("Download failed.\r\n\r\nPlease try again.", "Info");
-  form_.Exit1Click();
+  view_.ExitProgram();
 }
 
 }  // namespace downloader

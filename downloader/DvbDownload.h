@@ -1,9 +1,13 @@
 #pragma once
 
+namespace platform {
+class FileDialog;
+}
+
 namespace downloader {
 
-class TForm1;
 class SerialLink;
+class TransferView;
 
 // "Send DVB Firmware": finds the instrument by its prompt, starts the DVB module's loader, sends
 // the frame header and the escape-stuffed image in pieces of 1024 bytes, and waits for the module
@@ -17,15 +21,18 @@ class DvbDownload {
   static constexpr int kFlashTests = 80;
   static constexpr unsigned kSuccessWindow = 30;  // the success text is looked for in these bytes
 
-  explicit DvbDownload(TForm1& form);
+  // `imageDialog` asks for the .bin image.
+  DvbDownload(SerialLink& link, TransferView& view, platform::FileDialog& imageDialog)
+      : link_(link), view_(view), imageDialog_(imageDialog) {}
   void Run();
 
  private:
   void SendHeader(unsigned length);
   void FlashWait();
 
-  TForm1& form_;
   SerialLink& link_;
+  TransferView& view_;
+  platform::FileDialog& imageDialog_;
   float progress_ = 0;
 };
 

@@ -1,13 +1,15 @@
 #include "HexDownload.h"
 
-#include <QPushButton>
 #include <string_view>
 
 #include "downloader/HexTransfer.h"
 #include "downloader/Messages.h"
-#include "downloader/TForm1.h"
+#include "downloader/SerialLink.h"
+#include "downloader/TransferOpening.h"
+#include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
 #include "platform/DialogService.h"
+#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 
@@ -25,60 +27,54 @@ constexpr const char* kNoReport = "Error while downloading.\r\nPlease try again.
 
 }  // namespace
 
-HexDownload::HexDownload(TForm1& form) : form_(form), link_(form.Link) {}
-
 bool HexDownload::SendCommand(char command) {
   return link_.SendBytes(&command, 1);
 }
 
 void HexDownload::GiveUp() {
   SendCommand(instrument::kLoaderQuit);
-  form_.ReleaseWindow();
+  view_.ReleaseAfterTransfer();
 }
 
 void HexDownload::Run() {
   progress_ = 0;
-  if (!form_.BeginTransfer(kSelectComportForInstrument, kPowerOffInstructions)) return;
+  if (!BeginTransfer(link_, view_, kSelectComportForInstrument, kPowerOffInstructions)) return;
 
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
   // "Abort Search..." stops it. It has no time limit.
-  form_.SetLabel2("Searching...");
-  link_.Timer3.start();
-  link_.ComBufPointer = 0;
-  form_.Button2->show();
-  while (link_.Timer3.isActive())
+  view_.SetStatusText("Searching...");
+  link_.loaderProbe.start();
+  link_.receiveBuffer.Clear();
+  view_.ShowAbortControl(true);
+  while (link_.loaderProbe.isActive())
     platform::WaitForNextEvent();
-  form_.Button2->hide();
-  if (link_.ComBufPointer <= kSearchAnswer) {
-    form_.SetLabel2("");
+  view_.ShowAbortControl(false);
+  if (link_.receiveBuffer.Count() <= kSearchAnswer) {
+    view_.SetStatusText("");
     GiveUp();
     return;
   }
   bool ready = false;
   for (int test = 0; test < kPromptTests && !ready; ++test) {
     link_.WaitMs(100);
-    ready = link_.LastByteIs(instrument::kPrompt);
+    ready = link_.receiveBuffer.LastByteIs(instrument::kPrompt);
   }
   if (!ready) {
     platform::MessageBox(kNoContact, kErrorTitle);
     GiveUp();
     return;
   }
-  form_.SetLabel2("Found Instrument.");
+  view_.SetStatusText("Found Instrument.");
 
-  if (!form_.OpenDialog1.Execute()) {
+  if (!hexDialog_.Execute()) {
     SendCommand(instrument::kLoaderQuit);
-    form_.SetLabel1("");
-    form_.SetLabel2("");
-    form_.ReleaseWindow();
+    view_.EndTransfer();
     return;
   }
-  form_.SetLabel2("");
+  view_.SetStatusText("");
   platform::TextFileReader file;
-  if (!file.Open(form_.OpenDialog1.FileName)) {
-    form_.SetLabel1("");
-    form_.SetLabel2("");
-    form_.ReleaseWindow();
+  if (!file.Open(hexDialog_.FileName)) {
+    view_.EndTransfer();
     return;
   }
   if (file.Get() != ':') {
@@ -87,10 +83,10 @@ void HexDownload::Run() {
     return;
   }
   link_.WaitMs(500);
-  link_.ComBufPointer = 0;
+  link_.receiveBuffer.Clear();
   SendCommand('\r');
   link_.WaitMs(100);
-  if (!link_.LastByteIs(instrument::kPrompt)) {
+  if (!link_.receiveBuffer.LastByteIs(instrument::kPrompt)) {
     platform::MessageBox(kLostContact, kErrorTitle);
     GiveUp();
     return;
@@ -104,45 +100,42 @@ void HexDownload::Run() {
   }
   link_.WaitMs(500);
   if (!SendCommand(instrument::kLoaderYes)) {
-    form_.ReleaseWindow();
+    view_.ReleaseAfterTransfer();
     return;
   }
-  form_.SetLabel1(PercentDone(0));
+  view_.SetProgressText(PercentDone(0));
   // Block after block, back to back: the loader holds the line with XOFF while it programs.
   for (;;) {
     bool ended = false;
     const std::string block = ReadHexBlock([&file] { return file.Get(); }, ended);
     if (!block.empty() && !link_.SendBytes(block.data(), static_cast<int32_t>(block.size()))) {
-      form_.ReleaseWindow();
+      view_.ReleaseAfterTransfer();
       return;
     }
     if (ended) break;
     platform::ProcessMessages();
-    link_.ComBufPointer = 0;
+    link_.receiveBuffer.Clear();
     progress_ += kHexBlockSize;
-    form_.SetLabel1(PercentDone(progress_ * 100 / length));
+    view_.SetProgressText(PercentDone(progress_ * 100 / length));
   }
-  form_.SetLabel1(PercentDone(100));
+  view_.SetProgressText(PercentDone(100));
   file.Close();
   link_.WaitMs(2000);
   Report();
 }
 
 void HexDownload::Report() {
-  const LoaderReport report = ReadLoaderReport(std::string_view(
-      reinterpret_cast<const char*>(link_.ReceiveBuffer.data()), link_.ComBufPointer));
+  const LoaderReport report = ReadLoaderReport(link_.receiveBuffer.Received());
   if (report.kind == LoaderReport::Kind::kInfo) {
     SendCommand(instrument::kLoaderQuit);
     platform::MessageBox(report.text, "INFO");
-    form_.Exit1Click();
+    view_.ExitProgram();
     return;
   }
   platform::MessageBox(
       report.kind == LoaderReport::Kind::kError ? LoaderErrorMessage(report.text) : kNoReport,
       kErrorTitle);
-  form_.SetLabel1("");
-  form_.SetLabel2("");
-  form_.ReleaseWindow();
+  view_.EndTransfer();
 }
 
 }  // namespace downloader

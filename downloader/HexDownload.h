@@ -1,9 +1,13 @@
 #pragma once
 
+namespace platform {
+class FileDialog;
+}
+
 namespace downloader {
 
-class TForm1;
 class SerialLink;
+class TransferView;
 
 // "Send Tarvisk Firmware": the instrument's own firmware from a .hex file, through its loader.
 // The user switches the instrument off and connects the charger; the probe "F" catches the loader
@@ -15,17 +19,20 @@ class HexDownload {
   static constexpr int kPromptTests = 20;       // 100 ms apart
   static constexpr unsigned kSearchAnswer = 5;  // more bytes than this answer the probe
 
-  explicit HexDownload(TForm1& form);
+  // `hexDialog` asks for the .hex file.
+  HexDownload(SerialLink& link, TransferView& view, platform::FileDialog& hexDialog)
+      : link_(link), view_(view), hexDialog_(hexDialog) {}
   void Run();
 
  private:
   bool SendCommand(char command);
-  // Gives the download up before the file went out: "Q", then the window is released.
+  // Gives the download up before the file went out: "Q", then the lock is released.
   void GiveUp();
   void Report();
 
-  TForm1& form_;
   SerialLink& link_;
+  TransferView& view_;
+  platform::FileDialog& hexDialog_;
   float progress_ = 0;
 };
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "downloader/Messages.h"
-#include "downloader/TForm1.h"
+#include "downloader/SerialLink.h"
+#include "downloader/TransferOpening.h"
+#include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
 #include "platform/SerialPort.h"
 
 namespace downloader {
-
-IspDownload::IspDownload(TForm1& form) : form_(form), link_(form.Link) {}
 
 std::string IspDownload::ToolCommandLine(const std::string& comName) {
   // The tool opens the port itself, by the device this program would open for the name.
@@ -24,18 +24,16 @@ std::string IspDownload::ToolCommandLine(const std::string& comName) {
 }
 
 void IspDownload::Run() {
-  if (!form_.BeginTransfer(kSelectComport, kTurnOnInstructions) ||
-      !form_.FindInstrument(kSearchProbes))
+  if (!BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions) ||
+      !FindInstrument(link_, view_, kSearchProbes))
     return;
   if (RunIspDownload()) return;
   link_.SendText(instrument::kResetWord);
-  form_.SetLabel1("");
-  form_.SetLabel2("");
-  form_.ReleaseWindow();
+  view_.EndTransfer();
 }
 
 bool IspDownload::RunIspDownload() {
-  if (!link_.SerialPort.IsOpen()) return false;
+  if (!link_.port.IsOpen()) return false;
   std::FILE* image = std::fopen(kImageFile, "rb");
   if (!image) return false;
   std::fclose(image);
@@ -43,31 +41,30 @@ bool IspDownload::RunIspDownload() {
   link_.SendText(instrument::kIspCommand);
   link_.WaitMs(kCommandWaitMs);
   // The port goes to the tool.
-  link_.Timer1.stop();
+  link_.receivePoll.stop();
   link_.ClosePort();
   for (int pause = 0; pause < kReleasePauses; ++pause) {
     platform::ProcessMessages();
     link_.WaitMs(kPauseMs);
   }
-  if (!tool_.Start(ToolCommandLine(form_.SelectedPort))) return false;
+  if (!tool_.Start(ToolCommandLine(portName_))) return false;
   link_.WaitMs(kToolWaitMs);
 
   // Take the port back once the tool has let go of it. Nothing here stops our open while the tool
   // still holds the device (it takes no lock), so an attempt counts only once the tool has ended.
-  while (!link_.SerialPort.IsOpen()) {
+  while (!link_.port.IsOpen()) {
     link_.WaitMs(kPauseMs);
     if (tool_.IsRunning()) continue;
-    link_.OpenPort(form_.SelectedPort);
+    link_.OpenPort(portName_);
   }
-  link_.ComBufPointer = 0;
-  link_.ReceiveBuffer[0] = 0;
+  link_.receiveBuffer.Clear();
   tool_.Terminate();
   tool_.Close();
 
   link_.WaitMs(kBeforeResetWordMs);
   link_.SendText(instrument::kResetWord);
   platform::MessageBox(kRestartText, "Restart", platform::MsgButtons::Ok, true);
-  form_.Exit1Click();
+  view_.ExitProgram();
   return true;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/Process.h"
 
 namespace downloader {
 
-class TForm1;
 class SerialLink;
+class TransferView;
 
 // "Send T/T2 Firmware": the T/T2 module's firmware, through the external ISP tool. Once the
 // instrument answers, "Sx\r" hands the line to the module's ISP bootloader; the port is given up
@@ -30,8 +31,9 @@ class IspDownload {
   static constexpr int kToolWaitMs = 10000;   // after the tool's start, before the attempts
   static constexpr int kBeforeResetWordMs = 2000;
 
-  explicit IspDownload(TForm1& form);
-  // Button4Click.
+  // `portName` is the COM name (or device) the port was opened by; the tool gets its device.
+  IspDownload(SerialLink& link, TransferView& view, std::string portName)
+      : link_(link), view_(view), portName_(std::move(portName)) {}
   void Run();
   // Gives the port to the tool and takes it back. True when it ran to the end, which ends the
   // program; false when it could not run (no port open, no "t-t2.cod", a tool that cannot be
@@ -42,8 +44,9 @@ class IspDownload {
   static std::string ToolCommandLine(const std::string& comName);
 
  private:
-  TForm1& form_;
   SerialLink& link_;
+  TransferView& view_;
+  std::string portName_;
   platform::Process tool_;
 };
 

@@ -7,19 +7,18 @@
 #include <functional>
 #include <string>
 
+#include "instrument/ReceiveBuffer.h"
 #include "platform/SerialPort.h"
 
 namespace downloader {
 
 // The downloader's only path to the instrument: the open port, the receive poll that collects
-// everything the instrument sends into ReceiveBuffer (and the log), the senders, the wait, and the
+// everything the instrument sends into the receive buffer (and the log), the senders, the wait, and the
 // search probe of the firmware loader.
 class SerialLink : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr uint32_t kReceiveBufferSize = 30000;
-  static constexpr uint32_t kMaxWaiting = 60000;  // more waiting bytes than this ends the program
   static constexpr size_t kReadPiece = 9999;      // one read of the poll; a zero byte follows it
 
   SerialLink();
@@ -29,13 +28,12 @@ class SerialLink : public QObject {
   // The Exit command, which the poll runs after its out-of-bounds message.
   std::function<void()> onExit;
 
-  platform::SerialPort SerialPort;
-  std::array<uint8_t, kReceiveBufferSize> ReceiveBuffer{};
-  uint32_t ComBufPointer = 0;
+  platform::SerialPort port;
+  instrument::ReceiveBuffer receiveBuffer;  // what the instrument sent since the last Clear
 
-  QTimer Timer1;  // receive poll, every 10 ms while a port is open
-  QTimer Timer2;  // one-shot timer behind WaitMs
-  QTimer Timer3;  // search probe of the firmware loader, every 50 ms
+  QTimer receivePoll;  // receive poll, every 10 ms while a port is open
+  QTimer waitTimer;  // one-shot timer behind WaitMs
+  QTimer loaderProbe;  // search probe of the firmware loader, every 50 ms
 
   // Opens and configures the port; messages when the settings cannot be read or written (the
   // port then still counts as open). A port that cannot be opened stays closed, silently.
@@ -53,14 +51,9 @@ class SerialLink : public QObject {
   // `probes` times, until ">" is the last byte received since the search began.
   bool ProbeForPrompt(int probes);
 
-  // The last byte received since ComBufPointer was last set to 0 is `c`.
-  bool LastByteIs(char c) const;
-  // `text` stands among the last `window` bytes received.
-  bool RecentlyReceived(const std::string& text, uint32_t window) const;
-
-  void Timer1Timer();
-  void Timer2Timer();
-  void Timer3Timer();
+  void onReceivePoll();
+  void onWaitTimer();
+  void onLoaderProbe();
 };
 
 }  // namespace downloader

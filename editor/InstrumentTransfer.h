@@ -4,7 +4,7 @@
 
 namespace editor {
 
-class TForm1;
+class MainWindow;
 
 // The two transfers between the main window's channel table and the instrument: the read
 // ("Instrument Read") copies the 10 satellite names and the 100 memories from the instrument
@@ -18,7 +18,7 @@ class TForm1;
 // ends the same way without a message.
 class InstrumentTransfer {
  public:
-  explicit InstrumentTransfer(TForm1& form) : form_(form) {}
+  explicit InstrumentTransfer(MainWindow& window) : window_(window) {}
 
   void Read();
   void Write();
@@ -26,14 +26,14 @@ class InstrumentTransfer {
  private:
   // Disables the menus, finds the instrument and shows `status`. True when it was found.
   bool Begin(const std::string& status);
-  // Sends one command into an empty ReceiveBuffer and waits for the reply's prompt. False when
+  // Sends one command into an empty receive buffer and waits for the reply's prompt. False when
   // no reply came.
   bool Exchange(const std::string& command);
   // Closes the port, enables the menus, empties the status line, then reports a silent
   // instrument.
   void End();
 
-  TForm1& form_;
+  MainWindow& window_;
   bool noAnswer_ = false;
 };
 

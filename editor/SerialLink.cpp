@@ -15,11 +15,11 @@ constexpr int kSettleMs = 200;    // before each port, and between a probe and i
 constexpr int kProbeGapMs = 100;  // after a probe without answer
 }  // namespace
 
-SerialLink::SerialLink() : tickArea_(kMaxWaiting) {
-  Timer1.setInterval(kPollMs);
-  Timer2.setTimerType(Qt::PreciseTimer);
-  connect(&Timer1, &QTimer::timeout, this, &SerialLink::Timer1Timer);
-  connect(&Timer2, &QTimer::timeout, this, &SerialLink::Timer2Timer);
+SerialLink::SerialLink() : tickArea_(instrument::kMaxWaitingBytes) {
+  receivePoll.setInterval(kPollMs);
+  waitTimer.setTimerType(Qt::PreciseTimer);
+  connect(&receivePoll, &QTimer::timeout, this, &SerialLink::onReceivePoll);
+  connect(&waitTimer, &QTimer::timeout, this, &SerialLink::onWaitTimer);
 }
 
 void SerialLink::SetStatus(const std::string& text) {
@@ -27,27 +27,27 @@ void SerialLink::SetStatus(const std::string& text) {
 }
 
 void SerialLink::FindInstrument() {
-  ComBufPointer = 0;
+  receiveBuffer.Clear();
   ClosePort();
   for (int n = 1; n <= kPortCount && !abandoned_; ++n) {
     const std::string name = "COM" + std::to_string(n);
     SetStatus("Searching for Tarvisk on " + name + "...");
     WaitMs(kSettleMs);
-    if (abandoned_ || !SerialPort.Open(name)) continue;
+    if (abandoned_ || !port.Open(name)) continue;
     // The driver's settings, with the instrument's line settings over them.
     platform::CommSettings settings;
-    if (!SerialPort.GetSettings(settings) ||
-        !SerialPort.SetSettings(instrument::LineSettings(settings))) {
+    if (!port.GetSettings(settings) ||
+        !port.SetSettings(instrument::LineSettings(settings))) {
       ClosePort();
       continue;
     }
     // The probes read their answers themselves; the poll must not take them away.
-    Timer1.stop();
+    receivePoll.stop();
     for (int probe = 0; probe < kProbeCount && !abandoned_; ++probe) {
       if (Probe()) {
-        Timer1.start();
+        receivePoll.start();
         SetStatus("Tarvisk found.");
-        ComBufPointer = 0;
+        receiveBuffer.Clear();
         return;
       }
     }
@@ -56,15 +56,16 @@ void SerialLink::FindInstrument() {
   SetStatus("Tarvisk not found...");
 }
 
-// One carriage return; true when the answer holds the prompt. The answer is read straight into
-// the start of ReceiveBuffer, which leaves ComBufPointer as it is.
+// One carriage return; true when the answer holds the prompt. The probe reads the answer itself,
+// which leaves the receive buffer as it is.
 bool SerialLink::Probe() {
   SendBytes(instrument::kProbe, 1);
   WaitMs(kSettleMs);
   uint32_t waiting = 0;
-  if (SerialPort.WaitingBytes(waiting) && waiting > 0) {
-    const long n = SerialPort.Read(ReceiveBuffer.data(), std::min(waiting, kReceiveBufferSize));
-    if (n > 0 && std::memchr(ReceiveBuffer.data(), instrument::kPrompt, static_cast<size_t>(n)))
+  if (port.WaitingBytes(waiting) && waiting > 0) {
+    const long n = port.Read(tickArea_.data(),
+                             std::min(waiting, instrument::ReceiveBuffer::kCapacity));
+    if (n > 0 && std::memchr(tickArea_.data(), instrument::kPrompt, static_cast<size_t>(n)))
       return true;
   }
   WaitMs(kProbeGapMs);
@@ -72,12 +73,12 @@ bool SerialLink::Probe() {
 }
 
 bool SerialLink::SendBytes(const void* data, int32_t length) {
-  if (!SerialPort.IsOpen()) {
+  if (!port.IsOpen()) {
     platform::MessageBox("ERROR, No commport.", "");
     return false;
   }
   // As on the instrument's own line: what the driver does with the bytes is not looked at.
-  SerialPort.Write(data, length > 0 ? static_cast<size_t>(length) : 0);
+  port.Write(data, length > 0 ? static_cast<size_t>(length) : 0);
   return true;
 }
 
@@ -86,59 +87,50 @@ bool SerialLink::SendText(const char* text) {
 }
 
 void SerialLink::WaitMs(int ms) {
-  Timer2.stop();
-  Timer2.setInterval(ms);
-  Timer2.start();
-  while (Timer2.isActive() && !abandoned_)
+  waitTimer.stop();
+  waitTimer.setInterval(ms);
+  waitTimer.start();
+  while (waitTimer.isActive() && !abandoned_)
     platform::WaitForNextEvent();
-  Timer2.stop();
+  waitTimer.stop();
 }
 
 bool SerialLink::PromptReceived() const {
-  return Received().find(instrument::kPrompt) != std::string_view::npos;
+  return receiveBuffer.Received().find(instrument::kPrompt) != std::string_view::npos;
 }
 
 bool SerialLink::WaitForPrompt() {
   // The poll appends between two looks; each look sees only this command's bytes.
-  platform::PumpUntil([this] { return abandoned_ || PromptReceived(); }, PromptTimeoutMs);
+  platform::PumpUntil([this] { return abandoned_ || PromptReceived(); }, promptTimeoutMs);
   return !abandoned_ && PromptReceived();
 }
 
-std::string_view SerialLink::Received() const {
-  return std::string_view(reinterpret_cast<const char*>(ReceiveBuffer.data()), ComBufPointer);
-}
-
 void SerialLink::ClosePort() {
-  SerialPort.Close();
+  port.Close();
 }
 
 void SerialLink::Abandon() {
   abandoned_ = true;
-  Timer2.stop();
+  waitTimer.stop();
 }
 
-void SerialLink::Timer1Timer() {
+void SerialLink::onReceivePoll() {
   // While the message box below is open the timer does not tick into this handler again (Qt
   // does not re-enter a timer's handler), so boxes cannot pile up.
-  if (!SerialPort.IsOpen()) return;
+  if (!port.IsOpen()) return;
   uint32_t waiting = 0;
   // A count that fails (the adapter was pulled out) leaves nothing to read.
-  if (!SerialPort.WaitingBytes(waiting) || waiting == 0) return;
-  if (waiting > kMaxWaiting) platform::MessageBox("ERROR, Stat.cbInQue is out of bounds 1...", "");
-  const long n = SerialPort.Read(tickArea_.data(), std::min(waiting, kMaxWaiting));
+  if (!port.WaitingBytes(waiting) || waiting == 0) return;
+  if (waiting > instrument::kMaxWaitingBytes) platform::MessageBox("ERROR, Stat.cbInQue is out of bounds 1...", "");
+  const long n = port.Read(tickArea_.data(), std::min(waiting, instrument::kMaxWaitingBytes));
   if (n <= 0) return;
   const auto count = static_cast<uint32_t>(n);
   // The bytes would fill the buffer: the program ends before a single one is copied.
-  if (count >= kReceiveBufferSize - ComBufPointer) {
-    platform::ExitProcess(-1);
-    return;
-  }
-  std::memcpy(ReceiveBuffer.data() + ComBufPointer, tickArea_.data(), count);
-  ComBufPointer += count;
+  if (!receiveBuffer.Append(tickArea_.data(), count)) platform::ExitProcess(-1);
 }
 
-void SerialLink::Timer2Timer() {
-  Timer2.stop();
+void SerialLink::onWaitTimer() {
+  waitTimer.stop();
 }
 
 }  // namespace editor

@@ -2,27 +2,25 @@
 
 #include <QObject>
 #include <QTimer>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "instrument/ReceiveBuffer.h"
 #include "platform/SerialPort.h"
 
 namespace editor {
 
 // The editor's only path to the instrument: the search for it on COM1 to COM8, the port, the
-// receive poll that collects everything the instrument sends into ReceiveBuffer, the sender,
+// receive poll that collects everything the instrument sends into the receive buffer, the sender,
 // and the two waits (for a time, for the prompt). Both waits block in the event loop, so the
 // window, the poll and the timers keep running while they wait.
 class SerialLink : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr uint32_t kReceiveBufferSize = 30000;
-  static constexpr uint32_t kMaxWaiting = 60000;  // one tick takes at most this many bytes
   static constexpr int kPollMs = 100;
   static constexpr int kPortCount = 8;
   static constexpr int kProbeCount = 3;
@@ -34,16 +32,15 @@ class SerialLink : public QObject {
   // Called with each status text of the search.
   std::function<void(const std::string&)> onStatus;
 
-  platform::SerialPort SerialPort;
-  std::array<uint8_t, kReceiveBufferSize> ReceiveBuffer{};
-  uint32_t ComBufPointer = 0;  // valid bytes from the start; always below kReceiveBufferSize
+  platform::SerialPort port;
+  instrument::ReceiveBuffer receiveBuffer;  // what the instrument sent since the last Clear
 
-  QTimer Timer1;  // receive poll, every 100 ms
-  QTimer Timer2;  // one-shot timer behind WaitMs
-  int PromptTimeoutMs = kPromptTimeoutMs;
+  QTimer receivePoll;  // receive poll, every 100 ms
+  QTimer waitTimer;  // one-shot timer behind WaitMs
+  int promptTimeoutMs = kPromptTimeoutMs;
 
   // Tries COM1 to COM8 in turn with the carriage-return probe. Afterwards the port is open on
-  // the first one that answered with the prompt (the poll running, ComBufPointer 0), or closed.
+  // the first one that answered with the prompt (the poll running, the receive buffer empty), or closed.
   void FindInstrument();
 
   // Hands the bytes to the port. Without an open port: the message "ERROR, No commport." and
@@ -53,13 +50,11 @@ class SerialLink : public QObject {
 
   // Returns after `ms` milliseconds, events running meanwhile.
   void WaitMs(int ms);
-  // Returns true once a prompt ">" is among the bytes received since ComBufPointer was last set
-  // to 0. False when none came within PromptTimeoutMs, or when the link was abandoned.
+  // Returns true once a prompt ">" is among the bytes received since the receive buffer was last
+  // cleared. False when none came within promptTimeoutMs, or when the link was abandoned.
   bool WaitForPrompt();
   bool PromptReceived() const;
 
-  // The bytes received since ComBufPointer was last set to 0.
-  std::string_view Received() const;
 
   // Closes the port (if open); it is then the invalid handle.
   void ClosePort();
@@ -69,14 +64,14 @@ class SerialLink : public QObject {
   void Abandon();
   bool Abandoned() const { return abandoned_; }
 
-  void Timer1Timer();
-  void Timer2Timer();
+  void onReceivePoll();
+  void onWaitTimer();
 
  private:
   bool Probe();
   void SetStatus(const std::string& text);
 
-  std::vector<uint8_t> tickArea_;  // what one tick of the poll reads, kMaxWaiting bytes
+  std::vector<uint8_t> tickArea_;  // what one tick of the poll (or a probe) reads
   bool abandoned_ = false;
 };
 

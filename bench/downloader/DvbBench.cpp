@@ -14,14 +14,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "downloader/TForm1.h"
+#include "downloader/DownloaderWindow.h"
 #include "instrument/EscapeStuffing.h"
 #include "instrument/LineSettings.h"
 #include "instrument/Protocol.h"
 #include "platform/Application.h"
 #include "platform/ExitProcess.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "headless/ScriptedDialogs.h"
+#include "headless/TempDir.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string Image(size_t size) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::Application app(argc, argv);
-  testsupport::TempDir folder;
+  headless::TempDir folder;
   const std::string line = folder.File("line");
 
   QProcess instrument;
@@ -61,26 +61,26 @@ int main(int argc, char** argv) {
   const size_t kSize = 256 * 1024;
   const std::string image = Image(kSize);
   const std::string path = folder.File("dvb.bin");
-  testsupport::TempDir::Write(path, image);
+  headless::TempDir::Write(path, image);
   const size_t wireBytes = instrument::kDvbHeaderSize + instrument::Stuff(image).size();
 
-  testsupport::ScriptedDialogs dialogs;
+  headless::ScriptedDialogs dialogs;
   dialogs.QueueFile(path);
   int status = -100;
   platform::SetExitHandler([&](int s) { status = s; });
 
-  downloader::TForm1 form(downloader::Variant::Full);
-  form.show();
-  form.PortItems[0]->trigger();
+  downloader::DownloaderWindow window(downloader::Variant::Full);
+  window.show();
+  window.portActions[0]->trigger();
 
   QElapsedTimer clock;
   qint64 imageStart = -1, imageEnd = -1;
-  QObject::connect(&form, &downloader::TForm1::Label2Changed, [&](const QString& text) {
+  QObject::connect(&window, &downloader::DownloaderWindow::StatusTextChanged, [&](const QString& text) {
     // Said right after the header was written; the image follows at once.
     if (text == "Downloading.") imageStart = clock.elapsed();
   });
-  auto log = form.Link.onLog;
-  form.Link.onLog = [&](const std::string& text) {
+  auto log = window.link.onLog;
+  window.link.onLog = [&](const std::string& text) {
     // The module says so once the last byte of the image has come over the line.
     if (imageEnd < 0 && text.find("Flashing") != std::string::npos) imageEnd = clock.elapsed();
     log(text);
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
   const double cpu0 = CpuSeconds();
   clock.start();
-  form.Button3->click();
+  window.dvbButton->click();
   const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
   const double cpu = CpuSeconds() - cpu0;
   instrument.terminate();

@@ -19,9 +19,9 @@
 #include <string>
 
 #include "editor/ChannelTable.h"
-#include "editor/TForm1.h"
-#include "editor/TForm2.h"
-#include "editor/TForm3.h"
+#include "editor/MainWindow.h"
+#include "editor/MemoryDialog.h"
+#include "editor/SatelliteNamesDialog.h"
 #include "instrument/LineSettings.h"
 #include "instrument/Protocol.h"
 #include "platform/Application.h"
@@ -107,15 +107,15 @@ int main(int argc, char** argv) {
   int filled = 0;
   Figures read, write;
   {
-    editor::TForm1 form1;
-    editor::TForm2 form2(form1);
-    editor::TForm3 form3(form1);
-    form1.SetDialogs(&form2, &form3);
-    form1.show();
-    read = Measure([&] { form1.Instrumentload1Click(); });
+    editor::MainWindow mainWindow;
+    editor::MemoryDialog memoryDialog(mainWindow);
+    editor::SatelliteNamesDialog namesDialog(mainWindow);
+    mainWindow.SetDialogs(&memoryDialog, &namesDialog);
+    mainWindow.show();
+    read = Measure([&] { mainWindow.onInstrumentRead(); });
     for (int memory = 0; memory < instrument::kMemoryCount; ++memory)
-      filled += editor::MemoryInUse(form1.Channels, memory) ? 1 : 0;
-    write = Measure([&] { form1.InstrumentWrite1Click(); });
+      filled += editor::MemoryInUse(mainWindow.channels, memory) ? 1 : 0;
+    write = Measure([&] { mainWindow.onInstrumentWrite(); });
   }
   platform::SetDialogService(nullptr);
   sim.terminate();

@@ -7,10 +7,10 @@
 
 #include "DownloaderHarness.h"
 #include "platform/Pump.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using testsupport::TempDir;
+using headless::TempDir;
 
 TEST(ChannelTablesTransfer, SendsTheFileReadAsTextAndTheInstrumentKeepsItsLines) {
   struct Case {
@@ -29,13 +29,13 @@ TEST(ChannelTablesTransfer, SendsTheFileReadAsTextAndTheInstrumentKeepsItsLines)
     DownloaderHarness h;
     h.ChoosePort(1);
     TempDir::Write(h.Folder().File("ChannelTables.txt"), c.file);
-    QSignalSpy labels(&h.Form(), &downloader::TForm1::Label1Changed);
-    h.Form().Button5->click();
+    QSignalSpy labels(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged);
+    h.Window().channelListsButton->click();
     EXPECT_TRUE(h.Dialogs().Messages().empty()) << c.what;
     ASSERT_EQ(labels.size(), 2) << c.what;
     EXPECT_EQ(labels[0][0].toString(), "Transmiting lists.\nPlease wait.");
     EXPECT_EQ(labels[1][0].toString(), "");
-    EXPECT_TRUE(h.Form().Button5->isVisible()) << c.what;
+    EXPECT_TRUE(h.Window().channelListsButton->isVisible()) << c.what;
     ASSERT_TRUE(platform::PumpUntil([&] { return h.Sent().size() >= c.wire.size(); }, 2000));
     h.Pump(30);
     EXPECT_EQ(h.Sent(), c.wire) << c.what;
@@ -46,22 +46,22 @@ TEST(ChannelTablesTransfer, SendsTheFileReadAsTextAndTheInstrumentKeepsItsLines)
 TEST(ChannelTablesTransfer, AMissingFileIsReportedAndTheWindowStaysAsItWas) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  QSignalSpy labels(&h.Form(), &downloader::TForm1::Label1Changed);
-  h.Form().Button5->click();
+  QSignalSpy labels(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged);
+  h.Window().channelListsButton->click();
   EXPECT_EQ(h.Dialogs().MessageTexts(),
             std::vector<std::string>{"ChannelTables.txt can't be found."});
   EXPECT_EQ(h.Dialogs().Messages()[0].title, "");
   EXPECT_EQ(labels.size(), 0);
-  EXPECT_TRUE(h.Form().Button5->isVisible());
+  EXPECT_TRUE(h.Window().channelListsButton->isVisible());
 }
 
 TEST(ChannelTablesTransfer, WithoutAPortNothingLeavesAndNothingIsSaid) {
   DownloaderHarness h;
   TempDir::Write(h.Folder().File("ChannelTables.txt"), "A\nB\n");
-  h.Form().Button5->click();
+  h.Window().channelListsButton->click();
   h.Pump(50);
   EXPECT_TRUE(h.Dialogs().Messages().empty());
   EXPECT_EQ(h.Sent(), "");
-  EXPECT_TRUE(h.Form().Port1->isEnabled());
-  EXPECT_TRUE(h.Form().Button5->isVisible());  // shown again at the end, as after any transfer
+  EXPECT_TRUE(h.Window().portMenu->isEnabled());
+  EXPECT_TRUE(h.Window().channelListsButton->isVisible());  // shown again at the end, as after any transfer
 }

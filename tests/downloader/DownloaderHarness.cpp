@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "downloader/ChannelTablesTransfer.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
 #include "sim/DvbLoader.h"
@@ -15,28 +16,30 @@ DownloaderHarness::DownloaderHarness(downloader::Variant variant,
   oldDir_ = std::filesystem::current_path().string();
   std::filesystem::current_path(folder_.Path());
   ready_ = instrument_.Start(options);
-  ::setenv("TARVISK_COM1", instrument_.DevicePath().c_str(), 1);
+  ports_.push_back(std::make_unique<testsupport::ScopedEnv>("TARVISK_COM1", instrument_.DevicePath()));
   for (int n = 2; n <= 8; ++n) {
     const std::string name = "TARVISK_COM" + std::to_string(n);
-    ::setenv(name.c_str(), (folder_.Path() + "/no-such-port-" + std::to_string(n)).c_str(), 1);
+    ports_.push_back(std::make_unique<testsupport::ScopedEnv>(
+        name.c_str(), folder_.Path() + "/no-such-port-" + std::to_string(n)));
   }
   platform::SetExitHandler([this](int status) {
     if (!exitStatus_) exitStatus_ = status;
   });
-  form_ = new downloader::TForm1(variant);
-  form_->show();
+  window_ = new downloader::DownloaderWindow(
+      variant, variant == downloader::Variant::Full ? &downloader::kChannelListsTransfer : nullptr);
+  window_->show();
 }
 
 DownloaderHarness::~DownloaderHarness() {
-  form_->Link.Timer1.stop();
-  delete form_;
+  window_->link.receivePoll.stop();
+  delete window_;
   platform::SetExitHandler(nullptr);
   instrument_.Stop();
   std::filesystem::current_path(oldDir_);
 }
 
 void DownloaderHarness::ChoosePort(int n) {
-  form_->PortItems[n - 1]->trigger();
+  window_->portActions[n - 1]->trigger();
 }
 
 std::string DownloaderHarness::Sent() const {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "downloader/TForm1.h"
+#include "downloader/DownloaderWindow.h"
 #include "sim/VirtualInstrument.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/ScopedEnv.h"
+#include "headless/ScriptedDialogs.h"
+#include "headless/TempDir.h"
 
 namespace downloadertest {
 
@@ -22,10 +25,10 @@ class DownloaderHarness {
   // True when the instrument runs.
   bool Ready() const { return ready_; }
 
-  downloader::TForm1& Form() { return *form_; }
+  downloader::DownloaderWindow& Window() { return *window_; }
   sim::VirtualInstrument& Instrument() { return instrument_; }
-  testsupport::ScriptedDialogs& Dialogs() { return dialogs_; }
-  testsupport::TempDir& Folder() { return folder_; }
+  headless::ScriptedDialogs& Dialogs() { return dialogs_; }
+  headless::TempDir& Folder() { return folder_; }
 
   // Chooses "COM n" from the Port menu.
   void ChoosePort(int n);
@@ -45,13 +48,14 @@ class DownloaderHarness {
                                                     int holdMs = 0);
 
  private:
-  testsupport::ScriptedDialogs dialogs_;
-  testsupport::TempDir folder_;
+  headless::ScriptedDialogs dialogs_;
+  headless::TempDir folder_;
   std::string oldDir_;
   sim::VirtualInstrument instrument_;
+  std::vector<std::unique_ptr<testsupport::ScopedEnv>> ports_;  // TARVISK_COM1..8, put back after
   bool ready_ = false;
   std::optional<int> exitStatus_;
-  downloader::TForm1* form_ = nullptr;
+  downloader::DownloaderWindow* window_ = nullptr;
 };
 
 }  // namespace downloadertest

@@ -10,12 +10,12 @@
 #include "DownloaderHarness.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/DialogService.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using downloader::Variant;
 using downloadertest::DownloaderHarness;
 using platform::MsgAnswer;
-using testsupport::TempDir;
+using headless::TempDir;
 
 namespace {
 
@@ -40,12 +40,12 @@ std::vector<std::string> Texts(const QSignalSpy& spy) {
 struct DvbRun {
   explicit DvbRun(const std::string& image, Variant variant = Variant::Full,
                   const sim::VirtualInstrument::Options& options = DownloaderHarness::QuickFlash())
-      : h(variant, options), labels(&h.Form(), &downloader::TForm1::Label1Changed) {
+      : h(variant, options), labels(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged) {
     const std::string path = h.Folder().File("dvb.bin");
     TempDir::Write(path, image);
     h.ChoosePort(1);
     h.Dialogs().QueueFile(path);
-    h.Form().Button3->click();
+    h.Window().dvbButton->click();
   }
   DownloaderHarness h;
   QSignalSpy labels;
@@ -81,9 +81,9 @@ TEST(DvbDownload, SendsTheHeaderAndTheStuffedImageInPiecesAndEndsAfterTheSuccess
 
   EXPECT_EQ(Texts(run.labels),
             (std::vector<std::string>{"0% done", "41% done", "82% done", "100% done", "FLASHING"}));
-  EXPECT_EQ(h.Form().Label2->text(), "This takes 1 minute.");
-  EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen());  // Exit closed it
-  EXPECT_FALSE(h.Form().Port1->isEnabled());        // a transfer that ends is not released
+  EXPECT_EQ(h.Window().statusLabel->text(), "This takes 1 minute.");
+  EXPECT_FALSE(h.Window().link.port.IsOpen());  // Exit closed it
+  EXPECT_FALSE(h.Window().portMenu->isEnabled());        // a transfer that ends is not released
 }
 
 TEST(DvbDownload, TheHeaderIsNeverEscapedAndAnEmptyFileGoesStraightToFlashing) {
@@ -185,14 +185,14 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
     h.Dialogs().QueueAnswer(c.instructions);
     if (c.chooseFile) h.Dialogs().QueueFile(h.Folder().File(c.fileExists ? "dvb.bin" : "none.bin"));
     if (c.fileExists) TempDir::Write(h.Folder().File("dvb.bin"), "image");
-    auto& f = h.Form();
-    f.Button3->click();
+    auto& f = h.Window();
+    f.dvbButton->click();
     EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.Label2->text().toStdString(), c.label2) << c.what;
-    EXPECT_EQ(f.Label1->text(), "") << c.what;
-    EXPECT_EQ(f.Port1->isEnabled(), true) << c.what;
-    EXPECT_TRUE(f.Button3->isVisible()) << c.what;  // the release shows the buttons
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.progressLabel->text(), "") << c.what;
+    EXPECT_EQ(f.portMenu->isEnabled(), true) << c.what;
+    EXPECT_TRUE(f.dvbButton->isVisible()) << c.what;  // the release shows the buttons
     h.Pump(50);
     const std::string sent = h.Sent();
     if (c.sent == "?")
@@ -211,9 +211,9 @@ TEST(DvbDownload, AModuleThatNeverShowsItsPromptIsReportedAfterAbout21Seconds) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], kNoContact);
   EXPECT_EQ(h.Dialogs().Messages()[1].title, "ERROR");
-  EXPECT_EQ(h.Form().Label2->text(), "Preparing for download.");
-  EXPECT_TRUE(h.Form().Port1->isEnabled());
-  EXPECT_TRUE(h.Form().Button3->isVisible());
+  EXPECT_EQ(h.Window().statusLabel->text(), "Preparing for download.");
+  EXPECT_TRUE(h.Window().portMenu->isEnabled());
+  EXPECT_TRUE(h.Window().dvbButton->isVisible());
   EXPECT_FALSE(h.ExitStatus());
   // "SX\r" and the one wake-up went out, nothing of the frame.
   EXPECT_TRUE(h.WaitForSentEnding("SX\r\r"));

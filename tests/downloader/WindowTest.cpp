@@ -9,19 +9,19 @@
 #include <QPushButton>
 
 #include "DownloaderHarness.h"
-#include "downloader/TForm2.h"
+#include "downloader/AboutBox.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
 
 using downloader::Variant;
 using downloadertest::DownloaderHarness;
-using testsupport::TempDir;
+using headless::TempDir;
 
 namespace {
 
-std::vector<std::string> VisibleSendButtons(downloader::TForm1& form) {
+std::vector<std::string> VisibleSendButtons(downloader::DownloaderWindow& window) {
   std::vector<std::string> shown;
-  for (QPushButton* b : {form.Button1, form.Button3, form.Button4, form.Button5})
+  for (QPushButton* b : {window.instrumentFirmwareButton, window.dvbButton, window.tt2Button, window.channelListsButton})
     if (b && b->isVisible()) shown.push_back(b->text().toStdString());
   return shown;
 }
@@ -31,18 +31,18 @@ std::vector<std::string> VisibleSendButtons(downloader::TForm1& form) {
 TEST(DownloaderWindow, StartsWithOnlyTheMenuAndSelectPort) {
   for (Variant variant : {Variant::Full, Variant::Basic}) {
     DownloaderHarness h(variant);
-    auto& f = h.Form();
+    auto& f = h.Window();
     EXPECT_EQ(f.windowTitle(), "Firmware Downloader for Quintavel S2/T2");
     EXPECT_TRUE(VisibleSendButtons(f).empty());
-    EXPECT_FALSE(f.Button2->isVisible());
-    EXPECT_EQ(f.Label2->text(), "Select Port...");
-    EXPECT_EQ(f.Label1->text(), "");
-    EXPECT_FALSE(f.Link.SerialPort.IsOpen());
-    EXPECT_FALSE(f.Link.Timer1.isActive());
-    EXPECT_EQ(f.Button5 != nullptr, variant == Variant::Full);
+    EXPECT_FALSE(f.abortSearchButton->isVisible());
+    EXPECT_EQ(f.statusLabel->text(), "Select Port...");
+    EXPECT_EQ(f.progressLabel->text(), "");
+    EXPECT_FALSE(f.link.port.IsOpen());
+    EXPECT_FALSE(f.link.receivePoll.isActive());
+    EXPECT_EQ(f.channelListsButton != nullptr, variant == Variant::Full);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
     // The log lies beyond the right edge of the design client area.
-    EXPECT_GT(f.Memo1->geometry().left(), f.Button3->geometry().right());
+    EXPECT_GT(f.receivedLog->geometry().left(), f.dvbButton->geometry().right());
   }
 }
 
@@ -59,10 +59,10 @@ TEST(DownloaderWindow, ChoosingAPortOpensItAndShowsTheSendButtons) {
     DownloaderHarness h(c.variant);
     ASSERT_TRUE(h.Ready());
     h.ChoosePort(1);
-    auto& f = h.Form();
-    EXPECT_TRUE(f.Link.SerialPort.IsOpen());
-    EXPECT_TRUE(f.Link.Timer1.isActive());
-    EXPECT_EQ(f.Label2->text(), "");
+    auto& f = h.Window();
+    EXPECT_TRUE(f.link.port.IsOpen());
+    EXPECT_TRUE(f.link.receivePoll.isActive());
+    EXPECT_EQ(f.statusLabel->text(), "");
     EXPECT_EQ(VisibleSendButtons(f), c.buttons);
     EXPECT_TRUE(h.Dialogs().Messages().empty());
     EXPECT_EQ(h.Sent(), "");  // nothing is sent when a port is chosen
@@ -72,17 +72,17 @@ TEST(DownloaderWindow, ChoosingAPortOpensItAndShowsTheSendButtons) {
 TEST(DownloaderWindow, APortThatCannotBeOpenedIsReportedAndStillSelected) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  ASSERT_TRUE(h.Form().Link.SerialPort.IsOpen());
+  ASSERT_TRUE(h.Window().link.port.IsOpen());
   h.ChoosePort(5);  // no such device
-  auto& f = h.Form();
+  auto& f = h.Window();
   EXPECT_EQ(h.Dialogs().MessageTexts(),
             std::vector<std::string>{"ERROR, Can't use comport 'COM5'."});
   EXPECT_EQ(h.Dialogs().Messages()[0].title, "");
-  EXPECT_EQ(f.SelectedPort, "COM5");
-  EXPECT_FALSE(f.Link.SerialPort.IsOpen());  // the old port was closed first
-  EXPECT_FALSE(f.Link.Timer1.isActive());
+  EXPECT_EQ(f.selectedPort, "COM5");
+  EXPECT_FALSE(f.link.port.IsOpen());  // the old port was closed first
+  EXPECT_FALSE(f.link.receivePoll.isActive());
   EXPECT_TRUE(VisibleSendButtons(f).empty());
-  EXPECT_EQ(f.Label2->text(), "Select Port...");
+  EXPECT_EQ(f.statusLabel->text(), "Select Port...");
 }
 
 TEST(DownloaderWindow, APortAnotherProgramHoldsCannotBeUsed) {
@@ -92,66 +92,65 @@ TEST(DownloaderWindow, APortAnotherProgramHoldsCannotBeUsed) {
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   h.ChoosePort(1);
-  EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen());
+  EXPECT_FALSE(h.Window().link.port.IsOpen());
   EXPECT_EQ(h.Dialogs().MessageTexts(),
             std::vector<std::string>{"ERROR, Can't use comport 'COM1'."});
   ::close(other);
   h.ChoosePort(1);
-  EXPECT_TRUE(h.Form().Link.SerialPort.IsOpen());
+  EXPECT_TRUE(h.Window().link.port.IsOpen());
 }
 
 TEST(DownloaderWindow, ChoosingTheSamePortAgainReopensItWithAnEmptyBuffer) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  h.Form().Link.ComBufPointer = 7;
+  const uint8_t stale[7] = {'l', 'e', 'f', 't', 'o', 'v', 'r'};
+  ASSERT_TRUE(h.Window().link.receiveBuffer.Append(stale, sizeof stale));
   h.ChoosePort(1);
-  EXPECT_TRUE(h.Form().Link.SerialPort.IsOpen());
-  EXPECT_EQ(h.Form().Link.ComBufPointer, 0u);
+  EXPECT_TRUE(h.Window().link.port.IsOpen());
+  EXPECT_TRUE(h.Window().link.receiveBuffer.Empty());
 }
 
 TEST(DownloaderWindow, TheLockHidesTheButtonsAndDisablesThePortMenuOnly) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  auto& f = h.Form();
-  f.LockWindow();
+  auto& f = h.Window();
+  f.LockForTransfer();
   EXPECT_TRUE(VisibleSendButtons(f).empty());
-  EXPECT_FALSE(f.Port1->isEnabled());
-  EXPECT_TRUE(f.About1->isEnabled());
-  EXPECT_TRUE(f.Exit1->isEnabled());
-  f.About1->trigger();  // the About box shows during a transfer and "Ok" hides it
-  EXPECT_TRUE(f.Form2->isVisible());
-  f.Form2->Button1->click();
-  EXPECT_FALSE(f.Form2->isVisible());
-  f.ReleaseWindow();
+  EXPECT_FALSE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.aboutAction->isEnabled());
+  EXPECT_TRUE(f.exitAction->isEnabled());
+  f.aboutAction->trigger();  // the About box shows during a transfer and "Ok" hides it
+  EXPECT_TRUE(f.aboutBox->isVisible());
+  f.aboutBox->okButton->click();
+  EXPECT_FALSE(f.aboutBox->isVisible());
+  f.ReleaseAfterTransfer();
   EXPECT_EQ(VisibleSendButtons(f).size(), 4u);
-  EXPECT_TRUE(f.Port1->isEnabled());
+  EXPECT_TRUE(f.portMenu->isEnabled());
 }
 
 TEST(DownloaderWindow, ReceivedBytesGoToTheBufferAndTheLog) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  auto& link = h.Form().Link;
+  auto& link = h.Window().link;
   h.Instrument().Say(std::string("AB\0C", 4));
-  ASSERT_TRUE(platform::PumpUntil([&] { return link.ComBufPointer >= 4; }, 2000));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(link.ReceiveBuffer.data()), 4),
-            std::string("AB\0C", 4));
+  ASSERT_TRUE(platform::PumpUntil([&] { return link.receiveBuffer.Count() >= 4; }, 2000));
+  EXPECT_EQ(link.receiveBuffer.Received(), std::string_view("AB\0C", 4));
   // A zero byte ends the logged text, not the buffered data.
-  EXPECT_EQ(h.Form().Memo1->toPlainText(), "Memo1\nAB");
+  EXPECT_EQ(h.Window().receivedLog->toPlainText(), "Memo1\nAB");
 }
 
 TEST(DownloaderWindow, EverythingWaitingIsTakenInOrderInPiecesOfTheReadArea) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  auto& link = h.Form().Link;
+  auto& link = h.Window().link;
   std::string burst;
   for (int i = 0; i < 25000; ++i)
     burst.push_back(static_cast<char>('a' + i % 26));
   h.Instrument().Say(burst);
-  ASSERT_TRUE(platform::PumpUntil([&] { return link.ComBufPointer >= burst.size(); }, 5000));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(link.ReceiveBuffer.data()), burst.size()),
-            burst);
+  ASSERT_TRUE(platform::PumpUntil([&] { return link.receiveBuffer.Count() >= burst.size(); }, 5000));
+  EXPECT_EQ(link.receiveBuffer.Received(), burst);
   // Each piece is one entry of the log; together they are the burst.
-  QString joined = h.Form().Memo1->toPlainText().mid(6);
+  QString joined = h.Window().receivedLog->toPlainText().mid(6);
   joined.remove('\n');
   EXPECT_EQ(joined.toStdString(), burst);
 }
@@ -159,16 +158,16 @@ TEST(DownloaderWindow, EverythingWaitingIsTakenInOrderInPiecesOfTheReadArea) {
 TEST(DownloaderWindow, TheBufferLimitEndsTheProgramWithMinusOne) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  auto& link = h.Form().Link;
+  auto& link = h.Window().link;
   // 29999 bytes are taken...
   h.Instrument().Say(std::string(29999, 'x'));
-  ASSERT_TRUE(platform::PumpUntil([&] { return link.ComBufPointer == 29999; }, 5000));
+  ASSERT_TRUE(platform::PumpUntil([&] { return link.receiveBuffer.Count() == 29999; }, 5000));
   EXPECT_FALSE(h.ExitStatus());
   // ...one more is not: the program ends before the buffer could overflow.
   h.Instrument().Say("y");
   ASSERT_TRUE(platform::PumpUntil([&] { return h.ExitStatus().has_value(); }, 2000));
   EXPECT_EQ(*h.ExitStatus(), -1);
-  EXPECT_EQ(link.ComBufPointer, 29999u);
+  EXPECT_EQ(link.receiveBuffer.Count(), 29999u);
 }
 
 TEST(DownloaderWindowDeathTest, EndlessChatterEndsTheProcessWithStatus255) {
@@ -189,7 +188,7 @@ TEST(DownloaderWindowDeathTest, ExitEndsWithStatusZero) {
       {
         DownloaderHarness h;
         platform::SetExitHandler(nullptr);
-        h.Form().Exit1->trigger();
+        h.Window().exitAction->trigger();
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -197,15 +196,15 @@ TEST(DownloaderWindowDeathTest, ExitEndsWithStatusZero) {
 TEST(DownloaderWindow, ExitClosesAnOpenPortFirst) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  h.Form().Exit1->trigger();
+  h.Window().exitAction->trigger();
   EXPECT_EQ(h.ExitStatus(), 0);
-  EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen());
-  EXPECT_FALSE(h.Form().Link.Timer1.isActive());
+  EXPECT_FALSE(h.Window().link.port.IsOpen());
+  EXPECT_FALSE(h.Window().link.receivePoll.isActive());
 }
 
 TEST(SerialLink, SendersAndTheStuffedWrite) {
   DownloaderHarness h;
-  auto& link = h.Form().Link;
+  auto& link = h.Window().link;
   uint32_t consumed = 99;
   const uint8_t block[] = {0x41};
   EXPECT_FALSE(link.SendText("x"));  // no port: nothing written, no message
@@ -230,18 +229,18 @@ TEST(SerialLink, TheSearchProbeSendsFUntilTheInstrumentAnswers) {
   options.faults.silence = true;
   DownloaderHarness h(Variant::Full, options);
   h.ChoosePort(1);
-  auto& link = h.Form().Link;
-  link.Timer3.start();
+  auto& link = h.Window().link;
+  link.loaderProbe.start();
   DownloaderHarness::Pump(540);
   const size_t probes = h.Sent().size();
   EXPECT_GE(probes, 5u);  // one "F" every 50 ms
   EXPECT_EQ(h.Sent(), std::string(probes, 'F'));
-  EXPECT_TRUE(link.Timer3.isActive());
+  EXPECT_TRUE(link.loaderProbe.isActive());
   // Six bytes within one interval stop it at the next tick.
   h.Instrument().SetFaults({});
   h.Instrument().Say("LOADER>");
-  ASSERT_TRUE(platform::PumpUntil([&] { return !link.Timer3.isActive(); }, 2000));
-  EXPECT_GT(link.ComBufPointer, 5u);
+  ASSERT_TRUE(platform::PumpUntil([&] { return !link.loaderProbe.isActive(); }, 2000));
+  EXPECT_GT(link.receiveBuffer.Count(), 5u);
 }
 
 // More than 60000 bytes waiting at one tick: the message, then the Exit command (status 0).
@@ -262,13 +261,13 @@ TEST(DownloaderWindow, TooManyWaitingBytesGiveTheMessageAndExit) {
   for (const auto& c : cases) {
     DownloaderHarness h;
     TempDir::Write(h.Folder().File("flood"), std::string(c.waiting, 'x'));
-    auto& link = h.Form().Link;
-    ASSERT_TRUE(link.SerialPort.Open(h.Folder().File("flood")));
+    auto& link = h.Window().link;
+    ASSERT_TRUE(link.port.Open(h.Folder().File("flood")));
     h.Dialogs().QueueAnswer(platform::MsgAnswer::Ok, 300);
-    link.Timer1.start();
+    link.receivePoll.start();
     ASSERT_TRUE(platform::PumpUntil([&] { return h.ExitStatus().has_value(); }, 3000));
     EXPECT_EQ(*h.ExitStatus(), c.status) << c.waiting;
     EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.waiting;
-    EXPECT_EQ(link.ComBufPointer, c.taken) << c.waiting;
+    EXPECT_EQ(link.receiveBuffer.Count(), c.taken) << c.waiting;
   }
 }

@@ -10,7 +10,7 @@
 #include "editor/MemorySatelliteIndex.h"
 #include "editor/SatelliteNameTable.h"
 #include "platform/TextFile.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using editor::ChannelTable;
 using Cells = std::array<std::string, 7>;
@@ -42,7 +42,7 @@ struct Tables {
 };
 
 std::string Fixture(const std::string& name) {
-  return testsupport::TempDir::Read(std::string(TARVISK_TEST_DATA) + "/" + name);
+  return headless::TempDir::Read(std::string(TARVISK_TEST_DATA) + "/" + name);
 }
 
 std::string NameLine(const std::vector<std::string>& names) {

@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "editor/TForm1.h"
-#include "editor/TForm2.h"
-#include "editor/TForm3.h"
-#include "support/ScriptedDialogs.h"
+#include "editor/MainWindow.h"
+#include "editor/MemoryDialog.h"
+#include "editor/SatelliteNamesDialog.h"
+#include "headless/ScriptedDialogs.h"
 
 namespace editortest {
 
@@ -29,10 +29,10 @@ class EditorTest : public ::testing::Test {
   static Cells EmptyRow(int memory);
   static std::string Fixture(const std::string& name);
 
-  testsupport::ScriptedDialogs dialogs;
-  editor::TForm1 form1;
-  editor::TForm2 form2{form1};
-  editor::TForm3 form3{form1};
+  headless::ScriptedDialogs dialogs;
+  editor::MainWindow mainWindow;
+  editor::MemoryDialog memoryDialog{mainWindow};
+  editor::SatelliteNamesDialog namesDialog{mainWindow};
 };
 
 }  // namespace editortest

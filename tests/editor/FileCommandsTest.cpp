@@ -4,12 +4,12 @@
 #include "EditorFixture.h"
 #include "platform/DialogService.h"
 #include "support/FileSizeLimit.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 namespace editortest {
 namespace {
 
-using testsupport::TempDir;
+using headless::TempDir;
 using FileCommands = EditorTest;
 
 int EntriesIn(const std::string& folder) {
@@ -22,15 +22,15 @@ int EntriesIn(const std::string& folder) {
 TEST_F(FileCommands, WorkedExampleLoadsIntoTheGridAndSavesBackByteForByte) {
   TempDir dir;
   dialogs.QueueFile(Fixture("worked-example.clf"));
-  form1.Fileload1Click();
+  mainWindow.onFileLoad();
   EXPECT_EQ(Row(0), (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
   EXPECT_EQ(Row(12), (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
   EXPECT_EQ(Row(1), EmptyRow(1));
-  EXPECT_EQ(form1.SatelliteNames.Name(2), "Orbit West");
-  EXPECT_EQ(form1.SatelliteIndex.Get(12), 2);
+  EXPECT_EQ(mainWindow.satelliteNames.Name(2), "Orbit West");
+  EXPECT_EQ(mainWindow.satelliteIndex.Get(12), 2);
 
   dialogs.QueueFile(dir.File("copy"));  // typed without extension
-  form1.FileSave1Click();
+  mainWindow.onFileSave();
   EXPECT_EQ(TempDir::Read(dir.File("copy.clf")), TempDir::Read(Fixture("worked-example.clf")));
   EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -52,7 +52,7 @@ TEST_F(FileCommands, SavingReplacesAnExistingFileWithoutLeavingAnythingBehind) {
   TempDir::Write(dir.File("list.clf"), std::string(5000, 'x'));
   Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
   dialogs.QueueFile(dir.File("list.clf"));
-  form1.FileSave1Click();
+  mainWindow.onFileSave();
   const std::string saved = TempDir::Read(dir.File("list.clf"));
   EXPECT_EQ(saved.substr(100), "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
@@ -62,7 +62,7 @@ TEST_F(FileCommands, SavingReplacesAnExistingFileWithoutLeavingAnythingBehind) {
 TEST_F(FileCommands, CancelledOrUnreadableLoadsLeaveTheTableAlone) {
   TempDir dir;
   Fill(20, {" 20", "4000", "Keep", "13V", "Off", "1", "Sat 3"}, 3);
-  form1.SatelliteNames.SetName(3, "Kept");
+  mainWindow.satelliteNames.SetName(3, "Kept");
   const Cells before = Row(20);
   std::filesystem::create_directory(dir.File("folder.clf"));
 
@@ -70,15 +70,15 @@ TEST_F(FileCommands, CancelledOrUnreadableLoadsLeaveTheTableAlone) {
   dialogs.QueueFile(dir.File("missing"));     // does not exist
   dialogs.QueueFile(dir.File("folder.clf"));  // not a file
   for (int i = 0; i < 3; ++i)
-    form1.Fileload1Click();
+    mainWindow.onFileLoad();
   EXPECT_EQ(dialogs.FileDialogs().size(), 3u);
   EXPECT_EQ(Row(20), before);
-  EXPECT_EQ(form1.SatelliteIndex.Get(20), 3);
-  EXPECT_EQ(form1.SatelliteNames.Name(3), "Kept");
+  EXPECT_EQ(mainWindow.satelliteIndex.Get(20), 3);
+  EXPECT_EQ(mainWindow.satelliteNames.Name(3), "Kept");
   EXPECT_TRUE(dialogs.Messages().empty());
 
   dialogs.QueueFile(std::nullopt);  // a cancelled save writes nothing
-  form1.FileSave1Click();
+  mainWindow.onFileSave();
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
@@ -89,7 +89,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   // A folder that does not exist.
   const std::string nowhere = dir.File("gone/list.clf");
   dialogs.QueueFile(nowhere);
-  form1.FileSave1Click();
+  mainWindow.onFileSave();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].text,
             "ERROR, Can't save file '" + nowhere + "'.\r\nNo such file or directory");
@@ -104,7 +104,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   {
     testsupport::FileSizeLimit limit(50);
     ASSERT_TRUE(limit.Ok());
-    form1.FileSave1Click();
+    mainWindow.onFileSave();
   }
 
   EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");

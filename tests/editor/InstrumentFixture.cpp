@@ -14,9 +14,9 @@ std::string ComVariable(int n) {
 
 InstrumentTest::InstrumentTest() {
   for (int n = 1; n <= editor::SerialLink::kPortCount; ++n)
-    ::setenv(ComVariable(n).c_str(), folder_.File("no-such-port-" + std::to_string(n)).c_str(), 1);
+    SetPort(n, folder_.File("no-such-port-" + std::to_string(n)));
   platform::SetExitHandler([this](int status) { exits.push_back(status); });
-  QObject::connect(&form1, &editor::TForm1::StatusTextChanged, [this](const std::string& text) {
+  QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged, [this](const std::string& text) {
     statuses.push_back(text);
     const auto action = statusActions_.find(text);
     if (action == statusActions_.end()) return;
@@ -27,13 +27,18 @@ InstrumentTest::InstrumentTest() {
 }
 
 InstrumentTest::~InstrumentTest() {
-  form1.Link.ClosePort();
-  form1.Link.Timer1.stop();
+  mainWindow.link.ClosePort();
+  mainWindow.link.receivePoll.stop();
   for (auto& instrument : instruments_)
     instrument->Stop();
   platform::SetExitHandler({});
-  for (int n = 1; n <= editor::SerialLink::kPortCount; ++n)
-    ::unsetenv(ComVariable(n).c_str());
+  // Each variable gets back the value it had before the test, the latest setting undone first.
+  while (!ports_.empty())
+    ports_.pop_back();
+}
+
+void InstrumentTest::SetPort(int com, const std::string& device) {
+  ports_.push_back(std::make_unique<testsupport::ScopedEnv>(ComVariable(com).c_str(), device));
 }
 
 sim::VirtualInstrument& InstrumentTest::StartInstrument(
@@ -41,7 +46,7 @@ sim::VirtualInstrument& InstrumentTest::StartInstrument(
   instruments_.push_back(std::make_unique<sim::VirtualInstrument>());
   sim::VirtualInstrument& instrument = *instruments_.back();
   EXPECT_TRUE(instrument.Start(options)) << instrument.Error();
-  ::setenv(ComVariable(com).c_str(), instrument.DevicePath().c_str(), 1);
+  SetPort(com, instrument.DevicePath());
   return instrument;
 }
 
@@ -68,7 +73,7 @@ std::vector<Cells> InstrumentTest::AllRows() const {
 std::vector<int> InstrumentTest::AllIndexes() const {
   std::vector<int> indexes;
   for (int memory = 0; memory < 100; ++memory)
-    indexes.push_back(form1.SatelliteIndex.Get(memory));
+    indexes.push_back(mainWindow.satelliteIndex.Get(memory));
   return indexes;
 }
 

@@ -8,7 +8,8 @@
 
 #include "EditorFixture.h"
 #include "sim/VirtualInstrument.h"
-#include "support/TempDir.h"
+#include "support/ScopedEnv.h"
+#include "headless/TempDir.h"
 
 namespace editortest {
 
@@ -38,7 +39,11 @@ class InstrumentTest : public EditorTest {
   std::vector<int> exits;             // the statuses the program tried to end with
 
  private:
-  testsupport::TempDir folder_;
+  // COM n names `device` (TARVISK_COMn) until the test ends.
+  void SetPort(int com, const std::string& device);
+
+  headless::TempDir folder_;
+  std::vector<std::unique_ptr<testsupport::ScopedEnv>> ports_;
   std::vector<std::unique_ptr<sim::VirtualInstrument>> instruments_;
   std::map<std::string, std::function<void()>> statusActions_;
 };

@@ -45,7 +45,7 @@ ChannelStore::Names FittedNames(std::vector<std::string> names) {
 // its own memory number names, and nothing else changes.
 TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
   dialogs.QueueFile(Fixture("before-read.clf"));
-  form1.Fileload1Click();
+  mainWindow.onFileLoad();
   std::vector<Cells> expected = AllRows();
   std::vector<int> expectedIndexes = AllIndexes();
   ASSERT_EQ(expected[5][2], "From file ");  // memory 5: data from the file, empty in the meter
@@ -69,13 +69,13 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
 
   bool menusDuring = true, dialogDuring = true, portDuring = false;
   OnStatus("Reading from instrument. Memory:50", [&] {
-    menusDuring = form1.File1->isEnabled() || form1.Edit1->isEnabled();
-    form1.StringGrid1->SetRow(6);
-    form1.StringGrid1DblClick();
-    dialogDuring = form2.isVisible();
-    portDuring = form1.Link.SerialPort.IsOpen();
+    menusDuring = mainWindow.fileMenu->isEnabled() || mainWindow.editMenu->isEnabled();
+    mainWindow.channelGrid->SetRow(6);
+    mainWindow.onGridDoubleClick();
+    dialogDuring = memoryDialog.isVisible();
+    portDuring = mainWindow.link.port.IsOpen();
   });
-  form1.Instrumentload1Click();
+  mainWindow.onInstrumentRead();
 
   std::string commands = "\rGS\r";
   for (int m = 0; m < 100; ++m)
@@ -83,7 +83,7 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
   EXPECT_EQ(Sent(instrument), commands);
 
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(form1.SatelliteNames.Name(i), names[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(mainWindow.satelliteNames.Name(i), names[static_cast<size_t>(i)]) << i;
   const struct {
     size_t memory;
     Cells cells;
@@ -110,9 +110,9 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
   EXPECT_FALSE(menusDuring);
   EXPECT_FALSE(dialogDuring);
   EXPECT_TRUE(portDuring);
-  EXPECT_TRUE(form1.File1->isEnabled());
-  EXPECT_TRUE(form1.Edit1->isEnabled());
-  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
+  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
+  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
+  EXPECT_FALSE(mainWindow.link.port.IsOpen());
   EXPECT_TRUE(Free(instrument.DevicePath()));
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_TRUE(exits.empty());
@@ -126,24 +126,24 @@ TEST_F(InstrumentRead, AReplyWithSixFieldsEndsTheReadAtOnce) {
   Fill(3, {"  3", "4100", "Editor 3", "18V", "Off", "3", "Sat 6"}, 6);
   std::vector<Cells> expected = AllRows();
   OnStatus("Reading from instrument", [this] {  // neither transfer starts meanwhile
-    form1.Instrumentload1->trigger();
-    form1.InstrumentWrite1->trigger();
+    mainWindow.instrumentReadAction->trigger();
+    mainWindow.instrumentWriteAction->trigger();
   });
 
-  form1.Instrumentload1Click();
+  mainWindow.onInstrumentRead();
 
   EXPECT_EQ(Sent(instrument), "\rGS\rGC00\rGC01\rGC02\r");
   expected[0] = {"  0", "11034", "Nordic TV ", "13V", "Off", "1001", "Nordsat 5E"};
   expected[1] = {"  1", "11954", "Fjord HD  ", "18V", "On", "1102", "Nordsat 5E"};
   EXPECT_EQ(AllRows(), expected);
-  EXPECT_EQ(form1.SatelliteIndex.Get(2), 5);
-  EXPECT_EQ(form1.SatelliteNames.Name(4), "Zephyr 42E");
+  EXPECT_EQ(mainWindow.satelliteIndex.Get(2), 5);
+  EXPECT_EQ(mainWindow.satelliteNames.Name(4), "Zephyr 42E");
   ASSERT_GE(statuses.size(), 2u);
   EXPECT_EQ(statuses[statuses.size() - 2], "Reading from instrument. Memory:1");
-  EXPECT_EQ(form1.StatusText(), "");
-  EXPECT_TRUE(form1.File1->isEnabled());
-  EXPECT_TRUE(form1.Edit1->isEnabled());
-  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
+  EXPECT_EQ(mainWindow.StatusText(), "");
+  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
+  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
+  EXPECT_FALSE(mainWindow.link.port.IsOpen());
   EXPECT_TRUE(Free(instrument.DevicePath()));
   EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -163,12 +163,12 @@ TEST_F(InstrumentRead, AnInstrumentThatFallsSilentEndsTheReadWithAMessage) {
   dialogs.onMessage = [&](const platform::MessageRequest&) {
     waitedMs = static_cast<long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count());
-    portOpen = form1.Link.SerialPort.IsOpen();
-    menusEnabled = form1.File1->isEnabled() && form1.Edit1->isEnabled();
-    status = form1.StatusText();
+    portOpen = mainWindow.link.port.IsOpen();
+    menusEnabled = mainWindow.fileMenu->isEnabled() && mainWindow.editMenu->isEnabled();
+    status = mainWindow.StatusText();
   };
 
-  form1.Instrumentload1Click();
+  mainWindow.onInstrumentRead();
 
   EXPECT_EQ(Sent(instrument), "\rGS\r");
   ASSERT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
@@ -179,7 +179,7 @@ TEST_F(InstrumentRead, AnInstrumentThatFallsSilentEndsTheReadWithAMessage) {
   EXPECT_FALSE(portOpen);
   EXPECT_TRUE(menusEnabled);
   EXPECT_EQ(status, "");
-  EXPECT_EQ(form1.SatelliteNames.Name(0), "Sat 0");
+  EXPECT_EQ(mainWindow.satelliteNames.Name(0), "Sat 0");
 }
 
 // Closing the main window in the middle of a read ends the program at once with status 0:
@@ -193,13 +193,13 @@ TEST_F(InstrumentRead, ClosingTheWindowMeanwhileEndsTheProgram) {
         silence.silence = true;
         OnStatus("Tarvisk found.", [&] {
           instrument.SetFaults(silence);
-          QTimer::singleShot(200, &form1, [this] { form1.close(); });
+          QTimer::singleShot(200, &mainWindow, [this] { mainWindow.close(); });
         });
-        form1.show();
-        QTimer::singleShot(0, &form1, [this] { form1.Instrumentload1->trigger(); });
+        mainWindow.show();
+        QTimer::singleShot(0, &mainWindow, [this] { mainWindow.instrumentReadAction->trigger(); });
         const int status = QApplication::exec();
         std::fprintf(stderr, "port %s, %zu messages\n",
-                     form1.Link.SerialPort.IsOpen() ? "open" : "closed", dialogs.Messages().size());
+                     mainWindow.link.port.IsOpen() ? "open" : "closed", dialogs.Messages().size());
         std::exit(status);
       },
       ::testing::ExitedWithCode(0), "port closed, 0 messages");
@@ -207,7 +207,7 @@ TEST_F(InstrumentRead, ClosingTheWindowMeanwhileEndsTheProgram) {
 
 TEST_F(InstrumentWrite, AnEmptyTableWritesTheNamesAndDeletesEveryMemory) {
   sim::VirtualInstrument& instrument = StartInstrument(1);  // the demo list
-  form1.InstrumentWrite1Click();
+  mainWindow.onInstrumentWrite();
 
   std::string commands = "\r";
   for (int i = 0; i < 10; ++i)
@@ -221,9 +221,9 @@ TEST_F(InstrumentWrite, AnEmptyTableWritesTheNamesAndDeletesEveryMemory) {
   EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::Memories());
   EXPECT_EQ(statuses,
             TransferTexts("Writing to instrument ", "Writing to instrument. Memory:%d", 1, 100));
-  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
-  EXPECT_TRUE(form1.File1->isEnabled());
-  EXPECT_TRUE(form1.Edit1->isEnabled());
+  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
+  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -237,18 +237,18 @@ TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheTable) {
   instrument.Store().SetMemory(0, {11034, "Nordic TV", 2, 0, 1001, 0});
   const ChannelMemory eight{10000, ChannelStore::FitName("Eight"), 0, 0, 8, 0};
   instrument.Store().SetMemory(8, eight);
-  form1.Instrumentload1Click();
+  mainWindow.onInstrumentRead();
   ASSERT_EQ(Row(0)[3], "18V");
 
-  form1.SatelliteNames.SetName(5, "Mini");
+  mainWindow.satelliteNames.SetName(5, "Mini");
   Fill(7, {"  7", "950", "Seven", "18V", "On", "28", "Meridn 28E"}, 3);
   instrument.SetFaults(sim::Faults());
   const size_t readBytes = Sent(instrument).size();
-  form1.Link.PromptTimeoutMs = 300;
+  mainWindow.link.promptTimeoutMs = 300;
   sim::Faults silence;
   silence.silence = true;
   OnStatus("Writing to instrument. Memory:8", [&] { instrument.SetFaults(silence); });
-  form1.InstrumentWrite1Click();
+  mainWindow.onInstrumentWrite();
 
   const ChannelStore::Names names =
       FittedNames({"Nordsat 5E", "Polaris 9E", "Corvus 13E", "Meridn 28E", "TenLetters", "Mini",
@@ -270,8 +270,8 @@ TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheTable) {
   EXPECT_EQ(instrument.Store().Memory(7), (ChannelMemory{950, "Seven     ", 1, 1, 28, 3}));
   EXPECT_EQ(instrument.Store().Memory(8), eight);
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
-  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
-  EXPECT_EQ(form1.StatusText(), "");
+  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+  EXPECT_EQ(mainWindow.StatusText(), "");
 }
 
 }  // namespace

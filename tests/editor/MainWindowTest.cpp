@@ -13,7 +13,7 @@
 #include "editor/ChannelTable.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 namespace editortest {
 namespace {
@@ -28,46 +28,46 @@ std::vector<std::string> Captions(const QMenu* menu) {
 using MainWindow = EditorTest;
 
 TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
-  EXPECT_EQ(form1.windowTitle(), "Channel list editor");
+  EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
   const char* headers[] = {"Memory", "Freq",       "Channel name", "13/18V",
                            "22KHz",  "Service ID", "Satellite"};
   for (int col = 0; col < 7; ++col)
-    EXPECT_EQ(form1.StringGrid1->Cells(col, 0), headers[col]);
+    EXPECT_EQ(mainWindow.channelGrid->Cells(col, 0), headers[col]);
   EXPECT_EQ(Row(0), (Cells{"  0  Empty", "", "", "", "", "", ""}));
   for (int m = 0; m < 100; ++m) {
     EXPECT_EQ(Row(m), EmptyRow(m));
-    EXPECT_EQ(form1.SatelliteIndex.Get(m), 0);
+    EXPECT_EQ(mainWindow.satelliteIndex.Get(m), 0);
   }
   EXPECT_EQ(Row(99)[0], " 99  Empty");
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(form1.SatelliteNames.Name(i), "Sat " + std::to_string(i));
-  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
-  EXPECT_EQ(form1.StatusText(), "");
-  EXPECT_TRUE(form1.Link.Timer1.isActive());
-  EXPECT_EQ(form1.Link.Timer1.interval(), 100);
-  EXPECT_FALSE(form1.Link.Timer2.isActive());
+    EXPECT_EQ(mainWindow.satelliteNames.Name(i), "Sat " + std::to_string(i));
+  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+  EXPECT_EQ(mainWindow.StatusText(), "");
+  EXPECT_TRUE(mainWindow.link.receivePoll.isActive());
+  EXPECT_EQ(mainWindow.link.receivePoll.interval(), 100);
+  EXPECT_FALSE(mainWindow.link.waitTimer.isActive());
 
   const int widths[] = {82, 68, 129, 56, 56, 79, 102};
-  EXPECT_EQ(form1.StringGrid1->verticalHeader()->width(), widths[0]);
+  EXPECT_EQ(mainWindow.channelGrid->verticalHeader()->width(), widths[0]);
   for (int col = 1; col < 7; ++col)
-    EXPECT_EQ(form1.StringGrid1->columnWidth(col - 1), widths[col]) << col;
+    EXPECT_EQ(mainWindow.channelGrid->columnWidth(col - 1), widths[col]) << col;
 
-  EXPECT_EQ(form1.File1->title(), "&File");
-  EXPECT_EQ(Captions(form1.File1),
+  EXPECT_EQ(mainWindow.fileMenu->title(), "&File");
+  EXPECT_EQ(Captions(mainWindow.fileMenu),
             (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
                                       "File &Save", "&Exit"}));
-  EXPECT_EQ(form1.Edit1->title(), "&Edit");
-  EXPECT_EQ(Captions(form1.Edit1), (std::vector<std::string>{"&Satellite Names"}));
-  EXPECT_EQ(form2.windowTitle(), "Memory 0");
-  EXPECT_EQ(form3.windowTitle(), "Satellites");
-  EXPECT_FALSE(form2.isVisible());
-  EXPECT_FALSE(form3.isVisible());
+  EXPECT_EQ(mainWindow.editMenu->title(), "&Edit");
+  EXPECT_EQ(Captions(mainWindow.editMenu), (std::vector<std::string>{"&Satellite Names"}));
+  EXPECT_EQ(memoryDialog.windowTitle(), "Memory 0");
+  EXPECT_EQ(namesDialog.windowTitle(), "Satellites");
+  EXPECT_FALSE(memoryDialog.isVisible());
+  EXPECT_FALSE(namesDialog.isVisible());
 }
 
 TEST_F(MainWindow, KeepsItsSizeWithinTheLimitsAndTheGridFillsIt) {
-  form1.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
-  EXPECT_EQ(form1.size(), QSize(610, 487));  // designed 662 wide: held at 610 from the start
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+  EXPECT_EQ(mainWindow.size(), QSize(610, 487));  // designed 662 wide: held at 610 from the start
 
   struct Case {
     QSize asked, kept;
@@ -77,46 +77,46 @@ TEST_F(MainWindow, KeepsItsSizeWithinTheLimitsAndTheGridFillsIt) {
       {{500, 400}, {500, 400}},
   };
   for (const auto& c : cases) {
-    form1.resize(c.asked);
-    platform::PumpUntil([&] { return form1.size() == c.kept; }, 2000);
-    EXPECT_EQ(form1.size(), c.kept) << c.asked.width() << "x" << c.asked.height();
-    platform::PumpUntil([&] { return form1.StringGrid1->width() == c.kept.width(); }, 2000);
-    const QRect grid = form1.StringGrid1->geometry();
+    mainWindow.resize(c.asked);
+    platform::PumpUntil([&] { return mainWindow.size() == c.kept; }, 2000);
+    EXPECT_EQ(mainWindow.size(), c.kept) << c.asked.width() << "x" << c.asked.height();
+    platform::PumpUntil([&] { return mainWindow.channelGrid->width() == c.kept.width(); }, 2000);
+    const QRect grid = mainWindow.channelGrid->geometry();
     EXPECT_EQ(grid.left(), 0);
-    EXPECT_EQ(grid.width(), form1.width());
-    EXPECT_EQ(grid.top(), form1.menuBar()->geometry().bottom() + 1);
-    EXPECT_EQ(grid.bottom() + 1, form1.StatusBar1->geometry().top());
-    EXPECT_EQ(form1.StatusBar1->geometry().bottom() + 1, form1.height());
+    EXPECT_EQ(grid.width(), mainWindow.width());
+    EXPECT_EQ(grid.top(), mainWindow.menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(grid.bottom() + 1, mainWindow.statusLine->geometry().top());
+    EXPECT_EQ(mainWindow.statusLine->geometry().bottom() + 1, mainWindow.height());
   }
 }
 
 TEST_F(MainWindow, TheStatusLineHoldsTheLastText) {
-  form1.SetStatusText("Searching for Tarvisk on COM1...");
-  form1.SetStatusText("Tarvisk found.");
-  EXPECT_EQ(form1.StatusText(), "Tarvisk found.");
+  mainWindow.SetStatusText("Searching for Tarvisk on COM1...");
+  mainWindow.SetStatusText("Tarvisk found.");
+  EXPECT_EQ(mainWindow.StatusText(), "Tarvisk found.");
 }
 
 TEST_F(MainWindow, TheWaitTimerStopsAfterOneTick) {
-  form1.Link.Timer2.setInterval(20);
-  form1.Link.Timer2.start();
-  EXPECT_TRUE(platform::PumpUntil([&] { return !form1.Link.Timer2.isActive(); }, 2000));
+  mainWindow.link.waitTimer.setInterval(20);
+  mainWindow.link.waitTimer.start();
+  EXPECT_TRUE(platform::PumpUntil([&] { return !mainWindow.link.waitTimer.isActive(); }, 2000));
 }
 
 TEST_F(MainWindow, ExitEndsTheProcessWithStatusZero) {
-  EXPECT_EXIT(form1.Exit1Click(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(mainWindow.onExit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MainWindow, ExitClosesAnOpenPortFirst) {
-  testsupport::TempDir dir;
-  testsupport::TempDir::Write(dir.File("line"), "");
-  ASSERT_TRUE(form1.Link.SerialPort.Open(dir.File("line"))) << form1.Link.SerialPort.LastError();
+  headless::TempDir dir;
+  headless::TempDir::Write(dir.File("line"), "");
+  ASSERT_TRUE(mainWindow.link.port.Open(dir.File("line"))) << mainWindow.link.port.LastError();
   std::vector<int> statuses;
   bool portOpenAtExit = true;
   platform::SetExitHandler([&](int status) {
     statuses.push_back(status);
-    portOpenAtExit = form1.Link.SerialPort.IsOpen();
+    portOpenAtExit = mainWindow.link.port.IsOpen();
   });
-  form1.Exit1Click();
+  mainWindow.onExit();
   platform::SetExitHandler({});
   EXPECT_EQ(statuses, std::vector<int>{0});
   EXPECT_FALSE(portOpenAtExit);
@@ -126,48 +126,48 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheProgramNormally) {
   EXPECT_EXIT(
       {
         QTimer::singleShot(5000, [] { std::_Exit(3); });  // a loop that never ends fails
-        form1.show();
-        form3.Open();  // an open dialog does not keep the program alive
-        QTimer::singleShot(50, &form1, [this] { form1.close(); });
+        mainWindow.show();
+        namesDialog.Open();  // an open dialog does not keep the program alive
+        QTimer::singleShot(50, &mainWindow, [this] { mainWindow.close(); });
         std::exit(QApplication::exec());
       },
       ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MainWindow, EnterAndDoubleClickOpenTheMemoryDialogUnlessFileIsDisabled) {
-  form1.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
   Fill(4, {"  4", "11778", "Four", "18V", "On", "5", "Sat 0"}, 0);
 
-  form1.StringGrid1->SetRow(5);
-  QTest::keyClick(form1.StringGrid1, Qt::Key_A);
-  QTest::keyClick(form1.StringGrid1, Qt::Key_Backspace);
-  EXPECT_FALSE(form2.isVisible());
-  QTest::keyClick(form1.StringGrid1, Qt::Key_Return);
-  ASSERT_TRUE(form2.isVisible());
-  EXPECT_EQ(form2.windowTitle(), "Memory 4");
-  EXPECT_EQ(form2.Edit2->text(), "11778");
-  form2.Button2Click();
-  ASSERT_FALSE(form2.isVisible());
+  mainWindow.channelGrid->SetRow(5);
+  QTest::keyClick(mainWindow.channelGrid, Qt::Key_A);
+  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Backspace);
+  EXPECT_FALSE(memoryDialog.isVisible());
+  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Return);
+  ASSERT_TRUE(memoryDialog.isVisible());
+  EXPECT_EQ(memoryDialog.windowTitle(), "Memory 4");
+  EXPECT_EQ(memoryDialog.frequencyEdit->text(), "11778");
+  memoryDialog.onOk();
+  ASSERT_FALSE(memoryDialog.isVisible());
 
   // During an instrument transfer the File menu is off and the dialog stays shut.
-  form1.File1->setEnabled(false);
-  QTest::keyClick(form1.StringGrid1, Qt::Key_Return);
+  mainWindow.fileMenu->setEnabled(false);
+  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Return);
   DoubleClickMemory(7);
-  EXPECT_FALSE(form2.isVisible());
+  EXPECT_FALSE(memoryDialog.isVisible());
 
-  form1.File1->setEnabled(true);
+  mainWindow.fileMenu->setEnabled(true);
   DoubleClickMemory(7);
-  ASSERT_TRUE(form2.isVisible());
-  EXPECT_EQ(form2.windowTitle(), "Memory 7");
-  EXPECT_EQ(form2.OpenedRow(), 8);
+  ASSERT_TRUE(memoryDialog.isVisible());
+  EXPECT_EQ(memoryDialog.windowTitle(), "Memory 7");
+  EXPECT_EQ(memoryDialog.OpenedRow(), 8);
 }
 
 TEST_F(MainWindow, SatelliteNamesOpensTheNamesDialog) {
-  form1.SatelliteNames.SetName(6, "Hispasat");
-  form1.SatelliteName1->trigger();
-  ASSERT_TRUE(form3.isVisible());
-  EXPECT_EQ(form3.Edits[6]->text(), "Hispasat");
+  mainWindow.satelliteNames.SetName(6, "Hispasat");
+  mainWindow.satelliteNamesAction->trigger();
+  ASSERT_TRUE(namesDialog.isVisible());
+  EXPECT_EQ(namesDialog.nameEdits[6]->text(), "Hispasat");
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace {
 using MemoryDialog = EditorTest;
 
 // Opens the dialog on memory n as a double click would.
-void OpenMemory(editor::TForm1& form1, int memory) {
-  form1.StringGrid1->SetRow(memory + 1);
-  form1.StringGrid1DblClick();
+void OpenMemory(editor::MainWindow& mainWindow, int memory) {
+  mainWindow.channelGrid->SetRow(memory + 1);
+  mainWindow.onGridDoubleClick();
 }
 
 // What the dialog shows, for comparing in one piece.
@@ -36,18 +36,18 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
              << (s.v18 ? "18V" : "13V") << " " << (s.on ? "On" : "Off") << " sat " << s.satellite;
 }
 
-Shown ShownBy(const editor::TForm2& form2) {
+Shown ShownBy(const editor::MemoryDialog& memoryDialog) {
   // Exactly one radio button of each pair is on.
-  EXPECT_NE(form2.RadioButton1->isChecked(), form2.RadioButton2->isChecked());
-  EXPECT_NE(form2.RadioButton5->isChecked(), form2.RadioButton6->isChecked());
-  return {form2.windowTitle().toStdString(), form2.Edit2->text().toStdString(),
-          form2.Edit3->text().toStdString(), form2.Edit1->text().toStdString(),
-          form2.RadioButton2->isChecked(),   form2.RadioButton6->isChecked(),
-          form2.ComboBox1->currentIndex()};
+  EXPECT_NE(memoryDialog.volt13Radio->isChecked(), memoryDialog.volt18Radio->isChecked());
+  EXPECT_NE(memoryDialog.toneOffRadio->isChecked(), memoryDialog.toneOnRadio->isChecked());
+  return {memoryDialog.windowTitle().toStdString(), memoryDialog.frequencyEdit->text().toStdString(),
+          memoryDialog.channelNameEdit->text().toStdString(), memoryDialog.serviceIdEdit->text().toStdString(),
+          memoryDialog.volt18Radio->isChecked(),   memoryDialog.toneOnRadio->isChecked(),
+          memoryDialog.satelliteCombo->currentIndex()};
 }
 
 TEST_F(MemoryDialog, OpeningLoadsTheRowIntoTheControls) {
-  form1.SatelliteNames.SetName(4, "Hot Bird");
+  mainWindow.satelliteNames.SetName(4, "Hot Bird");
   struct Case {
     int memory;
     Cells cells;
@@ -68,29 +68,29 @@ TEST_F(MemoryDialog, OpeningLoadsTheRowIntoTheControls) {
   };
   for (const auto& c : cases) {
     Fill(c.memory, c.cells, 0);
-    OpenMemory(form1, c.memory);
-    ASSERT_TRUE(form2.isVisible());
-    EXPECT_EQ(ShownBy(form2), c.shown);
+    OpenMemory(mainWindow, c.memory);
+    ASSERT_TRUE(memoryDialog.isVisible());
+    EXPECT_EQ(ShownBy(memoryDialog), c.shown);
   }
-  ASSERT_EQ(form2.ComboBox1->count(), 10);
-  EXPECT_EQ(form2.ComboBox1->itemText(4), "Hot Bird");
-  EXPECT_EQ(form2.ComboBox1->itemText(7), "Sat 7");
+  ASSERT_EQ(memoryDialog.satelliteCombo->count(), 10);
+  EXPECT_EQ(memoryDialog.satelliteCombo->itemText(4), "Hot Bird");
+  EXPECT_EQ(memoryDialog.satelliteCombo->itemText(7), "Sat 7");
 }
 
 TEST_F(MemoryDialog, ALongerLoadedValueIsShownInFullButTypingStaysWithinTheLimit) {
   Fill(2, {"  2", "123456", "Ten chars!", "13V", "Off", "654321", ""}, 0);
-  OpenMemory(form1, 2);
-  EXPECT_EQ(form2.Edit2->text(), "123456");
-  EXPECT_EQ(form2.Edit1->text(), "654321");
-  form2.Edit2->end(false);
-  QTest::keyClick(form2.Edit2, Qt::Key_7);
-  EXPECT_EQ(form2.Edit2->text(), "123456");
+  OpenMemory(mainWindow, 2);
+  EXPECT_EQ(memoryDialog.frequencyEdit->text(), "123456");
+  EXPECT_EQ(memoryDialog.serviceIdEdit->text(), "654321");
+  memoryDialog.frequencyEdit->end(false);
+  QTest::keyClick(memoryDialog.frequencyEdit, Qt::Key_7);
+  EXPECT_EQ(memoryDialog.frequencyEdit->text(), "123456");
 
-  OpenMemory(form1, 3);  // an empty memory: five digits at most
-  QTest::keyClicks(form2.Edit2, "1234567");
-  EXPECT_EQ(form2.Edit2->text(), "12345");
-  QTest::keyClicks(form2.Edit3, "ABCDEFGHIJKL");
-  EXPECT_EQ(form2.Edit3->text(), "ABCDEFGHIJ");
+  OpenMemory(mainWindow, 3);  // an empty memory: five digits at most
+  QTest::keyClicks(memoryDialog.frequencyEdit, "1234567");
+  EXPECT_EQ(memoryDialog.frequencyEdit->text(), "12345");
+  QTest::keyClicks(memoryDialog.channelNameEdit, "ABCDEFGHIJKL");
+  EXPECT_EQ(memoryDialog.channelNameEdit->text(), "ABCDEFGHIJ");
 }
 
 TEST_F(MemoryDialog, StoringTurnsTheFieldsIntoCells) {
@@ -121,91 +121,91 @@ TEST_F(MemoryDialog, StoringTurnsTheFieldsIntoCells) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.freq) + "/" + c.serviceId + "/" + c.name);
     Fill(7, {"  7", "12000", "Before", "18V", "On", "5", "Sat 6"}, 6);
-    OpenMemory(form1, 7);
-    form2.Edit2->setText(c.freq);
-    form2.Edit3->setText(c.name);
-    form2.Edit1->setText(c.serviceId);
-    (c.v18 ? form2.RadioButton2 : form2.RadioButton1)->setChecked(true);
-    (c.on ? form2.RadioButton6 : form2.RadioButton5)->setChecked(true);
+    OpenMemory(mainWindow, 7);
+    memoryDialog.frequencyEdit->setText(c.freq);
+    memoryDialog.channelNameEdit->setText(c.name);
+    memoryDialog.serviceIdEdit->setText(c.serviceId);
+    (c.v18 ? memoryDialog.volt18Radio : memoryDialog.volt13Radio)->setChecked(true);
+    (c.on ? memoryDialog.toneOnRadio : memoryDialog.toneOffRadio)->setChecked(true);
     if (c.satellite >= 0) {
-      form2.ComboBox1->setCurrentIndex(c.satellite);
+      memoryDialog.satelliteCombo->setCurrentIndex(c.satellite);
     } else {
-      form2.ComboBox1->setCurrentIndex(4);
-      QTest::keyClicks(form2.ComboBox1->lineEdit(), "x");
+      memoryDialog.satelliteCombo->setCurrentIndex(4);
+      QTest::keyClicks(memoryDialog.satelliteCombo->lineEdit(), "x");
     }
-    QTest::mouseClick(form2.Button2, Qt::LeftButton);
-    EXPECT_FALSE(form2.isVisible());
+    QTest::mouseClick(memoryDialog.okButton, Qt::LeftButton);
+    EXPECT_FALSE(memoryDialog.isVisible());
     EXPECT_EQ(Row(7), c.cells);
-    EXPECT_EQ(form1.SatelliteIndex.Get(7), c.index);
+    EXPECT_EQ(mainWindow.satelliteIndex.Get(7), c.index);
     EXPECT_EQ(Row(6), EmptyRow(6));
     EXPECT_EQ(Row(8), EmptyRow(8));
   }
 }
 
 TEST_F(MemoryDialog, EqualSatelliteNamesPickTheFirst) {
-  form1.SatelliteNames.SetName(2, "Astra");
-  form1.SatelliteNames.SetName(5, "Astra");
+  mainWindow.satelliteNames.SetName(2, "Astra");
+  mainWindow.satelliteNames.SetName(5, "Astra");
   Fill(1, {"  1", "11000", "Five", "13V", "Off", "1", "Astra"}, 5);
-  OpenMemory(form1, 1);
-  EXPECT_EQ(form2.ComboBox1->currentIndex(), 2);
-  form2.Button2Click();
-  EXPECT_EQ(form1.SatelliteIndex.Get(1), 2);
+  OpenMemory(mainWindow, 1);
+  EXPECT_EQ(memoryDialog.satelliteCombo->currentIndex(), 2);
+  memoryDialog.onOk();
+  EXPECT_EQ(mainWindow.satelliteIndex.Get(1), 2);
   EXPECT_EQ(Row(1)[6], "Astra");
 }
 
 TEST_F(MemoryDialog, StoresIntoTheRowItWasOpenedFor) {
-  OpenMemory(form1, 4);
-  form2.Edit2->setText("4000");
-  form1.StringGrid1->SetRow(10);  // a click on another row that arrives first
-  form2.Button2Click();
+  OpenMemory(mainWindow, 4);
+  memoryDialog.frequencyEdit->setText("4000");
+  mainWindow.channelGrid->SetRow(10);  // a click on another row that arrives first
+  memoryDialog.onOk();
   EXPECT_EQ(Row(4)[1], "4000");
   EXPECT_EQ(Row(9), EmptyRow(9));
 
   // Opening for another row while still shown stores what was typed for the first one.
-  OpenMemory(form1, 4);
-  form2.Edit2->setText("5000");
-  OpenMemory(form1, 20);
+  OpenMemory(mainWindow, 4);
+  memoryDialog.frequencyEdit->setText("5000");
+  OpenMemory(mainWindow, 20);
   EXPECT_EQ(Row(4)[1], "5000");
-  EXPECT_EQ(form2.OpenedRow(), 21);
-  EXPECT_EQ(form2.Edit2->text(), "");
+  EXPECT_EQ(memoryDialog.OpenedRow(), 21);
+  EXPECT_EQ(memoryDialog.frequencyEdit->text(), "");
 
   // Once hidden, a late loss of activation stores nothing: the row may have changed since.
-  form2.Button2Click();
+  memoryDialog.onOk();
   Fill(20, {" 20", "7000", "Loaded", "13V", "Off", "1", "Sat 0"}, 0);
-  form2.FormDeactivate();
+  memoryDialog.onDeactivate();
   EXPECT_EQ(Row(20)[1], "7000");
 }
 
 TEST_F(MemoryDialog, LeavingForAnotherEditorWindowStoresButAnotherProgramDoesNot) {
-  form1.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-  OpenMemory(form1, 30);
-  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &form2; }, 2000));
-  form2.Edit2->setText("3333");
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  OpenMemory(mainWindow, 30);
+  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &memoryDialog; }, 2000));
+  memoryDialog.frequencyEdit->setText("3333");
 
   // Another program takes the focus: no window of the editor is active.
   QApplication::setActiveWindow(nullptr);
-  EXPECT_TRUE(form2.isVisible());
+  EXPECT_TRUE(memoryDialog.isVisible());
   EXPECT_EQ(Row(30), EmptyRow(30));
 
   // Back to the dialog, then to the main window: that stores and hides.
-  QApplication::setActiveWindow(&form2);
-  form1.activateWindow();
-  EXPECT_TRUE(platform::PumpUntil([&] { return !form2.isVisible(); }, 2000));
+  QApplication::setActiveWindow(&memoryDialog);
+  mainWindow.activateWindow();
+  EXPECT_TRUE(platform::PumpUntil([&] { return !memoryDialog.isVisible(); }, 2000));
   EXPECT_EQ(Row(30)[1], "3333");
 
   // The satellite names dialog is a window of the editor too.
-  OpenMemory(form1, 31);
-  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &form2; }, 2000));
-  form2.Edit2->setText("4444");
-  form3.Open();
-  EXPECT_TRUE(platform::PumpUntil([&] { return !form2.isVisible(); }, 2000));
+  OpenMemory(mainWindow, 31);
+  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &memoryDialog; }, 2000));
+  memoryDialog.frequencyEdit->setText("4444");
+  namesDialog.Open();
+  EXPECT_TRUE(platform::PumpUntil([&] { return !memoryDialog.isVisible(); }, 2000));
   EXPECT_EQ(Row(31)[1], "4444");
 }
 
 TEST_F(MemoryDialog, HasNoBorderIconsAndItsDesignedClientArea) {
-  EXPECT_EQ(form2.size(), QSize(238, 297));
-  const Qt::WindowFlags flags = form2.windowFlags();
+  EXPECT_EQ(memoryDialog.size(), QSize(238, 297));
+  const Qt::WindowFlags flags = memoryDialog.windowFlags();
   EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }

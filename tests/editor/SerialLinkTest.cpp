@@ -38,32 +38,32 @@ std::vector<T> Joined(std::vector<T> first, const std::vector<T>& second) {
 }
 
 TEST_F(SerialLink, WithoutAnyPortTheReadSearchesAllEightAndSendsNothing) {
-  form1.Instrumentload1Click();
+  mainWindow.onInstrumentRead();
   EXPECT_EQ(statuses,
             Joined(SearchTexts(8), {"Tarvisk not found...", "Reading from instrument", ""}));
-  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
-  EXPECT_TRUE(form1.File1->isEnabled());
-  EXPECT_TRUE(form1.Edit1->isEnabled());
+  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
+  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(SerialLink, FindsTheInstrumentBehindTwoMissingPortsAndPollsIt) {
   sim::VirtualInstrument& instrument = StartInstrument(3);
-  form1.Link.FindInstrument();
+  mainWindow.link.FindInstrument();
   EXPECT_EQ(statuses, Joined(SearchTexts(3), {"Tarvisk found."}));
-  ASSERT_TRUE(form1.Link.SerialPort.IsOpen());
-  EXPECT_EQ(form1.Link.SerialPort.DeviceName(), instrument.DevicePath());
-  EXPECT_EQ(form1.Link.ComBufPointer, 0u);
-  EXPECT_TRUE(form1.Link.Timer1.isActive());
+  ASSERT_TRUE(mainWindow.link.port.IsOpen());
+  EXPECT_EQ(mainWindow.link.port.DeviceName(), instrument.DevicePath());
+  EXPECT_TRUE(mainWindow.link.receiveBuffer.Empty());
+  EXPECT_TRUE(mainWindow.link.receivePoll.isActive());
   EXPECT_EQ(Sent(instrument), "\r");  // answered at the first probe
 
   // The poll keeps collecting while a wait runs.
   const auto start = Clock::now();
-  EXPECT_TRUE(form1.Link.SendText("\r"));
-  form1.Link.WaitMs(300);
+  EXPECT_TRUE(mainWindow.link.SendText("\r"));
+  mainWindow.link.WaitMs(300);
   EXPECT_GE(MsSince(start), 300);
-  EXPECT_FALSE(form1.Link.Timer2.isActive());
-  EXPECT_EQ(form1.Link.Received(), "  \r\n>");
+  EXPECT_FALSE(mainWindow.link.waitTimer.isActive());
+  EXPECT_EQ(mainWindow.link.receiveBuffer.Received(), "  \r\n>");
 }
 
 TEST_F(SerialLink, ADeviceThatNeverShowsThePromptIsProbedThreeTimesAndLetGo) {
@@ -73,32 +73,43 @@ TEST_F(SerialLink, ADeviceThatNeverShowsThePromptIsProbedThreeTimesAndLetGo) {
   sim::VirtualInstrument& instrument = StartInstrument(2);
   bool pollDuringSearch = true;
   OnStatus("Searching for Tarvisk on COM2...",
-           [&] { pollDuringSearch = form1.Link.Timer1.isActive(); });
+           [&] { pollDuringSearch = mainWindow.link.receivePoll.isActive(); });
 
-  form1.Link.FindInstrument();
+  mainWindow.link.FindInstrument();
   EXPECT_EQ(Sent(other), "\r\r\r");
   EXPECT_TRUE(Free(other.DevicePath()));
   EXPECT_FALSE(pollDuringSearch);
   EXPECT_EQ(statuses, Joined(SearchTexts(2), {"Tarvisk found."}));
-  EXPECT_EQ(form1.Link.SerialPort.DeviceName(), instrument.DevicePath());
-  EXPECT_TRUE(form1.Link.Timer1.isActive());
+  EXPECT_EQ(mainWindow.link.port.DeviceName(), instrument.DevicePath());
+  EXPECT_TRUE(mainWindow.link.receivePoll.isActive());
   EXPECT_FALSE(Free(instrument.DevicePath()));  // held without sharing
 }
 
 TEST_F(SerialLink, SendingWithoutAPortSaysSo) {
-  EXPECT_FALSE(form1.Link.SendText("GS\r"));
+  EXPECT_FALSE(mainWindow.link.SendText("GS\r"));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].text, "ERROR, No commport.");
   EXPECT_EQ(dialogs.Messages()[0].title, "");
   EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::Ok);
 }
 
-// Only the bytes below ComBufPointer count: what lies beyond is left over from an earlier reply.
+// Puts `now` into the cleared receive buffer over the longer `old` reply, whose bytes lie beyond
+// the new count like a reply left over from an earlier command.
+void Refill(instrument::ReceiveBuffer& buffer, const std::string& old, const std::string& now) {
+  buffer.Clear();
+  ASSERT_TRUE(buffer.Append(reinterpret_cast<const uint8_t*>(old.data()),
+                            static_cast<uint32_t>(old.size())));
+  buffer.Clear();
+  ASSERT_TRUE(buffer.Append(reinterpret_cast<const uint8_t*>(now.data()),
+                            static_cast<uint32_t>(now.size())));
+}
+
+// Only the bytes received since the buffer was cleared count: what lies beyond them is left over
+// from an earlier reply.
 TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
-  editor::SerialLink& link = form1.Link;
+  editor::SerialLink& link = mainWindow.link;
   const std::string old = "GS\r\n" + std::string(100, 'x') + "\r\n>";
-  std::memcpy(link.ReceiveBuffer.data(), old.data(), old.size());
-  link.PromptTimeoutMs = 200;
+  link.promptTimeoutMs = 200;
 
   struct Case {
     std::string now;  // this command's bytes, over the start of the old reply
@@ -110,8 +121,7 @@ TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
       {"", false},
   };
   for (const Case& c : cases) {
-    std::memcpy(link.ReceiveBuffer.data(), c.now.data(), c.now.size());
-    link.ComBufPointer = static_cast<uint32_t>(c.now.size());
+    Refill(link.receiveBuffer, old, c.now);
     const auto start = Clock::now();
     EXPECT_EQ(link.WaitForPrompt(), c.prompt) << c.now;
     if (c.prompt) {
@@ -123,22 +133,23 @@ TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
 
   // A reply cut short: only the names that are all there are read, nothing from beyond.
   const std::string shortReply = "GS\r\nFirst nameSecond namThird name";
-  std::memcpy(link.ReceiveBuffer.data(), shortReply.data(), shortReply.size());
-  link.ComBufPointer = static_cast<uint32_t>(shortReply.size()) - 5;  // "Third" of 10
-  EXPECT_EQ(editor::ScanNameReply(editor::ReplyData(link.Received()), form1.SatelliteNames), 2);
-  EXPECT_EQ(form1.SatelliteNames.Name(0), "First name");
-  EXPECT_EQ(form1.SatelliteNames.Name(1), "Second nam");
-  EXPECT_EQ(form1.SatelliteNames.Name(2), "Sat 2");
+  Refill(link.receiveBuffer, shortReply, shortReply.substr(0, shortReply.size() - 5));  // "Third"
+  EXPECT_EQ(editor::ScanNameReply(editor::ReplyData(link.receiveBuffer.Received()),
+                                  mainWindow.satelliteNames),
+            2);
+  EXPECT_EQ(mainWindow.satelliteNames.Name(0), "First name");
+  EXPECT_EQ(mainWindow.satelliteNames.Name(1), "Second nam");
+  EXPECT_EQ(mainWindow.satelliteNames.Name(2), "Sat 2");
 }
 
 TEST_F(SerialLink, AnAbandonedLinkWaitsForNothing) {
-  form1.Link.Abandon();
+  mainWindow.link.Abandon();
   const auto start = Clock::now();
-  form1.Link.WaitMs(2000);
-  EXPECT_FALSE(form1.Link.WaitForPrompt());
-  form1.Link.FindInstrument();
+  mainWindow.link.WaitMs(2000);
+  EXPECT_FALSE(mainWindow.link.WaitForPrompt());
+  mainWindow.link.FindInstrument();
   EXPECT_LT(MsSince(start), 500);
-  EXPECT_FALSE(form1.Link.SerialPort.IsOpen());
+  EXPECT_FALSE(mainWindow.link.port.IsOpen());
 }
 
 // More than 60000 bytes waiting: the message, then the bytes would overfill the buffer, so the
@@ -146,17 +157,17 @@ TEST_F(SerialLink, AnAbandonedLinkWaitsForNothing) {
 // holds that much. The box stays open for a while, as a person reads it, and no second box
 // opens meanwhile.
 TEST_F(SerialLink, TooManyWaitingBytesGiveOneMessageAndEndTheProgram) {
-  testsupport::TempDir dir;
-  testsupport::TempDir::Write(dir.File("flood"), std::string(70000, 'x'));
-  ASSERT_TRUE(form1.Link.SerialPort.Open(dir.File("flood")));
+  headless::TempDir dir;
+  headless::TempDir::Write(dir.File("flood"), std::string(70000, 'x'));
+  ASSERT_TRUE(mainWindow.link.port.Open(dir.File("flood")));
   dialogs.QueueAnswer(platform::MsgAnswer::Ok, 450);  // read for a while: ticks come meanwhile
   uint32_t filledAtExit = 1;
   platform::SetExitHandler([&](int status) {
     exits.push_back(status);
-    filledAtExit = form1.Link.ComBufPointer;
-    form1.Link.Timer1.stop();
+    filledAtExit = mainWindow.link.receiveBuffer.Count();
+    mainWindow.link.receivePoll.stop();
   });
-  ASSERT_TRUE(form1.Link.Timer1.isActive());
+  ASSERT_TRUE(mainWindow.link.receivePoll.isActive());
   platform::PumpUntil([&] { return !exits.empty(); }, 3000);
   EXPECT_EQ(exits, std::vector<int>{-1});
   EXPECT_EQ(filledAtExit, 0u);
@@ -169,8 +180,8 @@ TEST_F(SerialLink, TooManyWaitingBytesGiveOneMessageAndEndTheProgram) {
 // would be full the program ends with -1 (seen as 255).
 TEST_F(SerialLink, ChatterThatWouldOverfillTheBufferEndsTheProgram) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
-  form1.Link.FindInstrument();
-  ASSERT_TRUE(form1.Link.SerialPort.IsOpen());
+  mainWindow.link.FindInstrument();
+  ASSERT_TRUE(mainWindow.link.port.IsOpen());
   EXPECT_EXIT(
       {
         platform::SetExitHandler({});
@@ -178,9 +189,10 @@ TEST_F(SerialLink, ChatterThatWouldOverfillTheBufferEndsTheProgram) {
         faults.chatter = true;
         faults.noPrompt = true;
         instrument.SetFaults(faults);
-        form1.Link.ComBufPointer = 0;
-        form1.Link.WaitForPrompt();
-        std::fprintf(stderr, "still running with %u bytes\n", form1.Link.ComBufPointer);
+        mainWindow.link.receiveBuffer.Clear();
+        mainWindow.link.WaitForPrompt();
+        std::fprintf(stderr, "still running with %u bytes\n",
+                     mainWindow.link.receiveBuffer.Count());
         std::exit(0);
       },
       ::testing::ExitedWithCode(255), "");

@@ -7,7 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Pump.h"
-#include "support/ScriptedDialogs.h"
+#include "headless/ScriptedDialogs.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class Thrower : public QObject {
 }  // namespace
 
 TEST(Application, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
-  testsupport::ScriptedDialogs dialogs;
+  headless::ScriptedDialogs dialogs;
   auto* app = static_cast<platform::Application*>(QCoreApplication::instance());
   app->SetTitle("Channel list editor");
   Thrower thrower;
@@ -36,7 +36,7 @@ TEST(Application, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
 }
 
 TEST(Application, AnExceptionFromTheStartIsShownAndEndsWithZero) {
-  testsupport::ScriptedDialogs dialogs;
+  headless::ScriptedDialogs dialogs;
   EXPECT_EQ(platform::Application::RunShowingExceptions(
                 []() -> int { throw std::logic_error("no window"); }),
             0);

@@ -2,7 +2,7 @@
 
 #include "platform/FileDialog.h"
 #include "platform/QtDialogService.h"
-#include "support/ScriptedDialogs.h"
+#include "headless/ScriptedDialogs.h"
 
 using platform::WithDefaultExtension;
 
@@ -20,7 +20,7 @@ TEST(FileDialog, DefaultExtensionGoesOnlyOnNamesWithoutOne) {
 }
 
 TEST(FileDialog, ExecuteAsksTheServiceAndKeepsTheLastName) {
-  testsupport::ScriptedDialogs dialogs;
+  headless::ScriptedDialogs dialogs;
   platform::FileDialog save(platform::FileDialogKind::Save);
   save.Filter = "Channel list file (*.clf)|*.clf|All (*.*)|*.*";
   save.DefaultExt = "clf";
@@ -49,7 +49,7 @@ TEST(QtDialogs, FiltersBecomeQtNameFilters) {
 }
 
 TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromTheQueue) {
-  testsupport::ScriptedDialogs dialogs;
+  headless::ScriptedDialogs dialogs;
   dialogs.QueueAnswer(platform::MsgAnswer::Cancel);
   EXPECT_EQ(platform::MessageBox("first", "T", platform::MsgButtons::OkCancel),
             platform::MsgAnswer::Cancel);

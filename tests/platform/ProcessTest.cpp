@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "support/ScopedEnv.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using platform::Process;
-using testsupport::TempDir;
+using headless::TempDir;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "instrument/LineSettings.h"
 #include "platform/Pump.h"
 #include "support/ScopedEnv.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using platform::CommSettings;
 using platform::SerialPort;
@@ -149,7 +149,7 @@ TEST(SerialPort, ComNamesResolveThroughTheEnvironment) {
 }
 
 TEST(SerialPort, AMissingDeviceFailsWithItsReasonAndLeaksNothing) {
-  testsupport::TempDir dir;
+  headless::TempDir dir;
   ScopedEnv com3("TARVISK_COM3", dir.File("missing").c_str());
   const int before = OpenDescriptors();
   SerialPort port;

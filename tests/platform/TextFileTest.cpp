@@ -7,11 +7,11 @@
 
 #include "platform/TextFile.h"
 #include "support/FileSizeLimit.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using platform::FromTextMode;
 using platform::ToTextMode;
-using testsupport::TempDir;
+using headless::TempDir;
 
 TEST(TextMode, ReadingDropsCrAndStopsAtCtrlZ) {
   struct Case {

@@ -10,7 +10,7 @@
 #include "ProgramPort.h"
 #include "SimProgramRun.h"
 #include "support/ScopedEnv.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(SimProgram, RefusesWhatItDoesNotKnow) {
 }
 
 TEST(SimProgram, ServesAProgramThroughItsLinkAndLeavesATranscript) {
-  testsupport::TempDir dir;
+  headless::TempDir dir;
   const std::string link = dir.File("tarvisk");
   const std::string transcript = dir.File("transcript.txt");
   simtest::SimProgramRun run({"--link", QString::fromStdString(link), "--transcript",
@@ -75,7 +75,7 @@ TEST(SimProgram, ServesAProgramThroughItsLinkAndLeavesATranscript) {
 
   EXPECT_EQ(run.Terminate(), 0);                // SIGTERM
   EXPECT_EQ(::access(link.c_str(), F_OK), -1);  // the link is gone
-  const std::string log = testsupport::TempDir::Read(transcript);
+  const std::string log = headless::TempDir::Read(transcript);
   EXPECT_NE(log.find("program    \"\\r\""), std::string::npos) << log;
   EXPECT_NE(log.find("instrument \"  \\r\\n\""), std::string::npos) << log;
 }

@@ -17,14 +17,14 @@ class QStatusBar;
 
 namespace editor {
 
-class TForm2;
-class TForm3;
+class MemoryDialog;
+class SatelliteNamesDialog;
 
 // The channel list editor's main window. It owns everything the editor keeps for the whole
 // run: the grid whose cells are the 100 channel memories, the satellite names and each
 // memory's satellite index, the serial link with its port and timers, the file dialogs and the
 // two secondary windows (which are created after it and only shown and hidden).
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -32,33 +32,33 @@ class TForm1 : public QMainWindow {
   static constexpr int kMinWidth = 400;
   static constexpr int kMinHeight = 360;
 
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The memory dialog and the satellite names dialog, once created.
-  void SetDialogs(TForm2* memoryDialog, TForm3* namesDialog);
-  TForm2* Form2() const { return form2_; }
-  TForm3* Form3() const { return form3_; }
+  void SetDialogs(MemoryDialog* memoryDialog, SatelliteNamesDialog* namesDialog);
+  MemoryDialog* memoryDialog() const { return memoryDialog_; }
+  SatelliteNamesDialog* namesDialog() const { return namesDialog_; }
 
   // Components.
-  platform::StringGrid* StringGrid1 = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
-  QMenu* File1 = nullptr;
-  QAction* Instrumentload1 = nullptr;
-  QAction* InstrumentWrite1 = nullptr;
-  QAction* Fileload1 = nullptr;
-  QAction* FileSave1 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Edit1 = nullptr;
-  QAction* SatelliteName1 = nullptr;
-  platform::FileDialog OpenDialog1{platform::FileDialogKind::Open};
-  platform::FileDialog SaveDialog1{platform::FileDialogKind::Save};
+  platform::StringGrid* channelGrid = nullptr;
+  QStatusBar* statusLine = nullptr;
+  QMenu* fileMenu = nullptr;
+  QAction* instrumentReadAction = nullptr;
+  QAction* instrumentWriteAction = nullptr;
+  QAction* fileLoadAction = nullptr;
+  QAction* fileSaveAction = nullptr;
+  QAction* exitAction = nullptr;
+  QMenu* editMenu = nullptr;
+  QAction* satelliteNamesAction = nullptr;
+  platform::FileDialog openDialog{platform::FileDialogKind::Open};
+  platform::FileDialog saveDialog{platform::FileDialogKind::Save};
 
   // What the editor keeps.
-  SerialLink Link;            // the port, the receive poll (Timer1) and the wait timer (Timer2)
-  GridChannelTable Channels;  // the grid's cells as the channel table
-  SatelliteNameTable SatelliteNames;
-  MemorySatelliteIndex SatelliteIndex;
+  SerialLink link;            // the port, the receive poll (receivePoll) and the wait timer (waitTimer)
+  GridChannelTable channels;  // the grid's cells as the channel table
+  SatelliteNameTable satelliteNames;
+  MemorySatelliteIndex satelliteIndex;
 
   // The one line of the status bar; every status text replaces the one before.
   void SetStatusText(const std::string& text);
@@ -70,16 +70,16 @@ class TForm1 : public QMainWindow {
 
  public:
   // Handlers.
-  void FormCreate();
-  void FormResize();
-  void Instrumentload1Click();
-  void InstrumentWrite1Click();
-  void Fileload1Click();
-  void FileSave1Click();
-  void Exit1Click();
-  void SatelliteName1Click();
-  void StringGrid1DblClick();
-  void StringGrid1KeyPress(char key);
+  void onCreate();
+  void onResize();
+  void onInstrumentRead();
+  void onInstrumentWrite();
+  void onFileLoad();
+  void onFileSave();
+  void onExit();
+  void onSatelliteNames();
+  void onGridDoubleClick();
+  void onGridKeyPress(char key);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -90,9 +90,9 @@ class TForm1 : public QMainWindow {
  private:
   void BuildMenus();
 
-  QLabel* statusText_ = nullptr;
-  TForm2* form2_ = nullptr;
-  TForm3* form3_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  MemoryDialog* memoryDialog_ = nullptr;
+  SatelliteNamesDialog* namesDialog_ = nullptr;
 };
 
 }  // namespace editor

@@ -8,12 +8,12 @@ class QPushButton;
 
 namespace editor {
 
-class TForm1;
+class MainWindow;
 
 // The satellite names dialog: ten edits for the ten names and "Ok", which stores them and
 // brings the Satellite column of every memory in use up to date. Turning to another window
 // stores nothing; the dialog stays open with what was typed until "Ok".
-class TForm3 : public QWidget {
+class SatelliteNamesDialog : public QWidget {
   Q_OBJECT
 
  public:
@@ -24,20 +24,20 @@ class TForm3 : public QWidget {
   static constexpr int kWidth = 161;
   static constexpr int kHeight = 339;
 
-  explicit TForm3(TForm1& main);
+  explicit SatelliteNamesDialog(MainWindow& main);
 
-  // Components: Edits[0] to Edits[9] are Edit1 to Edit10, the names of satellites 0 to 9.
-  std::array<QLineEdit*, 10> Edits{};
-  QPushButton* Button1 = nullptr;  // "Ok"
+  // Components: nameEdits[0] to nameEdits[9] hold the names of satellites 0 to 9.
+  std::array<QLineEdit*, 10> nameEdits{};
+  QPushButton* okButton = nullptr;  // "Ok"
 
   // Shows the dialog and loads the edits with the current names, discarding what was typed.
   void Open();
-  void Button1Click();
+  void onOk();
 
  private:
   void FitFrame();
 
-  TForm1& main_;
+  MainWindow& mainWindow_;
   bool placed_ = false;  // put at its designed place when first opened
 };
 

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "HexText.h"
+#include "support/HexText.h"
 #include "platform/DialogService.h"
 #include "sim/HexLoader.h"
 #include "sim/Transcript.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using downloadertest::DownloaderHarness;
 using hextest::Firmware;
 using platform::MsgAnswer;
-using testsupport::TempDir;
+using headless::TempDir;
 
 namespace {
 
@@ -60,17 +60,17 @@ bool ProbesThen(const std::string& sent, const std::string& tail) {
 }
 
 // "Send Tarvisk Firmware" with a .hex file of these bytes; the instrument is powered a moment
-// after the instructions were answered. Every other message box and every text of Label1 is
+// after the instructions were answered. Every other message box and every text of progressLabel is
 // recorded with what the instrument had received by then (waiting for what the test expects).
 struct HexRun {
   explicit HexRun(const sim::VirtualInstrument::Options& options = {}) : h(Full(), options) {
     h.Dialogs().onMessage = [this](const platform::MessageRequest& m) {
       if (m.buttons == platform::MsgButtons::OkCancel)
-        QTimer::singleShot(kPowerOnMs, &h.Form(), [this] { h.Instrument().PowerCycle(); });
+        QTimer::singleShot(kPowerOnMs, &h.Window(), [this] { h.Instrument().PowerCycle(); });
       else
         sentAtMessage.push_back(SettledSent(h, expectAtMessage));
     };
-    QObject::connect(&h.Form(), &downloader::TForm1::Label1Changed, [this](const QString& text) {
+    QObject::connect(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged, [this](const QString& text) {
       const size_t i = labels.size();
       labels.push_back(text.toStdString());
       sentAtLabel.push_back(SettledSent(h, i < expectAtLabel.size() ? expectAtLabel[i] : ""));
@@ -84,7 +84,7 @@ struct HexRun {
     const std::string path = h.Folder().File("firmware.hex");
     TempDir::Write(path, bytes);
     h.Dialogs().QueueFile(path);
-    h.Form().Button1->click();
+    h.Window().instrumentFirmwareButton->click();
   }
 
   DownloaderHarness h;
@@ -188,8 +188,8 @@ TEST(HexDownload, SendsTheTextInBlocksOf100AndEndsWithTheLoadersReport) {
       EXPECT_TRUE(ProbesThen(run.sentAtLabel[i], run.expectAtLabel[i]))
           << c.what << " at " << run.labels[i];
 
-    EXPECT_FALSE(h.Form().Link.SerialPort.IsOpen()) << c.what;  // Exit closed it
-    EXPECT_FALSE(h.Form().Port1->isEnabled()) << c.what;        // and the window stays locked
+    EXPECT_FALSE(h.Window().link.port.IsOpen()) << c.what;  // Exit closed it
+    EXPECT_FALSE(h.Window().portMenu->isEnabled()) << c.what;        // and the window stays locked
   }
 }
 
@@ -204,11 +204,11 @@ TEST(HexDownload, AFaultTheLoaderReportsIsShownBetweenQuotesAndNoQGoesOut) {
             "Error while downloading.\r\n'?Checksum error in line 3'\r\nPlease try again...");
   EXPECT_EQ(h.Dialogs().Messages()[1].title, "ERROR");
   EXPECT_FALSE(h.ExitStatus());
-  EXPECT_EQ(h.Form().Label1->text(), "");
-  EXPECT_EQ(h.Form().Label2->text(), "");
-  EXPECT_TRUE(h.Form().Port1->isEnabled());
-  EXPECT_TRUE(h.Form().Button1->isVisible());
-  EXPECT_TRUE(h.Form().Link.SerialPort.IsOpen());
+  EXPECT_EQ(h.Window().progressLabel->text(), "");
+  EXPECT_EQ(h.Window().statusLabel->text(), "");
+  EXPECT_TRUE(h.Window().portMenu->isEnabled());
+  EXPECT_TRUE(h.Window().instrumentFirmwareButton->isVisible());
+  EXPECT_TRUE(h.Window().link.port.IsOpen());
   EXPECT_TRUE(ProbesThen(SettledSent(h, "\rLY" + bad), "\rLY" + bad));
   EXPECT_EQ(h.Instrument().Flash().Programmed("instrument"), 0);
 }
@@ -226,9 +226,9 @@ TEST(HexDownload, AReportOf20BytesOrFewerIsNoReport) {
   EXPECT_EQ(h.Dialogs().Messages()[1].text, "Error while downloading.\r\nPlease try again...");
   EXPECT_EQ(h.Dialogs().Messages()[1].title, "ERROR");
   EXPECT_FALSE(h.ExitStatus());
-  EXPECT_EQ(h.Form().Label1->text(), "");
-  EXPECT_EQ(h.Form().Label2->text(), "");
-  EXPECT_TRUE(h.Form().Port1->isEnabled());
+  EXPECT_EQ(h.Window().progressLabel->text(), "");
+  EXPECT_EQ(h.Window().statusLabel->text(), "");
+  EXPECT_TRUE(h.Window().portMenu->isEnabled());
   EXPECT_TRUE(ProbesThen(SettledSent(h, "\rLY" + text), "\rLY" + text));
 }
 
@@ -287,7 +287,7 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
       ASSERT_TRUE(sim::AddFault(c.fault, options.faults, error)) << error;
     }
     DownloaderHarness h(downloader::Variant::Full, options);
-    auto& f = h.Form();
+    auto& f = h.Window();
     if (c.user != User::kNoPort) h.ChoosePort(1);
     bool searching = false;
     h.Dialogs().onMessage = [&](const platform::MessageRequest& m) {
@@ -295,8 +295,8 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
       QTimer::singleShot(kPowerOnMs, &f, [&h] { h.Instrument().PowerCycle(); });
       if (c.user == User::kAbortSearch)
         QTimer::singleShot(kPowerOnMs + 300, &f, [&] {
-          searching = f.Button2->isVisible();
-          f.Button2->click();
+          searching = f.abortSearchButton->isVisible();
+          f.abortSearchButton->click();
         });
     };
     h.Dialogs().QueueAnswer(c.user == User::kCancel ? MsgAnswer::Cancel : MsgAnswer::Ok);
@@ -304,17 +304,17 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     if (c.file != missing) TempDir::Write(path, c.file);
     h.Dialogs().QueueFile(c.user == User::kCancelFile ? std::nullopt
                                                       : std::optional<std::string>(path));
-    f.Button1->click();
+    f.instrumentFirmwareButton->click();
 
     EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
     for (const auto& m : h.Dialogs().Messages())
       EXPECT_EQ(m.title, m.text == kInstructions ? "" : "ERROR") << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.Label2->text().toStdString(), c.label2) << c.what;
-    EXPECT_EQ(f.Label1->text(), "") << c.what;
-    EXPECT_TRUE(f.Port1->isEnabled()) << c.what;
-    EXPECT_TRUE(f.Button1->isVisible()) << c.what;  // released
-    EXPECT_FALSE(f.Button2->isVisible()) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.progressLabel->text(), "") << c.what;
+    EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
+    EXPECT_TRUE(f.instrumentFirmwareButton->isVisible()) << c.what;  // released
+    EXPECT_FALSE(f.abortSearchButton->isVisible()) << c.what;
     EXPECT_EQ(searching, c.user == User::kAbortSearch) << c.what;  // shown while searching
     const std::string sent = SettledSent(h, c.tail == "-" ? "" : c.tail);
     if (c.tail == "-")

@@ -1,4 +1,4 @@
-#include "editor/TForm2.h"
+#include "editor/MemoryDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "editor/LeadingNumber.h"
-#include "editor/TForm1.h"
+#include "editor/MainWindow.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -41,133 +41,133 @@ QGroupBox* RadioPair(const char* title, QRadioButton*& first, const char* firstC
 
 }  // namespace
 
-TForm2::TForm2(TForm1& main)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main) {
+MemoryDialog::MemoryDialog(MainWindow& main)
+    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mainWindow_(main) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Memory 0"));
   BuildControls();
   setFixedSize(238, 297);
 }
 
-void TForm2::BuildControls() {
-  Edit2 = new QLineEdit;
-  Edit2->setMaxLength(5);
-  Edit3 = new QLineEdit;
-  Edit3->setMaxLength(10);
-  Edit1 = new QLineEdit;
-  Edit1->setMaxLength(5);
-  ComboBox1 = new QComboBox;
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox1->setMaxVisibleItems(10);
+void MemoryDialog::BuildControls() {
+  frequencyEdit = new QLineEdit;
+  frequencyEdit->setMaxLength(5);
+  channelNameEdit = new QLineEdit;
+  channelNameEdit->setMaxLength(10);
+  serviceIdEdit = new QLineEdit;
+  serviceIdEdit->setMaxLength(5);
+  satelliteCombo = new QComboBox;
+  satelliteCombo->setEditable(true);
+  satelliteCombo->setInsertPolicy(QComboBox::NoInsert);
+  satelliteCombo->setMaxVisibleItems(10);
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("RF Frequency"), Edit2);
-  fields->addRow(QStringLiteral("Channel name"), Edit3);
-  fields->addRow(QStringLiteral("Service ID"), Edit1);
-  fields->addRow(QStringLiteral("Satellite"), ComboBox1);
+  fields->addRow(QStringLiteral("RF Frequency"), frequencyEdit);
+  fields->addRow(QStringLiteral("Channel name"), channelNameEdit);
+  fields->addRow(QStringLiteral("Service ID"), serviceIdEdit);
+  fields->addRow(QStringLiteral("Satellite"), satelliteCombo);
 
-  Panel1 = RadioPair("13/18V", RadioButton1, "13V(V)", RadioButton2, "18V(H)");
-  Panel2 = RadioPair("22KHz", RadioButton5, "Off", RadioButton6, "On");
-  RadioButton1->setChecked(true);
-  RadioButton5->setChecked(true);
+  voltageGroup = RadioPair("13/18V", volt13Radio, "13V(V)", volt18Radio, "18V(H)");
+  toneGroup = RadioPair("22KHz", toneOffRadio, "Off", toneOnRadio, "On");
+  volt13Radio->setChecked(true);
+  toneOffRadio->setChecked(true);
 
-  Button2 = new QPushButton(QStringLiteral("Ok"));
-  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+  okButton = new QPushButton(QStringLiteral("Ok"));
+  connect(okButton, &QPushButton::clicked, this, &MemoryDialog::onOk);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
-  layout->addWidget(Panel1);
-  layout->addWidget(Panel2);
+  layout->addWidget(voltageGroup);
+  layout->addWidget(toneGroup);
   layout->addStretch(1);
-  layout->addWidget(Button2, 0, Qt::AlignHCenter);
+  layout->addWidget(okButton, 0, Qt::AlignHCenter);
 }
 
-void TForm2::Open(int row) {
+void MemoryDialog::Open(int row) {
   // Events of the window system may report a click on the grid before the dialog's loss of
   // the activation; what was typed for the row before still goes there.
-  if (isVisible()) FormDeactivate();
+  if (isVisible()) onDeactivate();
   row_ = row;
   if (!placed_) {
     // First shown over the middle of the main window; afterwards where the user left it.
-    move(main_.frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    move(mainWindow_.frameGeometry().center() - QPoint(width() / 2, height() / 2));
     placed_ = true;
   }
   show();
   raise();
   activateWindow();
-  Button2->setFocus();
+  okButton->setFocus();
 
   char caption[32];
   std::snprintf(caption, sizeof caption, "Memory %d", row - 1);
   setWindowTitle(QString::fromLatin1(caption));
 
-  const ChannelTable& table = main_.Channels;
-  LoadEdit(Edit2, 5, table.Cells(ChannelTable::kColFreq, row));
-  LoadEdit(Edit3, 10, table.Cells(ChannelTable::kColName, row));
-  LoadEdit(Edit1, 5, table.Cells(ChannelTable::kColServiceId, row));
-  (table.Cells(ChannelTable::kColLnb, row) == "18V" ? RadioButton2 : RadioButton1)
+  const ChannelTable& table = mainWindow_.channels;
+  LoadEdit(frequencyEdit, 5, table.Cells(ChannelTable::kColFreq, row));
+  LoadEdit(channelNameEdit, 10, table.Cells(ChannelTable::kColName, row));
+  LoadEdit(serviceIdEdit, 5, table.Cells(ChannelTable::kColServiceId, row));
+  (table.Cells(ChannelTable::kColLnb, row) == "18V" ? volt18Radio : volt13Radio)
       ->setChecked(true);
-  (table.Cells(ChannelTable::kColTone, row) == "On" ? RadioButton6 : RadioButton5)
+  (table.Cells(ChannelTable::kColTone, row) == "On" ? toneOnRadio : toneOffRadio)
       ->setChecked(true);
 
-  ComboBox1->clear();
+  satelliteCombo->clear();
   for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    ComboBox1->addItem(platform::ToQString(main_.SatelliteNames.Name(i)));
-  ComboBox1->setCurrentIndex(0);
+    satelliteCombo->addItem(platform::ToQString(mainWindow_.satelliteNames.Name(i)));
+  satelliteCombo->setCurrentIndex(0);
   const std::string satellite = table.Cells(ChannelTable::kColSatellite, row);
   for (int i = 0; i < SatelliteNameTable::kCount; ++i) {
-    if (satellite == main_.SatelliteNames.Name(i)) {
-      ComboBox1->setCurrentIndex(i);
+    if (satellite == mainWindow_.satelliteNames.Name(i)) {
+      satelliteCombo->setCurrentIndex(i);
       break;
     }
   }
 }
 
-int TForm2::SelectedSatellite() const {
-  const int i = ComboBox1->currentIndex();
+int MemoryDialog::SelectedSatellite() const {
+  const int i = satelliteCombo->currentIndex();
   // Typing into the text field leaves no item selected.
-  if (i < 0 || ComboBox1->currentText() != ComboBox1->itemText(i)) return 0;
+  if (i < 0 || satelliteCombo->currentText() != satelliteCombo->itemText(i)) return 0;
   return i;
 }
 
-void TForm2::FormDeactivate() {
+void MemoryDialog::onDeactivate() {
   if (!isVisible()) return;
-  ChannelTable& table = main_.Channels;
+  ChannelTable& table = mainWindow_.channels;
   const int row = row_;
   const int memory = row - 1;
-  const int frequency = LeadingNumber(platform::FromQString(Edit2->text()));
+  const int frequency = LeadingNumber(platform::FromQString(frequencyEdit->text()));
   if (frequency < kEmptyBelow) {
     // The memory becomes empty; its satellite index stays as it was.
     ClearMemoryRow(table, memory);
   } else {
     table.SetCells(ChannelTable::kColMemory, row, MemoryText(memory));
     table.SetCells(ChannelTable::kColFreq, row, std::to_string(frequency));
-    table.SetCells(ChannelTable::kColName, row, platform::FromQString(Edit3->text().left(10)));
-    int serviceId = LeadingNumber(platform::FromQString(Edit1->text()));
+    table.SetCells(ChannelTable::kColName, row, platform::FromQString(channelNameEdit->text().left(10)));
+    int serviceId = LeadingNumber(platform::FromQString(serviceIdEdit->text()));
     if (serviceId > kServiceIdCeiling) serviceId = 0;
     table.SetCells(ChannelTable::kColServiceId, row, std::to_string(serviceId));
-    table.SetCells(ChannelTable::kColLnb, row, RadioButton1->isChecked() ? "13V" : "18V");
-    table.SetCells(ChannelTable::kColTone, row, RadioButton5->isChecked() ? "Off" : "On");
+    table.SetCells(ChannelTable::kColLnb, row, volt13Radio->isChecked() ? "13V" : "18V");
+    table.SetCells(ChannelTable::kColTone, row, toneOffRadio->isChecked() ? "Off" : "On");
     const int satellite = SelectedSatellite();
-    main_.SatelliteIndex.Set(memory, satellite);
-    table.SetCells(ChannelTable::kColSatellite, row, main_.SatelliteNames.Name(satellite));
+    mainWindow_.satelliteIndex.Set(memory, satellite);
+    table.SetCells(ChannelTable::kColSatellite, row, mainWindow_.satelliteNames.Name(satellite));
   }
   hide();
 }
 
-void TForm2::Button2Click() {
-  FormDeactivate();
+void MemoryDialog::onOk() {
+  onDeactivate();
 }
 
-bool TForm2::event(QEvent* e) {
+bool MemoryDialog::event(QEvent* e) {
   const bool handled = QWidget::event(e);
   if (e->type() == QEvent::WindowDeactivate) {
     // Only another window of the editor taking over counts as leaving the dialog; switching
     // to another program (no window of ours active) stores nothing. The combo box's list is
     // part of the dialog.
     QWidget* active = QApplication::activeWindow();
-    if (active && active != this && !isAncestorOf(active)) FormDeactivate();
+    if (active && active != this && !isAncestorOf(active)) onDeactivate();
   }
   return handled;
 }

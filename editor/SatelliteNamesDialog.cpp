@@ -1,4 +1,4 @@
-#include "editor/TForm3.h"
+#include "editor/SatelliteNamesDialog.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "editor/TForm1.h"
+#include "editor/MainWindow.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -27,23 +27,23 @@ QPoint PlaceOnScreen(const QRect& designed) {
 }
 }  // namespace
 
-TForm3::TForm3(TForm1& main)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main) {
+SatelliteNamesDialog::SatelliteNamesDialog(MainWindow& main)
+    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mainWindow_(main) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Satellites"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(2);
-  for (QLineEdit*& edit : Edits) {
+  for (QLineEdit*& edit : nameEdits) {
     edit = new QLineEdit;
     edit->setMaxLength(SatelliteNameTable::kMaxLength);
     edit->setFixedWidth(121);
     layout->addWidget(edit, 0, Qt::AlignHCenter);
   }
-  Button1 = new QPushButton(QStringLiteral("Ok"));
-  connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+  okButton = new QPushButton(QStringLiteral("Ok"));
+  connect(okButton, &QPushButton::clicked, this, &SatelliteNamesDialog::onOk);
   layout->addSpacing(8);
-  layout->addWidget(Button1, 0, Qt::AlignHCenter);
+  layout->addWidget(okButton, 0, Qt::AlignHCenter);
   layout->addStretch(1);
 
   setFixedSize(kWidth, kHeight);
@@ -51,12 +51,12 @@ TForm3::TForm3(TForm1& main)
 
 // The designed size is the outer one, frame included; the frame is known once the window
 // exists (and, with some window managers, only after it was first shown).
-void TForm3::FitFrame() {
+void SatelliteNamesDialog::FitFrame() {
   const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   setFixedSize(kWidth - frame.left() - frame.right(), kHeight - frame.top() - frame.bottom());
 }
 
-void TForm3::Open() {
+void SatelliteNamesDialog::Open() {
   create();
   FitFrame();
   if (!placed_) {
@@ -66,15 +66,15 @@ void TForm3::Open() {
   show();
   raise();
   activateWindow();
-  Button1->setFocus();
+  okButton->setFocus();
   for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    Edits[static_cast<size_t>(i)]->setText(platform::ToQString(main_.SatelliteNames.Name(i)));
+    nameEdits[static_cast<size_t>(i)]->setText(platform::ToQString(mainWindow_.satelliteNames.Name(i)));
 }
 
-void TForm3::Button1Click() {
+void SatelliteNamesDialog::onOk() {
   for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    main_.SatelliteNames.SetName(i, platform::FromQString(Edits[static_cast<size_t>(i)]->text()));
-  RefreshSatelliteColumn(main_.Channels, main_.SatelliteNames, main_.SatelliteIndex);
+    mainWindow_.satelliteNames.SetName(i, platform::FromQString(nameEdits[static_cast<size_t>(i)]->text()));
+  RefreshSatelliteColumn(mainWindow_.channels, mainWindow_.satelliteNames, mainWindow_.satelliteIndex);
   hide();
 }
 

@@ -1,4 +1,4 @@
-#include "TForm2.h"
+#include "AboutBox.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -8,7 +8,7 @@
 
 namespace downloader {
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setWindowTitle(QStringLiteral("Form2"));
   setFixedSize(264, 166);
   // The design's 13-pixel font is narrower than the desktop fonts here; 12 pixels keeps every
@@ -42,15 +42,15 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
   text(16, 80, "With support for DVB firmware upgrade");
   text(168, 144, "Tarvisk", true);
 
-  Button1 = new QPushButton(QStringLiteral("Ok"), panel);
-  Button1->setGeometry(96, 112, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  okButton = new QPushButton(QStringLiteral("Ok"), panel);
+  okButton->setGeometry(96, 112, 75, 25);
+  connect(okButton, &QPushButton::clicked, this, &AboutBox::onOk);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void TForm2::Button1Click() {
+void AboutBox::onOk() {
   hide();
 }
 

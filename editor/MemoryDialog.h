@@ -10,32 +10,32 @@ class QRadioButton;
 
 namespace editor {
 
-class TForm1;
+class MainWindow;
 
 // The channel memory dialog: edits one memory of the main window's grid. It has no cancel:
 // leaving it, by "Ok" or by turning to another window of the editor, stores its fields into
 // the row it was opened for and hides it. A frequency below 3000 empties the memory.
-class TForm2 : public QWidget {
+class MemoryDialog : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kEmptyBelow = 3000;         // frequencies below this empty the memory
   static constexpr int kServiceIdCeiling = 65536;  // service IDs above this are stored as 0
 
-  explicit TForm2(TForm1& main);
+  explicit MemoryDialog(MainWindow& main);
 
   // Components.
-  QLineEdit* Edit2 = nullptr;            // "RF Frequency", the Freq cell
-  QLineEdit* Edit3 = nullptr;            // "Channel name"
-  QLineEdit* Edit1 = nullptr;            // "Service ID"
-  QComboBox* ComboBox1 = nullptr;        // "Satellite": item i is satellite i
-  QGroupBox* Panel1 = nullptr;           // "13/18V"
-  QRadioButton* RadioButton1 = nullptr;  // "13V(V)"
-  QRadioButton* RadioButton2 = nullptr;  // "18V(H)"
-  QGroupBox* Panel2 = nullptr;           // "22KHz"
-  QRadioButton* RadioButton5 = nullptr;  // "Off"
-  QRadioButton* RadioButton6 = nullptr;  // "On"
-  QPushButton* Button2 = nullptr;        // "Ok"
+  QLineEdit* frequencyEdit = nullptr;            // "RF Frequency", the Freq cell
+  QLineEdit* channelNameEdit = nullptr;            // "Channel name"
+  QLineEdit* serviceIdEdit = nullptr;            // "Service ID"
+  QComboBox* satelliteCombo = nullptr;        // "Satellite": item i is satellite i
+  QGroupBox* voltageGroup = nullptr;           // "13/18V"
+  QRadioButton* volt13Radio = nullptr;  // "13V(V)"
+  QRadioButton* volt18Radio = nullptr;  // "18V(H)"
+  QGroupBox* toneGroup = nullptr;           // "22KHz"
+  QRadioButton* toneOffRadio = nullptr;  // "Off"
+  QRadioButton* toneOnRadio = nullptr;  // "On"
+  QPushButton* okButton = nullptr;        // "Ok"
 
   // Shows the dialog for grid row `row` (memory row - 1) and loads the controls from that
   // row, discarding what they held. The main window decides whether it may open.
@@ -45,8 +45,8 @@ class TForm2 : public QWidget {
 
   // Stores the fields into the row the dialog was opened for and hides the dialog. Does
   // nothing while the dialog is hidden.
-  void FormDeactivate();
-  void Button2Click();
+  void onDeactivate();
+  void onOk();
 
   // The satellite picked in the combo box: the selected item, or 0 when no item is selected
   // (the user typed into its text field).
@@ -58,7 +58,7 @@ class TForm2 : public QWidget {
  private:
   void BuildControls();
 
-  TForm1& main_;
+  MainWindow& mainWindow_;
   int row_ = 1;
   bool placed_ = false;
 };

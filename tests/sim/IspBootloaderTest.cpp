@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "IspImage.h"
+#include "support/IspImage.h"
 #include "sim/InstrumentLink.h"
 #include "sim/UuCodec.h"
 

@@ -9,7 +9,7 @@
 #include <cctype>
 #include <string>
 
-#include "HexText.h"
+#include "support/HexText.h"
 #include "sim/InstrumentLink.h"
 #include "sim/Transcript.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/DialogService.h"
 
-namespace testsupport {
+namespace headless {
 
 // A dialog service for tests: installs itself while it lives, records every message box and
 // file dialog, and answers from queues. Before answering it can let events run for a while, as a
@@ -55,4 +55,4 @@ class ScriptedDialogs : public platform::DialogService {
   int defaultPumpMs_ = 0;
 };
 
-}  // namespace testsupport
+}  // namespace headless

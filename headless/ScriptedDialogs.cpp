@@ -2,7 +2,7 @@
 
 #include "platform/Pump.h"
 
-namespace testsupport {
+namespace headless {
 
 ScriptedDialogs::ScriptedDialogs() { platform::SetDialogService(this); }
 
@@ -52,4 +52,4 @@ bool ScriptedDialogs::ChooseFile(const platform::FileRequest& request, std::stri
   return true;
 }
 
-}  // namespace testsupport
+}  // namespace headless

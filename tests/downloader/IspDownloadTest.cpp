@@ -21,18 +21,18 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "IspImage.h"
+#include "support/IspImage.h"
 #include "platform/DialogService.h"
 #include "platform/Process.h"
 #include "platform/SerialPort.h"
 #include "sim/IspBootloader.h"
 #include "support/ScopedEnv.h"
-#include "support/TempDir.h"
+#include "headless/TempDir.h"
 
 using downloader::IspDownload;
 using downloadertest::DownloaderHarness;
 using platform::MsgAnswer;
-using testsupport::TempDir;
+using headless::TempDir;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
@@ -86,7 +86,7 @@ struct StandInRun {
 // Watches the window's port every few milliseconds while the download runs.
 class PortWatch {
  public:
-  explicit PortWatch(downloader::TForm1& form) : form_(form) {
+  explicit PortWatch(downloader::DownloaderWindow& window) : window_(window) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
     timer_.start(5);
   }
@@ -98,14 +98,14 @@ class PortWatch {
 
  private:
   void Look() {
-    const bool open = form_.Link.SerialPort.IsOpen();
+    const bool open = window_.link.port.IsOpen();
     if (wasOpen_ && *wasOpen_ && !open) closed.push_back(Clock::now());
     if (wasOpen_ && !*wasOpen_ && open && !closed.empty()) opened.push_back(Clock::now());
-    if (!closed.empty() && form_.Link.Timer1.isActive()) pollAfterClose = true;
+    if (!closed.empty() && window_.link.receivePoll.isActive()) pollAfterClose = true;
     wasOpen_ = open;
   }
 
-  downloader::TForm1& form_;
+  downloader::DownloaderWindow& window_;
   QTimer timer_;
   std::optional<bool> wasOpen_;
 };
@@ -138,7 +138,7 @@ bool OnlyProbes(const std::string& bytes) {
 struct IspRun {
   explicit IspRun(const std::string& image, bool withImage = true,
                   const std::function<void(DownloaderHarness&)>& during = {})
-      : watch(h.Form()) {
+      : watch(h.Window()) {
     if (withImage) TempDir::Write(h.Folder().File(IspDownload::kImageFile), image);
     h.ChoosePort(1);
     // Whatever the program sent before the restart box reaches the instrument while it is up.
@@ -149,7 +149,7 @@ struct IspRun {
     };
     if (during) during(h);
     start = Clock::now();
-    h.Form().Button4->click();
+    h.Window().tt2Button->click();
     watch.Stop();
   }
   DownloaderHarness h;
@@ -213,17 +213,17 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
     TempDir::Write(h.Folder().File(IspDownload::kImageFile), "");
     if (c.choosePort) h.ChoosePort(1);
     h.Dialogs().QueueAnswer(c.instructions);
-    auto& f = h.Form();
-    f.Button4->click();
+    auto& f = h.Window();
+    f.tt2Button->click();
     EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
     if (c.messages.back() != kInstructions) {
       EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR") << c.what;
     }
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.Label2->text().toStdString(), c.label2) << c.what;
-    EXPECT_TRUE(f.Port1->isEnabled()) << c.what;
-    EXPECT_TRUE(f.Button4->isVisible()) << c.what;
-    EXPECT_EQ(f.Link.SerialPort.IsOpen(), c.choosePort) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
+    EXPECT_TRUE(f.tt2Button->isVisible()) << c.what;
+    EXPECT_EQ(f.link.port.IsOpen(), c.choosePort) << c.what;
     h.Pump(50);
     EXPECT_EQ(h.Sent(), c.sent) << c.what;
   }
@@ -232,18 +232,18 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
 TEST(IspDownload, WithoutTheImageFileTheResetWordGoesOutAndTheWindowIsReleased) {
   IspRun run("", false);
   auto& h = run.h;
-  auto& f = h.Form();
+  auto& f = h.Window();
   EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
   EXPECT_FALSE(h.ExitStatus());
   ASSERT_TRUE(h.WaitForSentEnding(kResetWord));
   const std::string sent = h.Sent();
   EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 15))) << sent;  // no "Sx\r"
-  EXPECT_EQ(f.Label1->text(), "");
-  EXPECT_EQ(f.Label2->text(), "");
-  EXPECT_TRUE(f.Port1->isEnabled());
-  EXPECT_TRUE(f.Button4->isVisible());
-  EXPECT_TRUE(f.Link.SerialPort.IsOpen());
-  EXPECT_TRUE(f.Link.Timer1.isActive());
+  EXPECT_EQ(f.progressLabel->text(), "");
+  EXPECT_EQ(f.statusLabel->text(), "");
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.tt2Button->isVisible());
+  EXPECT_TRUE(f.link.port.IsOpen());
+  EXPECT_TRUE(f.link.receivePoll.isActive());
 }
 
 TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
@@ -251,7 +251,7 @@ TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
   testsupport::ScopedEnv path("PATH", emptyBin.Path());  // neither LPC21ISP nor lpc21isp
   IspRun run("");
   auto& h = run.h;
-  auto& f = h.Form();
+  auto& f = h.Window();
   EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
   EXPECT_FALSE(h.ExitStatus());
   // The port was given up after "Sx\r": the reset word reached nobody.
@@ -260,14 +260,14 @@ TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
   ASSERT_GE(sent.size(), 3u);
   EXPECT_EQ(sent.substr(sent.size() - 3), "Sx\r");
   EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 3)));
-  EXPECT_FALSE(f.Link.SerialPort.IsOpen());
-  EXPECT_FALSE(f.Link.Timer1.isActive());
-  EXPECT_EQ(f.Label1->text(), "");
-  EXPECT_EQ(f.Label2->text(), "");
-  EXPECT_TRUE(f.Port1->isEnabled());
-  EXPECT_TRUE(f.Button4->isVisible());
+  EXPECT_FALSE(f.link.port.IsOpen());
+  EXPECT_FALSE(f.link.receivePoll.isActive());
+  EXPECT_EQ(f.progressLabel->text(), "");
+  EXPECT_EQ(f.statusLabel->text(), "");
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.tt2Button->isVisible());
   // The buttons are back, but no port is open until one is chosen again.
-  f.Button4->click();
+  f.tt2Button->click();
   EXPECT_EQ(h.Dialogs().MessageTexts().back(),
             "Select the comport that the\r\ninstrument is connected to...");
 }
@@ -276,7 +276,7 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
   StandInOnPath onPath("LPC21ISP");
   IspRun run("");  // an empty "t-t2.cod" counts as present
   auto& h = run.h;
-  auto& f = h.Form();
+  auto& f = h.Window();
   EXPECT_EQ(h.ExitStatus(), 0);
 
   // How it was started: the words, no shell, no keyboard, no descriptor of ours, our folder.
@@ -315,9 +315,9 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
   EXPECT_EQ(restart.buttons, platform::MsgButtons::Ok);
   EXPECT_TRUE(restart.foreground);
   // The program ended: the port closed, the window not released.
-  EXPECT_FALSE(f.Link.SerialPort.IsOpen());
-  EXPECT_FALSE(f.Port1->isEnabled());
-  EXPECT_EQ(f.Label2->text(), "Found Instrument.");
+  EXPECT_FALSE(f.link.port.IsOpen());
+  EXPECT_FALSE(f.portMenu->isEnabled());
+  EXPECT_EQ(f.statusLabel->text(), "Found Instrument.");
 }
 
 TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {

@@ -1,0 +1,268 @@
+#include "DownloaderWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "downloader/DvbDownload.h"
+#include "downloader/HexDownload.h"
+#include "downloader/IspDownload.h"
+#include "downloader/Messages.h"
+#include "downloader/AboutBox.h"
+#include "platform/DialogService.h"
+#include "platform/ExitProcess.h"
+#include "platform/Latin1.h"
+#include "platform/Pump.h"
+
+namespace downloader {
+namespace {
+
+struct Rect {
+  int x, y, w, h;
+};
+
+// Each window is laid out at its own design scale (pixels per inch) and scaled to the screen.
+struct Layout {
+  int pixelsPerInch;
+  Rect client;
+  int fontHeight;
+  Rect label2, label1;
+  int label1FontHeight;
+  Rect button1, button2, button3, button4, button5;
+  Rect memo1;
+};
+
+constexpr Layout kFullLayout{96,
+                             {0, 0, 279, 203},
+                             11,
+                             {59, 23, 153, 13},
+                             {0, 38, 281, 139},
+                             23,
+                             {56, 46, 169, 26},
+                             {99, 66, 81, 25},
+                             {56, 79, 169, 26},
+                             {56, 111, 169, 26},
+                             {56, 144, 169, 25},
+                             {384, 8, 457, 641}};
+
+constexpr Layout kBasicLayout{120,
+                              {0, 0, 343, 209},
+                              14,
+                              {73, 28, 188, 16},
+                              {73, 47, 188, 36},
+                              28,
+                              {73, 56, 200, 33},
+                              {122, 81, 100, 31},
+                              {72, 97, 201, 32},
+                              {72, 136, 201, 33},
+                              {0, 0, 0, 0},
+                              {472, 10, 563, 789}};
+
+QString Displayed(const std::string& text) {
+  QString shown = platform::ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+}  // namespace
+
+DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channelLists,
+                                   QWidget* parent)
+    : QMainWindow(parent), variant_(variant), channelLists_(channelLists) {
+  BuildWindow();
+  link.onLog = [this](const std::string& text) { AppendLog(text); };
+  link.onExit = [this] { onExit(); };
+  aboutBox = new AboutBox();
+  onCreate();
+}
+
+DownloaderWindow::~DownloaderWindow() {
+  delete aboutBox;
+}
+
+void DownloaderWindow::BuildWindow() {
+  const Layout& layout = variant_ == Variant::Basic ? kBasicLayout : kFullLayout;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double scale = (screen ? screen->logicalDotsPerInchX() : 96.0) / layout.pixelsPerInch;
+  auto px = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
+  auto place = [&](QWidget* w, const Rect& r) {
+    w->setGeometry(px(r.x), px(r.y), px(r.w), px(r.h));
+  };
+
+  setWindowTitle(QStringLiteral("Firmware Downloader for Quintavel S2/T2"));
+  // Minimize only and no system menu: the title bar has no buttons and no close box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  QFont font = QApplication::font();
+  font.setPixelSize(px(layout.fontHeight));
+  setFont(font);
+
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  client->setMinimumSize(1, 1);
+
+  statusLabel = new QLabel(QStringLiteral("Label2"), client);
+  statusLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  place(statusLabel, layout.label2);
+
+  progressLabel = new QLabel(QStringLiteral("Label1"), client);
+  progressLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QFont big(QStringLiteral("Courier New"));
+  big.setStyleHint(QFont::TypeWriter);
+  big.setPixelSize(px(layout.label1FontHeight));
+  big.setBold(true);
+  big.setItalic(true);
+  progressLabel->setFont(big);
+  place(progressLabel, layout.label1);
+
+  auto button = [&](const char* caption, const Rect& r, void (DownloaderWindow::*handler)()) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), client);
+    place(b, r);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, handler);
+    return b;
+  };
+  instrumentFirmwareButton = button("Send Tarvisk Firmware", layout.button1, &DownloaderWindow::onSendInstrumentFirmware);
+  abortSearchButton = button("Abort Search...", layout.button2, &DownloaderWindow::onAbortSearch);
+  dvbButton = button("Send DVB Firmware", layout.button3, &DownloaderWindow::onSendDvbFirmware);
+  tt2Button = button("Send T/T2 Firmware", layout.button4, &DownloaderWindow::onSendTt2Firmware);
+  if (variant_ == Variant::Full && channelLists_)
+    channelListsButton =
+        button(channelLists_->caption, layout.button5, &DownloaderWindow::onSendChannelLists);
+  instrumentFirmwareButton->hide();
+  abortSearchButton->hide();
+
+  receivedLog = new QPlainTextEdit(client);
+  receivedLog->setPlainText(QStringLiteral("Memo1"));
+  receivedLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  receivedLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  receivedLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  place(receivedLog, layout.memo1);
+
+  portMenu = menuBar()->addMenu(QStringLiteral("&Port"));
+  for (int n = 1; n <= 8; ++n) {
+    portActions[n - 1] = portMenu->addAction(QStringLiteral("COM &%1").arg(n));
+    const std::string name = "COM" + std::to_string(n);
+    connect(portActions[n - 1], &QAction::triggered, this, [this, name] { SelectPort(name); });
+  }
+  aboutAction = menuBar()->addAction(QStringLiteral("&About"));
+  connect(aboutAction, &QAction::triggered, this, &DownloaderWindow::onAbout);
+  exitAction = menuBar()->addAction(QStringLiteral("&Exit"));
+  connect(exitAction, &QAction::triggered, this, &DownloaderWindow::onExit);
+
+  hexFileDialog.Filter = "Firmware file (*.hex)|*.hex";
+  hexFileDialog.InitialDir = ".";
+  hexFileDialog.Title = "Open Firmware file";
+  binFileDialog.Filter = "Firmware file (*.bin)|*.bin";
+  binFileDialog.InitialDir = ".";
+  binFileDialog.Title = "Open Firmware file";
+
+  // The client area has the design size; the window can be widened to see the log.
+  resize(px(layout.client.w), px(layout.client.h) + menuBar()->sizeHint().height());
+  if (screen) move(screen->availableGeometry().center() - rect().center());
+}
+
+void DownloaderWindow::onCreate() {
+  link.ClosePort();
+  SetProgressText("");
+  ShowSendButtons(false);
+  SetStatusText("Select Port...");
+}
+
+void DownloaderWindow::SetProgressText(const std::string& text) {
+  progressLabel->setText(Displayed(text));
+  emit ProgressTextChanged(progressLabel->text());
+}
+
+void DownloaderWindow::SetStatusText(const std::string& text) {
+  statusLabel->setText(Displayed(text));
+  emit StatusTextChanged(statusLabel->text());
+}
+
+void DownloaderWindow::ShowSendButtons(bool visible) {
+  for (QPushButton* b : {instrumentFirmwareButton, tt2Button, channelListsButton, dvbButton})
+    if (b) b->setVisible(visible);
+}
+
+void DownloaderWindow::ShowAbortControl(bool visible) {
+  abortSearchButton->setVisible(visible);
+}
+
+void DownloaderWindow::LockForTransfer() {
+  portMenu->setEnabled(false);
+  ShowSendButtons(false);
+}
+
+void DownloaderWindow::ReleaseAfterTransfer() {
+  ShowSendButtons(true);
+  portMenu->setEnabled(true);
+}
+
+void DownloaderWindow::SelectPort(const std::string& name) {
+  if (link.port.IsOpen()) {
+    link.receivePoll.stop();
+    link.ClosePort();
+    ShowSendButtons(false);
+    SetStatusText("Select Port...");
+  }
+  selectedPort = name;
+  link.OpenPort(name);
+  if (!link.port.IsOpen()) {
+    link.receivePoll.stop();
+    ShowSendButtons(false);
+    SetStatusText("Select Port...");
+    platform::MessageBox("ERROR, Can't use comport '" + name + "'.", "");
+    return;
+  }
+  link.receivePoll.start();
+  link.receiveBuffer.Clear();
+  ShowSendButtons(true);
+  SetStatusText("");
+}
+
+void DownloaderWindow::onAbout() {
+  aboutBox->show();
+}
+
+void DownloaderWindow::onExit() {
+  link.receivePoll.stop();
+  link.ClosePort();
+  platform::ExitProcess(0);
+}
+
+void DownloaderWindow::onSendInstrumentFirmware() {
+  HexDownload(link, *this, hexFileDialog).Run();
+}
+
+void DownloaderWindow::onAbortSearch() {
+  link.loaderProbe.stop();
+}
+
+void DownloaderWindow::onSendDvbFirmware() {
+  DvbDownload(link, *this, binFileDialog).Run();
+}
+
+void DownloaderWindow::onSendTt2Firmware() {
+  IspDownload(link, *this, selectedPort).Run();
+}
+
+void DownloaderWindow::onSendChannelLists() {
+  if (channelLists_) channelLists_->run(link, *this);
+}
+
+void DownloaderWindow::closeEvent(QCloseEvent* event) {
+  // The window has no close box; a close from the desktop (a keyboard shortcut, the task bar)
+  // ends the program the way the Exit command does, even in the middle of a transfer.
+  event->accept();
+  onExit();
+}
+
+void DownloaderWindow::AppendLog(const std::string& text) {
+  receivedLog->appendPlainText(platform::ToQString(text));
+}
+
+}  // namespace downloader

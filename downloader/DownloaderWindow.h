@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "downloader/SerialLink.h"
+#include "downloader/TransferView.h"
+#include "downloader/Variant.h"
+#include "platform/FileDialog.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace downloader {
+
+class AboutBox;
+
+// The downloader's main window: the Port menu, the status line and progress text, the send
+// buttons, the received-text log, and the transfer lock shared by the firmware transfers. It is
+// the transfers' view: they show their texts and take the lock through TransferView.
+class DownloaderWindow : public QMainWindow, public TransferView {
+  Q_OBJECT
+
+ public:
+  // `channelLists`: fwsend's channel tables transfer, which gets the fifth button; none in fwbasic.
+  explicit DownloaderWindow(Variant variant, const ExtraTransfer* channelLists = nullptr,
+                            QWidget* parent = nullptr);
+  ~DownloaderWindow() override;
+
+  Variant WindowVariant() const { return variant_; }
+
+  // Components.
+  QLabel* progressLabel = nullptr;        // large progress text behind the send buttons
+  QLabel* statusLabel = nullptr;        // status line
+  QPushButton* instrumentFirmwareButton = nullptr;  // "Send Tarvisk Firmware"
+  QPushButton* abortSearchButton = nullptr;  // "Abort Search..."
+  QPushButton* dvbButton = nullptr;  // "Send DVB Firmware"
+  QPushButton* tt2Button = nullptr;  // "Send T/T2 Firmware"
+  QPushButton* channelListsButton = nullptr;  // "Send Channel lists"; none in fwbasic
+  QPlainTextEdit* receivedLog = nullptr;
+  QMenu* portMenu = nullptr;
+  QAction* portActions[8] = {};
+  QAction* aboutAction = nullptr;
+  QAction* exitAction = nullptr;
+  platform::FileDialog hexFileDialog{platform::FileDialogKind::Open};  // .hex
+  platform::FileDialog binFileDialog{platform::FileDialogKind::Open};  // .bin
+  AboutBox* aboutBox = nullptr;                                           // the About box
+
+  SerialLink link;
+  std::string selectedPort;  // "COM1".."COM8", kept even when the open failed
+
+  // Labels take bytes; a CR LF pair shows as one line break.
+  void SetProgressText(const std::string& text) override;
+  void SetStatusText(const std::string& text) override;
+
+ signals:
+  // Every text the labels are given, as shown.
+  void ProgressTextChanged(const QString& text);
+  void StatusTextChanged(const QString& text);
+
+ public:
+  // The send buttons in the order the window shows and hides them.
+  void ShowSendButtons(bool visible) override;
+  // "Abort Search..." over the send buttons.
+  void ShowAbortControl(bool visible) override;
+  // The transfer lock of the firmware transfers: Port menu off, then the send buttons hidden;
+  // the release shows the buttons, then enables the Port menu.
+  void LockForTransfer() override;
+  void ReleaseAfterTransfer() override;
+  void ExitProgram() override { onExit(); }
+
+  void onCreate();
+  void SelectPort(const std::string& name);
+  void onAbout();
+  void onExit();
+  void onSendInstrumentFirmware();
+  void onAbortSearch();
+  void onSendDvbFirmware();
+  void onSendTt2Firmware();
+  void onSendChannelLists();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void AppendLog(const std::string& text);
+
+  Variant variant_;
+  const ExtraTransfer* channelLists_;
+};
+
+}  // namespace downloader

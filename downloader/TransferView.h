@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace downloader {
+
+// What a firmware or channel-table transfer shows while it runs. The downloader's window
+// implements it with its labels, buttons and Port menu; a transfer run without a window
+// implements it on a terminal. Texts are bytes; a CR LF pair is a line break. Questions and
+// messages do not go through here but through the dialog service.
+class TransferView {
+ public:
+  virtual ~TransferView() = default;
+
+  // The small status line ("Searching...", "Found Instrument.", ...).
+  virtual void SetStatusText(const std::string& text) = 0;
+  // The large progress text ("35% done", "FLASHING", ...).
+  virtual void SetProgressText(const std::string& text) = 0;
+  // The control that stops the open-ended search for the instrument's loader.
+  virtual void ShowAbortControl(bool visible) = 0;
+  // The send controls; hidden while the channel tables go out.
+  virtual void ShowSendButtons(bool visible) = 0;
+  // The transfer lock: no port change and no second transfer until the release.
+  virtual void LockForTransfer() = 0;
+  virtual void ReleaseAfterTransfer() = 0;
+  // The Exit command: the port is closed and the program ends (status 0).
+  virtual void ExitProgram() = 0;
+
+  // A transfer that ends without result: both texts emptied, then the lock released.
+  void EndTransfer() {
+    SetProgressText("");
+    SetStatusText("");
+    ReleaseAfterTransfer();
+  }
+};
+
+}  // namespace downloader
