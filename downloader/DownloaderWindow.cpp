@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "downloader/AboutBox.h"
 #include "downloader/DvbDownload.h"
 #include "downloader/HexDownload.h"
 #include "downloader/IspDownload.h"
 #include "downloader/Messages.h"
-#include "downloader/AboutBox.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/Latin1.h"
@@ -126,7 +126,8 @@ void DownloaderWindow::BuildWindow() {
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  instrumentFirmwareButton = button("Send Tarvisk Firmware", layout.button1, &DownloaderWindow::onSendInstrumentFirmware);
+  instrumentFirmwareButton =
+      button("Send Tarvisk Firmware", layout.button1, &DownloaderWindow::onSendInstrumentFirmware);
   abortSearchButton = button("Abort Search...", layout.button2, &DownloaderWindow::onAbortSearch);
   dvbButton = button("Send DVB Firmware", layout.button3, &DownloaderWindow::onSendDvbFirmware);
   tt2Button = button("Send T/T2 Firmware", layout.button4, &DownloaderWindow::onSendTt2Firmware);

@@ -33,13 +33,13 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   Variant WindowVariant() const { return variant_; }
 
   // Components.
-  QLabel* progressLabel = nullptr;        // large progress text behind the send buttons
-  QLabel* statusLabel = nullptr;        // status line
+  QLabel* progressLabel = nullptr;                  // large progress text behind the send buttons
+  QLabel* statusLabel = nullptr;                    // status line
   QPushButton* instrumentFirmwareButton = nullptr;  // "Send Tarvisk Firmware"
-  QPushButton* abortSearchButton = nullptr;  // "Abort Search..."
-  QPushButton* dvbButton = nullptr;  // "Send DVB Firmware"
-  QPushButton* tt2Button = nullptr;  // "Send T/T2 Firmware"
-  QPushButton* channelListsButton = nullptr;  // "Send Channel lists"; none in fwbasic
+  QPushButton* abortSearchButton = nullptr;         // "Abort Search..."
+  QPushButton* dvbButton = nullptr;                 // "Send DVB Firmware"
+  QPushButton* tt2Button = nullptr;                 // "Send T/T2 Firmware"
+  QPushButton* channelListsButton = nullptr;        // "Send Channel lists"; none in fwbasic
   QPlainTextEdit* receivedLog = nullptr;
   QMenu* portMenu = nullptr;
   QAction* portActions[8] = {};
@@ -47,7 +47,7 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   QAction* exitAction = nullptr;
   platform::FileDialog hexFileDialog{platform::FileDialogKind::Open};  // .hex
   platform::FileDialog binFileDialog{platform::FileDialogKind::Open};  // .bin
-  AboutBox* aboutBox = nullptr;                                           // the About box
+  AboutBox* aboutBox = nullptr;                                        // the About box
 
   SerialLink link;
   std::string selectedPort;  // "COM1".."COM8", kept even when the open failed

@@ -26,8 +26,7 @@ SerialLink::SerialLink() {
 void SerialLink::OpenPort(const std::string& name) {
   if (!port.Open(name)) return;
   platform::CommSettings settings;
-  if (!port.GetSettings(settings))
-    platform::MessageBox("ERROR, Can't get commport state.", "");
+  if (!port.GetSettings(settings)) platform::MessageBox("ERROR, Can't get commport state.", "");
   if (!port.SetSettings(instrument::LineSettings(settings)))
     platform::MessageBox("ERROR, Can't set commport state.", "");
 }

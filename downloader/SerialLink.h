@@ -13,13 +13,13 @@
 namespace downloader {
 
 // The downloader's only path to the instrument: the open port, the receive poll that collects
-// everything the instrument sends into the receive buffer (and the log), the senders, the wait, and the
-// search probe of the firmware loader.
+// everything the instrument sends into the receive buffer (and the log), the senders, the wait, and
+// the search probe of the firmware loader.
 class SerialLink : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr size_t kReadPiece = 9999;      // one read of the poll; a zero byte follows it
+  static constexpr size_t kReadPiece = 9999;  // one read of the poll; a zero byte follows it
 
   SerialLink();
 
@@ -32,7 +32,7 @@ class SerialLink : public QObject {
   instrument::ReceiveBuffer receiveBuffer;  // what the instrument sent since the last Clear
 
   QTimer receivePoll;  // receive poll, every 10 ms while a port is open
-  QTimer waitTimer;  // one-shot timer behind WaitMs
+  QTimer waitTimer;    // one-shot timer behind WaitMs
   QTimer loaderProbe;  // search probe of the firmware loader, every 50 ms
 
   // Opens and configures the port; messages when the settings cannot be read or written (the

@@ -26,7 +26,7 @@ std::string WriteNameCommand(int index, std::string_view name) {
 }
 
 std::string WriteChannelCommand(const ChannelRecord& record) {
-  return "WC" + FormatChannelFields(record) + '\r';
+  return FormatChannelRecord(instrument::kWriteChannelFormat, record);
 }
 
 std::string DeleteChannelCommand(int memory) {

@@ -32,8 +32,11 @@ bool ScanChannelRecord(TextScanner& in, ChannelRecord& record) {
 }
 
 std::string FormatChannelFields(const ChannelRecord& record) {
+  return FormatChannelRecord("%02d,%04d,%s,%d,%d,%05d,%d", record);
+}
+
+std::string FormatChannelRecord(const char* format, const ChannelRecord& record) {
   const std::string name = NameField(record.name);
-  const char* const format = "%02d,%04d,%s,%d,%d,%05d,%d";
   const int size = std::snprintf(nullptr, 0, format, record.memory, record.frequency, name.c_str(),
                                  record.lnb18V, record.tone22k, record.serviceId, record.satellite);
   std::vector<char> text(static_cast<size_t>(size) + 1);

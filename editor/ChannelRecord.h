@@ -30,7 +30,11 @@ std::string NameField(std::string_view text);
 // `record` then holds whatever was converted before.
 bool ScanChannelRecord(TextScanner& in, ChannelRecord& record);
 
-// "%02d,%04d,%s,%d,%d,%05d,%d" with the record's fields, the name as its 10-character field.
+// The record's seven fields through a printf format that takes them in order (memory, frequency,
+// name, 18V, 22kHz, service ID, satellite), the name as its 10-character field.
+std::string FormatChannelRecord(const char* format, const ChannelRecord& record);
+
+// The fields as a channel list file line holds them: "%02d,%04d,%s,%d,%d,%05d,%d".
 std::string FormatChannelFields(const ChannelRecord& record);
 
 // The fields of memory n as the table holds them: Freq and Service ID read as leading numbers,

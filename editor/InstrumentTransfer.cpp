@@ -49,7 +49,8 @@ void InstrumentTransfer::Read() {
       // The reply's own memory number picks the row. A number outside 0..99 has no row: the
       // reply is skipped. An empty memory in the instrument leaves its row as it was.
       if (record.frequency != 0)
-        ApplyRecordToTable(record, window_.channels, window_.satelliteNames, window_.satelliteIndex);
+        ApplyRecordToTable(record, window_.channels, window_.satelliteNames,
+                           window_.satelliteIndex);
       window_.SetStatusText("Reading from instrument. Memory:" + std::to_string(i));
     }
   }
@@ -63,7 +64,8 @@ void InstrumentTransfer::Write() {
       answered = Exchange(WriteNameCommand(i, window_.satelliteNames.Name(i)));
     // Every memory is either written or deleted.
     for (int memory = 0; memory < instrument::kMemoryCount && answered; ++memory) {
-      const ChannelRecord record = RecordFromTable(window_.channels, window_.satelliteIndex, memory);
+      const ChannelRecord record =
+          RecordFromTable(window_.channels, window_.satelliteIndex, memory);
       answered = Exchange(record.frequency != 0 ? WriteChannelCommand(record)
                                                 : DeleteChannelCommand(memory));
       if (answered)

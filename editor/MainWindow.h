@@ -55,7 +55,7 @@ class MainWindow : public QMainWindow {
   platform::FileDialog saveDialog{platform::FileDialogKind::Save};
 
   // What the editor keeps.
-  SerialLink link;            // the port, the receive poll (receivePoll) and the wait timer (waitTimer)
+  SerialLink link;  // the port, the receive poll (receivePoll) and the wait timer (waitTimer)
   GridChannelTable channels;  // the grid's cells as the channel table
   SatelliteNameTable satelliteNames;
   MemorySatelliteIndex satelliteIndex;

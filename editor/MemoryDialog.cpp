@@ -42,7 +42,8 @@ QGroupBox* RadioPair(const char* title, QRadioButton*& first, const char* firstC
 }  // namespace
 
 MemoryDialog::MemoryDialog(MainWindow& main)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mainWindow_(main) {
+    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      mainWindow_(main) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Memory 0"));
   BuildControls();
@@ -106,10 +107,8 @@ void MemoryDialog::Open(int row) {
   LoadEdit(frequencyEdit, 5, table.Cells(ChannelTable::kColFreq, row));
   LoadEdit(channelNameEdit, 10, table.Cells(ChannelTable::kColName, row));
   LoadEdit(serviceIdEdit, 5, table.Cells(ChannelTable::kColServiceId, row));
-  (table.Cells(ChannelTable::kColLnb, row) == "18V" ? volt18Radio : volt13Radio)
-      ->setChecked(true);
-  (table.Cells(ChannelTable::kColTone, row) == "On" ? toneOnRadio : toneOffRadio)
-      ->setChecked(true);
+  (table.Cells(ChannelTable::kColLnb, row) == "18V" ? volt18Radio : volt13Radio)->setChecked(true);
+  (table.Cells(ChannelTable::kColTone, row) == "On" ? toneOnRadio : toneOffRadio)->setChecked(true);
 
   satelliteCombo->clear();
   for (int i = 0; i < SatelliteNameTable::kCount; ++i)
@@ -143,7 +142,8 @@ void MemoryDialog::onDeactivate() {
   } else {
     table.SetCells(ChannelTable::kColMemory, row, MemoryText(memory));
     table.SetCells(ChannelTable::kColFreq, row, std::to_string(frequency));
-    table.SetCells(ChannelTable::kColName, row, platform::FromQString(channelNameEdit->text().left(10)));
+    table.SetCells(ChannelTable::kColName, row,
+                   platform::FromQString(channelNameEdit->text().left(10)));
     int serviceId = LeadingNumber(platform::FromQString(serviceIdEdit->text()));
     if (serviceId > kServiceIdCeiling) serviceId = 0;
     table.SetCells(ChannelTable::kColServiceId, row, std::to_string(serviceId));

@@ -25,17 +25,17 @@ class MemoryDialog : public QWidget {
   explicit MemoryDialog(MainWindow& main);
 
   // Components.
-  QLineEdit* frequencyEdit = nullptr;            // "RF Frequency", the Freq cell
-  QLineEdit* channelNameEdit = nullptr;            // "Channel name"
-  QLineEdit* serviceIdEdit = nullptr;            // "Service ID"
-  QComboBox* satelliteCombo = nullptr;        // "Satellite": item i is satellite i
-  QGroupBox* voltageGroup = nullptr;           // "13/18V"
-  QRadioButton* volt13Radio = nullptr;  // "13V(V)"
-  QRadioButton* volt18Radio = nullptr;  // "18V(H)"
-  QGroupBox* toneGroup = nullptr;           // "22KHz"
+  QLineEdit* frequencyEdit = nullptr;    // "RF Frequency", the Freq cell
+  QLineEdit* channelNameEdit = nullptr;  // "Channel name"
+  QLineEdit* serviceIdEdit = nullptr;    // "Service ID"
+  QComboBox* satelliteCombo = nullptr;   // "Satellite": item i is satellite i
+  QGroupBox* voltageGroup = nullptr;     // "13/18V"
+  QRadioButton* volt13Radio = nullptr;   // "13V(V)"
+  QRadioButton* volt18Radio = nullptr;   // "18V(H)"
+  QGroupBox* toneGroup = nullptr;        // "22KHz"
   QRadioButton* toneOffRadio = nullptr;  // "Off"
-  QRadioButton* toneOnRadio = nullptr;  // "On"
-  QPushButton* okButton = nullptr;        // "Ok"
+  QRadioButton* toneOnRadio = nullptr;   // "On"
+  QPushButton* okButton = nullptr;       // "Ok"
 
   // Shows the dialog for grid row `row` (memory row - 1) and loads the controls from that
   // row, discarding what they held. The main window decides whether it may open.

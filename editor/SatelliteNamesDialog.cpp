@@ -28,7 +28,8 @@ QPoint PlaceOnScreen(const QRect& designed) {
 }  // namespace
 
 SatelliteNamesDialog::SatelliteNamesDialog(MainWindow& main)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mainWindow_(main) {
+    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      mainWindow_(main) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Satellites"));
 
@@ -68,13 +69,16 @@ void SatelliteNamesDialog::Open() {
   activateWindow();
   okButton->setFocus();
   for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    nameEdits[static_cast<size_t>(i)]->setText(platform::ToQString(mainWindow_.satelliteNames.Name(i)));
+    nameEdits[static_cast<size_t>(i)]->setText(
+        platform::ToQString(mainWindow_.satelliteNames.Name(i)));
 }
 
 void SatelliteNamesDialog::onOk() {
   for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    mainWindow_.satelliteNames.SetName(i, platform::FromQString(nameEdits[static_cast<size_t>(i)]->text()));
-  RefreshSatelliteColumn(mainWindow_.channels, mainWindow_.satelliteNames, mainWindow_.satelliteIndex);
+    mainWindow_.satelliteNames.SetName(
+        i, platform::FromQString(nameEdits[static_cast<size_t>(i)]->text()));
+  RefreshSatelliteColumn(mainWindow_.channels, mainWindow_.satelliteNames,
+                         mainWindow_.satelliteIndex);
   hide();
 }
 

@@ -36,8 +36,7 @@ void SerialLink::FindInstrument() {
     if (abandoned_ || !port.Open(name)) continue;
     // The driver's settings, with the instrument's line settings over them.
     platform::CommSettings settings;
-    if (!port.GetSettings(settings) ||
-        !port.SetSettings(instrument::LineSettings(settings))) {
+    if (!port.GetSettings(settings) || !port.SetSettings(instrument::LineSettings(settings))) {
       ClosePort();
       continue;
     }
@@ -63,8 +62,8 @@ bool SerialLink::Probe() {
   WaitMs(kSettleMs);
   uint32_t waiting = 0;
   if (port.WaitingBytes(waiting) && waiting > 0) {
-    const long n = port.Read(tickArea_.data(),
-                             std::min(waiting, instrument::ReceiveBuffer::kCapacity));
+    const long n =
+        port.Read(tickArea_.data(), std::min(waiting, instrument::ReceiveBuffer::kCapacity));
     if (n > 0 && std::memchr(tickArea_.data(), instrument::kPrompt, static_cast<size_t>(n)))
       return true;
   }
@@ -121,7 +120,8 @@ void SerialLink::onReceivePoll() {
   uint32_t waiting = 0;
   // A count that fails (the adapter was pulled out) leaves nothing to read.
   if (!port.WaitingBytes(waiting) || waiting == 0) return;
-  if (waiting > instrument::kMaxWaitingBytes) platform::MessageBox("ERROR, Stat.cbInQue is out of bounds 1...", "");
+  if (waiting > instrument::kMaxWaitingBytes)
+    platform::MessageBox("ERROR, Stat.cbInQue is out of bounds 1...", "");
   const long n = port.Read(tickArea_.data(), std::min(waiting, instrument::kMaxWaitingBytes));
   if (n <= 0) return;
   const auto count = static_cast<uint32_t>(n);

@@ -36,11 +36,12 @@ class SerialLink : public QObject {
   instrument::ReceiveBuffer receiveBuffer;  // what the instrument sent since the last Clear
 
   QTimer receivePoll;  // receive poll, every 100 ms
-  QTimer waitTimer;  // one-shot timer behind WaitMs
+  QTimer waitTimer;    // one-shot timer behind WaitMs
   int promptTimeoutMs = kPromptTimeoutMs;
 
   // Tries COM1 to COM8 in turn with the carriage-return probe. Afterwards the port is open on
-  // the first one that answered with the prompt (the poll running, the receive buffer empty), or closed.
+  // the first one that answered with the prompt (the poll running, the receive buffer empty), or
+  // closed.
   void FindInstrument();
 
   // Hands the bytes to the port. Without an open port: the message "ERROR, No commport." and
@@ -54,7 +55,6 @@ class SerialLink : public QObject {
   // cleared. False when none came within promptTimeoutMs, or when the link was abandoned.
   bool WaitForPrompt();
   bool PromptReceived() const;
-
 
   // Closes the port (if open); it is then the invalid handle.
   void ClosePort();

@@ -4,9 +4,13 @@
 
 namespace headless {
 
-ScriptedDialogs::ScriptedDialogs() { platform::SetDialogService(this); }
+ScriptedDialogs::ScriptedDialogs() {
+  platform::SetDialogService(this);
+}
 
-ScriptedDialogs::~ScriptedDialogs() { platform::SetDialogService(nullptr); }
+ScriptedDialogs::~ScriptedDialogs() {
+  platform::SetDialogService(nullptr);
+}
 
 void ScriptedDialogs::QueueAnswer(platform::MsgAnswer answer, int pumpMs) {
   answers_.push_back({answer, pumpMs});
@@ -18,7 +22,8 @@ void ScriptedDialogs::QueueFile(std::optional<std::string> path, int pumpMs) {
 
 std::vector<std::string> ScriptedDialogs::MessageTexts() const {
   std::vector<std::string> texts;
-  for (const auto& m : messages_) texts.push_back(m.text);
+  for (const auto& m : messages_)
+    texts.push_back(m.text);
   return texts;
 }
 

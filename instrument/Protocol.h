@@ -29,7 +29,6 @@ constexpr const char* kGetChannelFormat = "GC%02d\r";
 constexpr const char* kWriteNameFormat = "WS%02d";  // then the name as 10 characters, then "\r"
 constexpr const char* kWriteChannelFormat = "WC%02d,%04d,%s,%d,%d,%05d,%d\r";
 constexpr const char* kDeleteChannelFormat = "WD%02d\r";
-constexpr const char* kChannelReplyPattern = "%d,%d,%10c,%d,%d,%d,%d";
 constexpr int kReplySkip = 4;
 
 // The instrument's own loader (.hex firmware).

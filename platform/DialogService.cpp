@@ -15,7 +15,9 @@ DialogService& Dialogs() {
   return Installed() ? *Installed() : qtDialogs;
 }
 
-void SetDialogService(DialogService* service) { Installed() = service; }
+void SetDialogService(DialogService* service) {
+  Installed() = service;
+}
 
 MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                      bool foreground) {

@@ -22,6 +22,8 @@ void ExitProcess(int status) {
   ::_exit(status);
 }
 
-void SetExitHandler(std::function<void(int)> handler) { Handler() = std::move(handler); }
+void SetExitHandler(std::function<void(int)> handler) {
+  Handler() = std::move(handler);
+}
 
 }  // namespace platform

@@ -7,14 +7,19 @@
 
 namespace platform {
 
-void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
-void WaitForNextEvent() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void WaitForNextEvent() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
   if (done()) return true;
   if (timeoutMs < 0) {
-    while (!done()) WaitForNextEvent();
+    while (!done())
+      WaitForNextEvent();
     return true;
   }
   // The wake timer guarantees that the wait ends at the deadline when nothing else happens.

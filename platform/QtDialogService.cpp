@@ -40,7 +40,8 @@ MsgAnswer QtDialogService::Message(const MessageRequest& request) {
 }
 
 bool QtDialogService::ChooseFile(const FileRequest& request, std::string& path) {
-  QFileDialog dialog(nullptr, ToQString(request.title), QFile::decodeName(request.initialDir.c_str()));
+  QFileDialog dialog(nullptr, ToQString(request.title),
+                     QFile::decodeName(request.initialDir.c_str()));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Neither dialog asks questions: the open dialog takes a name that does not exist, and the
   // save dialog writes over an existing file.

@@ -25,10 +25,12 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
   verticalHeader()->setHighlightSections(false);
-  for (int c = 1; c < colCount; ++c) setHorizontalHeaderItem(c - 1, new QTableWidgetItem());
+  for (int c = 1; c < colCount; ++c)
+    setHorizontalHeaderItem(c - 1, new QTableWidgetItem());
   for (int r = 1; r < rowCount; ++r) {
     setVerticalHeaderItem(r - 1, new QTableWidgetItem());
-    for (int c = 1; c < colCount; ++c) setItem(r - 1, c - 1, new QTableWidgetItem());
+    for (int c = 1; c < colCount; ++c)
+      setItem(r - 1, c - 1, new QTableWidgetItem());
   }
   // The corner button draws no text of its own; paint cell (0, 0) on it.
   corner_ = findChild<QAbstractButton*>();
@@ -65,10 +67,13 @@ void StringGrid::SetColWidth(int col, int width) {
     setColumnWidth(col - 1, width);
 }
 
-int StringGrid::Row() const { return currentRow() < 0 ? 1 : currentRow() + 1; }
+int StringGrid::Row() const {
+  return currentRow() < 0 ? 1 : currentRow() + 1;
+}
 
 void StringGrid::SetRow(int row) {
-  if (row >= 1 && row < rowCount_) setCurrentCell(row - 1, currentColumn() < 0 ? 0 : currentColumn());
+  if (row >= 1 && row < rowCount_)
+    setCurrentCell(row - 1, currentColumn() < 0 ? 0 : currentColumn());
 }
 
 bool StringGrid::HandleTypedKey(QKeyEvent* e) {

@@ -38,7 +38,8 @@ bool ReadTextFile(const std::string& path, std::string& text) {
   std::string raw;
   char buf[8192];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) raw.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+    raw.append(buf, n);
   const bool ok = !std::ferror(f);
   std::fclose(f);
   if (ok) text = FromTextMode(raw);
@@ -70,8 +71,7 @@ std::string ResolveTarget(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceFileContents(const std::string& requested, std::string_view bytes,
-                         std::string& error) {
+bool ReplaceFileContents(const std::string& requested, std::string_view bytes, std::string& error) {
   const std::string path = ResolveTarget(requested);
   const size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);

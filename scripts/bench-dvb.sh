@@ -4,5 +4,5 @@
 # a minute (the line carries 5760 bytes/s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh >/dev/null
+scripts/build.sh dvb_bench >/dev/null
 exec build/bench/downloader/dvb_bench 2>/dev/null

@@ -3,5 +3,5 @@
 # against the virtual instrument at the real line rate; prints the figures (about 25 seconds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/build.sh bench-editor
 exec build/bench/editor/bench-editor "$@"

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++            # the build
+  clang-format              # the format check of the test command
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core   # the windows (and Qt's offscreen platform)
   libgtest-dev              # the tests
   lpc21isp                  # the ISP tool the T/T2 download hands the port to

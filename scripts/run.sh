@@ -15,7 +15,9 @@ case "$program" in
   *) echo "usage: scripts/run.sh [chanedit|fwsend|fwbasic]" >&2; exit 2 ;;
 esac
 
-scripts/build.sh
+# Only what this starts: the program and the virtual instrument (the tests build with
+# scripts/test.sh).
+scripts/build.sh "$program" tarvisk-sim
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<'TXT'

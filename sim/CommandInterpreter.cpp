@@ -96,7 +96,8 @@ size_t CommandInterpreter::Receive(ModuleHost& host, std::string_view bytes) {
     } else if (line_.size() < kMaxTableLine) {
       line_ += c;
       const std::string_view word = instrument::kResetWord;
-      if (line_.size() >= word.size() && line_.compare(line_.size() - word.size(), word.size(), word) == 0)
+      if (line_.size() >= word.size() &&
+          line_.compare(line_.size() - word.size(), word.size(), word) == 0)
         line_.clear();
     } else {
       overlong_ = true;

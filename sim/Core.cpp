@@ -295,7 +295,9 @@ void Core::WriteOutput(Clock::time_point now, bool pace) {
     size_t size = piece.bytes.size() - piece.sent;
     if (paced) size = std::min(size, carried);
     if (size == 0) break;
-    const ssize_t n = ::write(master_, piece.bytes.data() + piece.sent, size);
+    const long n = transcript_.WriteAndRecord(
+        Transcript::Direction::kToProgram, std::string_view(piece.bytes).substr(piece.sent, size),
+        [this](std::string_view b) { return ::write(master_, b.data(), b.size()); });
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
       tx_.Idle();  // the program does not read: the line waits, as a UART held by flow control
@@ -305,8 +307,6 @@ void Core::WriteOutput(Clock::time_point now, bool pace) {
       BreakLine(std::string("cannot write to the line: ") + std::strerror(errno));
       return;
     }
-    transcript_.Record(Transcript::Direction::kToProgram,
-                       std::string_view(piece.bytes.data() + piece.sent, n));
     piece.sent += static_cast<size_t>(n);
     outQueued_ -= static_cast<size_t>(n);
     if (paced) {
@@ -321,10 +321,11 @@ void Core::WriteOutput(Clock::time_point now, bool pace) {
 
 bool Core::WriteFlowControl() {
   while (!flowControl_.empty()) {
-    const ssize_t n = ::write(master_, flowControl_.data(), flowControl_.size());
+    const long n = transcript_.WriteAndRecord(
+        Transcript::Direction::kToProgram, flowControl_,
+        [this](std::string_view b) { return ::write(master_, b.data(), b.size()); });
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;  // the line is full; poll() says when it takes bytes again
-    transcript_.Record(Transcript::Direction::kToProgram, std::string_view(flowControl_.data(), n));
     flowControl_.erase(0, static_cast<size_t>(n));
   }
   return true;

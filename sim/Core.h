@@ -107,9 +107,9 @@ class Core final : public ModuleHost {
   std::map<int, Clock::time_point> timers_;
   std::deque<Piece> out_;
   size_t outQueued_ = 0;
-  std::string flowControl_;     // XON/XOFF for the program, ahead of the queue
+  std::string flowControl_;      // XON/XOFF for the program, ahead of the queue
   bool holdingProgram_ = false;  // the last flow control byte for the program was XOFF
-  bool heldByProgram_ = false;  // the program sent XOFF
+  bool heldByProgram_ = false;   // the program sent XOFF
   bool lineBroken_ = false;
   LinePacer tx_;
   LinePacer rx_;

@@ -22,6 +22,16 @@ class Transcript {
 
   // Stamps the bytes with the current time; entries thus stay in the order of their times.
   void Record(Direction direction, std::string_view bytes);
+  // Puts bytes on the line with `write` (which returns how many of `bytes` it wrote, or a negative
+  // number) and records what it wrote, both under the transcript's lock: whoever reads the
+  // transcript once the bytes have arrived at the other end finds them recorded.
+  template <typename Write>
+  long WriteAndRecord(Direction direction, std::string_view bytes, Write write) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const long n = write(bytes);
+    if (n > 0) entries_.push_back(Entry{Clock::now(), direction, std::string(bytes.substr(0, n))});
+    return n;
+  }
 
   std::vector<Entry> Entries() const;
   std::string Received() const;  // every byte from the program, in order

@@ -15,13 +15,13 @@
 #include <string>
 
 #include "downloader/DownloaderWindow.h"
+#include "headless/ScriptedDialogs.h"
+#include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "instrument/LineSettings.h"
 #include "instrument/Protocol.h"
 #include "platform/Application.h"
 #include "platform/ExitProcess.h"
-#include "headless/ScriptedDialogs.h"
-#include "headless/TempDir.h"
 
 namespace {
 
@@ -75,10 +75,11 @@ int main(int argc, char** argv) {
 
   QElapsedTimer clock;
   qint64 imageStart = -1, imageEnd = -1;
-  QObject::connect(&window, &downloader::DownloaderWindow::StatusTextChanged, [&](const QString& text) {
-    // Said right after the header was written; the image follows at once.
-    if (text == "Downloading.") imageStart = clock.elapsed();
-  });
+  QObject::connect(&window, &downloader::DownloaderWindow::StatusTextChanged,
+                   [&](const QString& text) {
+                     // Said right after the header was written; the image follows at once.
+                     if (text == "Downloading.") imageStart = clock.elapsed();
+                   });
   auto log = window.link.onLog;
   window.link.onLog = [&](const std::string& text) {
     // The module says so once the last byte of the image has come over the line.

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 
 #include "DownloaderHarness.h"
-#include "platform/Pump.h"
 #include "headless/TempDir.h"
+#include "platform/Pump.h"
 
 using downloadertest::DownloaderHarness;
 using headless::TempDir;
@@ -63,5 +63,6 @@ TEST(ChannelTablesTransfer, WithoutAPortNothingLeavesAndNothingIsSaid) {
   EXPECT_TRUE(h.Dialogs().Messages().empty());
   EXPECT_EQ(h.Sent(), "");
   EXPECT_TRUE(h.Window().portMenu->isEnabled());
-  EXPECT_TRUE(h.Window().channelListsButton->isVisible());  // shown again at the end, as after any transfer
+  EXPECT_TRUE(
+      h.Window().channelListsButton->isVisible());  // shown again at the end, as after any transfer
 }

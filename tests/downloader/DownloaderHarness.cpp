@@ -16,7 +16,8 @@ DownloaderHarness::DownloaderHarness(downloader::Variant variant,
   oldDir_ = std::filesystem::current_path().string();
   std::filesystem::current_path(folder_.Path());
   ready_ = instrument_.Start(options);
-  ports_.push_back(std::make_unique<testsupport::ScopedEnv>("TARVISK_COM1", instrument_.DevicePath()));
+  ports_.push_back(
+      std::make_unique<testsupport::ScopedEnv>("TARVISK_COM1", instrument_.DevicePath()));
   for (int n = 2; n <= 8; ++n) {
     const std::string name = "TARVISK_COM" + std::to_string(n);
     ports_.push_back(std::make_unique<testsupport::ScopedEnv>(

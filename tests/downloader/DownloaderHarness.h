@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "downloader/DownloaderWindow.h"
-#include "sim/VirtualInstrument.h"
-#include "support/ScopedEnv.h"
 #include "headless/ScriptedDialogs.h"
 #include "headless/TempDir.h"
+#include "sim/VirtualInstrument.h"
+#include "support/ScopedEnv.h"
 
 namespace downloadertest {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
+#include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/DialogService.h"
-#include "headless/TempDir.h"
 
 using downloader::Variant;
 using downloadertest::DownloaderHarness;
-using platform::MsgAnswer;
 using headless::TempDir;
+using platform::MsgAnswer;
 
 namespace {
 
@@ -40,7 +40,8 @@ std::vector<std::string> Texts(const QSignalSpy& spy) {
 struct DvbRun {
   explicit DvbRun(const std::string& image, Variant variant = Variant::Full,
                   const sim::VirtualInstrument::Options& options = DownloaderHarness::QuickFlash())
-      : h(variant, options), labels(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged) {
+      : h(variant, options),
+        labels(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged) {
     const std::string path = h.Folder().File("dvb.bin");
     TempDir::Write(path, image);
     h.ChoosePort(1);
@@ -82,8 +83,8 @@ TEST(DvbDownload, SendsTheHeaderAndTheStuffedImageInPiecesAndEndsAfterTheSuccess
   EXPECT_EQ(Texts(run.labels),
             (std::vector<std::string>{"0% done", "41% done", "82% done", "100% done", "FLASHING"}));
   EXPECT_EQ(h.Window().statusLabel->text(), "This takes 1 minute.");
-  EXPECT_FALSE(h.Window().link.port.IsOpen());  // Exit closed it
-  EXPECT_FALSE(h.Window().portMenu->isEnabled());        // a transfer that ends is not released
+  EXPECT_FALSE(h.Window().link.port.IsOpen());     // Exit closed it
+  EXPECT_FALSE(h.Window().portMenu->isEnabled());  // a transfer that ends is not released
 }
 
 TEST(DvbDownload, TheHeaderIsNeverEscapedAndAnEmptyFileGoesStraightToFlashing) {

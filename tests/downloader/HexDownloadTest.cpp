@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "support/HexText.h"
+#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "sim/HexLoader.h"
 #include "sim/Transcript.h"
-#include "headless/TempDir.h"
+#include "support/HexText.h"
 
 using downloadertest::DownloaderHarness;
+using headless::TempDir;
 using hextest::Firmware;
 using platform::MsgAnswer;
-using headless::TempDir;
 
 namespace {
 
@@ -70,11 +70,13 @@ struct HexRun {
       else
         sentAtMessage.push_back(SettledSent(h, expectAtMessage));
     };
-    QObject::connect(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged, [this](const QString& text) {
-      const size_t i = labels.size();
-      labels.push_back(text.toStdString());
-      sentAtLabel.push_back(SettledSent(h, i < expectAtLabel.size() ? expectAtLabel[i] : ""));
-    });
+    QObject::connect(
+        &h.Window(), &downloader::DownloaderWindow::ProgressTextChanged,
+        [this](const QString& text) {
+          const size_t i = labels.size();
+          labels.push_back(text.toStdString());
+          sentAtLabel.push_back(SettledSent(h, i < expectAtLabel.size() ? expectAtLabel[i] : ""));
+        });
     h.ChoosePort(1);
   }
   static downloader::Variant Full() { return downloader::Variant::Full; }
@@ -188,8 +190,8 @@ TEST(HexDownload, SendsTheTextInBlocksOf100AndEndsWithTheLoadersReport) {
       EXPECT_TRUE(ProbesThen(run.sentAtLabel[i], run.expectAtLabel[i]))
           << c.what << " at " << run.labels[i];
 
-    EXPECT_FALSE(h.Window().link.port.IsOpen()) << c.what;  // Exit closed it
-    EXPECT_FALSE(h.Window().portMenu->isEnabled()) << c.what;        // and the window stays locked
+    EXPECT_FALSE(h.Window().link.port.IsOpen()) << c.what;     // Exit closed it
+    EXPECT_FALSE(h.Window().portMenu->isEnabled()) << c.what;  // and the window stays locked
   }
 }
 

@@ -21,18 +21,18 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "support/IspImage.h"
+#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "platform/Process.h"
 #include "platform/SerialPort.h"
 #include "sim/IspBootloader.h"
+#include "support/IspImage.h"
 #include "support/ScopedEnv.h"
-#include "headless/TempDir.h"
 
 using downloader::IspDownload;
 using downloadertest::DownloaderHarness;
-using platform::MsgAnswer;
 using headless::TempDir;
+using platform::MsgAnswer;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 

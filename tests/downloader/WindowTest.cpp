@@ -21,7 +21,8 @@ namespace {
 
 std::vector<std::string> VisibleSendButtons(downloader::DownloaderWindow& window) {
   std::vector<std::string> shown;
-  for (QPushButton* b : {window.instrumentFirmwareButton, window.dvbButton, window.tt2Button, window.channelListsButton})
+  for (QPushButton* b : {window.instrumentFirmwareButton, window.dvbButton, window.tt2Button,
+                         window.channelListsButton})
     if (b && b->isVisible()) shown.push_back(b->text().toStdString());
   return shown;
 }
@@ -147,7 +148,8 @@ TEST(DownloaderWindow, EverythingWaitingIsTakenInOrderInPiecesOfTheReadArea) {
   for (int i = 0; i < 25000; ++i)
     burst.push_back(static_cast<char>('a' + i % 26));
   h.Instrument().Say(burst);
-  ASSERT_TRUE(platform::PumpUntil([&] { return link.receiveBuffer.Count() >= burst.size(); }, 5000));
+  ASSERT_TRUE(
+      platform::PumpUntil([&] { return link.receiveBuffer.Count() >= burst.size(); }, 5000));
   EXPECT_EQ(link.receiveBuffer.Received(), burst);
   // Each piece is one entry of the log; together they are the burst.
   QString joined = h.Window().receivedLog->toPlainText().mid(6);

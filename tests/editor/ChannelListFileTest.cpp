@@ -9,8 +9,8 @@
 #include "editor/MemoryChannelTable.h"
 #include "editor/MemorySatelliteIndex.h"
 #include "editor/SatelliteNameTable.h"
-#include "platform/TextFile.h"
 #include "headless/TempDir.h"
+#include "platform/TextFile.h"
 
 using editor::ChannelTable;
 using Cells = std::array<std::string, 7>;

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "EditorFixture.h"
+#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "support/FileSizeLimit.h"
-#include "headless/TempDir.h"
 
 namespace editortest {
 namespace {

@@ -16,14 +16,15 @@ InstrumentTest::InstrumentTest() {
   for (int n = 1; n <= editor::SerialLink::kPortCount; ++n)
     SetPort(n, folder_.File("no-such-port-" + std::to_string(n)));
   platform::SetExitHandler([this](int status) { exits.push_back(status); });
-  QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged, [this](const std::string& text) {
-    statuses.push_back(text);
-    const auto action = statusActions_.find(text);
-    if (action == statusActions_.end()) return;
-    const std::function<void()> run = action->second;
-    statusActions_.erase(action);
-    run();
-  });
+  QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged,
+                   [this](const std::string& text) {
+                     statuses.push_back(text);
+                     const auto action = statusActions_.find(text);
+                     if (action == statusActions_.end()) return;
+                     const std::function<void()> run = action->second;
+                     statusActions_.erase(action);
+                     run();
+                   });
 }
 
 InstrumentTest::~InstrumentTest() {

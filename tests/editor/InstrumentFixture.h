@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "headless/TempDir.h"
 #include "sim/VirtualInstrument.h"
 #include "support/ScopedEnv.h"
-#include "headless/TempDir.h"
 
 namespace editortest {
 

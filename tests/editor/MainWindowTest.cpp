@@ -11,9 +11,9 @@
 
 #include "EditorFixture.h"
 #include "editor/ChannelTable.h"
+#include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
-#include "headless/TempDir.h"
 
 namespace editortest {
 namespace {

@@ -40,9 +40,12 @@ Shown ShownBy(const editor::MemoryDialog& memoryDialog) {
   // Exactly one radio button of each pair is on.
   EXPECT_NE(memoryDialog.volt13Radio->isChecked(), memoryDialog.volt18Radio->isChecked());
   EXPECT_NE(memoryDialog.toneOffRadio->isChecked(), memoryDialog.toneOnRadio->isChecked());
-  return {memoryDialog.windowTitle().toStdString(), memoryDialog.frequencyEdit->text().toStdString(),
-          memoryDialog.channelNameEdit->text().toStdString(), memoryDialog.serviceIdEdit->text().toStdString(),
-          memoryDialog.volt18Radio->isChecked(),   memoryDialog.toneOnRadio->isChecked(),
+  return {memoryDialog.windowTitle().toStdString(),
+          memoryDialog.frequencyEdit->text().toStdString(),
+          memoryDialog.channelNameEdit->text().toStdString(),
+          memoryDialog.serviceIdEdit->text().toStdString(),
+          memoryDialog.volt18Radio->isChecked(),
+          memoryDialog.toneOnRadio->isChecked(),
           memoryDialog.satelliteCombo->currentIndex()};
 }
 
@@ -180,7 +183,8 @@ TEST_F(MemoryDialog, LeavingForAnotherEditorWindowStoresButAnotherProgramDoesNot
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   OpenMemory(mainWindow, 30);
-  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &memoryDialog; }, 2000));
+  ASSERT_TRUE(
+      platform::PumpUntil([&] { return QApplication::activeWindow() == &memoryDialog; }, 2000));
   memoryDialog.frequencyEdit->setText("3333");
 
   // Another program takes the focus: no window of the editor is active.
@@ -196,7 +200,8 @@ TEST_F(MemoryDialog, LeavingForAnotherEditorWindowStoresButAnotherProgramDoesNot
 
   // The satellite names dialog is a window of the editor too.
   OpenMemory(mainWindow, 31);
-  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &memoryDialog; }, 2000));
+  ASSERT_TRUE(
+      platform::PumpUntil([&] { return QApplication::activeWindow() == &memoryDialog; }, 2000));
   memoryDialog.frequencyEdit->setText("4444");
   namesDialog.Open();
   EXPECT_TRUE(platform::PumpUntil([&] { return !memoryDialog.isVisible(); }, 2000));

@@ -57,10 +57,12 @@ TEST_F(NamesDialog, LeavingStoresNothingAndReopeningDiscardsWhatWasTyped) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   namesDialog.Open();
-  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &namesDialog; }, 2000));
+  ASSERT_TRUE(
+      platform::PumpUntil([&] { return QApplication::activeWindow() == &namesDialog; }, 2000));
   namesDialog.nameEdits[3]->setText("Typed");
   mainWindow.activateWindow();
-  ASSERT_TRUE(platform::PumpUntil([&] { return QApplication::activeWindow() == &mainWindow; }, 2000));
+  ASSERT_TRUE(
+      platform::PumpUntil([&] { return QApplication::activeWindow() == &mainWindow; }, 2000));
   EXPECT_TRUE(namesDialog.isVisible());
   EXPECT_EQ(namesDialog.nameEdits[3]->text(), "Typed");
   EXPECT_EQ(mainWindow.satelliteNames.Name(3), "Sat 3");

@@ -33,7 +33,8 @@ TEST(ReceiveBuffer, RefusesAnAppendThatWouldFillItAndKeepsWhatItHad) {
     EXPECT_EQ(Append(buffer, std::string(c.added, 'b')), c.taken) << c.before << "+" << c.added;
     const uint32_t expected = c.taken ? c.before + c.added : c.before;
     EXPECT_EQ(buffer.Count(), expected) << c.before << "+" << c.added;
-    EXPECT_EQ(buffer.Received(), std::string(c.before, 'a') + std::string(expected - c.before, 'b'));
+    EXPECT_EQ(buffer.Received(),
+              std::string(c.before, 'a') + std::string(expected - c.before, 'b'));
   }
 }
 

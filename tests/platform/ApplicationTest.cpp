@@ -5,9 +5,9 @@
 #include <QObject>
 #include <stdexcept>
 
+#include "headless/ScriptedDialogs.h"
 #include "platform/Application.h"
 #include "platform/Pump.h"
-#include "headless/ScriptedDialogs.h"
 
 namespace {
 

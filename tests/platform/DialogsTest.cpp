@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "headless/ScriptedDialogs.h"
 #include "platform/FileDialog.h"
 #include "platform/QtDialogService.h"
-#include "headless/ScriptedDialogs.h"
 
 using platform::WithDefaultExtension;
 
@@ -16,7 +16,8 @@ TEST(FileDialog, DefaultExtensionGoesOnlyOnNamesWithoutOne) {
       {"/tmp/a.b/list", "clf", "/tmp/a.b/list.clf"},  // a dot in a folder does not count
       {"list", "", "list"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.expected) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.expected) << c.path;
 }
 
 TEST(FileDialog, ExecuteAsksTheServiceAndKeepsTheLastName) {

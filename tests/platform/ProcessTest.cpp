@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "support/ScopedEnv.h"
 #include "headless/TempDir.h"
+#include "support/ScopedEnv.h"
 
-using platform::Process;
 using headless::TempDir;
+using platform::Process;
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <thread>
 
+#include "headless/TempDir.h"
 #include "instrument/LineSettings.h"
 #include "platform/Pump.h"
 #include "support/ScopedEnv.h"
-#include "headless/TempDir.h"
 
 using platform::CommSettings;
 using platform::SerialPort;

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "headless/TempDir.h"
 #include "platform/TextFile.h"
 #include "support/FileSizeLimit.h"
-#include "headless/TempDir.h"
 
+using headless::TempDir;
 using platform::FromTextMode;
 using platform::ToTextMode;
-using headless::TempDir;
 
 TEST(TextMode, ReadingDropsCrAndStopsAtCtrlZ) {
   struct Case {

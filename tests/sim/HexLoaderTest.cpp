@@ -9,9 +9,9 @@
 #include <cctype>
 #include <string>
 
-#include "support/HexText.h"
 #include "sim/InstrumentLink.h"
 #include "sim/Transcript.h"
+#include "support/HexText.h"
 
 using hextest::Firmware;
 using hextest::Record;

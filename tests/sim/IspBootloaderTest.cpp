@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/IspImage.h"
 #include "sim/InstrumentLink.h"
 #include "sim/UuCodec.h"
+#include "support/IspImage.h"
 
 using sim::IspBootloader;
 using simtest::InstrumentLink;

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "support/IspImage.h"
+#include "headless/TempDir.h"
 #include "platform/Process.h"
 #include "sim/IspBootloader.h"
 #include "sim/VirtualInstrument.h"
-#include "headless/TempDir.h"
+#include "support/IspImage.h"
 
 using sim::IspBootloader;
 

@@ -9,8 +9,8 @@
 
 #include "ProgramPort.h"
 #include "SimProgramRun.h"
-#include "support/ScopedEnv.h"
 #include "headless/TempDir.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
