@@ -68,7 +68,7 @@ desktop_key() {
   ' "$1"
 }
 
-# XPath over a file, ignoring namespaces is left to the expression (local-name()).
+# The result of an XPath expression over an XML file (empty when it does not apply).
 xpath() {
   xmllint --xpath "$2" "$1" 2>/dev/null
 }
@@ -77,7 +77,7 @@ check_files() {
   need xmllint libxml2-utils
   local p id desktop icon info exec types type
   for p in "${programs[@]}"; do
-    [ -f "$prefix/bin/$p" ] && [ -x "$prefix/bin/$p" ] || fail "bin/$p is missing or not executable"
+    [[ -f "$prefix/bin/$p" && -x "$prefix/bin/$p" ]] || fail "bin/$p is missing or not executable"
     [ -f "$man1/$p.1.gz" ] || fail "share/man/man1/$p.1.gz is missing"
   done
   for id in "${desktop_ids[@]}"; do
@@ -91,7 +91,7 @@ check_files() {
         fail "$id.desktop: Icon= is '$(desktop_key "$desktop" Icon)', not its own id '$id'"
       exec=$(desktop_key "$desktop" Exec)
       exec=${exec%% *}
-      [ -n "$exec" ] && [ -x "$prefix/bin/$exec" ] ||
+      [[ -n "$exec" && -x "$prefix/bin/$exec" ]] ||
         fail "$id.desktop: Exec= starts '$exec', which is not an installed program in bin/"
     fi
     if [ ! -f "$icon" ]; then
@@ -214,10 +214,11 @@ check_man() {
       fail "$p --help failed:"$'\n'"$(cat "$work/help")"
       continue
     fi
-    for option in $(grep -o -E -- '--[a-z][a-z0-9-]*' "$work/help" | sort -u); do
-      zcat "$page" | grep -q -F -- "${option//-/\\-}" ||
+    # The page writes an option as roff does (\-\-name); a longer name does not count.
+    while read -r option; do
+      zcat "$page" | grep -q -E -- "${option//-/\\\\-}(\$|[^a-z0-9\\])" ||
         fail "$p --help names $option, its man page does not"
-    done
+    done < <(grep -o -E -- '--[a-z][a-z0-9-]*' "$work/help" | sort -u)
   done
 }
 
