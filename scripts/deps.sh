@@ -10,6 +10,8 @@ packages=(
   libgtest-dev              # the tests
   lpc21isp                  # the ISP tool the T/T2 download hands the port to
   xvfb xauth                # a virtual display for machines without one
+  desktop-file-utils appstream shared-mime-info libxml2-utils man-db   # the install checks
+  dpkg-dev file             # the Debian package (dpkg-shlibdeps, which needs file)
 )
 
 missing=()

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and makes the Debian package of the tool set with CPack
+# (configuration in cmake/Packaging.cmake). Prints the path of the .deb it made; install it with
+#   sudo apt install ./<that path>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh >&2
+out=build/package
+rm -rf "$out"
+cpack --config build/CPackConfig.cmake -B "$out" >&2
+debs=("$out"/*.deb)
+if [ ! -f "${debs[0]}" ]; then
+  echo "package.sh: cpack made no .deb in $out" >&2
+  exit 1
+fi
+realpath "${debs[0]}"
