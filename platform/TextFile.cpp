@@ -73,6 +73,18 @@ std::string ResolveTarget(const std::string& path) {
 
 bool ReplaceFileContents(const std::string& requested, std::string_view bytes, std::string& error) {
   const std::string path = ResolveTarget(requested);
+  struct stat st;
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  // A file that may not be written stays as it is. The rename below needs only the folder's
+  // permission, and root may write any file: so the owner's write bit counts, not access() alone.
+  if (exists && !(st.st_mode & S_IWUSR)) {
+    error = std::strerror(EACCES);
+    return false;
+  }
+  if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
   const size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -86,9 +98,8 @@ bool ReplaceFileContents(const std::string& requested, std::string_view bytes, s
     return false;
   }
   const std::string tmp(name.data());
-  struct stat st;
   mode_t mode = 0666;
-  if (::stat(path.c_str(), &st) == 0) {
+  if (exists) {
     mode = st.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);

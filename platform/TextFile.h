@@ -23,7 +23,9 @@ bool ReadTextFile(const std::string& path, std::string& text);
 // Writes `bytes` as the new content of `path` without ever leaving a half-written file: they go
 // to a temporary file in the same folder, which replaces the target only once everything was
 // written and flushed to the disk. The target's permissions are kept, and a symbolic link is
-// followed. On failure the target is as it was, and `error` holds the system's reason.
+// followed. A target that may not be written is refused ("Permission denied"): one whose owner
+// has no write permission counts as such even for root, whom the system lets write any file.
+// On failure the target is as it was, and `error` holds the system's reason.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string& error);
 
 // A file opened for reading in text mode, one character at a time.

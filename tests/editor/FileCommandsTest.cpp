@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -112,6 +113,25 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   ASSERT_EQ(dialogs.Messages().size(), 2u);
   EXPECT_EQ(dialogs.Messages()[1].text,
             "ERROR, Can't save file '" + target + "'.\r\nFile too large");
+}
+
+// Root may write any file, and the save replaces the file by a rename that only needs the
+// folder: a list its owner may not write is still refused, and stays as it was.
+TEST_F(FileCommands, AListItsOwnerMayNotWriteIsNotReplaced) {
+  TempDir dir;
+  Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
+  const std::string target = dir.File("kept.clf");
+  TempDir::Write(target, "the user's list\r\n");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  dialogs.QueueFile(target);
+  mainWindow.onFileSave();
+
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].text,
+            "ERROR, Can't save file '" + target + "'.\r\nPermission denied");
+  EXPECT_EQ(dialogs.Messages()[0].title, "");
+  EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");
+  EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -107,4 +108,59 @@ TEST(ReplaceFileContents, AFailureLeavesTheOldFileAndSaysWhy) {
   for (auto& e : std::filesystem::directory_iterator(dir.Path()))
     (void)e, ++entries;
   EXPECT_EQ(entries, 1);  // the temporary file was removed
+}
+
+namespace {
+
+std::string ModeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+  return text;
+}
+
+}  // namespace
+
+// The replacing rename needs only the folder's permission, and root may write any file: the
+// target's own mode decides, as it did for the save that wrote into the file.
+TEST(ReplaceFileContents, ATargetItsOwnerMayNotWriteStaysAsItWas) {
+  struct Case {
+    mode_t mode;
+    bool viaLink;
+    bool replaced;
+  } cases[] = {
+      {0444, false, false}, {0400, false, false}, {0066, false, false}, {0000, false, false},
+      {0444, true, false},  {0644, false, true},  {0200, false, true},  {0600, true, true},
+  };
+  for (const auto& c : cases) {
+    const std::string what = ModeText(c.mode) + (c.viaLink ? " through a link" : "");
+    TempDir dir;
+    const std::string target = dir.File("list.clf");
+    TempDir::Write(target, "the user's list");
+    ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+    if (::geteuid() == 0) {
+      // The check must not rest on access(): for root it says every file may be written.
+      EXPECT_EQ(::access(target.c_str(), W_OK), 0) << what;
+    }
+    const std::string chosen = c.viaLink ? dir.File("link.clf") : target;
+    if (c.viaLink) {
+      ASSERT_EQ(::symlink(target.c_str(), chosen.c_str()), 0);
+    }
+
+    std::string error;
+    EXPECT_EQ(platform::ReplaceFileContents(chosen, "new", error), c.replaced) << what;
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << what;
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path()))
+      (void)e, ++entries;
+    EXPECT_EQ(entries, c.viaLink ? 2 : 1) << what;  // no temporary file left
+    ::chmod(target.c_str(), 0600);                  // so that the test can read it
+    if (c.replaced) {
+      EXPECT_EQ(TempDir::Read(target), "new") << what;
+    } else {
+      EXPECT_EQ(TempDir::Read(target), "the user's list") << what;
+      EXPECT_EQ(error, "Permission denied") << what;
+    }
+  }
 }
