@@ -13,7 +13,7 @@ std::string WriteChannelList(const ChannelTable& table, const SatelliteNameTable
                              const MemorySatelliteIndex& index) {
   std::string text;
   for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    text += NameField(names.Name(i));
+    text += FileNameField(names.Name(i));
   text += '\n';
   for (int memory = 0; memory < MemorySatelliteIndex::kCount; ++memory) {
     const ChannelRecord record = RecordFromTable(table, index, memory);

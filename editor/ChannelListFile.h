@@ -19,7 +19,8 @@ class ChannelTable;
 class MemorySatelliteIndex;
 class SatelliteNameTable;
 
-// The file's text for the table; the table is not changed.
+// The file's text for the table; the table is not changed. A CR, LF or Ctrl-Z in a name is
+// written as a blank (FileNameField), so that the file always loads back whole.
 std::string WriteChannelList(const ChannelTable& table, const SatelliteNameTable& names,
                              const MemorySatelliteIndex& index);
 

@@ -9,6 +9,7 @@
 #include "editor/SatelliteNameTable.h"
 #include "editor/TextScanner.h"
 #include "instrument/Protocol.h"
+#include "platform/TextFile.h"
 
 namespace editor {
 namespace {
@@ -24,6 +25,13 @@ std::string NameField(std::string_view text) {
   return field;
 }
 
+std::string FileNameField(std::string_view text) {
+  std::string field = NameField(text);
+  for (char& c : field)
+    if (c == '\r' || c == '\n' || c == platform::kCtrlZ) c = ' ';
+  return field;
+}
+
 bool ScanChannelRecord(TextScanner& in, ChannelRecord& record) {
   return in.Int(record.memory) && in.Literal(',') && in.Int(record.frequency) && in.Literal(',') &&
          in.Chars(instrument::kNameLength, record.name) && in.Literal(',') &&
@@ -32,7 +40,9 @@ bool ScanChannelRecord(TextScanner& in, ChannelRecord& record) {
 }
 
 std::string FormatChannelFields(const ChannelRecord& record) {
-  return FormatChannelRecord("%02d,%04d,%s,%d,%d,%05d,%d", record);
+  ChannelRecord inFile = record;
+  inFile.name = FileNameField(record.name);
+  return FormatChannelRecord("%02d,%04d,%s,%d,%d,%05d,%d", inFile);
 }
 
 std::string FormatChannelRecord(const char* format, const ChannelRecord& record) {

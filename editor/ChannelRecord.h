@@ -26,6 +26,11 @@ struct ChannelRecord {
 // to 10 characters or cut after 10.
 std::string NameField(std::string_view text);
 
+// A name's field as the channel list file holds it: NameField with each byte that a text file
+// cannot carry as a blank. A CR is dropped and a Ctrl-Z ends the text when the file is read, and
+// an LF would break the line; any one of them would cost the name and everything after it.
+std::string FileNameField(std::string_view text);
+
 // Reads the seven fields with "%d,%d,%10c,%d,%d,%d,%d". False as soon as one does not convert;
 // `record` then holds whatever was converted before.
 bool ScanChannelRecord(TextScanner& in, ChannelRecord& record);
@@ -34,7 +39,8 @@ bool ScanChannelRecord(TextScanner& in, ChannelRecord& record);
 // name, 18V, 22kHz, service ID, satellite), the name as its 10-character field.
 std::string FormatChannelRecord(const char* format, const ChannelRecord& record);
 
-// The fields as a channel list file line holds them: "%02d,%04d,%s,%d,%d,%05d,%d".
+// The fields as a channel list file line holds them: "%02d,%04d,%s,%d,%d,%05d,%d", the name as
+// its FileNameField.
 std::string FormatChannelFields(const ChannelRecord& record);
 
 // The fields of memory n as the table holds them: Freq and Service ID read as leading numbers,

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/ChannelCommands.h"
 #include "editor/ChannelListFile.h"
+#include "editor/ChannelRecord.h"
 #include "editor/ChannelTable.h"
 #include "editor/MemoryChannelTable.h"
 #include "editor/MemorySatelliteIndex.h"
@@ -269,5 +271,56 @@ TEST(ChannelListFile, ReadsWhatTheTextHolds) {
     }
     for (int col = 0; col < 7; ++col)
       EXPECT_EQ(t.table.Cells(col, 0), editor::kChannelTableHeaders[col]);
+  }
+}
+
+// A name read from the meter may hold any byte. CR and Ctrl-Z do not survive a text-mode read,
+// and an LF would break the line in two: in the file each of them is a blank, so that the file
+// loads back whole. The table, and the commands sent to the meter, keep the name as it is.
+TEST(ChannelListFile, BytesTheTextFormatCannotCarryAreSavedAsBlanks) {
+  struct Case {
+    const char* what;
+    std::string name, saved;  // as the table holds it, and as the file holds it
+  } cases[] = {
+      {"CR", "AB\rCD", "AB CD     "},
+      {"LF", "AB\nCD", "AB CD     "},
+      {"Ctrl-Z",
+       "AB\x1a"
+       "CD",
+       "AB CD     "},
+      {"all three, at both ends", "\r\nX\x1aY\n\n\r\r\x1a", "  X Y     "},
+      {"every other byte as it stands", "\t,%s\x7f\xff\x01", "\t,%s\x7f\xff\x01   "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tables t;
+    t.names.SetName(2, c.name);
+    t.Fill(5, {"  5", "3900", "Before", "13V", "Off", "1", ""}, 0);
+    t.Fill(6, {"  6", "11778", c.name, "18V", "On", "28", ""}, 2);
+    t.Fill(7, {"  7", "12000", "After", "13V", "On", "3", ""}, 9);
+    const std::string text = t.Write();
+
+    std::vector<std::string> names = DefaultNames();
+    names[2] = c.saved;
+    EXPECT_EQ(text, NameLine(names) + "05,3900,Before    ,0,0,00001,0\n06,11778," + c.saved +
+                        ",1,1,00028,2\n07,12000,After     ,0,1,00003,9\n");
+    // The table and the meter's commands are not changed by saving.
+    EXPECT_EQ(t.names.Name(2), c.name);
+    EXPECT_EQ(t.table.Cells(ChannelTable::kColName, 7), c.name);
+    const std::string asItIs = Padded({c.name})[0];
+    EXPECT_EQ(editor::WriteNameCommand(2, t.names.Name(2)), "WS02" + asItIs + "\r");
+    EXPECT_EQ(editor::WriteChannelCommand(editor::RecordFromTable(t.table, t.index, 6)),
+              "WC06,11778," + asItIs + ",1,1,00028,2\r");
+
+    // Through the file's bytes and back: every memory, the one after it as well.
+    Tables loaded;
+    loaded.Read(platform::FromTextMode(platform::ToTextMode(text)));
+    const std::vector<std::string> padded = Padded(names);
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(loaded.names.Name(i), padded[i]) << i;
+    EXPECT_EQ(loaded.Row(5), (Cells{"  5", "3900", "Before    ", "13V", "Off", "1", padded[0]}));
+    EXPECT_EQ(loaded.Row(6), (Cells{"  6", "11778", c.saved, "18V", "On", "28", c.saved}));
+    EXPECT_EQ(loaded.Row(7), (Cells{"  7", "12000", "After     ", "13V", "On", "3", padded[9]}));
+    EXPECT_EQ(loaded.Write(), text);
   }
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "EditorFixture.h"
+#include "InstrumentFixture.h"
 #include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "support/FileSizeLimit.h"
@@ -132,6 +133,48 @@ TEST_F(FileCommands, AListItsOwnerMayNotWriteIsNotReplaced) {
   EXPECT_EQ(dialogs.Messages()[0].title, "");
   EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
+}
+
+using NamesFromTheMeter = InstrumentTest;
+
+// Names read from the meter with a CR, an LF or a Ctrl-Z in them: saved, the list loads back
+// whole, every memory after them included; the grid keeps the names as the meter gave them.
+TEST_F(NamesFromTheMeter, ASavedListLoadsBackWhole) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  sim::ChannelStore::Names names;
+  for (size_t i = 0; i < names.size(); ++i)
+    names[i] = sim::ChannelStore::FitName("Sat " + std::to_string(i));
+  names[1] = "Two\r\nLines";
+  instrument.Store().Replace(names, sim::ChannelStore::Memories());
+  instrument.Store().SetMemory(10, {11034, "Bad\rName", 0, 1, 1001, 1});
+  instrument.Store().SetMemory(11, {12188, "End\x1aHere", 1, 0, 2203, 0});
+  instrument.Store().SetMemory(12, {10992, "Line\nFeed", 0, 0, 305, 1});
+  instrument.Store().SetMemory(60, {3900, "Later", 1, 1, 7, 2});
+  mainWindow.onInstrumentRead();
+  ASSERT_TRUE(dialogs.Messages().empty());
+  ASSERT_EQ(Row(10)[2], "Bad\rName  ");
+  const std::vector<Cells> read = AllRows();
+
+  TempDir dir;
+  dialogs.QueueFile(dir.File("meter.clf"));
+  mainWindow.onFileSave();
+  EXPECT_EQ(AllRows(), read);  // the grid keeps the names as they are
+  EXPECT_EQ(mainWindow.satelliteNames.Name(1), "Two\r\nLines");
+  const std::string saved = TempDir::Read(dir.File("meter.clf"));
+  EXPECT_EQ(saved.substr(10, 10), "Two  Lines");
+  EXPECT_NE(saved.find("\r\n10,11034,Bad Name  ,0,1,01001,1\r\n11,12188,End Here  ,1,0,02203,0"
+                       "\r\n12,10992,Line Feed ,0,0,00305,1\r\n60,3900,Later     ,1,1,00007,2\r\n"),
+            std::string::npos)
+      << saved;
+
+  Fill(60, {" 60", "1", "Changed", "13V", "Off", "1", ""}, 0);
+  dialogs.QueueFile(dir.File("meter.clf"));
+  mainWindow.onFileLoad();
+  EXPECT_EQ(Row(10), (Cells{" 10", "11034", "Bad Name  ", "13V", "On", "1001", "Two  Lines"}));
+  EXPECT_EQ(Row(11), (Cells{" 11", "12188", "End Here  ", "18V", "Off", "2203", "Sat 0     "}));
+  EXPECT_EQ(Row(12), (Cells{" 12", "10992", "Line Feed ", "13V", "Off", "305", "Two  Lines"}));
+  EXPECT_EQ(Row(60), (Cells{" 60", "3900", "Later     ", "18V", "On", "7", "Sat 2     "}));
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 }  // namespace
