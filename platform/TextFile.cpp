@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -32,18 +33,63 @@ std::string ToTextMode(std::string_view text) {
   return raw;
 }
 
+namespace {
+
+// The reason given for a file that is not a regular one.
+int NotRegularError(const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+}
+
+// Opens `path` for reading when it is a regular file, else -1 with errno set. Anything else is
+// refused before it is opened (opening a serial port raises its lines), and once more after,
+// should the name have changed hands in between; for that case the open does not wait either
+// (O_NONBLOCK: a FIFO without a writer would keep it waiting for one).
+int OpenRegularFile(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  if (!S_ISREG(st.st_mode)) {
+    errno = NotRegularError(st);
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int error = 0;
+  if (::fstat(fd, &st) != 0)
+    error = errno;
+  else if (!S_ISREG(st.st_mode))
+    error = NotRegularError(st);
+  if (error != 0) {
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
 bool ReadTextFile(const std::string& path, std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
   std::string raw;
   char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-    raw.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (ok) text = FromTextMode(raw);
-  return ok;
+  int error = 0;
+  while (raw.size() < kTextFileReadLimit) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, kTextFileReadLimit - raw.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    raw.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (error != 0) {
+    errno = error;
+    return false;
+  }
+  text = FromTextMode(raw);
+  return true;
 }
 
 namespace {
@@ -128,8 +174,10 @@ bool ReplaceFileContents(const std::string& requested, std::string_view bytes, s
 
 bool TextFileReader::Open(const std::string& path) {
   Close();
-  file_ = std::fopen(path.c_str(), "rb");
-  ended_ = false;
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) ::close(fd);
   return file_ != nullptr;
 }
 

@@ -4,6 +4,7 @@
 // first Ctrl-Z (0x1A); writing ("wt") turns each LF into CR LF. Bytes are never converted
 // otherwise.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,13 +12,19 @@
 namespace platform {
 
 constexpr char kCtrlZ = 0x1A;
+// The most of a file that ReadTextFile reads (1 MiB); what lies beyond is taken as not there.
+constexpr size_t kTextFileReadLimit = 1024 * 1024;
 
 // The text a text-mode read of `raw` yields.
 std::string FromTextMode(std::string_view raw);
 // The bytes a text-mode write of `text` puts into the file.
 std::string ToTextMode(std::string_view text);
 
-// Reads a whole file in text mode. False when the file cannot be opened or read.
+// Reads a file in text mode: at most its first kTextFileReadLimit bytes. Only a regular file is
+// read. A device, a FIFO or a folder is refused without being opened: /dev/zero never ends, a
+// FIFO without a writer would keep the open waiting, and opening a serial port raises its lines.
+// False when the file is not a regular one, cannot be opened or cannot be read; errno says why
+// (EINVAL for a device or FIFO, EISDIR for a folder).
 bool ReadTextFile(const std::string& path, std::string& text);
 
 // Writes `bytes` as the new content of `path` without ever leaving a half-written file: they go
@@ -36,6 +43,8 @@ class TextFileReader {
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
+  // Opens a regular file; anything else is refused as ReadTextFile refuses it. The file is read
+  // to its end however long it is: it is taken a character at a time, never held whole.
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   // The next character (0..255), or EOF at the end of the file or its first Ctrl-Z.

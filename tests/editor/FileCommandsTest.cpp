@@ -135,6 +135,45 @@ TEST_F(FileCommands, AListItsOwnerMayNotWriteIsNotReplaced) {
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
+// What lies beyond the first megabyte of a file is not there: a list that goes on past it loads
+// up to the line the limit cuts, and nothing after it.
+TEST_F(FileCommands, ALoadReadsNoMoreThanAMegabyte) {
+  TempDir dir;
+  std::string raw = std::string(100, ' ') + "\r\n";
+  const std::string line = "01,3900,Repeated  ,1,0,00007,0\r\n";
+  while (raw.size() + line.size() <= (1u << 20))
+    raw += line;
+  raw += "99,12000,Beyond    ,0,0,00001,0\r\n";  // starts before the limit, ends after it
+  raw += "98,12000,Beyond    ,0,0,00001,0\r\n";
+  TempDir::Write(dir.File("long.clf"), raw);
+  Fill(20, {" 20", "4000", "Replaced", "13V", "Off", "1", ""}, 3);
+
+  dialogs.QueueFile(dir.File("long.clf"));
+  mainWindow.onFileLoad();
+  EXPECT_EQ(Row(1), (Cells{"  1", "3900", "Repeated  ", "18V", "Off", "7", "          "}));
+  EXPECT_EQ(Row(20), EmptyRow(20));
+  EXPECT_EQ(Row(98), EmptyRow(98));
+  EXPECT_EQ(Row(99), EmptyRow(99));
+}
+
+// Choosing a device or a FIFO loads nothing and leaves the table alone, at once: nothing waits
+// for a FIFO's writer. (/dev/zero, which never ends, is refused the same way; the platform's
+// tests read it with the memory limited.)
+TEST_F(FileCommands, DevicesAndFifosAreNotLoaded) {
+  TempDir dir;
+  const std::string fifo = dir.File("pipe.clf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Fill(20, {" 20", "4000", "Keep", "13V", "Off", "1", "Sat 3"}, 3);
+  const Cells before = Row(20);
+  for (const std::string& path : {fifo, std::string("/dev/null")}) {
+    dialogs.QueueFile(path);
+    mainWindow.onFileLoad();
+    EXPECT_EQ(Row(20), before) << path;
+    EXPECT_EQ(mainWindow.satelliteNames.Name(0), "Sat 0") << path;
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 using NamesFromTheMeter = InstrumentTest;
 
 // Names read from the meter with a CR, an LF or a Ctrl-Z in them: saved, the list loads back

@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "headless/TempDir.h"
 #include "platform/TextFile.h"
@@ -163,4 +169,130 @@ TEST(ReplaceFileContents, ATargetItsOwnerMayNotWriteStaysAsItWas) {
       EXPECT_EQ(error, "Permission denied") << what;
     }
   }
+}
+
+// A channel list is a few kilobytes: what lies beyond the limit is taken as not there.
+TEST(ReadTextFile, ReadsNoMoreThanTheLimit) {
+  constexpr size_t kLimit = platform::kTextFileReadLimit;
+  static_assert(kLimit == 1024 * 1024);
+  const std::string body(kLimit - 4, 'a');
+  struct Case {
+    const char* what;
+    std::string raw, text;
+  } cases[] = {
+      {"exactly the limit", body + "bcde", body + "bcde"},
+      {"one byte more", body + "bcdef", body + "bcde"},
+      {"far more", body + "bcd" + std::string(3 * kLimit, 'x'), body + "bcdx"},
+      {"CR bytes count as read", body + "\r\r\r\rxyz", body},
+      {"a Ctrl-Z beyond the limit is not seen", body + "bcd\r\n\x1a", body + "bcd"},
+      {"a Ctrl-Z within it still ends the text",
+       body + "b\x1a"
+              "cd",
+       body + "b"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    TempDir::Write(dir.File("big.clf"), c.raw);
+    std::string text = "old";
+    EXPECT_TRUE(platform::ReadTextFile(dir.File("big.clf"), text)) << c.what;
+    EXPECT_EQ(text.size(), c.text.size()) << c.what;
+    EXPECT_TRUE(text == c.text) << c.what;  // not printed: a megabyte
+  }
+}
+
+namespace {
+
+// Runs `call` on a thread of its own. A call that still waits after 10 s is freed by `release`
+// and counts as hung.
+bool ReturnsInTime(const std::function<void()>& call, const std::function<void()>& release) {
+  std::promise<void> returned;
+  std::future<void> done = returned.get_future();
+  std::thread caller([&] {
+    call();
+    returned.set_value();
+  });
+  const bool inTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  if (!inTime) release();
+  caller.join();
+  return inTime;
+}
+
+// Frees a reader that waits for a writer of `fifo`: a writer that comes and goes.
+std::function<void()> WriterComesAndGoes(const std::string& fifo) {
+  return [fifo] {
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  };
+}
+
+}  // namespace
+
+// Devices, FIFOs and folders are not files to load: they are refused without waiting for them.
+// Nothing is opened that is not a regular file (a serial port would raise its lines).
+TEST(ReadTextFile, OnlyRegularFilesAreReadAndNothingWaitsForAWriter) {
+  TempDir dir;
+  const std::string fifo = dir.File("pipe.clf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder.clf"));
+  for (const std::string& path : {fifo, std::string("/dev/null"), dir.File("folder.clf")}) {
+    std::string text = "old";
+    bool read = true;
+    EXPECT_TRUE(
+        ReturnsInTime([&] { read = platform::ReadTextFile(path, text); }, WriterComesAndGoes(fifo)))
+        << path;
+    EXPECT_FALSE(read) << path;
+    EXPECT_EQ(text, "old") << path;
+
+    platform::TextFileReader reader;
+    bool opened = true;
+    EXPECT_TRUE(ReturnsInTime([&] { opened = reader.Open(path); }, WriterComesAndGoes(fifo)))
+        << path;
+    EXPECT_FALSE(opened) << path;
+    EXPECT_FALSE(reader.IsOpen()) << path;
+    EXPECT_EQ(reader.Get(), EOF) << path;
+    EXPECT_EQ(reader.RawSize(), 0) << path;
+  }
+
+  // A FIFO whose writer has written and stays is refused as well: a load never waits for its end.
+  int writer = ::open(fifo.c_str(), O_RDWR);  // holds the FIFO open for writing
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "x\n", 2), 2);
+  const auto writerLeaves = [&writer] {
+    ::close(writer);
+    writer = -1;
+  };
+  std::string text = "old";
+  bool read = true;
+  EXPECT_TRUE(ReturnsInTime([&] { read = platform::ReadTextFile(fifo, text); }, writerLeaves));
+  EXPECT_FALSE(read);
+  if (writer >= 0) {
+    platform::TextFileReader reader;
+    EXPECT_TRUE(ReturnsInTime([&] { read = reader.Open(fifo); }, writerLeaves));
+    EXPECT_FALSE(read);
+  }
+  if (writer >= 0) ::close(writer);
+}
+
+// /dev/zero never ends. Read in a child process whose memory is limited, so that a read without
+// a limit fails there instead of taking the machine's memory.
+TEST(ReadTextFileDeathTest, AnEndlessDeviceIsRefused) {
+  EXPECT_EXIT(
+      {
+        struct rlimit limit {};
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+          if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+          std::fclose(statm);
+        }
+        limit.rlim_cur = limit.rlim_max =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+            (256u << 20);
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+        std::string text;
+        const bool read = platform::ReadTextFile("/dev/zero", text);
+        platform::TextFileReader reader;
+        const bool opened = reader.Open("/dev/zero");
+        ::_exit(read ? 1 : opened ? 2 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
