@@ -1,0 +1,109 @@
+// The downloader's window has no close box, but the desktop can still ask it to close (a key of
+// the window manager, the task bar): that ends the program as Exit does, in the middle of a
+// transfer too.
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "DownloaderHarness.h"
+#include "headless/TempDir.h"
+#include "platform/ExitProcess.h"
+
+using downloader::DownloaderWindow;
+using downloadertest::DownloaderHarness;
+using headless::TempDir;
+
+namespace {
+
+// The close request of the window system, as the platform delivers it to the window.
+void CloseFromDesktop(DownloaderWindow& window) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window.windowHandle(), &close);
+}
+
+}  // namespace
+
+TEST(DesktopClose, EndsTheProgramAsExitDoes) {
+  struct Case {
+    const char* what;
+    bool choosePort;
+    std::function<void(DownloaderWindow&)> close;
+  } cases[] = {
+      {"by the window system, no port open", false, CloseFromDesktop},
+      {"by the window system, a port open", true, CloseFromDesktop},
+      {"by the window's close()", true, [](DownloaderWindow& w) { w.close(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DownloaderHarness h;
+    if (c.choosePort) h.ChoosePort(1);
+    c.close(h.Window());
+    EXPECT_EQ(h.ExitStatus(), 0);
+    EXPECT_FALSE(h.Window().link.port.IsOpen());
+    EXPECT_FALSE(h.Window().link.receivePoll.isActive());
+    EXPECT_TRUE(h.Dialogs().Messages().empty());
+  }
+}
+
+// In the middle of the DVB search: the port is closed at once, so nothing more reaches the
+// instrument (here the Exit is recorded instead of ending the test, and the search goes on
+// into the closed port until it gives up).
+TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
+  sim::VirtualInstrument::Options options;
+  options.faults.silence = true;
+  DownloaderHarness h(downloader::Variant::Full, options);
+  h.ChoosePort(1);
+  std::string sentAtClose;
+  bool searching = false;
+  QTimer::singleShot(450, &h.Window(), [&] {
+    searching = h.Window().statusLabel->text() == "Searching...";
+    CloseFromDesktop(h.Window());
+    EXPECT_EQ(h.ExitStatus(), 0);
+    EXPECT_FALSE(h.Window().link.port.IsOpen());
+    DownloaderHarness::Pump(200);  // the instrument reads what was written before the close
+    sentAtClose = h.Sent();
+  });
+  h.Window().dvbButton->click();
+  EXPECT_TRUE(searching);
+  EXPECT_EQ(h.ExitStatus(), 0);
+  EXPECT_GE(sentAtClose.size(), 3u);
+  EXPECT_LT(sentAtClose.size(), 20u);
+  DownloaderHarness::Pump(100);
+  EXPECT_EQ(h.Sent(), sentAtClose);
+}
+
+// With the real ending: the process is gone at once, from inside the flash wait of a DVB
+// download whose module never reports success (which would take 80 seconds otherwise).
+TEST(DesktopCloseDeathTest, InTheMiddleOfATransferTheProcessEndsWithStatusZero) {
+  EXPECT_EXIT(
+      {
+        sim::VirtualInstrument::Options options = DownloaderHarness::QuickFlash();
+        options.faults.dvbNoSuccess = true;
+        DownloaderHarness h(downloader::Variant::Full, options);
+        platform::SetExitHandler(nullptr);
+        TempDir::Write(h.Folder().File("dvb.bin"), std::string(3000, 'x'));
+        h.ChoosePort(1);
+        h.Dialogs().QueueFile(h.Folder().File("dvb.bin"));
+        QObject::connect(&h.Window(), &DownloaderWindow::ProgressTextChanged,
+                         [&h](const QString& text) {
+                           if (text != "FLASHING") return;
+                           QTimer::singleShot(300, &h.Window(), [&h] {
+                             CloseFromDesktop(h.Window());
+                             std::_Exit(4);  // the close did not end the process
+                           });
+                         });
+        QTimer::singleShot(30000, [] { std::_Exit(3); });  // nor anything else
+        h.Window().dvbButton->click();
+        std::_Exit(5);  // the download ended by itself
+      },
+      ::testing::ExitedWithCode(0), "");
+}
