@@ -74,6 +74,9 @@ void MemoryDialog::BuildControls() {
   toneOffRadio->setChecked(true);
 
   okButton = new QPushButton(QStringLiteral("Ok"));
+  // "Ok" gets the focus on opening so that Enter confirms: Return and Enter press it as Space
+  // does (a push button outside a QDialog leaves them alone unless told).
+  okButton->setAutoDefault(true);
   connect(okButton, &QPushButton::clicked, this, &MemoryDialog::onOk);
 
   auto* layout = new QVBoxLayout(this);

@@ -42,6 +42,7 @@ SatelliteNamesDialog::SatelliteNamesDialog(MainWindow& main)
     layout->addWidget(edit, 0, Qt::AlignHCenter);
   }
   okButton = new QPushButton(QStringLiteral("Ok"));
+  okButton->setAutoDefault(true);  // focused on opening: Return and Enter press it
   connect(okButton, &QPushButton::clicked, this, &SatelliteNamesDialog::onOk);
   layout->addSpacing(8);
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
