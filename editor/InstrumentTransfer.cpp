@@ -37,15 +37,19 @@ void InstrumentTransfer::End() {
   if (noAnswer_) platform::MessageBox("ERROR, No answer from Tarvisk.", "");
 }
 
-void InstrumentTransfer::Read() {
+bool InstrumentTransfer::Read() {
+  bool complete = false;
   // Only the bytes received for each command are parsed: from the fifth to the last received.
   if (Begin("Reading from instrument") && Exchange(instrument::kGetNames)) {
     ScanNameReply(ReplyData(window_.link.receiveBuffer.Received()), window_.satelliteNames);
+    complete = true;
     for (int i = 0; i < instrument::kMemoryCount; ++i) {
       ChannelRecord record;
       if (!Exchange(GetChannelCommand(i)) ||
-          !ScanChannelReply(ReplyData(window_.link.receiveBuffer.Received()), record))
+          !ScanChannelReply(ReplyData(window_.link.receiveBuffer.Received()), record)) {
+        complete = false;
         break;
+      }
       // The reply's own memory number picks the row. A number outside 0..99 has no row: the
       // reply is skipped. An empty memory in the instrument leaves its row as it was.
       if (record.frequency != 0)
@@ -55,11 +59,13 @@ void InstrumentTransfer::Read() {
     }
   }
   End();
+  return complete;
 }
 
-void InstrumentTransfer::Write() {
+bool InstrumentTransfer::Write() {
+  bool answered = false;
   if (Begin("Writing to instrument ")) {
-    bool answered = true;
+    answered = true;
     for (int i = 0; i < instrument::kNameCount && answered; ++i)
       answered = Exchange(WriteNameCommand(i, window_.satelliteNames.Name(i)));
     // Every memory is either written or deleted.
@@ -73,6 +79,7 @@ void InstrumentTransfer::Write() {
     }
   }
   End();
+  return answered;
 }
 
 }  // namespace editor

@@ -20,8 +20,10 @@ class InstrumentTransfer {
  public:
   explicit InstrumentTransfer(MainWindow& window) : window_(window) {}
 
-  void Read();
-  void Write();
+  // True when the transfer went through to its end: every exchange answered (and, reading,
+  // every reply understood).
+  bool Read();
+  bool Write();
 
  private:
   // Disables the menus, finds the instrument and shows `status`. True when it was found.

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/LeadingNumber.h"
+#include "editor/ChannelDocument.h"
 #include "editor/MainWindow.h"
 #include "platform/Latin1.h"
 
@@ -74,6 +74,9 @@ void MemoryDialog::BuildControls() {
   toneOffRadio->setChecked(true);
 
   okButton = new QPushButton(QStringLiteral("Ok"));
+  // "Ok" gets the focus on opening so that Enter confirms: Return and Enter press it as Space
+  // does (a push button outside a QDialog leaves them alone unless told).
+  okButton->setAutoDefault(true);
   connect(okButton, &QPushButton::clicked, this, &MemoryDialog::onOk);
 
   auto* layout = new QVBoxLayout(this);
@@ -132,27 +135,19 @@ int MemoryDialog::SelectedSatellite() const {
 
 void MemoryDialog::onDeactivate() {
   if (!isVisible()) return;
-  ChannelTable& table = mainWindow_.channels;
-  const int row = row_;
-  const int memory = row - 1;
-  const int frequency = LeadingNumber(platform::FromQString(frequencyEdit->text()));
-  if (frequency < kEmptyBelow) {
-    // The memory becomes empty; its satellite index stays as it was.
-    ClearMemoryRow(table, memory);
-  } else {
-    table.SetCells(ChannelTable::kColMemory, row, MemoryText(memory));
-    table.SetCells(ChannelTable::kColFreq, row, std::to_string(frequency));
-    table.SetCells(ChannelTable::kColName, row,
-                   platform::FromQString(channelNameEdit->text().left(10)));
-    int serviceId = LeadingNumber(platform::FromQString(serviceIdEdit->text()));
-    if (serviceId > kServiceIdCeiling) serviceId = 0;
-    table.SetCells(ChannelTable::kColServiceId, row, std::to_string(serviceId));
-    table.SetCells(ChannelTable::kColLnb, row, volt13Radio->isChecked() ? "13V" : "18V");
-    table.SetCells(ChannelTable::kColTone, row, toneOffRadio->isChecked() ? "Off" : "On");
-    const int satellite = SelectedSatellite();
-    mainWindow_.satelliteIndex.Set(memory, satellite);
-    table.SetCells(ChannelTable::kColSatellite, row, mainWindow_.satelliteNames.Name(satellite));
-  }
+  const int memory = row_ - 1;
+  MemoryFields fields;
+  fields.frequency = platform::FromQString(frequencyEdit->text());
+  fields.name = platform::FromQString(channelNameEdit->text());
+  fields.serviceId = platform::FromQString(serviceIdEdit->text());
+  fields.lnb18V = !volt13Radio->isChecked();
+  fields.toneOn = !toneOffRadio->isChecked();
+  fields.satellite = SelectedSatellite();
+  // One step of the undo history, when it changes the memory at all.
+  mainWindow_.ApplyEdit(
+      QStringLiteral("Edit Memory %1").arg(memory),
+      [memory, fields](const ChannelDocument& doc) { StoreMemoryFields(doc, memory, fields); },
+      memory, memory);
   hide();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "editor/TableEdits.h"
+
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -19,8 +21,9 @@ class MemoryDialog : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kEmptyBelow = 3000;         // frequencies below this empty the memory
-  static constexpr int kServiceIdCeiling = 65536;  // service IDs above this are stored as 0
+  // Frequencies below this empty the memory; service IDs above the ceiling are stored as 0.
+  static constexpr int kEmptyBelow = MemoryFields::kEmptyBelow;
+  static constexpr int kServiceIdCeiling = MemoryFields::kServiceIdCeiling;
 
   explicit MemoryDialog(MainWindow& main);
 
@@ -43,8 +46,8 @@ class MemoryDialog : public QWidget {
   // The grid row the dialog was last opened for; storing always goes there.
   int OpenedRow() const { return row_; }
 
-  // Stores the fields into the row the dialog was opened for and hides the dialog. Does
-  // nothing while the dialog is hidden.
+  // Stores the fields into the row the dialog was opened for (one step of the undo history)
+  // and hides the dialog. Does nothing while the dialog is hidden.
   void onDeactivate();
   void onOk();
 

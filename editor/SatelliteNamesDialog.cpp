@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "editor/ChannelDocument.h"
 #include "editor/MainWindow.h"
+#include "editor/TableEdits.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -42,6 +44,7 @@ SatelliteNamesDialog::SatelliteNamesDialog(MainWindow& main)
     layout->addWidget(edit, 0, Qt::AlignHCenter);
   }
   okButton = new QPushButton(QStringLiteral("Ok"));
+  okButton->setAutoDefault(true);  // focused on opening: Return and Enter press it
   connect(okButton, &QPushButton::clicked, this, &SatelliteNamesDialog::onOk);
   layout->addSpacing(8);
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
@@ -74,11 +77,12 @@ void SatelliteNamesDialog::Open() {
 }
 
 void SatelliteNamesDialog::onOk() {
-  for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    mainWindow_.satelliteNames.SetName(
-        i, platform::FromQString(nameEdits[static_cast<size_t>(i)]->text()));
-  RefreshSatelliteColumn(mainWindow_.channels, mainWindow_.satelliteNames,
-                         mainWindow_.satelliteIndex);
+  std::array<std::string, SatelliteNameTable::kCount> names;
+  for (size_t i = 0; i < names.size(); ++i)
+    names[i] = platform::FromQString(nameEdits[i]->text());
+  // One step of the undo history, when it changes anything at all.
+  mainWindow_.ApplyEdit(QStringLiteral("Satellite Names"),
+                        [names](const ChannelDocument& doc) { StoreSatelliteNames(doc, names); });
   hide();
 }
 

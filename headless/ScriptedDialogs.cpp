@@ -20,6 +20,10 @@ void ScriptedDialogs::QueueFile(std::optional<std::string> path, int pumpMs) {
   fileAnswers_.push_back({std::move(path), pumpMs});
 }
 
+void ScriptedDialogs::QueueSaveChoice(platform::SaveChoice choice, int pumpMs) {
+  choices_.push_back({choice, pumpMs});
+}
+
 std::vector<std::string> ScriptedDialogs::MessageTexts() const {
   std::vector<std::string> texts;
   for (const auto& m : messages_)
@@ -55,6 +59,18 @@ bool ScriptedDialogs::ChooseFile(const platform::FileRequest& request, std::stri
   if (!f.path) return false;
   path = *f.path;
   return true;
+}
+
+platform::SaveChoice ScriptedDialogs::AskToSave(const platform::QuestionRequest& request) {
+  questions_.push_back(request);
+  if (onQuestion) onQuestion(request);
+  Choice c{platform::SaveChoice::Cancel, -1};
+  if (!choices_.empty()) {
+    c = choices_.front();
+    choices_.pop_front();
+  }
+  Pump(c.pumpMs);
+  return c.choice;
 }
 
 }  // namespace headless

@@ -10,6 +10,10 @@ DialogService*& Installed() {
 }
 }  // namespace
 
+SaveChoice DialogService::AskToSave(const QuestionRequest&) {
+  return SaveChoice::Cancel;
+}
+
 DialogService& Dialogs() {
   static QtDialogService qtDialogs;
   return Installed() ? *Installed() : qtDialogs;
@@ -22,6 +26,10 @@ void SetDialogService(DialogService* service) {
 MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                      bool foreground) {
   return Dialogs().Message(MessageRequest{text, title, buttons, foreground});
+}
+
+SaveChoice AskToSave(const std::string& text, const std::string& title) {
+  return Dialogs().AskToSave(QuestionRequest{text, title});
 }
 
 }  // namespace platform

@@ -17,6 +17,14 @@ struct MessageRequest {
   bool foreground = false;  // brought to the foreground above other programs' windows
 };
 
+// The question asked before unsaved changes would be lost.
+enum class SaveChoice { Save, Discard, Cancel };
+
+struct QuestionRequest {
+  std::string text;  // bytes as the program built them, CR LF line breaks included
+  std::string title;
+};
+
 enum class FileDialogKind { Open, Save };
 
 struct FileRequest {
@@ -35,6 +43,10 @@ class DialogService {
   virtual MsgAnswer Message(const MessageRequest& request) = 0;
   // Shows a modal file dialog; true with the chosen path, false when the user cancelled.
   virtual bool ChooseFile(const FileRequest& request, std::string& path) = 0;
+  // Shows a modal box with no owner window that offers to save changes, to discard them or to
+  // cancel what would lose them, and returns the choice. A service that cannot ask (one without
+  // a person to answer) keeps the changes: Cancel.
+  virtual SaveChoice AskToSave(const QuestionRequest& request);
 };
 
 // The service in use: the installed one, else the Qt dialogs.
@@ -45,5 +57,8 @@ void SetDialogService(DialogService* service);
 // A modal message box through the service in use.
 MsgAnswer MessageBox(const std::string& text, const std::string& title,
                      MsgButtons buttons = MsgButtons::Ok, bool foreground = false);
+
+// The save / discard / cancel question through the service in use.
+SaveChoice AskToSave(const std::string& text, const std::string& title);
 
 }  // namespace platform

@@ -39,6 +39,23 @@ MsgAnswer QtDialogService::Message(const MessageRequest& request) {
   return box.exec() == QMessageBox::Cancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
 }
 
+SaveChoice QtDialogService::AskToSave(const QuestionRequest& request) {
+  QString text = ToQString(request.text);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(QMessageBox::Warning, ToQString(request.title), text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, nullptr);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::Save;
+    case QMessageBox::Discard:
+      return SaveChoice::Discard;
+    default:
+      return SaveChoice::Cancel;
+  }
+}
+
 bool QtDialogService::ChooseFile(const FileRequest& request, std::string& path) {
   QFileDialog dialog(nullptr, ToQString(request.title),
                      QFile::decodeName(request.initialDir.c_str()));

@@ -13,6 +13,9 @@ class QtDialogService : public DialogService {
  public:
   MsgAnswer Message(const MessageRequest& request) override;
   bool ChooseFile(const FileRequest& request, std::string& path) override;
+  // A warning box with the standard Save, Discard and Cancel buttons; Save is the default,
+  // Escape and closing the box cancel.
+  SaveChoice AskToSave(const QuestionRequest& request) override;
 };
 
 // "Text|*.txt|All|*.*" as Qt name filters: "Text (*.txt)", "All (*.*)". A description that

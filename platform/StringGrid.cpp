@@ -35,6 +35,10 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent)
   // The corner button draws no text of its own; paint cell (0, 0) on it.
   corner_ = findChild<QAbstractButton*>();
   if (corner_) corner_->installEventFilter(this);
+  // The fixed row and column are header views with viewports of their own: a double click on
+  // them (or on the corner) is watched there.
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->viewport()->installEventFilter(this);
   setCurrentCell(0, 0);
 }
 
@@ -113,6 +117,15 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
+  // The fixed row and column and the corner are part of the grid: a double click there is one
+  // on the grid, for the current row (the press before it has already picked the row of a
+  // fixed-column cell).
+  if (e->type() == QEvent::MouseButtonDblClick &&
+      (watched == corner_ || watched == horizontalHeader()->viewport() ||
+       watched == verticalHeader()->viewport())) {
+    emit DblClick();
+    return false;
+  }
   if (watched == corner_ && e->type() == QEvent::Paint) {
     QPainter painter(corner_);
     QStyleOptionHeader option;

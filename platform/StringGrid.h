@@ -26,7 +26,7 @@ class StringGrid : public QTableWidget {
   void SetRow(int row);
 
  signals:
-  // A double click anywhere in the grid.
+  // A double click anywhere in the grid: a cell, the fixed row, the fixed column or the corner.
   void DblClick();
   // A typed control character other than Backspace: Enter (13), Escape (27), Tab (9) or a
   // Ctrl+letter. Printable characters and Backspace do nothing; keys that type no character

@@ -57,7 +57,9 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
             (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
                                       "File &Save", "&Exit"}));
   EXPECT_EQ(mainWindow.editMenu->title(), "&Edit");
-  EXPECT_EQ(Captions(mainWindow.editMenu), (std::vector<std::string>{"&Satellite Names"}));
+  EXPECT_EQ(Captions(mainWindow.editMenu),
+            (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn",
+                                      "&Clear Memory", "S&ort...", "", "&Satellite Names"}));
   EXPECT_EQ(memoryDialog.windowTitle(), "Memory 0");
   EXPECT_EQ(namesDialog.windowTitle(), "Satellites");
   EXPECT_FALSE(memoryDialog.isVisible());

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
 #include "headless/ScriptedDialogs.h"
 #include "platform/FileDialog.h"
 #include "platform/QtDialogService.h"
@@ -58,4 +66,63 @@ TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromTheQueue) {
   EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::OkCancel);
   EXPECT_EQ(dialogs.Messages()[0].title, "T");
+}
+
+TEST(ScriptedDialogs, AnswersSaveQuestionsFromTheirOwnQueueAndCancelsWhenItIsEmpty) {
+  headless::ScriptedDialogs dialogs;
+  dialogs.QueueSaveChoice(platform::SaveChoice::Discard);
+  dialogs.QueueSaveChoice(platform::SaveChoice::Save);
+  dialogs.QueueAnswer(platform::MsgAnswer::Cancel);  // for the message box, not the questions
+  std::vector<std::string> seen;
+  dialogs.onQuestion = [&](const platform::QuestionRequest& q) { seen.push_back(q.text); };
+  EXPECT_EQ(platform::AskToSave("one", "T"), platform::SaveChoice::Discard);
+  EXPECT_EQ(platform::AskToSave("two", ""), platform::SaveChoice::Save);
+  EXPECT_EQ(platform::AskToSave("three", ""), platform::SaveChoice::Cancel);
+  EXPECT_EQ(platform::MessageBox("box", "", platform::MsgButtons::OkCancel),
+            platform::MsgAnswer::Cancel);
+  EXPECT_EQ(seen, (std::vector<std::string>{"one", "two", "three"}));
+  ASSERT_EQ(dialogs.Questions().size(), 3u);
+  EXPECT_EQ(dialogs.Questions()[0].title, "T");
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"box"});
+}
+
+// The Qt question box itself, answered the way a person would: a button, Enter, Escape.
+TEST(QtDialogs, TheSaveQuestionOffersSaveDiscardAndCancel) {
+  struct Case {
+    const char* what;
+    std::function<void(QMessageBox&)> answer;
+    platform::SaveChoice choice;
+  } cases[] = {
+      {"Save", [](QMessageBox& b) { b.button(QMessageBox::Save)->click(); },
+       platform::SaveChoice::Save},
+      {"Discard", [](QMessageBox& b) { b.button(QMessageBox::Discard)->click(); },
+       platform::SaveChoice::Discard},
+      {"Cancel", [](QMessageBox& b) { b.button(QMessageBox::Cancel)->click(); },
+       platform::SaveChoice::Cancel},
+      {"Enter", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); },
+       platform::SaveChoice::Save},
+      {"Escape", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); },
+       platform::SaveChoice::Cancel},
+  };
+  platform::QtDialogService qtDialogs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      text = box->text();
+      title = box->windowTitle();
+      icon = box->icon();
+      EXPECT_EQ(box->standardButtons(),
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+      c.answer(*box);
+    });
+    EXPECT_EQ(qtDialogs.AskToSave({"List changed.\r\nSave?", "Editor"}), c.choice);
+    EXPECT_EQ(text, "List changed.\nSave?");
+    EXPECT_EQ(title, "Editor");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+  }
 }

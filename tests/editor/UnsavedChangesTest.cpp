@@ -1,0 +1,489 @@
+// No lost edits: Exit, closing the window, File Load, Instrument Read and a dropped file ask
+// first when the table differs from what was last loaded, saved, read or written; each answer
+// does what it says. Files dropped on the window.
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "EditorFixture.h"
+#include "InstrumentFixture.h"
+#include "editor/ChannelListFile.h"
+#include "editor/TableSnapshot.h"
+#include "headless/TempDir.h"
+#include "platform/ExitProcess.h"
+#include "platform/Pump.h"
+#include "platform/TextFile.h"
+#include "support/ScopedEnv.h"
+
+namespace editortest {
+namespace {
+
+using headless::TempDir;
+using platform::SaveChoice;
+
+const std::string kWorkedExample = std::string(TARVISK_TEST_DATA) + "/worked-example.clf";
+
+// The editor's windows with their own scripted dialogs, made afresh for each case.
+struct Session {
+  headless::ScriptedDialogs dialogs;
+  editor::MainWindow mainWindow;
+  editor::MemoryDialog memoryDialog{mainWindow};
+  editor::SatelliteNamesDialog namesDialog{mainWindow};
+  Session() { mainWindow.SetDialogs(&memoryDialog, &namesDialog); }
+
+  void StoreMemory(int memory, const char* frequency) {
+    mainWindow.channelGrid->SetRow(memory + 1);
+    mainWindow.onGridDoubleClick();
+    memoryDialog.frequencyEdit->setText(frequency);
+    memoryDialog.onOk();
+  }
+  void Load(const std::string& path) {
+    dialogs.QueueFile(path);
+    mainWindow.onFileLoad();
+  }
+  void Save(const std::string& path) {
+    dialogs.QueueFile(path);
+    mainWindow.onFileSave();
+  }
+  std::string TableText() {
+    return platform::ToTextMode(editor::WriteChannelList(
+        mainWindow.channels, mainWindow.satelliteNames, mainWindow.satelliteIndex));
+  }
+  int OpenDialogs() const {
+    int n = 0;
+    for (const auto& f : dialogs.FileDialogs())
+      n += f.kind == platform::FileDialogKind::Open;
+    return n;
+  }
+};
+
+// Drags `data` onto the grid and lets go of it there, as a person does; true when the window
+// took it. The application passes the drag up to the widget that accepts drops, and sends the
+// drop only to the one that accepted the drag. What a drop opens is opened once the drop has
+// ended.
+bool Drop(editor::MainWindow& mainWindow, QMimeData* data) {
+  QWidget* target = mainWindow.channelGrid->viewport();
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  QApplication::processEvents();
+  return drop.isAccepted();
+}
+
+QMimeData* Files(const std::vector<QUrl>& urls) {
+  auto* data = new QMimeData;
+  data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
+  return data;
+}
+
+// The five ways the table gets replaced or dropped. Each runs on a session and says whether it
+// went ahead.
+struct Command {
+  const char* name;
+  std::function<bool(Session&, const std::string& folder)> run;
+};
+
+const Command kCommands[] = {
+    {"Exit",
+     [](Session& s, const std::string&) {
+       std::vector<int> exits;
+       platform::SetExitHandler([&](int status) { exits.push_back(status); });
+       s.mainWindow.onExit();
+       platform::SetExitHandler({});
+       return exits == std::vector<int>{0};
+     }},
+    {"close the window", [](Session& s, const std::string&) { return s.mainWindow.close(); }},
+    {"File Load",
+     [](Session& s, const std::string&) {
+       const int before = s.OpenDialogs();
+       s.dialogs.QueueFile(std::nullopt);  // the open dialog, if it comes, is cancelled
+       s.mainWindow.onFileLoad();
+       return s.OpenDialogs() > before;
+     }},
+    {"Instrument Read",
+     [](Session& s, const std::string& folder) {
+       // No instrument on any port; the search is stopped as soon as it starts.
+       std::vector<std::unique_ptr<testsupport::ScopedEnv>> ports;
+       for (int n = 1; n <= 8; ++n)
+         ports.push_back(std::make_unique<testsupport::ScopedEnv>(
+             ("TARVISK_COM" + std::to_string(n)).c_str(), folder + "/no-port"));
+       bool started = false;
+       auto connection = QObject::connect(&s.mainWindow, &editor::MainWindow::StatusTextChanged,
+                                          [&](const std::string&) {
+                                            started = true;
+                                            s.mainWindow.link.Abandon();
+                                          });
+       s.mainWindow.onInstrumentRead();
+       QObject::disconnect(connection);
+       return started;
+     }},
+    {"drop a file",
+     [](Session& s, const std::string& folder) {
+       const std::string dropped = folder + "/dropped.clf";
+       TempDir::Write(dropped, TempDir::Read(kWorkedExample));
+       Drop(s.mainWindow, Files({QUrl::fromLocalFile(QString::fromStdString(dropped))}));
+       return s.mainWindow.ListFile() == dropped;
+     }},
+};
+
+// What changed before the command, and whether that counts as a change.
+struct Change {
+  const char* what;
+  std::function<void(Session&, const std::string& folder)> make;
+  bool asks;
+};
+
+const Change kChanges[] = {
+    {"nothing", [](Session&, const std::string&) {}, false},
+    {"a loaded file", [](Session& s, const std::string&) { s.Load(kWorkedExample); }, false},
+    {"a memory stored", [](Session& s, const std::string&) { s.StoreMemory(3, "11000"); }, true},
+    {"a memory dialog still open with a new frequency",
+     [](Session& s, const std::string&) {
+       s.mainWindow.channelGrid->SetRow(8);
+       s.mainWindow.onGridDoubleClick();
+       s.memoryDialog.frequencyEdit->setText("12345");
+     },
+     true},
+    {"a satellite renamed",
+     [](Session& s, const std::string&) {
+       s.mainWindow.onSatelliteNames();
+       s.namesDialog.nameEdits[4]->setText("Renamed");
+       s.namesDialog.onOk();
+     },
+     true},
+    {"a memory moved",
+     [](Session& s, const std::string&) {
+       s.Load(kWorkedExample);
+       s.mainWindow.channelGrid->SetRow(1);
+       s.mainWindow.moveDownAction->trigger();
+     },
+     true},
+    {"a memory cleared",
+     [](Session& s, const std::string&) {
+       s.Load(kWorkedExample);
+       s.mainWindow.channelGrid->SetRow(4);
+       s.mainWindow.clearMemoryAction->trigger();
+     },
+     true},
+    {"sorted",
+     [](Session& s, const std::string&) {
+       s.Load(kWorkedExample);
+       s.mainWindow.SortTable(editor::SortOrder::kName);
+     },
+     true},
+    {"stored, then undone",
+     [](Session& s, const std::string&) {
+       s.StoreMemory(3, "11000");
+       s.mainWindow.undoAction->trigger();
+     },
+     false},
+    {"stored, undone, redone",
+     [](Session& s, const std::string&) {
+       s.StoreMemory(3, "11000");
+       s.mainWindow.undoAction->trigger();
+       s.mainWindow.redoAction->trigger();
+     },
+     true},
+    {"stored, then saved",
+     [](Session& s, const std::string& folder) {
+       s.StoreMemory(3, "11000");
+       s.Save(folder + "/saved.clf");
+     },
+     false},
+    {"stored, saved, then undone",
+     [](Session& s, const std::string& folder) {
+       s.StoreMemory(3, "11000");
+       s.Save(folder + "/saved.clf");
+       s.mainWindow.undoAction->trigger();
+     },
+     true},
+    {"saved, stored, then undone back to the saved table",
+     [](Session& s, const std::string& folder) {
+       s.StoreMemory(3, "11000");
+       s.Save(folder + "/saved.clf");
+       s.StoreMemory(4, "12000");
+       s.mainWindow.undoAction->trigger();
+     },
+     false},
+};
+
+// Asked or not, for every change and every command; the question is answered Cancel, so the
+// command goes ahead exactly when nothing was asked.
+TEST(UnsavedChanges, WhatChangedAndWhichCommandDecideWhetherToAsk) {
+  for (const Change& change : kChanges) {
+    for (const Command& command : kCommands) {
+      SCOPED_TRACE(std::string(change.what) + " / " + command.name);
+      TempDir dir;
+      Session s;
+      change.make(s, dir.Path());
+      ASSERT_TRUE(s.dialogs.Questions().empty());
+      const std::string before = s.TableText();
+      const bool dialogOpen = s.memoryDialog.isVisible();
+      s.dialogs.QueueSaveChoice(SaveChoice::Cancel);
+
+      const bool wentAhead = command.run(s, dir.Path());
+
+      EXPECT_EQ(s.dialogs.Questions().size(), change.asks ? 1u : 0u);
+      EXPECT_EQ(wentAhead, !change.asks);
+      if (dialogOpen) {
+        // The open memory dialog was stored first, as a click on the main window stores it.
+        EXPECT_FALSE(s.memoryDialog.isVisible());
+        EXPECT_EQ(s.mainWindow.channelGrid->Cells(1, 8), "12345");
+      } else if (change.asks) {
+        EXPECT_EQ(s.TableText(), before);
+      }
+      if (change.asks) {
+        EXPECT_TRUE(s.mainWindow.TableModified());
+      }
+      EXPECT_TRUE(s.dialogs.Messages().empty());
+    }
+  }
+}
+
+// What each answer does, for every command: Save saves first and goes on only when the file
+// was written; Discard goes on; Cancel stays.
+TEST(UnsavedChanges, EachAnswerDoesWhatItSays) {
+  enum class SaveDialog { kNone, kChosen, kCancelled, kFails };
+  struct Answer {
+    const char* what;
+    SaveChoice choice;
+    SaveDialog saveDialog;
+    bool goesOn;
+  } answers[] = {
+      {"Save", SaveChoice::Save, SaveDialog::kChosen, true},
+      {"Save, the save dialog cancelled", SaveChoice::Save, SaveDialog::kCancelled, false},
+      {"Save, the file cannot be written", SaveChoice::Save, SaveDialog::kFails, false},
+      {"Discard", SaveChoice::Discard, SaveDialog::kNone, true},
+      {"Cancel", SaveChoice::Cancel, SaveDialog::kNone, false},
+  };
+  for (const Answer& answer : answers) {
+    for (const Command& command : kCommands) {
+      SCOPED_TRACE(std::string(answer.what) + " / " + command.name);
+      TempDir dir;
+      Session s;
+      s.Load(kWorkedExample);
+      s.StoreMemory(3, "11000");
+      const std::string edited = s.TableText();
+      const std::string target = answer.saveDialog == SaveDialog::kFails
+                                     ? dir.File("missing-folder/list.clf")
+                                     : dir.File("list.clf");
+      s.dialogs.QueueSaveChoice(answer.choice);
+      if (answer.saveDialog == SaveDialog::kChosen || answer.saveDialog == SaveDialog::kFails)
+        s.dialogs.QueueFile(target);
+      if (answer.saveDialog == SaveDialog::kCancelled) s.dialogs.QueueFile(std::nullopt);
+      s.dialogs.onQuestion = [&](const platform::QuestionRequest&) {
+        EXPECT_EQ(s.mainWindow.windowTitle(), "worked-example.clf* - Channel list editor");
+      };
+
+      const bool wentAhead = command.run(s, dir.Path());
+
+      EXPECT_EQ(wentAhead, answer.goesOn);
+      ASSERT_EQ(s.dialogs.Questions().size(), 1u);
+      EXPECT_EQ(s.dialogs.Questions()[0].text,
+                "The channel list 'worked-example.clf' has been changed.\r\n"
+                "Do you want to save the changes?");
+      EXPECT_EQ(s.dialogs.Questions()[0].title, "");
+      int saveDialogs = 0;
+      for (const auto& f : s.dialogs.FileDialogs())
+        saveDialogs += f.kind == platform::FileDialogKind::Save;
+      EXPECT_EQ(saveDialogs, answer.saveDialog == SaveDialog::kNone ? 0 : 1);
+      if (answer.saveDialog == SaveDialog::kChosen) {
+        EXPECT_EQ(TempDir::Read(target), edited);
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(dir.File("list.clf")));
+      }
+      if (answer.saveDialog == SaveDialog::kFails) {
+        EXPECT_EQ(s.dialogs.MessageTexts(),
+                  std::vector<std::string>{"ERROR, Can't save file '" + target +
+                                           "'.\r\nNo such file or directory"});
+      } else {
+        EXPECT_TRUE(s.dialogs.Messages().empty());
+      }
+      if (!answer.goesOn) {
+        EXPECT_EQ(s.TableText(), edited);
+        EXPECT_TRUE(s.mainWindow.TableModified());
+      }
+    }
+  }
+}
+
+TEST(UnsavedChanges, TheQuestionNamesNoFileWhenThereIsNone) {
+  Session s;
+  s.StoreMemory(0, "11000");
+  s.dialogs.QueueSaveChoice(SaveChoice::Cancel);
+  s.mainWindow.onFileLoad();
+  ASSERT_EQ(s.dialogs.Questions().size(), 1u);
+  EXPECT_EQ(s.dialogs.Questions()[0].text,
+            "The channel list has been changed.\r\nDo you want to save the changes?");
+  EXPECT_TRUE(s.dialogs.FileDialogs().empty());
+}
+
+// Only one local file whose name ends in .clf (any case) is taken; anything else is refused at
+// once, without a question and without touching the table.
+TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
+  TempDir dir;
+  const std::string text = TempDir::Read(kWorkedExample);
+  for (const char* name : {"list.clf", "LIST.CLF", "list.txt", "list.clf.bak", "other.clf"})
+    TempDir::Write(dir.File(name), text);
+  auto local = [&](const char* name) {
+    return QUrl::fromLocalFile(QString::fromStdString(dir.File(name)));
+  };
+  struct Case {
+    const char* what;
+    std::function<QMimeData*()> data;
+    std::string opened;  // "" when refused
+  } cases[] = {
+      {"a .clf file", [&] { return Files({local("list.clf")}); }, dir.File("list.clf")},
+      {"upper case", [&] { return Files({local("LIST.CLF")}); }, dir.File("LIST.CLF")},
+      {"a .txt file", [&] { return Files({local("list.txt")}); }, ""},
+      {"a .clf.bak file", [&] { return Files({local("list.clf.bak")}); }, ""},
+      {"two .clf files",
+       [&] {
+         return Files({local("list.clf"), local("other.clf")});
+       },
+       ""},
+      {"a remote .clf file",
+       [&] { return Files({QUrl(QStringLiteral("https://example.org/list.clf"))}); }, ""},
+      {"text, not a file",
+       [&] {
+         auto* data = new QMimeData;
+         data->setText(QString::fromStdString(dir.File("list.clf")));
+         return data;
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    s.StoreMemory(5, "11000");  // a change: a drop that is taken asks
+    s.dialogs.QueueSaveChoice(SaveChoice::Discard);
+    const std::string before = s.TableText();
+    std::unique_ptr<QMimeData> data(c.data());
+    const bool taken = Drop(s.mainWindow, data.get());
+    EXPECT_EQ(taken, !c.opened.empty());
+    EXPECT_EQ(s.mainWindow.ListFile(), c.opened);
+    if (c.opened.empty()) {
+      EXPECT_TRUE(s.dialogs.Questions().empty());
+      EXPECT_EQ(s.TableText(), before);
+      EXPECT_TRUE(s.mainWindow.TableModified());
+    } else {
+      EXPECT_EQ(s.dialogs.Questions().size(), 1u);
+      EXPECT_EQ(s.TableText(), text);
+      EXPECT_FALSE(s.mainWindow.TableModified());
+      EXPECT_EQ(s.mainWindow.undoStack.count(), 0);
+    }
+  }
+}
+
+TEST(DroppedFiles, AreRefusedWhileATransferRuns) {
+  Session s;
+  s.mainWindow.fileMenu->setEnabled(false);
+  std::unique_ptr<QMimeData> data(
+      Files({QUrl::fromLocalFile(QString::fromStdString(kWorkedExample))}));
+  EXPECT_FALSE(Drop(s.mainWindow, data.get()));
+  EXPECT_EQ(s.mainWindow.ListFile(), "");
+  EXPECT_EQ(s.mainWindow.channelGrid->Cells(1, 1), "");
+}
+
+// Reading and writing the instrument against the virtual one: what the table counts as after.
+using UnsavedChangesAndTheInstrument = InstrumentTest;
+
+TEST_F(UnsavedChangesAndTheInstrument, AWriteThatEndsMakesTheTableUnchanged) {
+  StartInstrument(1);
+  mainWindow.channelGrid->SetRow(3);
+  mainWindow.onGridDoubleClick();
+  memoryDialog.frequencyEdit->setText("11000");
+  memoryDialog.onOk();
+  ASSERT_TRUE(mainWindow.TableModified());
+  mainWindow.onInstrumentWrite();
+  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
+  EXPECT_TRUE(mainWindow.undoAction->isEnabled());  // the history stays
+  mainWindow.undoAction->trigger();
+  EXPECT_TRUE(mainWindow.TableModified());  // now it differs from what the instrument holds
+}
+
+TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  mainWindow.channelGrid->SetRow(3);
+  mainWindow.onGridDoubleClick();
+  memoryDialog.frequencyEdit->setText("11000");
+  memoryDialog.onOk();
+  mainWindow.link.promptTimeoutMs = 300;
+  sim::Faults silence;
+  silence.silence = true;
+  OnStatus("Writing to instrument. Memory:5", [&] { instrument.SetFaults(silence); });
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
+  EXPECT_TRUE(mainWindow.TableModified());
+}
+
+TEST_F(UnsavedChangesAndTheInstrument, AFullReadStartsTheHistoryAgain) {
+  StartInstrument(1);  // the demo list
+  dialogs.QueueFile(Fixture("worked-example.clf"));
+  mainWindow.onFileLoad();
+  mainWindow.channelGrid->SetRow(1);
+  mainWindow.clearMemoryAction->trigger();
+  dialogs.QueueSaveChoice(SaveChoice::Discard);
+  mainWindow.onInstrumentRead();
+  EXPECT_EQ(dialogs.Questions().size(), 1u);
+  EXPECT_EQ(Row(1)[2], "Fjord HD  ");
+  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_EQ(mainWindow.undoStack.count(), 0);
+  EXPECT_EQ(mainWindow.ListFile(), "");  // what the table holds came from the instrument
+  EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
+}
+
+TEST_F(UnsavedChangesAndTheInstrument, AReadCutShortAfterChangingTheTableLeavesItChanged) {
+  sim::VirtualInstrument::Options options;
+  options.faults.sixFieldsMemory = 2;
+  StartInstrument(1, options);
+  mainWindow.onInstrumentRead();  // names, memories 0 and 1
+  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_EQ(mainWindow.undoStack.count(), 0);
+  EXPECT_EQ(mainWindow.windowTitle(), "Untitled* - Channel list editor");
+}
+
+TEST_F(UnsavedChangesAndTheInstrument, AReadThatFindsNoInstrumentKeepsTheHistory) {
+  mainWindow.channelGrid->SetRow(3);
+  mainWindow.onGridDoubleClick();
+  memoryDialog.frequencyEdit->setText("11000");
+  memoryDialog.onOk();
+  dialogs.QueueSaveChoice(SaveChoice::Discard);
+  mainWindow.onInstrumentRead();
+  EXPECT_EQ(statuses.back(), "");
+  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_EQ(mainWindow.undoStack.count(), 1);
+}
+
+// Closing the window during a read that the person agreed to (Discard) asks nothing more: the
+// read replaces the table anyway.
+TEST_F(UnsavedChangesAndTheInstrument, ClosingDuringAReadAsksNoMore) {
+  StartInstrument(1);
+  mainWindow.channelGrid->SetRow(3);
+  mainWindow.onGridDoubleClick();
+  memoryDialog.frequencyEdit->setText("11000");
+  memoryDialog.onOk();
+  dialogs.QueueSaveChoice(SaveChoice::Discard);
+  bool closed = false;
+  OnStatus("Reading from instrument", [&] { closed = mainWindow.close(); });
+  mainWindow.onInstrumentRead();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(dialogs.Questions().size(), 1u);
+}
+
+}  // namespace
+}  // namespace editortest
