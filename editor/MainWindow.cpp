@@ -38,6 +38,7 @@ MainWindow::MainWindow(QWidget* parent)
   statusLine = statusBar();
   statusLabel_ = new QLabel(statusLine);
   statusLine->addWidget(statusLabel_, 1);
+  BuildDeviceLabel();
 
   BuildMenus();
 
@@ -79,6 +80,12 @@ void MainWindow::BuildMenus() {
   connect(satelliteNamesAction, &QAction::triggered, this, &MainWindow::onSatelliteNames);
 }
 
+void MainWindow::BuildDeviceLabel() {
+  deviceLabel_ = new QLabel(statusLine);
+  statusLine->addPermanentWidget(deviceLabel_);
+  link.onDevice = [this](const std::string& text) { SetDeviceText(text); };
+}
+
 void MainWindow::SetDialogs(MemoryDialog* memoryDialog, SatelliteNamesDialog* namesDialog) {
   memoryDialog_ = memoryDialog;
   namesDialog_ = namesDialog;
@@ -91,6 +98,14 @@ void MainWindow::SetStatusText(const std::string& text) {
 
 std::string MainWindow::StatusText() const {
   return platform::FromQString(statusLabel_->text());
+}
+
+void MainWindow::SetDeviceText(const std::string& text) {
+  deviceLabel_->setText(platform::ToQString(text));
+}
+
+std::string MainWindow::DeviceText() const {
+  return platform::FromQString(deviceLabel_->text());
 }
 
 void MainWindow::onCreate() {

@@ -63,6 +63,9 @@ class MainWindow : public QMainWindow {
   // The one line of the status bar; every status text replaces the one before.
   void SetStatusText(const std::string& text);
   std::string StatusText() const;
+  // Beside the status texts: the device the instrument search tries, or the one it found on.
+  void SetDeviceText(const std::string& text);
+  std::string DeviceText() const;
 
  signals:
   // Every status text as it is set.
@@ -89,8 +92,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  void BuildDeviceLabel();
 
   QLabel* statusLabel_ = nullptr;
+  QLabel* deviceLabel_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;
 };
