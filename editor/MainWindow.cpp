@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <cerrno>
+#include <cstring>
 
 #include "editor/ChannelListFile.h"
 #include "editor/InstrumentTransfer.h"
@@ -148,10 +150,23 @@ void MainWindow::onInstrumentWrite() {
 
 void MainWindow::onFileLoad() {
   if (!openDialog.Execute()) return;
-  std::string text;
   // A file that cannot be opened or read leaves the table as it is, without a message.
-  if (!platform::ReadTextFile(openDialog.FileName, text)) return;
+  LoadFile(openDialog.FileName, false);
+}
+
+bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
+  std::string text;
+  errno = 0;
+  if (!platform::ReadTextFile(path, text)) {
+    const int error = errno;
+    if (reportFailure)
+      platform::MessageBox("ERROR, Can't load file '" + path + "'." +
+                               (error != 0 ? "\r\n" + std::string(std::strerror(error)) : ""),
+                           std::string());
+    return false;
+  }
   ReadChannelList(text, channels, satelliteNames, satelliteIndex);
+  return true;
 }
 
 // The list is written to a temporary file beside the chosen one, which it replaces only once

@@ -67,6 +67,11 @@ class MainWindow : public QMainWindow {
   void SetDeviceText(const std::string& text);
   std::string DeviceText() const;
 
+  // Loads the channel list file `path` into the table, as File Load does with the file chosen in
+  // its dialog. A file that cannot be read leaves the table as it is; with `reportFailure` a
+  // message box names it and says why. True when the file was read.
+  bool LoadFile(const std::string& path, bool reportFailure);
+
  signals:
   // Every status text as it is set.
   void StatusTextChanged(const std::string& text);
