@@ -17,9 +17,9 @@ CommandLine::CommandLine()
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser_.addOption(help_);
   parser_.addOption(version_);
-  parser_.addPositionalArgument(
-      QStringLiteral("FILE"), QStringLiteral("A channel list file (.clf) to load at start."),
-      QStringLiteral("[FILE]"));
+  parser_.addPositionalArgument(QStringLiteral("FILE"),
+                                QStringLiteral("A channel list file (.clf) to load at start."),
+                                QStringLiteral("[FILE]"));
 }
 
 const char* CommandLine::Version() {

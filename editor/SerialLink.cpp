@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "instrument/LineSettings.h"
 #include "instrument/Protocol.h"
@@ -33,7 +34,6 @@ void SerialLink::SetDevice(const std::string& text) {
 }
 
 void SerialLink::NoteUnusable(const std::string& com) {
-  if (port.DeviceName().empty()) return;  // no device: nothing that could have been used
   unusable_.push_back(UnusablePort{com, port.Problem(), port.Reason()});
 }
 
@@ -41,17 +41,18 @@ void SerialLink::FindInstrument() {
   receiveBuffer.Clear();
   ClosePort();
   unusable_.clear();
-  // What each COM name stands for, to show beside the status texts; the port resolves the name
-  // itself as it opens.
-  const std::vector<platform::ComPort> coms = platform::CurrentComPorts();
+  // The machine's ports are listed once for the whole search, and only if a COM number without a
+  // TARVISK_COMn variable comes up.
+  std::optional<std::vector<platform::PortInfo>> machinePorts;
   for (int n = 1; n <= kPortCount && !abandoned_; ++n) {
     const std::string name = "COM" + std::to_string(n);
-    const std::string device = name + ": " + coms[static_cast<size_t>(n - 1)].Label();
+    const platform::ComPort com = platform::CurrentComPort(n, &machinePorts);
+    const std::string device = name + ": " + com.Label();
     SetDevice(device);
     SetStatus("Searching for Tarvisk on " + name + "...");
     WaitMs(kSettleMs);
-    if (abandoned_) continue;
-    if (!port.Open(name)) {
+    if (abandoned_ || com.device.empty()) continue;  // no device: nothing to try
+    if (!port.Open(com.device)) {
       NoteUnusable(name);
       continue;
     }

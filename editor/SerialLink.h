@@ -84,7 +84,7 @@ class SerialLink : public QObject {
   bool Probe();
   void SetStatus(const std::string& text);
   void SetDevice(const std::string& text);
-  // Notes why the port just tried cannot be used, if it has a device at all.
+  // Notes why the port just tried cannot be used.
   void NoteUnusable(const std::string& com);
 
   std::vector<uint8_t> tickArea_;  // what one tick of the poll (or a probe) reads

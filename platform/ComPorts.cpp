@@ -70,6 +70,13 @@ SortKey KeyOf(const PortInfo& port) {
   return key;
 }
 
+// The device that TARVISK_COMn names; empty when it is unset or empty.
+std::string ComVariable(int n) {
+  const std::string name = "TARVISK_COM" + std::to_string(n);
+  const char* value = std::getenv(name.c_str());
+  return std::string(value ? value : "");
+}
+
 }  // namespace
 
 std::string ComPort::Label() const {
@@ -146,16 +153,16 @@ std::vector<PortInfo> MachinePorts() {
 }
 
 std::vector<ComPort> CurrentComPorts() {
-  return AssignComPorts(MachinePorts(), [](int n) {
-    const std::string name = "TARVISK_COM" + std::to_string(n);
-    const char* value = std::getenv(name.c_str());
-    return std::string(value ? value : "");
-  });
+  return AssignComPorts(MachinePorts(), &ComVariable);
 }
 
-ComPort CurrentComPort(int n) {
+ComPort CurrentComPort(int n, std::optional<std::vector<PortInfo>>* listed) {
   if (n < 1 || n > kComPortCount) return ComPort();
-  return CurrentComPorts()[static_cast<size_t>(n - 1)];
+  std::optional<std::vector<PortInfo>> own;
+  std::optional<std::vector<PortInfo>>& machine = listed ? *listed : own;
+  if (!machine && ComVariable(n).empty()) machine = MachinePorts();
+  return AssignComPorts(machine ? *machine : std::vector<PortInfo>(),
+                        &ComVariable)[static_cast<size_t>(n - 1)];
 }
 
 }  // namespace platform

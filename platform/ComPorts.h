@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,17 @@ std::vector<ComPort> AssignComPorts(const std::vector<PortInfo>& machinePorts,
 using PortLister = std::function<std::vector<PortInfo>()>;
 PortLister SetPortLister(PortLister lister);
 
-// The machine's ports as the installed lister gives them, in no particular order.
+// The machine's ports as the installed lister gives them, in no particular order. Listing them
+// takes a while (Qt's module looks at every tty of the system: some 50 ms on a PC), so callers
+// list once per search or menu, and not at all where the variables decide.
 std::vector<PortInfo> MachinePorts();
 
 // COM1..COM8 as they stand now: the TARVISK_COMn variables and the machine's ports.
 std::vector<ComPort> CurrentComPorts();
 
-// COM n (1..8) as it stands now.
-ComPort CurrentComPort(int n);
+// COM n (1..8) as it stands now. The machine's ports are listed only when no variable decides
+// COM n; `listed`, when given, keeps that list from one call to the next (a search through all
+// eight lists at most once) and lends its descriptions to the devices that variables name.
+ComPort CurrentComPort(int n, std::optional<std::vector<PortInfo>>* listed = nullptr);
 
 }  // namespace platform

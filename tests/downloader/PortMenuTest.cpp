@@ -38,8 +38,8 @@ std::vector<std::string> MenuTexts(downloader::DownloaderWindow& window) {
 std::vector<std::unique_ptr<ScopedEnv>> OnlyCom1Set() {
   std::vector<std::unique_ptr<ScopedEnv>> unset;
   for (int n = 2; n <= 8; ++n)
-    unset.push_back(std::make_unique<ScopedEnv>(("TARVISK_COM" + std::to_string(n)).c_str(),
-                                                nullptr));
+    unset.push_back(
+        std::make_unique<ScopedEnv>(("TARVISK_COM" + std::to_string(n)).c_str(), nullptr));
   return unset;
 }
 
@@ -52,16 +52,15 @@ TEST(PortMenu, EachComItemShowsItsDeviceAndDescriptionWhenTheMenuOpens) {
   auto& f = h.Window();
   const std::string com1 = "COM &1    " + h.Instrument().DevicePath() + " (TARVISK_COM1)";
   {
-    testsupport::ScopedPortList machine(
-        {Port("/dev/ttyS0", ""), Port("/dev/ttyUSB0", "FT232R USB UART", true),
-         Port("/dev/ttyACM0", "Meter & Modem", true)});
+    testsupport::ScopedPortList machine({Port("/dev/ttyS0", ""),
+                                         Port("/dev/ttyUSB0", "FT232R USB UART", true),
+                                         Port("/dev/ttyACM0", "Meter & Modem", true)});
     emit f.portMenu->aboutToShow();
-    EXPECT_EQ(MenuTexts(f),
-              (std::vector<std::string>{com1, "COM &2    /dev/ttyUSB0 (FT232R USB UART)",
-                                        "COM &3    /dev/ttyACM0 (Meter && Modem)",
-                                        "COM &4    /dev/ttyS0", "COM &5    no device",
-                                        "COM &6    no device", "COM &7    no device",
-                                        "COM &8    no device"}));
+    EXPECT_EQ(MenuTexts(f), (std::vector<std::string>{
+                                com1, "COM &2    /dev/ttyUSB0 (FT232R USB UART)",
+                                "COM &3    /dev/ttyACM0 (Meter && Modem)", "COM &4    /dev/ttyS0",
+                                "COM &5    no device", "COM &6    no device", "COM &7    no device",
+                                "COM &8    no device"}));
   }
   // The adapters were unplugged: the next time the menu opens it says so.
   testsupport::ScopedPortList none({});
@@ -92,13 +91,13 @@ TEST(PortMenu, APortThatCannotBeUsedIsReportedWithTheReasonOnTheNextLine) {
   h.ChoosePort(1);
   EXPECT_FALSE(f.link.port.IsOpen());
 
-  EXPECT_EQ(h.Dialogs().MessageTexts(),
-            (std::vector<std::string>{
-                "ERROR, Can't use comport 'COM4'.\r\nCOM4: no such device (the machine has no "
-                "serial port for it, and TARVISK_COM4 is not set)",
-                "ERROR, Can't use comport 'COM1'.\r\n" + h.Instrument().DevicePath() +
-                    ": held by another program: sleep (process " + std::to_string(holder.Pid()) +
-                    ")"}));
+  EXPECT_EQ(
+      h.Dialogs().MessageTexts(),
+      (std::vector<std::string>{
+          "ERROR, Can't use comport 'COM4'.\r\nCOM4: no such device (the machine has no "
+          "serial port for it, and TARVISK_COM4 is not set)",
+          "ERROR, Can't use comport 'COM1'.\r\n" + h.Instrument().DevicePath() +
+              ": held by another program: sleep (process " + std::to_string(holder.Pid()) + ")"}));
   holder.Stop();
   h.ChoosePort(1);
   EXPECT_TRUE(f.link.port.IsOpen());

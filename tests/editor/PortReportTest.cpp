@@ -68,15 +68,16 @@ TEST_F(PortReport, AMeterOnTheMachinesOnlyAdapterIsFoundWithoutSettings) {
   SetPort(1, nullptr);  // the variable goes: only the machine's list names the device
   testsupport::ScopedPortList machine({UsbAdapter(instrument.DevicePath())});
   std::vector<std::pair<std::string, std::string>> shown;  // status text, device beside it
-  QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged,
-                   [&](const std::string& text) { shown.emplace_back(text, mainWindow.DeviceText()); });
+  QObject::connect(
+      &mainWindow, &editor::MainWindow::StatusTextChanged,
+      [&](const std::string& text) { shown.emplace_back(text, mainWindow.DeviceText()); });
 
   mainWindow.onInstrumentRead();
 
   const std::string device = instrument.DevicePath() + " (USB-Serial Controller)";
   ASSERT_GE(shown.size(), 3u);
-  EXPECT_EQ(shown[0], std::make_pair(std::string("Searching for Tarvisk on COM1..."),
-                                     "COM1: " + device));
+  EXPECT_EQ(shown[0],
+            std::make_pair(std::string("Searching for Tarvisk on COM1..."), "COM1: " + device));
   EXPECT_EQ(shown[1], std::make_pair(std::string("Tarvisk found."), "Tarvisk on COM1: " + device));
   EXPECT_EQ(shown.back(), std::make_pair(std::string(""), "Tarvisk on COM1: " + device));
   EXPECT_EQ(Row(0), (Cells{"  0", "11034", "Nordic TV ", "13V", "Off", "1001", "Nordsat 5E"}));
@@ -102,8 +103,8 @@ TEST_F(PortReport, TheDeviceBesideTheStatusTextsFollowsTheSearch) {
   EXPECT_EQ(devices, (std::vector<std::string>{
                          "COM1: /dev/ttyUSB-none-such (USB-Serial Controller)",
                          "COM2: " + dir.File("missing") + " (TARVISK_COM2)", "COM3: no device",
-                         "COM4: no device", "COM5: no device", "COM6: no device",
-                         "COM7: no device", "COM8: no device", ""}));
+                         "COM4: no device", "COM5: no device", "COM6: no device", "COM7: no device",
+                         "COM8: no device", ""}));
 }
 
 // A missing device, another program holding one (by having it open, by its lock), and a device
@@ -125,11 +126,17 @@ TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
   mainWindow.link.port.SetHolderCheck(platform::SerialPort::HolderCheck::kEveryDevice);
   const std::string expected =
       "ERROR, Tarvisk not found.\r\n\r\nThese ports could not be used:\r\n"
-      "COM1 " + dir.File("missing") + ": no such device\r\n"
-      "COM2 " + heldOpen.path + ": held by another program: sleep (process " +
-      std::to_string(holder.Pid()) + ")\r\n"
-      "COM3 " + dir.File("plain-file") + ": not a terminal\r\n"
-      "COM5 " + locked.path + ": held by another program";
+      "COM1 " +
+      dir.File("missing") +
+      ": no such device\r\n"
+      "COM2 " +
+      heldOpen.path + ": held by another program: sleep (process " + std::to_string(holder.Pid()) +
+      ")\r\n"
+      "COM3 " +
+      dir.File("plain-file") +
+      ": not a terminal\r\n"
+      "COM5 " +
+      locked.path + ": held by another program";
 
   struct Case {
     const char* transfer;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,7 @@ using platform::PortInfo;
 
 namespace {
 
-PortInfo Port(const std::string& device, const std::string& description = "",
-              bool usb = false) {
+PortInfo Port(const std::string& device, const std::string& description = "", bool usb = false) {
   PortInfo port;
   port.device = device;
   port.description = description;
@@ -70,8 +71,8 @@ TEST(ComPorts, UsbAdaptersComeFirstThenBuiltInPortsEachInNaturalNumberOrder) {
       {"adapters before modems, both before built-in UARTs of either kind",
        Ports({"/dev/ttyAMA0", "/dev/ttyS1", "/dev/ttyACM0", "/dev/ttyUSB1", "/dev/ttyS0",
               "/dev/ttyACM1", "/dev/ttyUSB0"}),
-       {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyS0",
-        "/dev/ttyS1", "/dev/ttyAMA0"}},
+       {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyS0", "/dev/ttyS1",
+        "/dev/ttyAMA0"}},
       {"a USB adapter with a driver of its own name is a USB adapter; other kinds come last",
        {Port("/dev/rfcomm0"), Port("/dev/ttyS0"), Port("/dev/ttyXRUSB0", "XR21V1410", true),
         Port("/dev/ttyUSB0", "", true)},
@@ -155,8 +156,8 @@ TEST(ComPorts, ComNamesResolveThroughTheEnvironmentAndTheInstalledList) {
       {nullptr, "COM1", "/dev/ttyUSB0"},
       {nullptr, "COM2", "/dev/ttyS0"},
       {"/tmp/my-meter", "COM2", "/dev/ttyUSB0"},  // the machine's ports move up behind COM1
-      {nullptr, "COM3", ""},                       // more COM numbers than ports: no device
-      {nullptr, "COM9", "COM9"},  // not a COM name of ours: a path as it stands
+      {nullptr, "COM3", ""},                      // more COM numbers than ports: no device
+      {nullptr, "COM9", "COM9"},                  // not a COM name of ours: a path as it stands
       {nullptr, "COM", "COM"},
       {nullptr, "com1", "com1"},
       {nullptr, "/dev/ttyUSB0", "/dev/ttyUSB0"},
@@ -176,5 +177,36 @@ TEST(ComPorts, WithoutAListerTheMachineHasNoPorts) {
   EXPECT_TRUE(platform::MachinePorts().empty());
   EXPECT_EQ(platform::SerialPort::DevicePath("COM1"), "");
   EXPECT_EQ(platform::CurrentComPort(1).source, ComPort::Source::kNone);
+  platform::SetPortLister(before);
+}
+
+// Listing the machine's ports is slow: it happens only where no variable decides, and once for
+// all COM numbers looked at with one kept list.
+TEST(ComPorts, TheMachinesPortsAreListedOnlyWhenNeeded) {
+  int listings = 0;
+  const platform::PortLister before = platform::SetPortLister([&listings] {
+    ++listings;
+    return std::vector<PortInfo>{Port("/dev/ttyUSB0", "FT232R USB UART", true)};
+  });
+  std::vector<std::unique_ptr<testsupport::ScopedEnv>> variables;
+  for (int n = 1; n <= 8; ++n)
+    variables.push_back(std::make_unique<testsupport::ScopedEnv>(
+        ("TARVISK_COM" + std::to_string(n)).c_str(), n <= 2 ? "/dev/ttyUSB0" : nullptr));
+
+  EXPECT_EQ(platform::CurrentComPort(2).device, "/dev/ttyUSB0");
+  EXPECT_EQ(platform::SerialPort::DevicePath("COM1"), "/dev/ttyUSB0");
+  EXPECT_EQ(listings, 0);
+  EXPECT_EQ(platform::CurrentComPort(3).device, "");  // the only port is named by COM1 and COM2
+  EXPECT_EQ(listings, 1);
+
+  std::optional<std::vector<PortInfo>> listed;
+  EXPECT_EQ(platform::CurrentComPort(1, &listed).Label(),
+            "/dev/ttyUSB0 (TARVISK_COM1)");  // not listed yet: no description
+  EXPECT_EQ(listings, 1);
+  for (int n = 3; n <= 8; ++n)
+    EXPECT_EQ(platform::CurrentComPort(n, &listed).source, ComPort::Source::kNone);
+  EXPECT_EQ(platform::CurrentComPort(2, &listed).Label(),
+            "/dev/ttyUSB0 (TARVISK_COM2, FT232R USB UART)");
+  EXPECT_EQ(listings, 2);
   platform::SetPortLister(before);
 }

@@ -237,7 +237,7 @@ TEST(DeviceHolders, PseudoTerminalsAreToldFromOtherDevices) {
     std::string path;
     bool pseudoTerminal;
   } cases[] = {
-      {pty.path, true},         {"/dev/ptmx", true},        {"/dev/null", false},
+      {pty.path, true},           {"/dev/ptmx", true},          {"/dev/null", false},
       {dir.File("plain"), false}, {dir.File("missing"), false},
   };
   for (const Case& c : cases)
