@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "downloader/HexDownload.h"
 #include "downloader/IspDownload.h"
 #include "downloader/Messages.h"
+#include "platform/ComPorts.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/Latin1.h"
@@ -150,6 +152,9 @@ void DownloaderWindow::BuildWindow() {
     const std::string name = "COM" + std::to_string(n);
     connect(portActions[n - 1], &QAction::triggered, this, [this, name] { SelectPort(name); });
   }
+  // Ports come and go (USB adapters): the menu says what each COM item is as it opens.
+  connect(portMenu, &QMenu::aboutToShow, this, &DownloaderWindow::UpdatePortMenu);
+  UpdatePortMenu();
   aboutAction = menuBar()->addAction(QStringLiteral("&About"));
   connect(aboutAction, &QAction::triggered, this, &DownloaderWindow::onAbout);
   exitAction = menuBar()->addAction(QStringLiteral("&Exit"));
@@ -216,13 +221,22 @@ void DownloaderWindow::SelectPort(const std::string& name) {
     link.receivePoll.stop();
     ShowSendButtons(false);
     SetStatusText("Select Port...");
-    platform::MessageBox("ERROR, Can't use comport '" + name + "'.", "");
+    platform::MessageBox("ERROR, Can't use comport '" + name + "'.\r\n" + link.port.Reason(), "");
     return;
   }
   link.receivePoll.start();
   link.receiveBuffer.Clear();
   ShowSendButtons(true);
   SetStatusText("");
+}
+
+void DownloaderWindow::UpdatePortMenu() {
+  const std::vector<platform::ComPort> coms = platform::CurrentComPorts();
+  for (int n = 1; n <= 8; ++n) {
+    QString label = platform::ToQString(coms[static_cast<size_t>(n - 1)].Label());
+    label.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic in a device's name
+    portActions[n - 1]->setText(QStringLiteral("COM &%1    %2").arg(n).arg(label));
+  }
 }
 
 void DownloaderWindow::onAbout() {

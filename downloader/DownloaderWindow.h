@@ -73,7 +73,11 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   void ExitProgram() override { onExit(); }
 
   void onCreate();
+  // Opens COM `name` ("COM1".."COM8"). A port that cannot be used is reported with the reason.
   void SelectPort(const std::string& name);
+  // Shows beside each COM item of the Port menu the device it stands for now and its description
+  // (or that it has none). Runs each time the menu opens.
+  void UpdatePortMenu();
   void onAbout();
   void onExit();
   void onSendInstrumentFirmware();

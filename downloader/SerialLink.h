@@ -36,7 +36,8 @@ class SerialLink : public QObject {
   QTimer loaderProbe;  // search probe of the firmware loader, every 50 ms
 
   // Opens and configures the port; messages when the settings cannot be read or written (the
-  // port then still counts as open). A port that cannot be opened stays closed, silently.
+  // port then still counts as open). A port that cannot be opened stays closed, silently;
+  // port.Reason() then says why (no such device, permission denied, held by another program).
   void OpenPort(const std::string& name);
   void ClosePort();
 

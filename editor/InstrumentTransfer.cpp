@@ -10,6 +10,27 @@
 #include "platform/DialogService.h"
 
 namespace editor {
+namespace {
+
+// The message after a search that found no instrument: each port that has a device but could not
+// be used, with the reason, and what to do about a refused permission.
+std::string NotFoundMessage(const std::vector<SerialLink::UnusablePort>& unusable) {
+  std::string text = "ERROR, Tarvisk not found.";
+  if (unusable.empty()) return text;
+  text += "\r\n\r\nThese ports could not be used:";
+  bool permission = false;
+  for (const SerialLink::UnusablePort& port : unusable) {
+    text += "\r\n" + port.com + " " + port.reason;
+    permission = permission || port.problem == platform::PortProblem::kPermissionDenied;
+  }
+  if (permission)
+    text +=
+        "\r\n\r\nTo use a port refused for permission, add your user to the group dialout:"
+        "\r\n    sudo usermod -aG dialout $USER\r\nthen log out and in again.";
+  return text;
+}
+
+}  // namespace
 
 bool InstrumentTransfer::Begin(const std::string& status) {
   noAnswer_ = false;
@@ -17,7 +38,8 @@ bool InstrumentTransfer::Begin(const std::string& status) {
   window_.editMenu->setEnabled(false);
   window_.link.FindInstrument();
   window_.SetStatusText(status);
-  return window_.link.port.IsOpen();
+  notFound_ = !window_.link.port.IsOpen();
+  return !notFound_;
 }
 
 bool InstrumentTransfer::Exchange(const std::string& command) {
@@ -34,7 +56,10 @@ void InstrumentTransfer::End() {
   window_.fileMenu->setEnabled(true);
   window_.editMenu->setEnabled(true);
   window_.SetStatusText("");
-  if (noAnswer_) platform::MessageBox("ERROR, No answer from Tarvisk.", "");
+  if (noAnswer_)
+    platform::MessageBox("ERROR, No answer from Tarvisk.", "");
+  else if (notFound_ && !window_.link.Abandoned())
+    platform::MessageBox(NotFoundMessage(window_.link.UnusablePorts()), "");
 }
 
 bool InstrumentTransfer::Read() {

@@ -14,8 +14,9 @@ class MainWindow;
 //
 // An instrument that stops answering (no prompt within SerialLink::kPromptTimeoutMs) ends the
 // transfer: the table keeps what was read so far, and once the menus are back the message
-// "ERROR, No answer from Tarvisk." says so. When the main window closes meanwhile, the transfer
-// ends the same way without a message.
+// "ERROR, No answer from Tarvisk." says so. An instrument that is not found at all ends it the
+// same way, with one message that lists the ports that could not be used and why. When the main
+// window closes meanwhile, the transfer ends the same way without a message.
 class InstrumentTransfer {
  public:
   explicit InstrumentTransfer(MainWindow& window) : window_(window) {}
@@ -32,11 +33,12 @@ class InstrumentTransfer {
   // no reply came.
   bool Exchange(const std::string& command);
   // Closes the port, enables the menus, empties the status line, then reports a silent
-  // instrument.
+  // instrument or one that was not found.
   void End();
 
   MainWindow& window_;
   bool noAnswer_ = false;
+  bool notFound_ = false;
 };
 
 }  // namespace editor

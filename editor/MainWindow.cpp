@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 #include "editor/ChannelListFile.h"
 #include "editor/InstrumentTransfer.h"
@@ -51,6 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
   statusLine = statusBar();
   statusLabel_ = new QLabel(statusLine);
   statusLine->addWidget(statusLabel_, 1);
+  BuildDeviceLabel();
 
   BuildMenus();
   SetUpEditing();
@@ -93,6 +96,12 @@ void MainWindow::BuildMenus() {
   connect(satelliteNamesAction, &QAction::triggered, this, &MainWindow::onSatelliteNames);
 }
 
+void MainWindow::BuildDeviceLabel() {
+  deviceLabel_ = new QLabel(statusLine);
+  statusLine->addPermanentWidget(deviceLabel_);
+  link.onDevice = [this](const std::string& text) { SetDeviceText(text); };
+}
+
 void MainWindow::SetDialogs(MemoryDialog* memoryDialog, SatelliteNamesDialog* namesDialog) {
   memoryDialog_ = memoryDialog;
   namesDialog_ = namesDialog;
@@ -105,6 +114,14 @@ void MainWindow::SetStatusText(const std::string& text) {
 
 std::string MainWindow::StatusText() const {
   return platform::FromQString(statusLabel_->text());
+}
+
+void MainWindow::SetDeviceText(const std::string& text) {
+  deviceLabel_->setText(platform::ToQString(text));
+}
+
+std::string MainWindow::DeviceText() const {
+  return platform::FromQString(deviceLabel_->text());
 }
 
 void MainWindow::onCreate() {
@@ -167,7 +184,7 @@ void MainWindow::onInstrumentWrite() {
 
 void MainWindow::onFileLoad() {
   if (!MaybeSave() || !openDialog.Execute()) return;
-  LoadListFile(openDialog.FileName);
+  LoadFile(openDialog.FileName, false);  // silent, as File Load always was
 }
 
 void MainWindow::onFileSave() {
@@ -387,10 +404,18 @@ bool MainWindow::SaveTable() {
   return true;
 }
 
-bool MainWindow::LoadListFile(const std::string& path) {
+bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
   std::string text;
-  // A file that cannot be opened or read leaves the table as it is, without a message.
-  if (!platform::ReadTextFile(path, text)) return false;
+  errno = 0;
+  // A file that cannot be opened or read leaves the table as it is.
+  if (!platform::ReadTextFile(path, text)) {
+    const int error = errno;
+    if (reportFailure)
+      platform::MessageBox("ERROR, Can't load file '" + path + "'." +
+                               (error != 0 ? "\r\n" + std::string(std::strerror(error)) : ""),
+                           std::string());
+    return false;
+  }
   ReadChannelList(text, channels, satelliteNames, satelliteIndex);
   TableReplaced(path);
   return true;
@@ -398,7 +423,7 @@ bool MainWindow::LoadListFile(const std::string& path) {
 
 bool MainWindow::OpenListFile(const std::string& path) {
   if (TransferRunning() || !MaybeSave()) return false;
-  return LoadListFile(path);
+  return LoadFile(path, false);
 }
 
 void MainWindow::TableReplaced(const std::string& path) {

@@ -67,6 +67,14 @@ class MainWindow : public QMainWindow {
   // The one line of the status bar; every status text replaces the one before.
   void SetStatusText(const std::string& text);
   std::string StatusText() const;
+  // Beside the status texts: the device the instrument search tries, or the one it found on.
+  void SetDeviceText(const std::string& text);
+  std::string DeviceText() const;
+
+  // Loads the channel list file `path` into the table, as File Load does with the file chosen in
+  // its dialog. A file that cannot be read leaves the table as it is; with `reportFailure` a
+  // message box names it and says why. True when the file was read.
+  bool LoadFile(const std::string& path, bool reportFailure);
 
  signals:
   // Every status text as it is set.
@@ -126,9 +134,6 @@ class MainWindow : public QMainWindow {
   bool MaybeSave();
   // Saves through the file dialog as File Save does; true when the file was written.
   bool SaveTable();
-  // Reads a channel list file into the table, as File Load does once a file is chosen. A file
-  // that cannot be read leaves the table alone and gives false.
-  bool LoadListFile(const std::string& path);
   // A channel list file opened from the desktop (dropped on the window): refused during a
   // transfer, asks about unsaved changes, then loads it.
   bool OpenListFile(const std::string& path);
@@ -161,8 +166,10 @@ class MainWindow : public QMainWindow {
   std::string listFile_;
   bool reading_ = false;                                      // Instrument Read runs
   SortOrder sortOrder_ = SortOrder::kSatelliteThenFrequency;  // the last one chosen
+  void BuildDeviceLabel();
 
   QLabel* statusLabel_ = nullptr;
+  QLabel* deviceLabel_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "instrument/LineSettings.h"
 #include "instrument/Protocol.h"
+#include "platform/ComPorts.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
@@ -13,6 +15,7 @@ namespace editor {
 namespace {
 constexpr int kSettleMs = 200;    // before each port, and between a probe and its answer
 constexpr int kProbeGapMs = 100;  // after a probe without answer
+static_assert(SerialLink::kPortCount == platform::kComPortCount);
 }  // namespace
 
 SerialLink::SerialLink() : tickArea_(instrument::kMaxWaitingBytes) {
@@ -26,17 +29,37 @@ void SerialLink::SetStatus(const std::string& text) {
   if (onStatus) onStatus(text);
 }
 
+void SerialLink::SetDevice(const std::string& text) {
+  if (onDevice) onDevice(text);
+}
+
+void SerialLink::NoteUnusable(const std::string& com) {
+  unusable_.push_back(UnusablePort{com, port.Problem(), port.Reason()});
+}
+
 void SerialLink::FindInstrument() {
   receiveBuffer.Clear();
   ClosePort();
+  unusable_.clear();
+  // The machine's ports are listed once for the whole search, and only if a COM number without a
+  // TARVISK_COMn variable comes up.
+  std::optional<std::vector<platform::PortInfo>> machinePorts;
   for (int n = 1; n <= kPortCount && !abandoned_; ++n) {
     const std::string name = "COM" + std::to_string(n);
+    const platform::ComPort com = platform::CurrentComPort(n, &machinePorts);
+    const std::string device = name + ": " + com.Label();
+    SetDevice(device);
     SetStatus("Searching for Tarvisk on " + name + "...");
     WaitMs(kSettleMs);
-    if (abandoned_ || !port.Open(name)) continue;
+    if (abandoned_ || com.device.empty()) continue;  // no device: nothing to try
+    if (!port.Open(com.device)) {
+      NoteUnusable(name);
+      continue;
+    }
     // The driver's settings, with the instrument's line settings over them.
     platform::CommSettings settings;
     if (!port.GetSettings(settings) || !port.SetSettings(instrument::LineSettings(settings))) {
+      NoteUnusable(name);
       ClosePort();
       continue;
     }
@@ -45,6 +68,7 @@ void SerialLink::FindInstrument() {
     for (int probe = 0; probe < kProbeCount && !abandoned_; ++probe) {
       if (Probe()) {
         receivePoll.start();
+        SetDevice("Tarvisk on " + device);
         SetStatus("Tarvisk found.");
         receiveBuffer.Clear();
         return;
@@ -52,6 +76,7 @@ void SerialLink::FindInstrument() {
     }
     ClosePort();
   }
+  SetDevice("");
   SetStatus("Tarvisk not found...");
 }
 

@@ -31,6 +31,16 @@ class SerialLink : public QObject {
 
   // Called with each status text of the search.
   std::function<void(const std::string&)> onStatus;
+  // Called with the device the search tries next ("COM1: /dev/ttyUSB0 (FT232R USB UART)"), with
+  // the one it found the instrument on ("Tarvisk on COM1: ..."), and with "" when it found none.
+  std::function<void(const std::string&)> onDevice;
+
+  // A port that has a device but could not be used, and why.
+  struct UnusablePort {
+    std::string com;  // "COM1"
+    platform::PortProblem problem;
+    std::string reason;  // SerialPort::Reason(): "/dev/ttyUSB0: permission denied"
+  };
 
   platform::SerialPort port;
   instrument::ReceiveBuffer receiveBuffer;  // what the instrument sent since the last Clear
@@ -41,8 +51,11 @@ class SerialLink : public QObject {
 
   // Tries COM1 to COM8 in turn with the carriage-return probe. Afterwards the port is open on
   // the first one that answered with the prompt (the poll running, the receive buffer empty), or
-  // closed.
+  // closed. The ports it could not use are in UnusablePorts().
   void FindInstrument();
+  // The ports of the last search that have a device but could not be opened or set up, in COM
+  // order (a COM number without a device is not among them).
+  const std::vector<UnusablePort>& UnusablePorts() const { return unusable_; }
 
   // Hands the bytes to the port. Without an open port: the message "ERROR, No commport." and
   // false.
@@ -70,8 +83,12 @@ class SerialLink : public QObject {
  private:
   bool Probe();
   void SetStatus(const std::string& text);
+  void SetDevice(const std::string& text);
+  // Notes why the port just tried cannot be used.
+  void NoteUnusable(const std::string& com);
 
   std::vector<uint8_t> tickArea_;  // what one tick of the poll (or a probe) reads
+  std::vector<UnusablePort> unusable_;
   bool abandoned_ = false;
 };
 

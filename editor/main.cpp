@@ -1,19 +1,54 @@
 // chanedit: the channel list editor.
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "editor/CommandLine.h"
 #include "editor/MainWindow.h"
 #include "editor/MemoryDialog.h"
 #include "editor/SatelliteNamesDialog.h"
 #include "platform/Application.h"
 
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(editor::CommandLine::Version()));
+  editor::CommandLine commandLine;
+  // --help and --version need no window, and no display: a plain application object is enough
+  // for them.
+  if (commandLine.AsksForInfo(Arguments(argc, argv))) {
+    QCoreApplication core(argc, argv);
+    std::fputs(commandLine.InfoText().c_str(), stdout);
+    return 0;
+  }
+
   platform::Application app(argc, argv);
   app.SetTitle("Channel list editor");
-  return platform::Application::RunShowingExceptions([&app] {
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.chanedit"));
+  std::string error;
+  if (!commandLine.Parse(QCoreApplication::arguments(), error)) {
+    std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
+    return 2;
+  }
+  return platform::Application::RunShowingExceptions([&app, &commandLine] {
     editor::MainWindow mainWindow;
     editor::MemoryDialog memoryDialog(mainWindow);
     editor::SatelliteNamesDialog namesDialog(mainWindow);
     mainWindow.SetDialogs(&memoryDialog, &namesDialog);
     mainWindow.show();
+    // A file named on the command line is loaded as File Load would load it; since it was asked
+    // for by name, a file that cannot be read is reported.
+    if (!commandLine.File().empty()) mainWindow.LoadFile(commandLine.File(), true);
     return app.exec();
   });
 }

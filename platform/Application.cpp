@@ -4,10 +4,13 @@
 
 #include "DialogService.h"
 #include "Latin1.h"
+#include "SystemPorts.h"
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  UseSystemPorts();
+}
 
 void Application::SetTitle(const std::string& title) {
   QCoreApplication::setApplicationName(ToQString(title));

@@ -7,7 +7,8 @@
 namespace platform {
 
 // The application object: the title, and the standard display of exceptions that escape an
-// event handler, after which the message loop goes on.
+// event handler, after which the message loop goes on. It makes the machine's serial ports the
+// ones that COM1..COM8 are taken from (UseSystemPorts).
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);

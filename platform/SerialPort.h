@@ -8,18 +8,43 @@
 
 namespace platform {
 
+// Why a port cannot be used.
+enum class PortProblem {
+  kNone,
+  kNoDevice,          // the COM name has no device, or the device does not exist (any more)
+  kPermissionDenied,  // this user may not open it (on Debian: not in the group dialout)
+  kHeld,              // another program holds it
+  kNotATerminal,      // it opens, but has no line settings
+  kSettingsRefused,   // the driver does not take the line settings
+  kOther,             // any other failure; LastError() says what
+};
+
 // One serial port, opened by its COM name ("COM1".."COM8") without sharing. A closed port is
-// the invalid handle. Every failure keeps its cause (the system's error text) in LastError().
+// the invalid handle. Every failure keeps its cause (the system's error text) in LastError(); a
+// failure of Open, GetSettings or SetSettings also tells why the port cannot be used (Problem(),
+// Reason()).
 class SerialPort {
  public:
+  // Which devices count as held while another process merely has them open. The advisory lock and
+  // the terminal's exclusive mode turn away later openers of every device, but neither notices a
+  // program that opened the device first without them (a terminal program, `cat`, a stale
+  // process), nor root. So a serial device that another process has open counts as held, as a
+  // port does on Windows. Pseudo-terminals are left out: the virtual instrument keeps a
+  // descriptor of its slave open on purpose.
+  enum class HolderCheck {
+    kSerialDevices,  // terminals that are not pseudo-terminals (the default)
+    kEveryDevice,    // every device and file, pseudo-terminals too (tests stand them in for ports)
+  };
+
   SerialPort() = default;
   ~SerialPort();
   SerialPort(const SerialPort&) = delete;
   SerialPort& operator=(const SerialPort&) = delete;
 
-  // The device a COM name stands for: COMn is the path in the environment variable
-  // TARVISK_COMn when that is set and not empty, else /dev/ttyS<n-1>. Any other name is
-  // taken as a device path as it stands.
+  // The device a COM name stands for (ComPorts.h): COMn is the path in the environment variable
+  // TARVISK_COMn when that is set and not empty, else one of the machine's ports from the
+  // installed port lister, or none (empty). Any other name is taken as a device path as it
+  // stands.
   static std::string DevicePath(const std::string& comName);
 
   // Opens the port for reading and writing. False when it does not exist, cannot be opened, or
@@ -49,18 +74,42 @@ class SerialPort {
 
   const std::string& LastError() const { return error_; }
 
+  // Why the last Open, GetSettings or SetSettings failed; kNone after it succeeded.
+  PortProblem Problem() const { return problem_; }
+  // With kHeld: the programs seen holding the device ("minicom (process 4711)"), when the system
+  // shows them; else empty.
+  const std::string& Holders() const { return holders_; }
+  // Problem() for people: the device and what is wrong with it, for example
+  // "/dev/ttyUSB0: permission denied". Empty after a success.
+  std::string Reason() const;
+
+  void SetHolderCheck(HolderCheck check) { holderCheck_ = check; }
+
   // A line held by XOFF for this long without taking a single byte is taken as dead.
   static constexpr int kWriteStallLimitMs = 30000;
   void SetWriteStallLimitMs(int ms) { stallLimitMs_ = ms; }
 
  private:
+  // SetSettings without the verdict: false with problem_ still kNone when the driver refused.
+  bool ApplySettings(const CommSettings& settings);
   bool Fail(const std::string& what);
   bool FailWith(int error, const std::string& what);
+  // Records why the port cannot be used, with the system's error and what was being done.
+  bool Refuse(PortProblem problem, int error, const std::string& what);
+  // Whether `device_` is one that counts as held while another process has it open (fd: our
+  // descriptor of it, or -1 when it did not open).
+  bool ChecksHolders(int fd) const;
+  // Fills holders_ from the processes that have the device open.
+  void NameHolders();
 
   int fd_ = -1;
   int stallLimitMs_ = kWriteStallLimitMs;
+  HolderCheck holderCheck_ = HolderCheck::kSerialDevices;
+  std::string requested_;  // the name Open was given
   std::string device_;
   std::string error_;
+  PortProblem problem_ = PortProblem::kNone;
+  std::string holders_;
   CommSettings kept_;  // the last settings applied: the fields termios does not hold
 };
 

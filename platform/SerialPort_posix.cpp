@@ -30,6 +30,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ComPorts.h"
+#include "DeviceHolders.h"
+
 namespace platform {
 namespace {
 
@@ -75,6 +78,31 @@ bool SetModemLine(int fd, int line, bool raised) {
   return errno == ENOTTY || errno == EINVAL;
 }
 
+// What a failed open() means for the person who wanted the port.
+PortProblem ProblemOfOpen(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case EIO:  // a ttyS node without a UART behind it
+      return PortProblem::kNoDevice;
+    case EACCES:
+    case EPERM:
+      return PortProblem::kPermissionDenied;
+    case EBUSY:  // the terminal's exclusive mode, taken by another program
+      return PortProblem::kHeld;
+    default:
+      return PortProblem::kOther;
+  }
+}
+
+// What a failed tcgetattr() means: a device without line settings is no terminal.
+PortProblem ProblemOfSettingsRead(int error) {
+  if (error == ENOTTY || error == EINVAL) return PortProblem::kNotATerminal;
+  if (error == EIO) return PortProblem::kNoDevice;  // unplugged since it was opened
+  return PortProblem::kOther;
+}
+
 }  // namespace
 
 SerialPort::~SerialPort() {
@@ -83,48 +111,105 @@ SerialPort::~SerialPort() {
 
 std::string SerialPort::DevicePath(const std::string& comName) {
   if (comName.size() == 4 && comName.compare(0, 3, "COM") == 0 && comName[3] >= '1' &&
-      comName[3] <= '8') {
-    const std::string variable = "TARVISK_" + comName;
-    const char* configured = std::getenv(variable.c_str());
-    if (configured && *configured) return configured;
-    return "/dev/ttyS" + std::to_string(comName[3] - '1');
-  }
+      comName[3] <= '8')
+    return CurrentComPort(comName[3] - '0').device;
   return comName;
 }
 
 bool SerialPort::Open(const std::string& comName) {
   Close();
+  requested_ = comName;
   device_ = DevicePath(comName);
   kept_ = CommSettings();
+  problem_ = PortProblem::kNone;
+  holders_.clear();
+  if (device_.empty()) return Refuse(PortProblem::kNoDevice, ENODEV, comName + " has no device");
 
   // 1. Open without becoming its controlling terminal and without waiting for a carrier. The
   //    descriptor stays non-blocking: reads return at once, writes wait in poll() (Write).
   const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Fail("cannot open " + device_);
+  if (fd < 0) {
+    const int error = errno;
+    const PortProblem problem = ProblemOfOpen(error);
+    if (problem == PortProblem::kHeld && ChecksHolders(-1)) NameHolders();
+    return Refuse(problem, error, "cannot open " + device_);
+  }
 
   // 2. No sharing: a port that another program holds fails to open, just like a missing one.
   //    Programs that lock their ports take this advisory lock...
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
+    if (ChecksHolders(fd)) NameHolders();
     ::close(fd);
-    return FailWith(error, device_ + " is in use by another program");
+    return Refuse(PortProblem::kHeld, error, device_ + " is in use by another program");
   }
-  // 3. ...and the terminal's exclusive mode turns away every later open() but root's. A device
+  // 3. ...a serial device that another process simply has open is held as well (HolderCheck)...
+  if (ChecksHolders(fd)) {
+    NameHolders();
+    if (!holders_.empty()) {
+      ::close(fd);
+      return Refuse(PortProblem::kHeld, EBUSY, device_ + " is open in " + holders_);
+    }
+  }
+  // 4. ...and the terminal's exclusive mode turns away every later open() but root's. A device
   //    that is not a terminal has no such mode (its settings fail later, in GetSettings).
   if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY && errno != EINVAL) {
     const int error = errno;
     ::close(fd);
-    return FailWith(error, "cannot take " + device_ + " for this program alone");
+    return Refuse(PortProblem::kOther, error, "cannot take " + device_ + " for this program alone");
   }
   fd_ = fd;
   error_.clear();
   return true;
 }
 
+bool SerialPort::ChecksHolders(int fd) const {
+  if (holderCheck_ == HolderCheck::kEveryDevice) return true;
+  // A device that did not open is a terminal if it refused us for exclusive mode (EBUSY).
+  return (fd < 0 || ::isatty(fd)) && !IsPseudoTerminal(device_);
+}
+
+void SerialPort::NameHolders() {
+  holders_.clear();
+  for (const DeviceHolder& holder : FindDeviceHolders(device_)) {
+    if (!holders_.empty()) holders_ += ", ";
+    holders_ += (holder.program.empty() ? std::string("a program") : holder.program) +
+                " (process " + std::to_string(holder.pid) + ")";
+  }
+}
+
+std::string SerialPort::Reason() const {
+  const std::string subject = device_.empty() ? requested_ : device_;
+  switch (problem_) {
+    case PortProblem::kNone:
+      return std::string();
+    case PortProblem::kNoDevice:
+      if (device_.empty())
+        return subject + ": no such device (the machine has no serial port for it, and TARVISK_" +
+               requested_ + " is not set)";
+      return subject + ": no such device";
+    case PortProblem::kPermissionDenied:
+      return subject + ": permission denied";
+    case PortProblem::kHeld:
+      return subject + ": held by another program" + (holders_.empty() ? "" : ": " + holders_);
+    case PortProblem::kNotATerminal:
+      return subject + ": not a terminal";
+    case PortProblem::kSettingsRefused:
+      return subject + ": the line settings were refused (" + error_ + ")";
+    case PortProblem::kOther:
+      break;
+  }
+  return error_;
+}
+
 bool SerialPort::GetSettings(CommSettings& settings) {
-  if (fd_ < 0) return FailWith(EBADF, "no port open");
+  if (fd_ < 0) return Refuse(PortProblem::kOther, EBADF, "no port open");
   termios t{};
-  if (::tcgetattr(fd_, &t) != 0) return Fail("cannot read the line settings of " + device_);
+  if (::tcgetattr(fd_, &t) != 0) {
+    const int error = errno;
+    return Refuse(ProblemOfSettingsRead(error), error,
+                  "cannot read the line settings of " + device_);
+  }
 
   CommSettings s = kept_;
   uint32_t rate = 0;
@@ -175,11 +260,22 @@ bool SerialPort::GetSettings(CommSettings& settings) {
     if (!(t.c_cflag & CRTSCTS)) s.fRtsControl = lineState(lines & TIOCM_RTS, s.fRtsControl);
   }
   settings = s;
+  problem_ = PortProblem::kNone;
   return true;
 }
 
 bool SerialPort::SetSettings(const CommSettings& s) {
-  if (fd_ < 0) return FailWith(EBADF, "no port open");
+  if (!ApplySettings(s)) {
+    if (problem_ == PortProblem::kNone) problem_ = PortProblem::kSettingsRefused;
+    return false;
+  }
+  problem_ = PortProblem::kNone;
+  return true;
+}
+
+bool SerialPort::ApplySettings(const CommSettings& s) {
+  problem_ = PortProblem::kNone;
+  if (fd_ < 0) return Refuse(PortProblem::kOther, EBADF, "no port open");
   speed_t speed = B0;
   if (!SpeedFor(s.BaudRate, speed))
     return FailWith(EINVAL, std::to_string(s.BaudRate) + " baud is not a rate of this system");
@@ -204,7 +300,11 @@ bool SerialPort::SetSettings(const CommSettings& s) {
   if (s.StopBits > CommSettings::kTwoStopBits) return FailWith(EINVAL, "unknown stop bits");
 
   termios t{};
-  if (::tcgetattr(fd_, &t) != 0) return Fail("cannot read the line settings of " + device_);
+  if (::tcgetattr(fd_, &t) != 0) {
+    const int error = errno;
+    return Refuse(ProblemOfSettingsRead(error), error,
+                  "cannot read the line settings of " + device_);
+  }
   ::cfmakeraw(&t);
   ::cfsetispeed(&t, speed);
   ::cfsetospeed(&t, speed);
@@ -328,6 +428,11 @@ bool SerialPort::Fail(const std::string& what) {
 bool SerialPort::FailWith(int error, const std::string& what) {
   error_ = what + ": " + std::strerror(error);
   return false;
+}
+
+bool SerialPort::Refuse(PortProblem problem, int error, const std::string& what) {
+  problem_ = problem;
+  return FailWith(error, what);
 }
 
 }  // namespace platform

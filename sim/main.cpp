@@ -63,6 +63,7 @@ Options:
                        isp-bad-checksum  the ISP bootloader refuses the data's checksums
                        isp-compare-error the ISP bootloader reports a compare error
   --help             this text
+  --version          the program's version
 )";
 
 int Usage(const std::string& problem) {
@@ -139,6 +140,9 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::printf("tarvisk-sim %s\n", TARVISK_VERSION);
       return 0;
     } else if (arg == "--pace") {
       options.pace = true;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@
 #include "sim/IspBootloader.h"
 #include "support/IspImage.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedPortList.h"
 
 using downloader::IspDownload;
 using downloadertest::DownloaderHarness;
@@ -161,6 +163,15 @@ struct IspRun {
 }  // namespace
 
 TEST(IspDownload, TheToolsCommandLineNamesTheDeviceOfThePortAndEndsInACarriageReturn) {
+  // A machine with eight built-in ports, the eighth of them COM8 unless TARVISK_COM8 says else.
+  std::vector<platform::PortInfo> machine(8);
+  for (size_t i = 0; i < machine.size(); ++i)
+    machine[i].device = "/dev/ttyS" + std::to_string(i);
+  testsupport::ScopedPortList list(machine);
+  std::vector<std::unique_ptr<testsupport::ScopedEnv>> unset;
+  for (int n = 1; n <= 7; ++n)
+    unset.push_back(std::make_unique<testsupport::ScopedEnv>(
+        ("TARVISK_COM" + std::to_string(n)).c_str(), nullptr));
   struct Case {
     const char* configured;  // TARVISK_COM8, or none
     std::string device;

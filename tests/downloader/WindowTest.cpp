@@ -77,7 +77,8 @@ TEST(DownloaderWindow, APortThatCannotBeOpenedIsReportedAndStillSelected) {
   h.ChoosePort(5);  // no such device
   auto& f = h.Window();
   EXPECT_EQ(h.Dialogs().MessageTexts(),
-            std::vector<std::string>{"ERROR, Can't use comport 'COM5'."});
+            std::vector<std::string>{"ERROR, Can't use comport 'COM5'.\r\n" + h.Folder().Path() +
+                                     "/no-such-port-5: no such device"});
   EXPECT_EQ(h.Dialogs().Messages()[0].title, "");
   EXPECT_EQ(f.selectedPort, "COM5");
   EXPECT_FALSE(f.link.port.IsOpen());  // the old port was closed first
@@ -95,7 +96,8 @@ TEST(DownloaderWindow, APortAnotherProgramHoldsCannotBeUsed) {
   h.ChoosePort(1);
   EXPECT_FALSE(h.Window().link.port.IsOpen());
   EXPECT_EQ(h.Dialogs().MessageTexts(),
-            std::vector<std::string>{"ERROR, Can't use comport 'COM1'."});
+            std::vector<std::string>{"ERROR, Can't use comport 'COM1'.\r\n" +
+                                     h.Instrument().DevicePath() + ": held by another program"});
   ::close(other);
   h.ChoosePort(1);
   EXPECT_TRUE(h.Window().link.port.IsOpen());

@@ -14,7 +14,7 @@ std::string ComVariable(int n) {
 
 InstrumentTest::InstrumentTest() {
   for (int n = 1; n <= editor::SerialLink::kPortCount; ++n)
-    SetPort(n, folder_.File("no-such-port-" + std::to_string(n)));
+    SetPort(n, nullptr);
   platform::SetExitHandler([this](int status) { exits.push_back(status); });
   QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged,
                    [this](const std::string& text) {
@@ -38,7 +38,7 @@ InstrumentTest::~InstrumentTest() {
     ports_.pop_back();
 }
 
-void InstrumentTest::SetPort(int com, const std::string& device) {
+void InstrumentTest::SetPort(int com, const char* device) {
   ports_.push_back(std::make_unique<testsupport::ScopedEnv>(ComVariable(com).c_str(), device));
 }
 

@@ -10,12 +10,13 @@
 #include "headless/TempDir.h"
 #include "sim/VirtualInstrument.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedPortList.h"
 
 namespace editortest {
 
-// The editor's windows with virtual instruments on chosen COM ports; every other COM port names
-// a device that does not exist. The status texts are recorded as they are set, and the Exit
-// paths are recorded instead of ending the test.
+// The editor's windows with virtual instruments on chosen COM ports; every other COM port has no
+// device (the machine has no serial ports, and no TARVISK_COMn is set). The status texts are
+// recorded as they are set, and the Exit paths are recorded instead of ending the test.
 class InstrumentTest : public EditorTest {
  protected:
   InstrumentTest();
@@ -35,14 +36,15 @@ class InstrumentTest : public EditorTest {
   std::vector<Cells> AllRows() const;
   std::vector<int> AllIndexes() const;
 
+  // COM n names `device` (TARVISK_COMn; none for nullptr) until the test ends.
+  void SetPort(int com, const char* device);
+  void SetPort(int com, const std::string& device) { SetPort(com, device.c_str()); }
+
   std::vector<std::string> statuses;  // every status text, in order
   std::vector<int> exits;             // the statuses the program tried to end with
 
  private:
-  // COM n names `device` (TARVISK_COMn) until the test ends.
-  void SetPort(int com, const std::string& device);
-
-  headless::TempDir folder_;
+  testsupport::ScopedPortList noMachinePorts_{{}};
   std::vector<std::unique_ptr<testsupport::ScopedEnv>> ports_;
   std::vector<std::unique_ptr<sim::VirtualInstrument>> instruments_;
   std::map<std::string, std::function<void()>> statusActions_;

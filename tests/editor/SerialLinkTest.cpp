@@ -37,14 +37,17 @@ std::vector<T> Joined(std::vector<T> first, const std::vector<T>& second) {
   return first;
 }
 
-TEST_F(SerialLink, WithoutAnyPortTheReadSearchesAllEightAndSendsNothing) {
+// The search ends as it always did, and then says that it found nothing (no port could be tried,
+// so none is listed).
+TEST_F(SerialLink, WithoutAnyPortTheReadSearchesAllEightSendsNothingAndSaysSo) {
   mainWindow.onInstrumentRead();
   EXPECT_EQ(statuses,
             Joined(SearchTexts(8), {"Tarvisk not found...", "Reading from instrument", ""}));
   EXPECT_FALSE(mainWindow.link.port.IsOpen());
   EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
   EXPECT_TRUE(mainWindow.editMenu->isEnabled());
-  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Tarvisk not found."});
+  EXPECT_EQ(dialogs.Messages()[0].title, "");
 }
 
 TEST_F(SerialLink, FindsTheInstrumentBehindTwoMissingPortsAndPollsIt) {

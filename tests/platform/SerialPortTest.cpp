@@ -125,29 +125,6 @@ void OpenWithLineSettings(SerialPort& port, const TestPty& pty) {
 
 }  // namespace
 
-TEST(SerialPort, ComNamesResolveThroughTheEnvironment) {
-  struct Case {
-    const char* value;  // TARVISK_COM1, or null for unset
-    const char* name;
-    std::string device;
-  } cases[] = {
-      {"/tmp/my-meter", "COM1", "/tmp/my-meter"},
-      {"", "COM1", "/dev/ttyS0"},  // set but empty counts as unset
-      {nullptr, "COM1", "/dev/ttyS0"},
-      {"/tmp/my-meter", "COM8", "/dev/ttyS7"},  // only COM1 is set
-      {nullptr, "COM9", "COM9"},                // not a COM name of ours: a path as it stands
-      {nullptr, "COM", "COM"},
-      {nullptr, "com1", "com1"},
-      {nullptr, "/dev/ttyUSB0", "/dev/ttyUSB0"},
-  };
-  ScopedEnv com8("TARVISK_COM8", nullptr);
-  for (const Case& c : cases) {
-    ScopedEnv com1("TARVISK_COM1", c.value);
-    EXPECT_EQ(SerialPort::DevicePath(c.name), c.device)
-        << c.name << " with " << (c.value ? c.value : "(unset)");
-  }
-}
-
 TEST(SerialPort, AMissingDeviceFailsWithItsReasonAndLeaksNothing) {
   headless::TempDir dir;
   ScopedEnv com3("TARVISK_COM3", dir.File("missing").c_str());

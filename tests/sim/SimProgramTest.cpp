@@ -44,6 +44,13 @@ TEST(SimProgram, HelpSaysHowToUseItWithThePrograms) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
+TEST(SimProgram, VersionIsTheProjectsVersion) {
+  const ProgramRun run = RunToEnd({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "tarvisk-sim " TARVISK_VERSION "\n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST(SimProgram, RefusesWhatItDoesNotKnow) {
   const QStringList cases[] = {
       {"--bogus"}, {"--link"}, {"--fault"}, {"--fault", "loud"}, {"--fault", "six-fields=100"}};

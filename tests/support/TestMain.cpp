@@ -1,11 +1,13 @@
 // Entry point of every test program: an application object on Qt's offscreen platform (unless
-// the environment names another), then GoogleTest.
+// the environment names another), then GoogleTest. The machine's own serial ports stay out of the
+// tests: a test names its ports through TARVISK_COMn or a port list of its own (ScopedPortList).
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/Application.h"
+#include "platform/ComPorts.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -14,5 +16,6 @@ int main(int argc, char** argv) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::Application app(argc, argv);
+  platform::SetPortLister(nullptr);
   return RUN_ALL_TESTS();
 }

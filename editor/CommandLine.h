@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <string>
+
+namespace editor {
+
+// chanedit's command line: [OPTION]... [FILE]. It is read twice. The first time, before any
+// application object exists (the window's needs a display), only to see whether --help or
+// --version is asked for, which are answered without a window. The second time in full, once the
+// application has taken the window framework's own options (-platform and the like) out.
+class CommandLine {
+ public:
+  CommandLine();
+
+  // The project's version ("1.0.0").
+  static const char* Version();
+
+  // The first reading: true when the arguments (the program's name first) ask for --help or
+  // --version. Other options may still be the window framework's and are not judged yet.
+  bool AsksForInfo(const QStringList& arguments);
+  // What to print for --help or --version.
+  std::string InfoText() const;
+
+  // The second reading, of the application's arguments. False, with `error` saying why, for an
+  // unknown option or more than one file.
+  bool Parse(const QStringList& arguments, std::string& error);
+  // The channel list file to load at start; empty when none was given.
+  std::string File() const;
+
+ private:
+  QCommandLineParser parser_;
+  QCommandLineOption help_;
+  QCommandLineOption version_;
+};
+
+}  // namespace editor
