@@ -1,15 +1,24 @@
-# The checking build, in a build tree of its own (scripts/sanitize.sh, run by scripts/test.sh):
+# The two checking builds, each in a build tree of its own (scripts/test.sh runs both):
 #
 #   -DTARVISK_SANITIZE=ON  everything (programs, tests) with AddressSanitizer and
 #                          UndefinedBehaviorSanitizer; any compiler that has them (GCC, Clang).
+#                          scripts/sanitize.sh builds it into build-asan/ and runs the suite.
+#   -DTARVISK_FUZZ=ON      the libFuzzer targets of tests/fuzz and the libraries they test, with
+#                          both sanitizers as well; Clang only (CC=clang CXX=clang++).
+#                          scripts/fuzz.sh builds it into build-fuzz/ and runs the targets.
 #
-# Such a tree is meant for checking, not for use: its programs are slow and large.
+# A tree with either switch is meant for checking, not for use: its programs are slow and large.
 
 option(TARVISK_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TARVISK_FUZZ "Build the libFuzzer targets of tests/fuzz (Clang only)" OFF)
 
-# An undefined behaviour ends the program like a memory fault does, so a test cannot pass over
-# it. The standard library checks its own preconditions as well (an index beyond a string's end
-# that still lies inside its buffer is no memory fault for the sanitizer).
+if(TARVISK_SANITIZE AND TARVISK_FUZZ)
+  message(FATAL_ERROR "TARVISK_SANITIZE and TARVISK_FUZZ go into build trees of their own")
+endif()
+
+# An undefined behaviour ends the program like a memory fault does, so a test or a fuzz run
+# cannot pass over it. The standard library checks its own preconditions as well (an index
+# beyond a string's end that still lies inside its buffer is no memory fault for the sanitizer).
 set(TARVISK_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
                             -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
 
@@ -33,11 +42,21 @@ if(TARVISK_SANITIZE)
                ${PROJECT_BINARY_DIR}/SanitizerEnvironment.cmake)
 endif()
 
+if(TARVISK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TARVISK_FUZZ needs Clang for libFuzzer: configure with CXX=clang++")
+  endif()
+  # Coverage for the fuzzer in every object; the fuzzer's own main is linked into the targets
+  # alone (tests/fuzz).
+  add_compile_options(-fsanitize=fuzzer-no-link ${TARVISK_SANITIZER_FLAGS})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # tarvisk_without_sanitizers(<target>): a test's stand-in for an outside program (the packaged ISP
 # tool, say) is built as that program is, without the sanitizers, so that it starts as quickly:
 # tests time what the downloader does from the moment the tool started.
 function(tarvisk_without_sanitizers target)
-  if(TARVISK_SANITIZE)
+  if(TARVISK_SANITIZE OR TARVISK_FUZZ)
     target_compile_options(${target} PRIVATE -fno-sanitize=all)
     target_link_options(${target} PRIVATE -fno-sanitize=all)
   endif()

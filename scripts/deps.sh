@@ -9,6 +9,7 @@ packages=(
   libgtest-dev              # the tests
   lpc21isp                  # the ISP tool the T/T2 download hands the port to
   xvfb xauth                # a virtual display for machines without one
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer and Clang's sanitizers)
 )
 
 missing=()
