@@ -13,6 +13,7 @@ packages=(
   xvfb xauth                # a virtual display for machines without one
   desktop-file-utils appstream shared-mime-info libxml2-utils man-db   # the install checks
   dpkg-dev file             # the Debian package (dpkg-shlibdeps, which needs file)
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer and Clang's sanitizers)
 )
 
 missing=()

@@ -1,0 +1,86 @@
+// A reply of any bytes to "GS" and to "GC", read as Instrument Read reads them: the data from the
+// fifth byte on, scanned as ten names or as the seven fields of a memory, and a memory applied to
+// the table. Besides the sanitizers' checks: the names read are the data's 10-character pieces,
+// a memory read is written out and read again as itself, and a memory in the table is sent back
+// by Instrument Write as it was read.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/ChannelCommands.h"
+#include "editor/ChannelRecord.h"
+#include "editor/ChannelTable.h"
+#include "editor/MemoryChannelTable.h"
+#include "editor/MemorySatelliteIndex.h"
+#include "editor/SatelliteNameTable.h"
+#include "editor/TextScanner.h"
+#include "support/FuzzCheck.h"
+
+namespace {
+
+using editor::ChannelRecord;
+
+constexpr size_t kNameLength = editor::SatelliteNameTable::kMaxLength;
+
+std::string UpToZero(std::string_view text) {
+  return std::string(text.substr(0, text.find('\0')));
+}
+
+bool operator==(const ChannelRecord& a, const ChannelRecord& b) {
+  return a.memory == b.memory && a.frequency == b.frequency && a.name == b.name &&
+         a.lnb18V == b.lnb18V && a.tone22k == b.tone22k && a.serviceId == b.serviceId &&
+         a.satellite == b.satellite;
+}
+
+void NameReply(std::string_view data) {
+  editor::SatelliteNameTable names;
+  const int read = editor::ScanNameReply(data, names);
+  FUZZ_CHECK(static_cast<size_t>(read) == std::min<size_t>(data.size() / kNameLength, 10));
+  for (int i = 0; i < editor::SatelliteNameTable::kCount; ++i)
+    FUZZ_CHECK(names.Name(i) == (i < read ? UpToZero(data.substr(i * kNameLength, kNameLength))
+                                          : editor::SatelliteNameTable::DefaultName(i)));
+}
+
+void ChannelReply(std::string_view data) {
+  ChannelRecord record;
+  if (!editor::ScanChannelReply(data, record)) return;
+  FUZZ_CHECK(record.name.size() == kNameLength);
+
+  // Formatted and read again: the same fields, the name as its field (up to a zero byte).
+  ChannelRecord expected = record;
+  expected.name = editor::NameField(record.name);
+  const std::string fields = editor::FormatChannelFields(record);
+  editor::TextScanner in(fields);
+  ChannelRecord again;
+  FUZZ_CHECK(editor::ScanChannelRecord(in, again) && in.AtEnd());
+  FUZZ_CHECK(again == expected);
+
+  // Into the table (Instrument Read) and out again (Instrument Write).
+  editor::MemoryChannelTable table;
+  editor::SatelliteNameTable names;
+  editor::MemorySatelliteIndex index;
+  const bool applied = editor::ApplyRecordToTable(record, table, names, index);
+  FUZZ_CHECK(applied ==
+             (record.memory >= 0 && record.memory < editor::MemorySatelliteIndex::kCount));
+  if (!applied) return;
+  expected.lnb18V = record.lnb18V != 0 ? 1 : 0;
+  expected.tone22k = record.tone22k != 0 ? 1 : 0;
+  expected.satellite =
+      record.satellite >= 0 && record.satellite < editor::SatelliteNameTable::kCount
+          ? record.satellite
+          : 0;
+  FUZZ_CHECK(editor::RecordFromTable(table, index, record.memory) == expected);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view reply(reinterpret_cast<const char*>(data), size);
+  const std::string_view replyData = editor::ReplyData(reply);
+  FUZZ_CHECK(replyData == (size > 4 ? reply.substr(4) : std::string_view()));
+  NameReply(replyData);
+  ChannelReply(replyData);
+  return 0;
+}
