@@ -36,8 +36,8 @@ struct AfterTheChange {
 TEST(ChannelTablesPortChange, TheRestOfTheChunksGoToThePortOpenThen) {
   struct Case {
     const char* what;
-    int port;                              // chosen after the first chunk
-    std::string first, second;             // what the instrument on COM1 and on COM2 received
+    int port;                   // chosen after the first chunk
+    std::string first, second;  // what the instrument on COM1 and on COM2 received
     std::vector<std::string> messages;
     bool openAfter;
   } cases[] = {
