@@ -48,7 +48,9 @@ class SerialPort {
   static std::string DevicePath(const std::string& comName);
 
   // Opens the port for reading and writing. False when it does not exist, cannot be opened, or
-  // another program holds it; the port is then closed. A port that was open is closed first.
+  // another program holds it (by a lock, the terminal's exclusive mode, or, for a serial device,
+  // by merely having it open: HolderCheck); the port is then closed and Problem() says why. A port
+  // that was open is closed first.
   bool Open(const std::string& comName);
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& DeviceName() const { return device_; }

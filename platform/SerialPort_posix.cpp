@@ -78,6 +78,11 @@ bool SetModemLine(int fd, int line, bool raised) {
   return errno == ENOTTY || errno == EINVAL;
 }
 
+// "COM1".."COM8".
+bool IsComName(const std::string& name) {
+  return name.size() == 4 && name.compare(0, 3, "COM") == 0 && name[3] >= '1' && name[3] <= '8';
+}
+
 // What a failed open() means for the person who wanted the port.
 PortProblem ProblemOfOpen(int error) {
   switch (error) {
@@ -110,10 +115,7 @@ SerialPort::~SerialPort() {
 }
 
 std::string SerialPort::DevicePath(const std::string& comName) {
-  if (comName.size() == 4 && comName.compare(0, 3, "COM") == 0 && comName[3] >= '1' &&
-      comName[3] <= '8')
-    return CurrentComPort(comName[3] - '0').device;
-  return comName;
+  return IsComName(comName) ? CurrentComPort(comName[3] - '0').device : comName;
 }
 
 bool SerialPort::Open(const std::string& comName) {
@@ -135,7 +137,7 @@ bool SerialPort::Open(const std::string& comName) {
     return Refuse(problem, error, "cannot open " + device_);
   }
 
-  // 2. No sharing: a port that another program holds fails to open, just like a missing one.
+  // 2. No sharing: a port that another program holds fails to open (the problem kHeld).
   //    Programs that lock their ports take this advisory lock...
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
@@ -184,7 +186,7 @@ std::string SerialPort::Reason() const {
     case PortProblem::kNone:
       return std::string();
     case PortProblem::kNoDevice:
-      if (device_.empty())
+      if (device_.empty() && IsComName(requested_))
         return subject + ": no such device (the machine has no serial port for it, and TARVISK_" +
                requested_ + " is not set)";
       return subject + ": no such device";
