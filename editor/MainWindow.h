@@ -130,7 +130,8 @@ class MainWindow : public QMainWindow {
 
   // When the table is modified: asks whether to save it first. True when the caller may go on:
   // nothing to lose, the person chose Discard, or Save saved the table (File Save, whose file
-  // dialog may be cancelled and whose writing may fail: then false).
+  // dialog may be cancelled and whose writing may fail: then false). An open memory dialog is
+  // stored first, as the click that chose the command would store it.
   bool MaybeSave();
   // Saves through the file dialog as File Save does; true when the file was written.
   bool SaveTable();

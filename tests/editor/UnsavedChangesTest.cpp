@@ -401,8 +401,13 @@ TEST(DroppedFiles, AreRefusedWhileATransferRuns) {
 // Reading and writing the instrument against the virtual one: what the table counts as after.
 using UnsavedChangesAndTheInstrument = InstrumentTest;
 
+// The whole transfers of these tests run with a quicker receive poll: what they check is what
+// the table counts as afterwards, not the pace.
+constexpr int kQuickPollMs = 5;
+
 TEST_F(UnsavedChangesAndTheInstrument, AWriteThatEndsMakesTheTableUnchanged) {
   StartInstrument(1);
+  mainWindow.link.receivePoll.setInterval(kQuickPollMs);
   mainWindow.channelGrid->SetRow(3);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
@@ -418,6 +423,7 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteThatEndsMakesTheTableUnchanged) {
 
 TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
+  mainWindow.link.receivePoll.setInterval(kQuickPollMs);
   mainWindow.channelGrid->SetRow(3);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
@@ -433,6 +439,7 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
 
 TEST_F(UnsavedChangesAndTheInstrument, AFullReadStartsTheHistoryAgain) {
   StartInstrument(1);  // the demo list
+  mainWindow.link.receivePoll.setInterval(kQuickPollMs);
   dialogs.QueueFile(Fixture("worked-example.clf"));
   mainWindow.onFileLoad();
   mainWindow.channelGrid->SetRow(1);
