@@ -27,9 +27,9 @@ cpack=${CPACK:-cpack}
 
 programs=(chanedit fwsend fwbasic tarvisk-sim)
 desktop_ids=(org.tarvisktools.chanedit org.tarvisktools.fwsend org.tarvisktools.fwbasic)
-# Programs whose --help is compared with their man page. The window programs join once their
-# --help prints without opening a window.
-help_programs=(tarvisk-sim)
+# Programs whose --help is compared with their man page (they print it without a window). The
+# editor joins once its --help prints without opening a window.
+help_programs=(tarvisk-sim fwsend fwbasic)
 clf_glob='*.clf'
 
 failures=0
