@@ -23,23 +23,34 @@ std::vector<std::string> ChannelTableChunks(std::string_view text) {
 }
 
 const ExtraTransfer kChannelListsTransfer{
-    "Send Channel lists",
-    [](SerialLink& link, TransferView& view) { ChannelTablesTransfer(link, view).Run(); }};
+    "Send Channel lists", ChannelTablesTransfer::kFileName,
+    [](SerialLink& link, TransferView& view, const std::string& file) {
+      return ChannelTablesTransfer(link, view, file).Run();
+    }};
 
-void ChannelTablesTransfer::Run() {
+TransferOutcome ChannelTablesTransfer::Run() {
   std::string text;
-  if (!platform::ReadTextFile(kFileName, text)) {
-    platform::MessageBox("ChannelTables.txt can't be found.", "");
-    return;
+  if (!platform::ReadTextFile(fileName_, text)) {
+    platform::MessageBox(fileName_ + " can't be found.", "");
+    return TransferOutcome::kBadFile;
   }
   view_.ShowSendButtons(false);
   view_.SetProgressText("Transmiting lists.\r\nPlease wait.");
+  TransferOutcome outcome = TransferOutcome::kDone;
   for (const std::string& chunk : ChannelTableChunks(text)) {
-    link_.SendBytes(chunk.data(), static_cast<int32_t>(chunk.size()));
+    const platform::WriteResult sent =
+        link_.SendBytes(chunk.data(), static_cast<int32_t>(chunk.size()));
+    if (sent == platform::WriteResult::kFailed) {
+      outcome = TransferOutcome::kLineFailed;
+      break;
+    }
+    if (sent == platform::WriteResult::kNoPort) outcome = TransferOutcome::kNoPort;
     platform::ProcessMessages();
   }
   view_.SetProgressText("");
   view_.ShowSendButtons(true);
+  if (outcome == TransferOutcome::kLineFailed) platform::MessageBox(kLineFailedText, "");
+  return outcome;
 }
 
 }  // namespace downloader

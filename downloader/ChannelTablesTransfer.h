@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "downloader/TransferOutcome.h"
 #include "downloader/Variant.h"
 
 namespace downloader {
@@ -16,19 +18,26 @@ class TransferView;
 // nothing of the file is lost.
 std::vector<std::string> ChannelTableChunks(std::string_view text);
 
-// "Send Channel lists": sends "ChannelTables.txt" from the working folder, read as text, chunk by
-// chunk without waiting for answers. The Port menu stays usable meanwhile.
+// "Send Channel lists": sends "ChannelTables.txt" from the working folder (or another file), read
+// as text, chunk by chunk without waiting for answers. The Port menu stays usable meanwhile: the
+// chunks go to whatever port is open, and nowhere while none is. A line that fails (a write fails
+// or stays held) ends the transfer there with a message.
 class ChannelTablesTransfer {
  public:
   static constexpr size_t kChunkSize = 251;
   static constexpr const char* kFileName = "ChannelTables.txt";
+  static constexpr const char* kLineFailedText = "Sending the lists failed.\r\nPlease try again.";
 
-  ChannelTablesTransfer(SerialLink& link, TransferView& view) : link_(link), view_(view) {}
-  void Run();
+  ChannelTablesTransfer(SerialLink& link, TransferView& view, std::string fileName = kFileName)
+      : link_(link), view_(view), fileName_(std::move(fileName)) {}
+  // kDone once the whole file went out, kNoPort when some of it found no port open, kBadFile
+  // when the file cannot be read, kLineFailed when the line failed.
+  TransferOutcome Run();
 
  private:
   SerialLink& link_;
   TransferView& view_;
+  std::string fileName_;
 };
 
 // fwsend's "Send Channel lists" button and its transfer.

@@ -266,7 +266,7 @@ void DownloaderWindow::onSendTt2Firmware() {
 }
 
 void DownloaderWindow::onSendChannelLists() {
-  if (channelLists_) channelLists_->run(link, *this);
+  if (channelLists_) channelLists_->run(link, *this, channelLists_->defaultFile);
 }
 
 void DownloaderWindow::closeEvent(QCloseEvent* event) {

@@ -17,10 +17,13 @@ namespace downloader {
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+using platform::WriteResult;
+
+constexpr const char* kDownloadFailed = "Download failed.\r\n\r\nPlease try again.";
 
 }  // namespace
 
-void DvbDownload::SendHeader(unsigned length) {
+bool DvbDownload::SendHeader(unsigned length) {
   const uint8_t start = instrument::kDvbFrameStart;
   const uint8_t type = instrument::kDvbFrameType;
   auto littleEndian = [](uint32_t v) {
@@ -29,26 +32,25 @@ void DvbDownload::SendHeader(unsigned length) {
   };
   const auto magic = littleEndian(instrument::kDvbMagic);
   const auto size = littleEndian(length);
-  link_.SendBytes(&start, 1);
-  link_.SendBytes(&type, 1);
-  link_.SendBytes(magic.data(), 4);
-  link_.SendBytes(size.data(), 4);
+  return link_.SendBytes(&start, 1) != WriteResult::kFailed &&
+         link_.SendBytes(&type, 1) != WriteResult::kFailed &&
+         link_.SendBytes(magic.data(), 4) != WriteResult::kFailed &&
+         link_.SendBytes(size.data(), 4) != WriteResult::kFailed;
 }
 
-void DvbDownload::Run() {
+TransferOutcome DvbDownload::Run() {
   progress_ = 0;
-  if (!BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions) ||
-      !FindInstrument(link_, view_, kSearchProbes))
-    return;
+  if (auto ended = BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions)) return *ended;
+  if (auto ended = FindInstrument(link_, view_, kSearchProbes)) return *ended;
   if (!imageDialog_.Execute()) {
     view_.EndTransfer();
-    return;
+    return TransferOutcome::kCancelled;
   }
   view_.SetStatusText("Preparing for download.");
   File file(std::fopen(imageDialog_.FileName.c_str(), "rb"), &std::fclose);
   if (!file) {
     view_.EndTransfer();
-    return;
+    return TransferOutcome::kBadFile;
   }
   link_.receiveBuffer.Clear();
   std::fseek(file.get(), 0, SEEK_END);
@@ -57,12 +59,14 @@ void DvbDownload::Run() {
   const float length = static_cast<float>(size);
   platform::ProcessMessages();
 
-  if (!link_.SendText(instrument::kDvbDownloadCommand)) {
+  const WriteResult command = link_.SendText(instrument::kDvbDownloadCommand);
+  if (command == WriteResult::kNoPort) {
     view_.ReleaseAfterTransfer();
-    return;
+    return TransferOutcome::kNoPort;
   }
+  if (command == WriteResult::kFailed) return LineFailed();
   link_.WaitMs(1000);
-  link_.SendText(instrument::kProbe);
+  if (link_.SendText(instrument::kProbe) == WriteResult::kFailed) return LineFailed();
   bool ready = false;
   for (int test = 0; test < kPromptTests && !ready; ++test) {
     link_.WaitMs(1000);
@@ -73,12 +77,12 @@ void DvbDownload::Run() {
     platform::MessageBox(kNoContact, kErrorTitle);
     file.reset();
     view_.ReleaseAfterTransfer();
-    return;
+    return TransferOutcome::kNoContact;
   }
 
   view_.SetProgressText(PercentDone(0));
   link_.WaitMs(200);
-  SendHeader(static_cast<unsigned>(size));
+  if (!SendHeader(static_cast<unsigned>(size))) return LineFailed();
   view_.SetStatusText("Downloading.");
   uint8_t piece[kPieceSize];
   size_t read;
@@ -86,7 +90,8 @@ void DvbDownload::Run() {
     platform::ProcessMessages();
     link_.receiveBuffer.Clear();
     uint32_t consumed = 0;
-    link_.SendStuffed(piece, static_cast<uint32_t>(read), consumed);
+    if (link_.SendStuffed(piece, static_cast<uint32_t>(read), consumed) == WriteResult::kFailed)
+      return LineFailed();
     progress_ += static_cast<float>(consumed);
     view_.SetProgressText(PercentDone(progress_ * 100 / length));
     platform::ProcessMessages();
@@ -94,22 +99,29 @@ void DvbDownload::Run() {
   view_.SetProgressText("FLASHING");
   view_.SetStatusText("This takes 1 minute.");
   file.reset();
-  FlashWait();
+  return FlashWait();
 }
 
-void DvbDownload::FlashWait() {
+TransferOutcome DvbDownload::FlashWait() {
   for (int test = 0; test < kFlashTests; ++test) {
     link_.WaitMs(1000);
     if (link_.receiveBuffer.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
       platform::MessageBox("Download comleted.\r\n\r\nPower off instrument.", "Info");
       link_.SendText(instrument::kResetWord);
       view_.ExitProgram();
-      return;
+      return TransferOutcome::kDone;
     }
     platform::ProcessMessages();
   }
-  platform::MessageBox("Download failed.\r\n\r\nPlease try again.", "Info");
+  platform::MessageBox(kDownloadFailed, "Info");
   view_.ExitProgram();
+  return TransferOutcome::kNoContact;
+}
+
+TransferOutcome DvbDownload::LineFailed() {
+  platform::MessageBox(kDownloadFailed, "Info");
+  view_.ExitProgram();
+  return TransferOutcome::kLineFailed;
 }
 
 }  // namespace downloader

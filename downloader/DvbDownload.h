@@ -1,5 +1,7 @@
 #pragma once
 
+#include "downloader/TransferOutcome.h"
+
 namespace platform {
 class FileDialog;
 }
@@ -12,7 +14,8 @@ class TransferView;
 // "Send DVB Firmware": finds the instrument by its prompt, starts the DVB module's loader, sends
 // the frame header and the escape-stuffed image in pieces of 1024 bytes, and waits for the module
 // to report that it has flashed the image. The program ends after the flashing phase, whatever
-// its outcome.
+// its outcome, and when the line fails (a write fails or stays held) after the search: the
+// message "Download failed." then says so at once.
 class DvbDownload {
  public:
   static constexpr int kPieceSize = 1024;
@@ -24,11 +27,14 @@ class DvbDownload {
   // `imageDialog` asks for the .bin image.
   DvbDownload(SerialLink& link, TransferView& view, platform::FileDialog& imageDialog)
       : link_(link), view_(view), imageDialog_(imageDialog) {}
-  void Run();
+  TransferOutcome Run();
 
  private:
-  void SendHeader(unsigned length);
-  void FlashWait();
+  // False when the line did not take the header.
+  bool SendHeader(unsigned length);
+  TransferOutcome FlashWait();
+  // The line failed: the failure message, and the program ends.
+  TransferOutcome LineFailed();
 
   SerialLink& link_;
   TransferView& view_;

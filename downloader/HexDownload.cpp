@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "downloader/HexTransfer.h"
 #include "downloader/Messages.h"
 #include "downloader/SerialLink.h"
 #include "downloader/TransferOpening.h"
@@ -16,6 +15,8 @@
 namespace downloader {
 namespace {
 
+using platform::WriteResult;
+
 constexpr const char* kPowerOffInstructions =
     "1. Remove power and switch off Instrument.\r\n2. Klick OK\r\n3. Connect charger to "
     "Instrument...\r\n\r\nOBS! You have to use external powersupply (charger).\r\n          And "
@@ -27,7 +28,7 @@ constexpr const char* kNoReport = "Error while downloading.\r\nPlease try again.
 
 }  // namespace
 
-bool HexDownload::SendCommand(char command) {
+WriteResult HexDownload::SendCommand(char command) {
   return link_.SendBytes(&command, 1);
 }
 
@@ -36,23 +37,36 @@ void HexDownload::GiveUp() {
   view_.ReleaseAfterTransfer();
 }
 
-void HexDownload::Run() {
+TransferOutcome HexDownload::LineFailed() {
+  platform::MessageBox(kNoReport, kErrorTitle);
+  view_.EndTransfer();
+  return TransferOutcome::kLineFailed;
+}
+
+TransferOutcome HexDownload::Run() {
   progress_ = 0;
-  if (!BeginTransfer(link_, view_, kSelectComportForInstrument, kPowerOffInstructions)) return;
+  report_ = LoaderReport();
+  if (auto ended = BeginTransfer(link_, view_, kSelectComportForInstrument, kPowerOffInstructions))
+    return *ended;
 
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
   // "Abort Search..." stops it. It has no time limit.
   view_.SetStatusText("Searching...");
-  link_.loaderProbe.start();
+  link_.StartLoaderProbe();
   link_.receiveBuffer.Clear();
   view_.ShowAbortControl(true);
   while (link_.loaderProbe.isActive())
     platform::WaitForNextEvent();
   view_.ShowAbortControl(false);
+  if (link_.LoaderProbeFailed()) {
+    platform::MessageBox(kNoContact, kErrorTitle);
+    GiveUp();
+    return TransferOutcome::kLineFailed;
+  }
   if (link_.receiveBuffer.Count() <= kSearchAnswer) {
     view_.SetStatusText("");
     GiveUp();
-    return;
+    return TransferOutcome::kCancelled;
   }
   bool ready = false;
   for (int test = 0; test < kPromptTests && !ready; ++test) {
@@ -62,55 +76,63 @@ void HexDownload::Run() {
   if (!ready) {
     platform::MessageBox(kNoContact, kErrorTitle);
     GiveUp();
-    return;
+    return TransferOutcome::kNoContact;
   }
   view_.SetStatusText("Found Instrument.");
 
   if (!hexDialog_.Execute()) {
     SendCommand(instrument::kLoaderQuit);
     view_.EndTransfer();
-    return;
+    return TransferOutcome::kCancelled;
   }
   view_.SetStatusText("");
   platform::TextFileReader file;
   if (!file.Open(hexDialog_.FileName)) {
     view_.EndTransfer();
-    return;
+    return TransferOutcome::kBadFile;
   }
   if (file.Get() != ':') {
     platform::MessageBox(kNotFirmware, kErrorTitle);
     GiveUp();
-    return;
+    return TransferOutcome::kBadFile;
   }
   link_.WaitMs(500);
   link_.receiveBuffer.Clear();
-  SendCommand('\r');
+  if (SendCommand('\r') == WriteResult::kFailed) return LineFailed();
   link_.WaitMs(100);
   if (!link_.receiveBuffer.LastByteIs(instrument::kPrompt)) {
     platform::MessageBox(kLostContact, kErrorTitle);
     GiveUp();
-    return;
+    return TransferOutcome::kNoContact;
   }
 
   // The length counts what lies on the disk, CR bytes and anything after a Ctrl-Z included.
   const auto length = static_cast<float>(file.RawSize());
-  if (!SendCommand(instrument::kLoaderLoad)) {
+  const WriteResult load = SendCommand(instrument::kLoaderLoad);
+  if (load == WriteResult::kFailed) return LineFailed();
+  if (load == WriteResult::kNoPort) {
     GiveUp();
-    return;
+    return TransferOutcome::kNoPort;
   }
   link_.WaitMs(500);
-  if (!SendCommand(instrument::kLoaderYes)) {
+  const WriteResult yes = SendCommand(instrument::kLoaderYes);
+  if (yes == WriteResult::kFailed) return LineFailed();
+  if (yes == WriteResult::kNoPort) {
     view_.ReleaseAfterTransfer();
-    return;
+    return TransferOutcome::kNoPort;
   }
   view_.SetProgressText(PercentDone(0));
   // Block after block, back to back: the loader holds the line with XOFF while it programs.
   for (;;) {
     bool ended = false;
     const std::string block = ReadHexBlock([&file] { return file.Get(); }, ended);
-    if (!block.empty() && !link_.SendBytes(block.data(), static_cast<int32_t>(block.size()))) {
-      view_.ReleaseAfterTransfer();
-      return;
+    if (!block.empty()) {
+      const WriteResult sent = link_.SendBytes(block.data(), static_cast<int32_t>(block.size()));
+      if (sent == WriteResult::kFailed) return LineFailed();
+      if (sent == WriteResult::kNoPort) {
+        view_.ReleaseAfterTransfer();
+        return TransferOutcome::kNoPort;
+      }
     }
     if (ended) break;
     platform::ProcessMessages();
@@ -121,21 +143,21 @@ void HexDownload::Run() {
   view_.SetProgressText(PercentDone(100));
   file.Close();
   link_.WaitMs(2000);
-  Report();
+  return Report();
 }
 
-void HexDownload::Report() {
-  const LoaderReport report = ReadLoaderReport(link_.receiveBuffer.Received());
-  if (report.kind == LoaderReport::Kind::kInfo) {
+TransferOutcome HexDownload::Report() {
+  report_ = ReadLoaderReport(link_.receiveBuffer.Received());
+  if (report_.kind == LoaderReport::Kind::kInfo) {
     SendCommand(instrument::kLoaderQuit);
-    platform::MessageBox(report.text, "INFO");
+    platform::MessageBox(report_.text, "INFO");
     view_.ExitProgram();
-    return;
+    return TransferOutcome::kDone;
   }
-  platform::MessageBox(
-      report.kind == LoaderReport::Kind::kError ? LoaderErrorMessage(report.text) : kNoReport,
-      kErrorTitle);
+  const bool error = report_.kind == LoaderReport::Kind::kError;
+  platform::MessageBox(error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle);
   view_.EndTransfer();
+  return error ? TransferOutcome::kInstrumentError : TransferOutcome::kNoContact;
 }
 
 }  // namespace downloader

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "downloader/HexTransfer.h"
+#include "downloader/TransferOutcome.h"
+#include "platform/Pump.h"
+
 namespace platform {
 class FileDialog;
 }
@@ -13,7 +17,9 @@ class TransferView;
 // The user switches the instrument off and connects the charger; the probe "F" catches the loader
 // while the instrument starts. Once its prompt shows, the file's text goes out in blocks of up to
 // 100 characters after "L" and "Y", and the loader's final report decides: an error is shown and
-// the window released; any other report is shown and the program ends.
+// the window released; any other report is shown and the program ends. A line that fails (a write
+// fails or stays held) after the search ends the download there with the message of a download
+// that went wrong, and the window is released.
 class HexDownload {
  public:
   static constexpr int kPromptTests = 20;       // 100 ms apart
@@ -22,18 +28,25 @@ class HexDownload {
   // `hexDialog` asks for the .hex file.
   HexDownload(SerialLink& link, TransferView& view, platform::FileDialog& hexDialog)
       : link_(link), view_(view), hexDialog_(hexDialog) {}
-  void Run();
+  TransferOutcome Run();
+
+  // The loader's final report, once the download has read it.
+  const LoaderReport& FinalReport() const { return report_; }
 
  private:
-  bool SendCommand(char command);
+  platform::WriteResult SendCommand(char command);
   // Gives the download up before the file went out: "Q", then the lock is released.
   void GiveUp();
-  void Report();
+  // The line failed: the message of a download that went wrong, both texts emptied, the lock
+  // released.
+  TransferOutcome LineFailed();
+  TransferOutcome Report();
 
   SerialLink& link_;
   TransferView& view_;
   platform::FileDialog& hexDialog_;
   float progress_ = 0;
+  LoaderReport report_;
 };
 
 }  // namespace downloader

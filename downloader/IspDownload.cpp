@@ -13,32 +13,37 @@
 
 namespace downloader {
 
-std::string IspDownload::ToolCommandLine(const std::string& comName) {
+std::string IspDownload::ToolCommandLine(const std::string& comName, const std::string& imageFile) {
   // The tool opens the port itself, by the device this program would open for the name.
   const std::string device = platform::SerialPort::DevicePath(comName);
-  const int length = std::snprintf(nullptr, 0, kToolCommandFormat, device.c_str());
+  const int length =
+      std::snprintf(nullptr, 0, kToolCommandFormat, imageFile.c_str(), device.c_str());
   std::string commandLine(static_cast<size_t>(length) + 1, '\0');
-  std::snprintf(commandLine.data(), commandLine.size(), kToolCommandFormat, device.c_str());
+  std::snprintf(commandLine.data(), commandLine.size(), kToolCommandFormat, imageFile.c_str(),
+                device.c_str());
   commandLine.resize(static_cast<size_t>(length));
   return commandLine;
 }
 
-void IspDownload::Run() {
-  if (!BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions) ||
-      !FindInstrument(link_, view_, kSearchProbes))
-    return;
-  if (RunIspDownload()) return;
+TransferOutcome IspDownload::Run() {
+  if (auto ended = BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions)) return *ended;
+  if (auto ended = FindInstrument(link_, view_, kSearchProbes)) return *ended;
+  const TransferOutcome outcome = RunIspDownload();
+  if (ranToEnd_) return outcome;
   link_.SendText(instrument::kResetWord);
   view_.EndTransfer();
+  return outcome;
 }
 
-bool IspDownload::RunIspDownload() {
-  if (!link_.port.IsOpen()) return false;
-  std::FILE* image = std::fopen(kImageFile, "rb");
-  if (!image) return false;
+TransferOutcome IspDownload::RunIspDownload() {
+  ranToEnd_ = false;
+  if (!link_.port.IsOpen()) return TransferOutcome::kNoPort;
+  std::FILE* image = std::fopen(imageFile_.c_str(), "rb");
+  if (!image) return TransferOutcome::kBadFile;
   std::fclose(image);
 
-  link_.SendText(instrument::kIspCommand);
+  if (link_.SendText(instrument::kIspCommand) == platform::WriteResult::kFailed)
+    return TransferOutcome::kLineFailed;
   link_.WaitMs(kCommandWaitMs);
   // The port goes to the tool.
   link_.receivePoll.stop();
@@ -47,7 +52,7 @@ bool IspDownload::RunIspDownload() {
     platform::ProcessMessages();
     link_.WaitMs(kPauseMs);
   }
-  if (!tool_.Start(ToolCommandLine(portName_))) return false;
+  if (!tool_.Start(ToolCommandLine(portName_, imageFile_))) return TransferOutcome::kToolFailed;
   link_.WaitMs(kToolWaitMs);
 
   // Take the port back once the tool has let go of it. Nothing here stops our open while the tool
@@ -57,6 +62,7 @@ bool IspDownload::RunIspDownload() {
     if (tool_.IsRunning()) continue;
     link_.OpenPort(portName_);
   }
+  toolStatus_ = tool_.ExitStatus();
   link_.receiveBuffer.Clear();
   tool_.Terminate();
   tool_.Close();
@@ -64,8 +70,9 @@ bool IspDownload::RunIspDownload() {
   link_.WaitMs(kBeforeResetWordMs);
   link_.SendText(instrument::kResetWord);
   platform::MessageBox(kRestartText, "Restart", platform::MsgButtons::Ok, true);
+  ranToEnd_ = true;
   view_.ExitProgram();
-  return true;
+  return toolStatus_ == 0 ? TransferOutcome::kDone : TransferOutcome::kInstrumentError;
 }
 
 }  // namespace downloader

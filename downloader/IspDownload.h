@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "downloader/TransferOutcome.h"
 #include "platform/Process.h"
 
 namespace downloader {
@@ -12,16 +13,15 @@ class TransferView;
 
 // "Send T/T2 Firmware": the T/T2 module's firmware, through the external ISP tool. Once the
 // instrument answers, "Sx\r" hands the line to the module's ISP bootloader; the port is given up
-// and the tool programs "t-t2.cod" through the same device; the port is taken back when the tool
-// has ended, the reset word goes out, the user is asked to power-cycle the instrument, and the
-// program ends.
+// and the tool programs the image ("t-t2.cod" in the working folder unless another file is given)
+// through the same device; the port is taken back when the tool has ended, the reset word goes
+// out, the user is asked to power-cycle the instrument, and the program ends.
 class IspDownload {
  public:
   static constexpr int kSearchProbes = 20;  // 100 ms apart
   static constexpr const char* kImageFile = "t-t2.cod";
-  // The tool's command line; the port word is the device the selected COM name stands for.
-  static constexpr const char* kToolCommandFormat =
-      "LPC21ISP -verify -wipe t-t2.cod %s 38400 12000\r";
+  // The tool's command line: the image file, then the device the selected COM name stands for.
+  static constexpr const char* kToolCommandFormat = "LPC21ISP -verify -wipe %s %s 38400 12000\r";
   static constexpr const char* kRestartText =
       "Please remove power from instrument, wait a few seconds\r\nand then insert it again to "
       "restart.";
@@ -32,22 +32,36 @@ class IspDownload {
   static constexpr int kBeforeResetWordMs = 2000;
 
   // `portName` is the COM name (or device) the port was opened by; the tool gets its device.
-  IspDownload(SerialLink& link, TransferView& view, std::string portName)
-      : link_(link), view_(view), portName_(std::move(portName)) {}
-  void Run();
-  // Gives the port to the tool and takes it back. True when it ran to the end, which ends the
-  // program; false when it could not run (no port open, no "t-t2.cod", a tool that cannot be
-  // started), having shown nothing.
-  bool RunIspDownload();
+  // `imageFile` is the image the tool programs; the tool's command line names it as it stands.
+  IspDownload(SerialLink& link, TransferView& view, std::string portName,
+              std::string imageFile = kImageFile)
+      : link_(link),
+        view_(view),
+        portName_(std::move(portName)),
+        imageFile_(std::move(imageFile)) {}
+  TransferOutcome Run();
+  // Gives the port to the tool and takes it back. When it ran to the end, which ends the program:
+  // kDone, or kInstrumentError when the tool ended with a status other than 0. Otherwise it could
+  // not run, having shown nothing: kNoPort (no port open), kBadFile (no image), kLineFailed ("Sx"
+  // not taken by the line) or kToolFailed (the tool cannot be started; ToolError() says why).
+  TransferOutcome RunIspDownload();
+  bool RanToEnd() const { return ranToEnd_; }
+  // Why the tool could not be started, and how it ended (its exit status, or the negated signal).
+  const std::string& ToolError() const { return tool_.LastError(); }
+  int ToolStatus() const { return toolStatus_; }
 
-  // The tool's command line for a COM name.
-  static std::string ToolCommandLine(const std::string& comName);
+  // The tool's command line for a COM name and an image file.
+  static std::string ToolCommandLine(const std::string& comName,
+                                     const std::string& imageFile = kImageFile);
 
  private:
   SerialLink& link_;
   TransferView& view_;
   std::string portName_;
+  std::string imageFile_;
   platform::Process tool_;
+  bool ranToEnd_ = false;
+  int toolStatus_ = 0;
 };
 
 }  // namespace downloader

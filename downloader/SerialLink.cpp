@@ -23,35 +23,40 @@ SerialLink::SerialLink() {
   connect(&loaderProbe, &QTimer::timeout, this, &SerialLink::onLoaderProbe);
 }
 
-void SerialLink::OpenPort(const std::string& name) {
-  if (!port.Open(name)) return;
+bool SerialLink::OpenPort(const std::string& name) {
+  if (!port.Open(name)) return false;
   platform::CommSettings settings;
-  if (!port.GetSettings(settings)) platform::MessageBox("ERROR, Can't get commport state.", "");
-  if (!port.SetSettings(instrument::LineSettings(settings)))
+  bool configured = port.GetSettings(settings);
+  if (!configured) platform::MessageBox("ERROR, Can't get commport state.", "");
+  if (!port.SetSettings(instrument::LineSettings(settings))) {
     platform::MessageBox("ERROR, Can't set commport state.", "");
+    configured = false;
+  }
+  return configured;
 }
 
 void SerialLink::ClosePort() {
   port.Close();
 }
 
-bool SerialLink::SendBytes(const void* data, int32_t length) {
-  if (!port.IsOpen()) return false;
-  port.Write(data, length > 0 ? static_cast<size_t>(length) : 0);
-  return true;
+platform::WriteResult SerialLink::SendBytes(const void* data, int32_t length) {
+  if (!port.IsOpen()) return platform::WriteResult::kNoPort;
+  return platform::WriteWhilePumping(port, data, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-bool SerialLink::SendText(const char* text) {
+platform::WriteResult SerialLink::SendText(const char* text) {
   return SendBytes(text, static_cast<int32_t>(std::strlen(text)));
 }
 
-bool SerialLink::SendStuffed(const uint8_t* block, uint32_t length, uint32_t& consumed) {
+platform::WriteResult SerialLink::SendStuffed(const uint8_t* block, uint32_t length,
+                                              uint32_t& consumed) {
   consumed = 0;
-  if (!port.IsOpen()) return false;
+  if (!port.IsOpen()) return platform::WriteResult::kNoPort;
   std::string wire;
   instrument::Stuff(block, length, wire);
-  consumed = length;
-  return port.Write(wire.data(), wire.size()) != 0;
+  const platform::WriteResult result = platform::WriteWhilePumping(port, wire.data(), wire.size());
+  if (result == platform::WriteResult::kWritten) consumed = length;
+  return result;
 }
 
 void SerialLink::WaitMs(int ms) {
@@ -62,14 +67,20 @@ void SerialLink::WaitMs(int ms) {
     platform::WaitForNextEvent();
 }
 
-bool SerialLink::ProbeForPrompt(int probes) {
+SerialLink::ProbeResult SerialLink::ProbeForPrompt(int probes) {
   receiveBuffer.Clear();
   for (int probe = 0; probe < probes; ++probe) {
-    SendBytes(instrument::kProbe, 1);
+    if (SendBytes(instrument::kProbe, 1) == platform::WriteResult::kFailed)
+      return ProbeResult::kLineFailed;
     WaitMs(100);
-    if (receiveBuffer.LastByteIs(instrument::kPrompt)) return true;
+    if (receiveBuffer.LastByteIs(instrument::kPrompt)) return ProbeResult::kFound;
   }
-  return false;
+  return ProbeResult::kNoAnswer;
+}
+
+void SerialLink::StartLoaderProbe() {
+  loaderProbeFailed_ = false;
+  loaderProbe.start();
 }
 
 void SerialLink::onReceivePoll() {
@@ -108,7 +119,10 @@ void SerialLink::onLoaderProbe() {
     return;
   }
   receiveBuffer.Clear();
-  SendBytes(&instrument::kLoaderProbe, 1);
+  if (SendBytes(&instrument::kLoaderProbe, 1) == platform::WriteResult::kFailed) {
+    loaderProbeFailed_ = true;
+    loaderProbe.stop();
+  }
 }
 
 }  // namespace downloader

@@ -7,31 +7,33 @@
 
 namespace downloader {
 
-bool BeginTransfer(SerialLink& link, TransferView& view, const char* noPortText,
-                   const char* instructions) {
+std::optional<TransferOutcome> BeginTransfer(SerialLink& link, TransferView& view,
+                                             const char* noPortText, const char* instructions) {
   view.LockForTransfer();
   if (!link.port.IsOpen()) {
     platform::MessageBox(noPortText, kErrorTitle);
     view.ReleaseAfterTransfer();
-    return false;
+    return TransferOutcome::kNoPort;
   }
   if (platform::MessageBox(instructions, "", platform::MsgButtons::OkCancel) ==
       platform::MsgAnswer::Cancel) {
     view.ReleaseAfterTransfer();
-    return false;
+    return TransferOutcome::kCancelled;
   }
-  return true;
+  return std::nullopt;
 }
 
-bool FindInstrument(SerialLink& link, TransferView& view, int probes) {
+std::optional<TransferOutcome> FindInstrument(SerialLink& link, TransferView& view, int probes) {
   view.SetStatusText("Searching...");
-  if (!link.ProbeForPrompt(probes)) {
+  const SerialLink::ProbeResult found = link.ProbeForPrompt(probes);
+  if (found != SerialLink::ProbeResult::kFound) {
     platform::MessageBox(kNoContact, kErrorTitle);
     view.ReleaseAfterTransfer();
-    return false;
+    return found == SerialLink::ProbeResult::kLineFailed ? TransferOutcome::kLineFailed
+                                                         : TransferOutcome::kNoContact;
   }
   view.SetStatusText("Found Instrument.");
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace downloader

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "downloader/TransferOutcome.h"
+
 namespace downloader {
 
 class SerialLink;
@@ -10,11 +14,13 @@ class TransferView;
 enum class Variant { Full, Basic };
 
 // A transfer that only one program contains (fwsend's channel tables transfer): the caption of
-// its button and what the button runs. The program's main hands it to the window, so a program
-// without it does not contain it at all.
+// its button, the file it sends unless told otherwise, and what runs it with a file. The
+// program's main hands it to the window or the command line, so a program without it does not
+// contain it at all.
 struct ExtraTransfer {
   const char* caption;
-  void (*run)(SerialLink& link, TransferView& view);
+  const char* defaultFile;
+  TransferOutcome (*run)(SerialLink& link, TransferView& view, const std::string& file);
 };
 
 }  // namespace downloader

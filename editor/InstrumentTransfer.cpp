@@ -45,8 +45,8 @@ bool InstrumentTransfer::Begin(const std::string& status) {
 bool InstrumentTransfer::Exchange(const std::string& command) {
   SerialLink& link = window_.link;
   link.receiveBuffer.Clear();
-  link.SendText(command.c_str());
-  if (link.WaitForPrompt()) return true;
+  // A command the line does not take gets no answer either.
+  if (link.SendText(command.c_str()) && link.WaitForPrompt()) return true;
   noAnswer_ = !link.Abandoned();
   return false;
 }

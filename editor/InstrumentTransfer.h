@@ -14,9 +14,11 @@ class MainWindow;
 //
 // An instrument that stops answering (no prompt within SerialLink::kPromptTimeoutMs) ends the
 // transfer: the table keeps what was read so far, and once the menus are back the message
-// "ERROR, No answer from Tarvisk." says so. An instrument that is not found at all ends it the
-// same way, with one message that lists the ports that could not be used and why. When the main
-// window closes meanwhile, the transfer ends the same way without a message.
+// "ERROR, No answer from Tarvisk." says so. A command that the line does not take (the write
+// fails, or the instrument holds the line past the port's write stall limit) ends the transfer in
+// the same way, at once. An instrument that is not found at all ends it the same way, with one
+// message that lists the ports that could not be used and why. When the main window closes
+// meanwhile, the transfer ends the same way without a message.
 class InstrumentTransfer {
  public:
   explicit InstrumentTransfer(MainWindow& window) : window_(window) {}
@@ -30,7 +32,7 @@ class InstrumentTransfer {
   // Disables the menus, finds the instrument and shows `status`. True when it was found.
   bool Begin(const std::string& status);
   // Sends one command into an empty receive buffer and waits for the reply's prompt. False when
-  // no reply came.
+  // the line did not take the command or no reply came.
   bool Exchange(const std::string& command);
   // Closes the port, enables the menus, empties the status line, then reports a silent
   // instrument or one that was not found.

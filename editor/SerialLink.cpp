@@ -65,7 +65,7 @@ void SerialLink::FindInstrument() {
     }
     // The probes read their answers themselves; the poll must not take them away.
     receivePoll.stop();
-    for (int probe = 0; probe < kProbeCount && !abandoned_; ++probe) {
+    for (int probe = 0; probe < kProbeCount && !abandoned_ && port.IsOpen(); ++probe) {
       if (Probe()) {
         receivePoll.start();
         SetDevice("Tarvisk on " + device);
@@ -83,7 +83,10 @@ void SerialLink::FindInstrument() {
 // One carriage return; true when the answer holds the prompt. The probe reads the answer itself,
 // which leaves the receive buffer as it is.
 bool SerialLink::Probe() {
-  SendBytes(instrument::kProbe, 1);
+  if (!SendBytes(instrument::kProbe, 1)) {
+    ClosePort();  // a line that does not take the probe is no line to the instrument
+    return false;
+  }
   WaitMs(kSettleMs);
   uint32_t waiting = 0;
   if (port.WaitingBytes(waiting) && waiting > 0) {
@@ -101,9 +104,11 @@ bool SerialLink::SendBytes(const void* data, int32_t length) {
     platform::MessageBox("ERROR, No commport.", "");
     return false;
   }
-  // As on the instrument's own line: what the driver does with the bytes is not looked at.
-  port.Write(data, length > 0 ? static_cast<size_t>(length) : 0);
-  return true;
+  // While the instrument holds the line the wait runs in the event loop; a window that closes
+  // meanwhile ends it.
+  return platform::WriteWhilePumping(port, data, length > 0 ? static_cast<size_t>(length) : 0,
+                                     [this] { return abandoned_; }) ==
+         platform::WriteResult::kWritten;
 }
 
 bool SerialLink::SendText(const char* text) {

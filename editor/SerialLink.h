@@ -57,8 +57,11 @@ class SerialLink : public QObject {
   // order (a COM number without a device is not among them).
   const std::vector<UnusablePort>& UnusablePorts() const { return unusable_; }
 
-  // Hands the bytes to the port. Without an open port: the message "ERROR, No commport." and
-  // false.
+  // Hands the bytes to the port and returns once the line has taken them all; while the
+  // instrument holds the line with XOFF the wait runs in the event loop, for at most the port's
+  // write stall limit. Without an open port: the message "ERROR, No commport." and false. False
+  // too, without a message, when the write failed or the line stayed held (port.LastError() says
+  // why), or when the link was abandoned meanwhile.
   bool SendBytes(const void* data, int32_t length);
   bool SendText(const char* text);
 

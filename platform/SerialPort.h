@@ -72,6 +72,17 @@ class SerialPort {
   // count below `size` means the write gave up or failed (LastError says why). -1 when the port
   // is not open.
   long Write(const void* data, size_t size);
+  // The write side for a caller that waits in an event loop of its own (see
+  // platform::WriteWhilePumping): hands over as many bytes as the driver takes now and never
+  // waits. The number taken, 0 while the line is held or the output queue is full; -1 when the
+  // write failed (the device is gone, the line hung up) or the port is not open, LastError saying
+  // why.
+  long WriteSome(const void* data, size_t size);
+  // The descriptor to watch for the line taking bytes again; -1 while the port is closed.
+  int Descriptor() const { return fd_; }
+  // Records that a write gave up because the line took nothing for `heldMs`: LastError says so.
+  // Always false.
+  bool FailHeld(long heldMs);
   void Close();
 
   const std::string& LastError() const { return error_; }
@@ -87,9 +98,11 @@ class SerialPort {
 
   void SetHolderCheck(HolderCheck check) { holderCheck_ = check; }
 
-  // A line held by XOFF for this long without taking a single byte is taken as dead.
+  // A line held by XOFF for this long without taking a single byte is taken as dead. The
+  // instrument's loaders hold the line while they program a block, for well under a second.
   static constexpr int kWriteStallLimitMs = 30000;
   void SetWriteStallLimitMs(int ms) { stallLimitMs_ = ms; }
+  int WriteStallLimitMs() const { return stallLimitMs_; }
 
  private:
   // SetSettings without the verdict: false with problem_ still kNone when the driver refused.

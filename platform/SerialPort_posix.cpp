@@ -367,6 +367,26 @@ long SerialPort::Read(void* buffer, size_t size) {
   }
 }
 
+long SerialPort::WriteSome(const void* data, size_t size) {
+  if (fd_ < 0) {
+    FailWith(EBADF, "no port open");
+    return -1;
+  }
+  for (;;) {
+    const ssize_t n = ::write(fd_, data, size);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    Fail("cannot write to " + device_);
+    return -1;
+  }
+}
+
+bool SerialPort::FailHeld(long heldMs) {
+  return FailWith(
+      ETIMEDOUT, "the line to " + device_ + " has been held for " + std::to_string(heldMs) + " ms");
+}
+
 long SerialPort::Write(const void* data, size_t size) {
   if (fd_ < 0) {
     FailWith(EBADF, "no port open");
@@ -377,16 +397,12 @@ long SerialPort::Write(const void* data, size_t size) {
   size_t done = 0;
   auto lastProgress = Clock::now();
   while (done < size) {
-    const ssize_t n = ::write(fd_, bytes + done, size - done);
+    const long n = WriteSome(bytes + done, size - done);
+    if (n < 0) break;
     if (n > 0) {
       done += static_cast<size_t>(n);
       lastProgress = Clock::now();
       continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-      Fail("cannot write to " + device_);
-      break;
     }
     // The driver takes nothing now: the other end holds the line with XOFF, or the output queue
     // is full. Sleep until it takes bytes again, but give up after the stall limit.
@@ -394,8 +410,7 @@ long SerialPort::Write(const void* data, size_t size) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
     const long left = stallLimitMs_ - static_cast<long>(waited.count());
     if (left <= 0) {
-      FailWith(ETIMEDOUT, "the line to " + device_ + " has been held for " +
-                              std::to_string(stallLimitMs_) + " ms");
+      FailHeld(stallLimitMs_);
       break;
     }
     pollfd p{fd_, POLLOUT, 0};

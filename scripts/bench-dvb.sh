@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds, then measures "Send DVB Firmware" with a 256 KiB image against the virtual instrument at
-# the real line rate: the image phase's throughput and the downloader's processor time. Takes about
-# a minute (the line carries 5760 bytes/s).
+# the real line rate, from the window and from the command line (fwsend --dvb): the image phase's
+# throughput and the downloader's processor time. Takes about two minutes (the line carries 5760
+# bytes/s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh dvb_bench >/dev/null

@@ -1,5 +1,6 @@
 #include "Core.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -55,7 +56,8 @@ bool Core::Start(int master, ModuleRegistry modules, const std::string& firstMod
   }
   master_ = master;
   stopping_ = false;
-  lineBroken_ = heldByProgram_ = holdingProgram_ = false;
+  lineBroken_ = heldByProgram_ = holdingProgram_ = moduleHold_ = stalled_ = false;
+  fromProgram_ = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     lineError_.clear();
@@ -182,8 +184,9 @@ void Core::Run() {
     }
     // Input: the program's bytes are taken once the line has carried them; until then they
     // wait in the pseudo-terminal, and the program's writes back up as on a real line.
-    bool wantIn = true;
-    if (pace) {
+    CheckLineFaults(CurrentFaults());
+    bool wantIn = !stalled_;
+    if (wantIn && pace) {
       const size_t waiting = WaitingOn(master_);
       if (waiting == 0) {
         rx_.Idle();
@@ -241,8 +244,17 @@ void Core::BreakLine(const std::string& why) {
 }
 
 void Core::ReadInput(Clock::time_point now, bool pace) {
+  const Faults faults = CurrentFaults();
+  if (lineBroken_ || stalled_) return;
+  if (Reached(faults.stallAfter)) {
+    Stall();  // the fault asks for no byte more: this one is not taken
+    return;
+  }
   size_t size = kReadSize;
   if (pace) size = std::min(size, rx_.Carried(now));
+  // Up to the byte where a fault of the line comes on, not beyond.
+  for (const long after : {faults.hangUpAfter, faults.stallAfter})
+    if (after >= 0) size = std::min<uint64_t>(size, static_cast<uint64_t>(after) - fromProgram_);
   if (size == 0) return;
   char bytes[kReadSize];
   const ssize_t n = ::read(master_, bytes, size);
@@ -253,6 +265,7 @@ void Core::ReadInput(Clock::time_point now, bool pace) {
     return;
   }
   transcript_.Record(Transcript::Direction::kFromProgram, std::string_view(bytes, n));
+  fromProgram_ += static_cast<uint64_t>(n);
   if (pace) {
     rx_.Take(static_cast<size_t>(n));
     if (WaitingOn(master_) == 0) rx_.Idle();
@@ -272,7 +285,46 @@ void Core::ReadInput(Clock::time_point now, bool pace) {
     else
       data += bytes[i];
   }
-  if (!CurrentFaults().silence) Deliver(data);
+  if (!faults.silence) Deliver(data);
+  CheckLineFaults(faults);
+  if (!lineBroken_ && Reached(faults.stallAfter)) Stall();
+}
+
+bool Core::Reached(long after) const {
+  return after >= 0 && fromProgram_ >= static_cast<uint64_t>(after);
+}
+
+void Core::CheckLineFaults(const Faults& faults) {
+  if (lineBroken_) return;
+  if (Reached(faults.hangUpAfter)) {
+    HangUp();
+    return;
+  }
+  if (stalled_ && !Reached(faults.stallAfter)) {
+    stalled_ = false;
+    if (!moduleHold_) SendFlowControl(false);
+  }
+}
+
+void Core::Stall() {
+  stalled_ = true;
+  if (!holdingProgram_) SendFlowControl(true);
+}
+
+void Core::HangUp() {
+  // Once its master is closed, the pseudo-terminal's slave is hung up: the program's writes fail
+  // with EIO and its reads end, as when a USB adapter is pulled out. The descriptor belongs to
+  // the owner of the line, who closes it in the end, so its number stays in use: /dev/null takes
+  // its place, which closes the master.
+  const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (nowhere < 0 || ::dup3(nowhere, master_, O_CLOEXEC) < 0) {
+    const int error = errno;
+    if (nowhere >= 0) ::close(nowhere);
+    BreakLine(std::string("cannot hang up the line: ") + std::strerror(error));
+    return;
+  }
+  ::close(nowhere);
+  BreakLine("the line hung up (the fault hang-up)");
 }
 
 void Core::Deliver(std::string_view bytes) {
@@ -343,6 +395,12 @@ void Core::Send(std::string_view bytes, Pace pace) {
 }
 
 void Core::HoldLine(bool hold) {
+  moduleHold_ = hold;
+  if (stalled_) return;  // the stall holds the line anyway, and keeps it held
+  SendFlowControl(hold);
+}
+
+void Core::SendFlowControl(bool hold) {
   holdingProgram_ = hold;
   flowControl_ += hold ? instrument::kXoff : instrument::kXon;
   if (master_ >= 0 && !lineBroken_) WriteFlowControl();

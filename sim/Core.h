@@ -23,7 +23,8 @@ namespace sim {
 // The virtual instrument's engine: one thread that owns the line (the pseudo-terminal's master),
 // passes the program's bytes to the module that has the line, sends what the modules queue,
 // runs their timers, keeps the transcript, paces both directions at the real line rate when
-// asked, honours the program's XON/XOFF, and adds the line's own faults (silence, chatter).
+// asked, honours the program's XON/XOFF, and adds the line's own faults (silence, chatter, a
+// hang-up or a stall after a number of bytes from the program).
 // The thread sleeps in poll() whenever nothing is due.
 class Core final : public ModuleHost {
  public:
@@ -82,6 +83,17 @@ class Core final : public ModuleHost {
   bool WriteFlowControl();
   void ApplySwitch();
   void BreakLine(const std::string& why);
+  // Sends XON or XOFF for the program, ahead of the queue.
+  void SendFlowControl(bool hold);
+  // Whether the program has sent `after` bytes (a count of a fault; -1 is never).
+  bool Reached(long after) const;
+  // Hangs the line up once the program has sent as many bytes as the fault asks for (at once
+  // when it has sent that many already), and lifts a stall whose fault has been taken back. A
+  // stall comes on only where bytes are read, once the program talks: its XOFF then meets the
+  // program's flow control.
+  void CheckLineFaults(const Faults& faults);
+  void Stall();
+  void HangUp();
 
   ChannelStore& store_;
   FlashStore& flash_;
@@ -109,6 +121,9 @@ class Core final : public ModuleHost {
   size_t outQueued_ = 0;
   std::string flowControl_;      // XON/XOFF for the program, ahead of the queue
   bool holdingProgram_ = false;  // the last flow control byte for the program was XOFF
+  bool moduleHold_ = false;      // the module (or a test) wants the program held
+  bool stalled_ = false;         // the stall fault holds the line and takes no input
+  uint64_t fromProgram_ = 0;     // bytes taken from the program since Start
   bool heldByProgram_ = false;   // the program sent XOFF
   bool lineBroken_ = false;
   LinePacer tx_;

@@ -20,6 +20,16 @@ bool ParseNumber(const std::string& text, int& value) {
   return true;
 }
 
+// A count of bytes: digits only.
+bool ParseCount(const std::string& text, long& count) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
+  if (errno != 0 || parsed > 1000000000LL) return false;
+  count = static_cast<long>(parsed);
+  return true;
+}
+
 bool ParseMemory(const std::string& text, int& memory) {
   return ParseNumber(text, memory) && memory >= 0 && memory < instrument::kMemoryCount;
 }
@@ -63,14 +73,20 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
   const bool hasArgument = equals != std::string::npos;
   int memory = 0;
   int value = 0;
-  if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
+  long count = 0;
+  if (hasArgument && name == "hang-up" && ParseCount(argument, count)) {
+    faults.hangUpAfter = count;
+  } else if (hasArgument && name == "stall" && ParseCount(argument, count)) {
+    faults.stallAfter = count;
+  } else if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
     faults.sixFieldsMemory = memory;
   } else if (hasArgument && name == "renumber" && ParsePair(argument, memory, value)) {
     faults.replyNumber[memory] = value;
   } else if (hasArgument && name == "satellite" && ParsePair(argument, memory, value)) {
     faults.satellite[memory] = value;
   } else {
-    error = "unknown fault \"" + word + "\" (six-fields=NN, renumber=NN:MM, satellite=NN:S";
+    error = "unknown fault \"" + word +
+            "\" (six-fields=NN, renumber=NN:MM, satellite=NN:S, hang-up=N, stall=N";
     for (const auto& fault : kSwitches)
       error += std::string(", ") + fault.word;
     error += ")";

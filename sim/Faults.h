@@ -22,13 +22,21 @@ struct Faults {
   bool ispSilent = false;          // the T/T2 module's ISP bootloader never answers
   bool ispBadChecksum = false;     // the ISP bootloader refuses the checksum of the data
   bool ispCompareError = false;    // the ISP bootloader reports a compare error
+  // The line itself, counted in bytes from the program since the instrument started (flow
+  // control bytes included; the first bytes of the transcript): -1 for never.
+  long hangUpAfter = -1;  // once this many have come the line hangs up, as a pulled cable: the
+                          // device is gone, the program's writes fail (0: dead from the start)
+  long stallAfter = -1;   // once this many have come the instrument holds the line with XOFF and
+                          // takes no byte more, until the fault is taken back (0: from the
+                          // program's first byte, which is not taken)
 };
 
 // Adds one fault given as a word of the command line: "silence", "no-prompt", "chatter",
 // "six-fields=NN", "renumber=NN:MM" (MM may be any number, 100 or -1 as well) or
 // "satellite=NN:S" (S may be any number, 12 or -1 as well), "dvb-no-prompt", "dvb-no-success",
 // "loader-silent", "loader-no-prompt", "loader-lost", "isp-silent", "isp-bad-checksum",
-// "isp-compare-error". NN is a memory number 0..99.
+// "isp-compare-error", "hang-up=N", "stall=N". NN is a memory number 0..99, N a count of bytes
+// (0 or more).
 // False, with the reason in `error`, for anything else.
 bool AddFault(const std::string& word, Faults& faults, std::string& error);
 

@@ -62,6 +62,12 @@ Options:
                        isp-silent        the T/T2 module's ISP bootloader never answers
                        isp-bad-checksum  the ISP bootloader refuses the data's checksums
                        isp-compare-error the ISP bootloader reports a compare error
+                       hang-up=N         after N bytes from the program the line hangs up, as
+                                         a pulled cable: the device is gone and the program's
+                                         writes fail (0: dead from the start)
+                       stall=N           after N bytes from the program hold the line with XOFF
+                                         for good and take no byte more (0: not even the
+                                         first); N counts every byte since the start
   --help             this text
   --version          the program's version
 )";

@@ -1,7 +1,9 @@
 // Measures "Send DVB Firmware" with a 256 KiB image against the virtual instrument running as a
 // separate process at the real line rate (57600 baud 8N1: 5760 bytes/s): the image phase's
 // throughput on the wire, and the downloader's processor time against the wall time of the whole
-// download. The downloader is this process; the instrument's work is not counted.
+// download. Twice: the window's button, the downloader being this process; and the command line
+// (fwsend --dvb), the downloader a process of its own, its image phase taken from the instrument's
+// transcript. The instrument's work is not counted.
 
 #include <sys/resource.h>
 
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "downloader/DownloaderWindow.h"
@@ -25,11 +28,56 @@
 
 namespace {
 
-double CpuSeconds() {
+// This process's processor time, or that of its children that have ended and been waited for.
+double CpuSeconds(int who = RUSAGE_SELF) {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(who, &usage);
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The virtual instrument as a program at the real line rate on `line`; false when it does not
+// start.
+bool StartInstrument(QProcess& instrument, const std::string& line, const std::string& transcript) {
+  QStringList arguments{"--pace", "--link", QString::fromStdString(line)};
+  if (!transcript.empty()) arguments << "--transcript" << QString::fromStdString(transcript);
+  instrument.start(TARVISK_SIM_PROGRAM, arguments);
+  if (instrument.waitForReadyRead(5000)) return true;
+  std::fprintf(stderr, "dvb_bench: the virtual instrument did not start\n");
+  return false;
+}
+
+// The image phase in the instrument's transcript: from the first bytes of the program after the
+// DVB module's prompt "#" (the frame's header) to the module's "Flashing", which it says once
+// the last byte of the image has come. Seconds; negative when the transcript has no such phase.
+double ImagePhase(const std::string& transcript) {
+  std::istringstream lines(transcript);
+  std::string line;
+  double start = -1;
+  bool prompted = false;
+  while (std::getline(lines, line)) {
+    double seconds = 0;
+    char side[16] = {};
+    if (std::sscanf(line.c_str(), "%lf %15s", &seconds, side) != 2) continue;
+    const std::string bytes = line.substr(line.find('"'));
+    const bool program = std::string(side) == "program";
+    if (!program && bytes.find('#') != std::string::npos) prompted = true;
+    if (program && prompted && start < 0) start = seconds;
+    if (!program && start >= 0 && bytes.find("Flashing") != std::string::npos)
+      return seconds - start;
+  }
+  return -1;
+}
+
+void Report(const char* what, size_t wireBytes, double imageSeconds, double wall, double cpu) {
+  const double throughput = static_cast<double>(wireBytes) / imageSeconds;
+  const double rate = instrument::kBytesPerSecond;
+  std::printf("%s\n", what);
+  std::printf(
+      "  image phase       %8.2f s   %7.1f bytes/s = %5.1f%% of the line's %.0f (target >= 97%%)\n",
+      imageSeconds, throughput, 100.0 * throughput / rate, rate);
+  std::printf("  whole download    %8.2f s wall, %.2f s processor = %.2f%% (target <= 5%%)\n", wall,
+              cpu, 100.0 * cpu / wall);
 }
 
 std::string Image(size_t size) {
@@ -51,11 +99,7 @@ int main(int argc, char** argv) {
   const std::string line = folder.File("line");
 
   QProcess instrument;
-  instrument.start(TARVISK_SIM_PROGRAM, {"--pace", "--link", QString::fromStdString(line)});
-  if (!instrument.waitForReadyRead(5000)) {
-    std::fprintf(stderr, "dvb_bench: the virtual instrument did not start\n");
-    return 1;
-  }
+  if (!StartInstrument(instrument, line, "")) return 1;
   setenv("TARVISK_COM1", line.c_str(), 1);
 
   const size_t kSize = 256 * 1024;
@@ -102,15 +146,35 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dvb_bench: the download did not complete (status %d)\n", status);
     return 1;
   }
-  const double imageSeconds = static_cast<double>(imageEnd - imageStart) / 1000.0;
-  const double throughput = static_cast<double>(wireBytes) / imageSeconds;
-  const double rate = instrument::kBytesPerSecond;
   std::printf("DVB download of a %zu-byte image (%zu bytes on the wire) at 57600 baud\n", kSize,
               wireBytes);
-  std::printf(
-      "  image phase       %8.2f s   %7.1f bytes/s = %5.1f%% of the line's %.0f (target >= 97%%)\n",
-      imageSeconds, throughput, 100.0 * throughput / rate, rate);
-  std::printf("  whole download    %8.2f s wall, %.2f s processor = %.2f%% (target <= 5%%)\n", wall,
-              cpu, 100.0 * cpu / wall);
+  Report("The window's \"Send DVB Firmware\"", wireBytes,
+         static_cast<double>(imageEnd - imageStart) / 1000.0, wall, cpu);
+  std::fflush(stdout);
+
+  // The command line, against a fresh instrument that keeps its transcript.
+  const std::string line2 = folder.File("line2");
+  const std::string transcript = folder.File("transcript.txt");
+  QProcess instrument2;
+  if (!StartInstrument(instrument2, line2, transcript)) return 1;
+  QProcess fwsend;
+  const double childCpu0 = CpuSeconds(RUSAGE_CHILDREN);
+  clock.restart();
+  fwsend.start(FWSEND_PROGRAM, {"--port", QString::fromStdString(line2), "--dvb",
+                                QString::fromStdString(path), "--yes", "--quiet"});
+  const bool ended = fwsend.waitForFinished(600000);
+  const double wall2 = static_cast<double>(clock.elapsed()) / 1000.0;
+  const double cpu2 = CpuSeconds(RUSAGE_CHILDREN) - childCpu0;  // fwsend alone has ended
+  instrument2.terminate();
+  instrument2.waitForFinished(5000);
+  const double imageSeconds2 = ImagePhase(headless::TempDir::Read(transcript));
+  if (!ended || fwsend.exitStatus() != QProcess::NormalExit || fwsend.exitCode() != 0 ||
+      imageSeconds2 <= 0) {
+    std::fprintf(stderr, "dvb_bench: fwsend --dvb did not complete (status %d):\n%s\n",
+                 fwsend.exitCode(), fwsend.readAllStandardError().constData());
+    return 1;
+  }
+  Report("The command line \"fwsend --dvb\" (a process of its own)", wireBytes, imageSeconds2,
+         wall2, cpu2);
   return 0;
 }

@@ -211,14 +211,15 @@ TEST(SerialLink, SendersAndTheStuffedWrite) {
   auto& link = h.Window().link;
   uint32_t consumed = 99;
   const uint8_t block[] = {0x41};
-  EXPECT_FALSE(link.SendText("x"));  // no port: nothing written, no message
-  EXPECT_FALSE(link.SendStuffed(block, 1, consumed));
+  using platform::WriteResult;
+  EXPECT_EQ(link.SendText("x"), WriteResult::kNoPort);  // nothing written, no message
+  EXPECT_EQ(link.SendStuffed(block, 1, consumed), WriteResult::kNoPort);
   EXPECT_EQ(consumed, 0u);
   h.ChoosePort(1);
-  EXPECT_TRUE(link.SendText(""));  // an empty write still counts as sent
+  EXPECT_EQ(link.SendText(""), WriteResult::kWritten);  // an empty write still counts as sent
   // A piece made only of 0x11 bytes triples on the wire and still goes out whole.
   std::vector<uint8_t> xons(1024, 0x11);
-  EXPECT_TRUE(link.SendStuffed(xons.data(), 1024, consumed));
+  EXPECT_EQ(link.SendStuffed(xons.data(), 1024, consumed), WriteResult::kWritten);
   EXPECT_EQ(consumed, 1024u);
   std::string expected;
   for (int i = 0; i < 1024; ++i)

@@ -27,9 +27,9 @@ cpack=${CPACK:-cpack}
 
 programs=(chanedit fwsend fwbasic tarvisk-sim)
 desktop_ids=(org.tarvisktools.chanedit org.tarvisktools.fwsend org.tarvisktools.fwbasic)
-# Programs whose --help is compared with their man page. The window programs join once their
-# --help prints without opening a window (and without a display).
-help_programs=(chanedit tarvisk-sim)
+# Programs whose --help is compared with their man page (they print it without a window and
+# without a display).
+help_programs=(chanedit tarvisk-sim fwsend fwbasic)
 clf_glob='*.clf'
 
 failures=0

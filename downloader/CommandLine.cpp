@@ -1,0 +1,193 @@
+#include "CommandLine.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstring>
+
+#include "downloader/IspDownload.h"
+
+namespace downloader {
+namespace {
+
+// The options' names, as QCommandLineParser knows them.
+constexpr const char* kHelp = "help";
+constexpr const char* kVersion = "version";
+constexpr const char* kPort = "port";
+constexpr const char* kHex = "hex";
+constexpr const char* kDvb = "dvb";
+constexpr const char* kTt2 = "tt2";
+constexpr const char* kChannelTables = "channel-tables";
+constexpr const char* kYes = "yes";
+constexpr const char* kQuiet = "quiet";
+
+// Every name that makes a command line rather than a window.
+constexpr const char* kConsoleNames[] = {"h",  kHelp,          "v",  kVersion, kPort, kHex, kDvb,
+                                         kTt2, kChannelTables, kYes, kQuiet};
+
+// The two transfers whose file may follow them as the next argument, or be left out.
+constexpr const char* kFileAfter[] = {kTt2, kChannelTables};
+
+std::string Bytes(const QString& text) {
+  const QByteArray bytes = QFile::encodeName(text);
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// "--tt2=FILE" as "--tt2" "FILE": the file of these options is an argument of its own.
+QStringList SplitFileOptions(const QStringList& arguments) {
+  QStringList split;
+  for (const QString& argument : arguments) {
+    bool done = false;
+    for (const char* name : kFileAfter) {
+      const QString prefix = QStringLiteral("--%1=").arg(QLatin1String(name));
+      if (argument.startsWith(prefix)) {
+        split << argument.left(prefix.size() - 1) << argument.mid(prefix.size());
+        done = true;
+        break;
+      }
+    }
+    if (!done) split << argument;
+  }
+  return split;
+}
+
+}  // namespace
+
+bool CommandLine::AsksForConsole(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    if (argument[0] != '-') continue;
+    argument += argument[1] == '-' ? 2 : 1;
+    const size_t length = std::strcspn(argument, "=");
+    for (const char* name : kConsoleNames)
+      if (std::strlen(name) == length && std::strncmp(argument, name, length) == 0) return true;
+  }
+  return false;
+}
+
+CommandLine::CommandLine(const QStringList& arguments, const ExtraTransfer* channelLists) {
+  parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser_.setApplicationDescription(QStringLiteral(
+      "Brings new firmware into a Tarvisk signal meter over its serial line. With a transfer "
+      "option it runs that one transfer without a window and ends with its exit status; "
+      "without options it opens its window."));
+  parser_.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Print this summary and exit.")});
+  parser_.addOption(
+      {{QStringLiteral("v"), kVersion}, QStringLiteral("Print the program's version and exit.")});
+  parser_.addOption({kPort,
+                     QStringLiteral("The port the meter is connected to: COM1 to COM8, or a "
+                                    "device such as /dev/ttyUSB0."),
+                     QStringLiteral("COMn|DEVICE")});
+  parser_.addOption({kHex,
+                     QStringLiteral("Send the meter's own firmware, the Intel HEX file FILE "
+                                    "(\"Send Tarvisk Firmware\")."),
+                     QStringLiteral("FILE")});
+  parser_.addOption({kDvb,
+                     QStringLiteral("Send the DVB module's firmware image FILE (\"Send DVB "
+                                    "Firmware\")."),
+                     QStringLiteral("FILE")});
+  parser_.addOption(
+      {kTt2, QStringLiteral("Send the T/T2 module's firmware through lpc21isp: the image FILE "
+                            "given after the option, or t-t2.cod in the working folder (\"Send "
+                            "T/T2 Firmware\").")});
+  QCommandLineOption channelTables(
+      kChannelTables, QStringLiteral("Send the channel tables: the file FILE given after the "
+                                     "option, or ChannelTables.txt in the working folder (\"Send "
+                                     "Channel lists\")."));
+  // fwbasic knows the option only to refuse it.
+  if (!channelLists) channelTables.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser_.addOption(channelTables);
+  parser_.addOption(
+      {kYes, QStringLiteral("Answer every question with OK instead of waiting for Enter, for "
+                            "unattended use.")});
+  parser_.addOption({kQuiet, QStringLiteral("Print no progress, only the messages.")});
+  parser_.addPositionalArgument(QStringLiteral("FILE"),
+                                channelLists
+                                    ? QStringLiteral("The file of --tt2 or --channel-tables.")
+                                    : QStringLiteral("The file of --tt2."),
+                                QStringLiteral("[FILE]"));
+
+  if (!parser_.parse(SplitFileOptions(arguments))) {
+    error_ = Bytes(parser_.errorText());
+    return;
+  }
+  help_ = parser_.isSet(kHelp);
+  version_ = parser_.isSet(kVersion);
+  if (help_ || version_) return;
+  Check(channelLists);
+}
+
+void CommandLine::Check(const ExtraTransfer* channelLists) {
+  yes_ = parser_.isSet(kYes);
+  quiet_ = parser_.isSet(kQuiet);
+  if (parser_.isSet(kChannelTables) && !channelLists) {
+    error_ = "this program has no channel tables transfer (fwsend has it)";
+    return;
+  }
+  const struct {
+    const char* name;
+    Transfer transfer;
+  } transfers[] = {{kHex, Transfer::kHex},
+                   {kDvb, Transfer::kDvb},
+                   {kTt2, Transfer::kTt2},
+                   {kChannelTables, Transfer::kChannelTables}};
+  for (const auto& t : transfers) {
+    if (!parser_.isSet(t.name)) continue;
+    if (transfer_ != Transfer::kNone) {
+      error_ = "one transfer at a time: --hex, --dvb, --tt2 or --channel-tables";
+      return;
+    }
+    transfer_ = t.transfer;
+  }
+  if (transfer_ == Transfer::kNone) {
+    error_ = "no transfer asked for: --hex FILE, --dvb FILE, --tt2 [FILE]";
+    if (channelLists) error_ += " or --channel-tables [FILE]";
+    return;
+  }
+  if (!parser_.isSet(kPort)) {
+    error_ = "--port is missing: the port the meter is connected to (COM1 to COM8, or a device)";
+    return;
+  }
+  port_ = Bytes(parser_.value(kPort));
+
+  const QStringList positional = parser_.positionalArguments();
+  const bool fileAfter = transfer_ == Transfer::kTt2 || transfer_ == Transfer::kChannelTables;
+  if (positional.size() > (fileAfter ? 1 : 0)) {
+    error_ = "unexpected argument: " + Bytes(positional.value(fileAfter ? 1 : 0));
+    return;
+  }
+  switch (transfer_) {
+    case Transfer::kHex:
+      file_ = Bytes(parser_.value(kHex));
+      break;
+    case Transfer::kDvb:
+      file_ = Bytes(parser_.value(kDvb));
+      break;
+    case Transfer::kTt2:
+      file_ = positional.isEmpty() ? IspDownload::kImageFile : Bytes(positional.first());
+      // The tool's command line is split at blanks: a name with one would fall apart.
+      if (file_.find_first_of(" \t\r\n") != std::string::npos) {
+        error_ =
+            "the T/T2 image's name must not hold a blank (lpc21isp gets it on a command line "
+            "split at blanks): " +
+            file_;
+        return;
+      }
+      break;
+    case Transfer::kChannelTables:
+      file_ = positional.isEmpty() ? channelLists->defaultFile : Bytes(positional.first());
+      break;
+    case Transfer::kNone:
+      break;
+  }
+  if (file_.empty()) error_ = "the file name is empty";
+}
+
+std::string CommandLine::HelpText(const std::string& program) const {
+  std::string text = Bytes(parser_.helpText());
+  // The usage line names the program as it was started (a path, perhaps): by its name here.
+  const std::string usage = "Usage: " + Bytes(QCoreApplication::arguments().value(0)) + " ";
+  if (text.compare(0, usage.size(), usage) == 0) text.replace(7, usage.size() - 8, program);
+  return text;
+}
+
+}  // namespace downloader

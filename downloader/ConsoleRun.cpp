@@ -1,0 +1,169 @@
+#include "ConsoleRun.h"
+
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "downloader/CommandLine.h"
+#include "downloader/ConsoleDialogs.h"
+#include "downloader/ConsoleOutput.h"
+#include "downloader/ConsoleView.h"
+#include "downloader/DvbDownload.h"
+#include "downloader/ExitStatus.h"
+#include "downloader/HexDownload.h"
+#include "downloader/HexTransfer.h"
+#include "downloader/InterruptWatch.h"
+#include "downloader/IspDownload.h"
+#include "downloader/SerialLink.h"
+#include "platform/DialogService.h"
+#include "platform/ExitProcess.h"
+#include "platform/FileDialog.h"
+
+namespace downloader {
+namespace {
+
+// Installs a dialog service while it lives.
+class DialogsInstalled {
+ public:
+  explicit DialogsInstalled(platform::DialogService& service) {
+    platform::SetDialogService(&service);
+  }
+  ~DialogsInstalled() { platform::SetDialogService(nullptr); }
+  DialogsInstalled(const DialogsInstalled&) = delete;
+  DialogsInstalled& operator=(const DialogsInstalled&) = delete;
+};
+
+// Why a file cannot be sent, empty when it can be read.
+std::string FileProblem(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "cannot read " + path + ": " + std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return path + " is a folder, not a file";
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return "cannot read " + path + ": " + std::strerror(errno);
+  std::fclose(file);
+  return std::string();
+}
+
+}  // namespace
+
+int RunFromCommandLine(const QStringList& arguments, const std::string& program,
+                       const ExtraTransfer* channelLists) {
+  const CommandLine commandLine(arguments, channelLists);
+  if (!commandLine.Error().empty()) {
+    std::fprintf(stderr, "%s: %s\n(%s --help tells how to use it)\n", program.c_str(),
+                 commandLine.Error().c_str(), program.c_str());
+    return kExitUsage;
+  }
+  if (commandLine.Help()) {
+    std::fputs(commandLine.HelpText(program).c_str(), stdout);
+    return kExitSuccess;
+  }
+  if (commandLine.Version()) {
+    std::printf("%s %s\n", program.c_str(), TARVISK_VERSION);
+    return kExitSuccess;
+  }
+  // The file must be there before the meter is asked for anything.
+  const std::string problem = FileProblem(commandLine.File());
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
+    return kExitUsage;
+  }
+
+  ConsoleOutput output(stderr, ::isatty(STDERR_FILENO) == 1);
+  const auto answers = commandLine.Yes()             ? ConsoleDialogs::Answers::kYes
+                       : ::isatty(STDIN_FILENO) == 1 ? ConsoleDialogs::Answers::kFromInput
+                                                     : ConsoleDialogs::Answers::kNone;
+  ConsoleDialogs dialogs(output, answers, commandLine.File(), program);
+  DialogsInstalled installed(dialogs);
+  const std::string& port = commandLine.Port();
+  SerialLink link;
+  auto letGo = [&link] {
+    link.loaderProbe.stop();
+    link.receivePoll.stop();
+    link.ClosePort();
+  };
+  ConsoleView view(output, commandLine.Quiet(), letGo);
+  // The receive poll's Exit (the meter sent more than the program takes): the message has been
+  // shown; the transfer cannot go on.
+  link.onExit = [&letGo] {
+    letGo();
+    platform::ExitProcess(kExitNotDone);
+  };
+  InterruptWatch interrupts([&](int signal) {
+    output.Lines(program + ": stopped (" + ::strsignal(signal) + ")");
+    letGo();
+    platform::ExitProcess(128 + signal);
+  });
+
+  // As the window's Port menu opens it.
+  const bool configured = link.OpenPort(port);
+  if (!link.port.IsOpen()) {
+    output.Lines(program + ": ERROR, Can't use comport '" + port + "'.\r\n" + program + ": " +
+                 link.port.LastError());
+    return kExitPort;
+  }
+  if (!configured) {
+    output.Lines(program + ": " + link.port.LastError());
+    letGo();
+    return kExitPort;
+  }
+  link.receivePoll.start();
+  link.receiveBuffer.Clear();
+
+  // The transfer, answered with the file of the command line where the window asks for one.
+  platform::FileDialog fileDialog(platform::FileDialogKind::Open);
+  std::optional<IspDownload> isp;
+  std::optional<HexDownload> hex;
+  TransferOutcome outcome = TransferOutcome::kDone;
+  switch (commandLine.Which()) {
+    case CommandLine::Transfer::kHex:
+      hex.emplace(link, view, fileDialog);
+      outcome = hex->Run();
+      break;
+    case CommandLine::Transfer::kDvb:
+      outcome = DvbDownload(link, view, fileDialog).Run();
+      break;
+    case CommandLine::Transfer::kTt2:
+      isp.emplace(link, view, port, commandLine.File());
+      outcome = isp->Run();
+      break;
+    case CommandLine::Transfer::kChannelTables:
+      outcome = channelLists->run(link, view, commandLine.File());
+      break;
+    case CommandLine::Transfer::kNone:
+      break;
+  }
+  letGo();
+
+  // What the transfer's own messages do not say.
+  switch (outcome) {
+    case TransferOutcome::kLineFailed:
+      output.Lines(program + ": " + link.port.LastError());
+      break;
+    case TransferOutcome::kToolFailed:
+      output.Lines(program + ": " + (isp ? isp->ToolError() : std::string()));
+      break;
+    case TransferOutcome::kInstrumentError:
+      if (isp)
+        output.Lines(program + ": lpc21isp ended with status " + std::to_string(isp->ToolStatus()));
+      // The message shows the loader's fault cut short; here it is whole.
+      if (hex && hex->FinalReport().text.size() > kLongestErrorText)
+        output.Lines("The loader's report: " + hex->FinalReport().text);
+      break;
+    case TransferOutcome::kCancelled:
+      if (dialogs.Unanswered()) return kExitUsage;
+      output.Lines(program + ": stopped");
+      break;
+    default:
+      break;
+  }
+  output.EndProgress();
+  return ExitStatusFor(outcome);
+}
+
+}  // namespace downloader

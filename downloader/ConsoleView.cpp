@@ -1,0 +1,33 @@
+#include "ConsoleView.h"
+
+#include "downloader/ConsoleOutput.h"
+
+namespace downloader {
+
+bool ConsoleView::IsPercentDone(const std::string& text) {
+  const std::string tail = "% done";
+  if (text.size() <= tail.size() || text.compare(text.size() - tail.size(), tail.size(), tail))
+    return false;
+  const std::string number = text.substr(0, text.size() - tail.size());
+  return number.find_first_not_of("-0123456789") == std::string::npos;
+}
+
+void ConsoleView::SetStatusText(const std::string& text) {
+  if (quiet_ || text.empty()) return;
+  output_.Lines(text);
+}
+
+void ConsoleView::SetProgressText(const std::string& text) {
+  if (quiet_ || text.empty()) return;
+  if (IsPercentDone(text))
+    output_.Progress(text);
+  else
+    output_.Lines(text);
+}
+
+void ConsoleView::ExitProgram() {
+  exited_ = true;
+  if (exitProgram_) exitProgram_();
+}
+
+}  // namespace downloader

@@ -1,0 +1,444 @@
+// fwsend and fwbasic run from the command line, as programs, against the virtual instrument: the
+// same bytes on the line as the window's transfer for the same input, and an exit status and a
+// message for success and for each kind of failure.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DownloaderHarness.h"
+#include "ProgramRun.h"
+#include "downloader/IspDownload.h"
+#include "headless/TempDir.h"
+#include "sim/HexLoader.h"
+#include "sim/Pty.h"
+#include "sim/Transcript.h"
+#include "support/HexText.h"
+#include "support/ScopedEnv.h"
+
+using downloadertest::DownloaderHarness;
+using downloadertest::ProgramRun;
+using headless::TempDir;
+
+namespace {
+
+const QString kFwsend = QStringLiteral(FWSEND_PROGRAM);
+const QString kFwbasic = QStringLiteral(FWBASIC_PROGRAM);
+constexpr const char* kResetWord = "Lotus_Relay_TVM";
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The bytes with the first run of search probes (`probe`, sent until the instrument answers, as
+// many as its answer takes) cut to one.
+std::string OneProbe(const std::string& sent, char probe) {
+  const size_t run = sent.find_first_not_of(probe);
+  if (run == 0 || run == std::string::npos) return sent;
+  return sent.substr(run - 1);
+}
+
+// Everything the instrument took from the program, once nothing more comes.
+std::string Settled(sim::VirtualInstrument& instrument) {
+  std::string before;
+  std::string now = instrument.Log().Received();
+  do {
+    before = now;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    now = instrument.Log().Received();
+  } while (now != before);
+  return now;
+}
+
+// A virtual instrument for a program run as a process.
+struct Instrument {
+  explicit Instrument(const sim::VirtualInstrument::Options& options = {}) {
+    EXPECT_TRUE(sim.Start(options)) << sim.Error();
+  }
+  QString Device() const { return Q(sim.DevicePath()); }
+  sim::VirtualInstrument sim;
+};
+
+// Runs the program to its end, switching the instrument off and on once it probes for the
+// loader ("F"), as a person does after the instructions.
+void RunPoweringOn(ProgramRun& run, Instrument& instrument) {
+  bool powered = false;
+  for (int waited = 0; run.Running() && waited < 60000; waited += 20) {
+    run.WaitForEnd(20);
+    if (!powered && instrument.sim.Log().Received().find('F') != std::string::npos) {
+      instrument.sim.PowerCycle();
+      powered = true;
+    }
+  }
+}
+
+sim::VirtualInstrument::Options WithFault(const char* word,
+                                          sim::VirtualInstrument::Options options = {}) {
+  std::string error;
+  EXPECT_TRUE(sim::AddFault(word, options.faults, error)) << error;
+  return options;
+}
+
+std::string Image(size_t size) {
+  std::string image;
+  for (size_t i = 0; i < size; ++i)
+    image.push_back(static_cast<char>((i * 13 + i / 7) & 0xFF));  // 0x11, 0x13 and 0x1B too
+  return image;
+}
+
+}  // namespace
+
+TEST(CommandLineRun, TheDvbDownloadSendsWhatTheWindowSends) {
+  const std::string image = Image(3000);
+  std::string window;
+  {
+    DownloaderHarness h(downloader::Variant::Full, DownloaderHarness::QuickFlash());
+    const std::string path = h.Folder().File("dvb.bin");
+    TempDir::Write(path, image);
+    h.ChoosePort(1);
+    h.Dialogs().QueueFile(path);
+    h.Window().dvbButton->click();
+    ASSERT_EQ(h.ExitStatus(), 0);
+    ASSERT_TRUE(h.WaitForSentEnding(kResetWord));
+    window = h.Sent();
+  }
+  // fwbasic sends the same.
+  for (const QString& program : {kFwsend, kFwbasic}) {
+    TempDir folder;
+    TempDir::Write(folder.File("dvb.bin"), image);
+    Instrument instrument(DownloaderHarness::QuickFlash());
+    ProgramRun run(program, {"--port", instrument.Device(), "--dvb", "dvb.bin", "--yes"},
+                   folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(60000));
+    EXPECT_EQ(run.Status(), 0) << run.Err();
+    EXPECT_EQ(OneProbe(Settled(instrument.sim), '\r'), OneProbe(window, '\r'))
+        << sim::Transcript::Escape(instrument.sim.Log().Received());
+    EXPECT_EQ(instrument.sim.Flash().Image("dvb"), image);
+    // The instructions with the answer, the search, one line per new percentage (standard error
+    // is no terminal here), the end.
+    const std::string& err = run.Err();
+    for (const char* said :
+         {"1. Turn on the instrument.\n2. Wait for instrument to startup completely.\n3. Klick "
+          "OK.\n(--yes: OK)\n",
+          "Searching...\nFound Instrument.\nPreparing for download.\n0% done\nDownloading.\n",
+          "\n100% done\nFLASHING\nThis takes 1 minute.\n",
+          "Info: Download comleted.\n\nPower off instrument.\n"})
+      EXPECT_NE(err.find(said), std::string::npos) << said << " in:\n" << err;
+    EXPECT_EQ(run.Out(), "");
+  }
+}
+
+TEST(CommandLineRun, TheHexDownloadSendsWhatTheWindowSendsAndPrintsTheReportWhole) {
+  const std::string text = hextest::Firmware({16, 16, 16, 16, 25});
+  std::string window;
+  {
+    DownloaderHarness h;
+    const std::string path = h.Folder().File("firmware.hex");
+    TempDir::Write(path, text);
+    h.ChoosePort(1);
+    h.Dialogs().QueueFile(path);
+    h.Dialogs().onMessage = [&h](const platform::MessageRequest& m) {
+      if (m.buttons == platform::MsgButtons::OkCancel)
+        QTimer::singleShot(150, &h.Window(), [&h] { h.Instrument().PowerCycle(); });
+    };
+    h.Window().instrumentFirmwareButton->click();
+    ASSERT_EQ(h.ExitStatus(), 0);
+    ASSERT_TRUE(h.WaitForSentEnding("Q"));
+    window = h.Sent();
+  }
+  TempDir folder;
+  TempDir::Write(folder.File("firmware.hex"), text);
+  Instrument instrument;
+  ProgramRun run(kFwsend, {"--port", instrument.Device(), "--hex", "firmware.hex", "--yes"},
+                 folder.Path());
+  RunPoweringOn(run, instrument);
+  ASSERT_TRUE(run.WaitForEnd(1000));
+  EXPECT_EQ(run.Status(), 0) << run.Err();
+  EXPECT_EQ(OneProbe(Settled(instrument.sim), 'F'), OneProbe(window, 'F'));
+  EXPECT_EQ(instrument.sim.Flash().Image("instrument"), text);
+  EXPECT_NE(run.Err().find("INFO: Firmware programmed: 89 bytes in 6 records.\n"),
+            std::string::npos)
+      << run.Err();
+}
+
+TEST(CommandLineRun, TheChannelTablesGoAsFromTheWindowFromTheWorkingFolderOrTheFileGiven) {
+  const std::string file = "A\r\nB\r\n" + std::string(600, 'x') + "\n\x1atail\n";
+  std::string window;
+  {
+    DownloaderHarness h;
+    TempDir::Write(h.Folder().File("ChannelTables.txt"), file);
+    h.ChoosePort(1);
+    h.Window().channelListsButton->click();
+    ASSERT_TRUE(h.WaitForSentEnding(std::string(99, 'x') + "\n"));
+    window = h.Sent();
+  }
+  const struct {
+    const char* what;
+    QStringList args;  // after the port
+    const char* name;  // where the file lies in the working folder
+  } cases[] = {
+      {"the default", {"--channel-tables"}, "ChannelTables.txt"},
+      {"a file given", {"--channel-tables", "lists/tables.txt"}, "lists/tables.txt"},
+  };
+  for (const auto& c : cases) {
+    TempDir folder;
+    std::filesystem::create_directories(folder.File("lists"));
+    TempDir::Write(folder.File(c.name), file);
+    Instrument instrument;
+    ProgramRun run(kFwsend, QStringList{"--port", instrument.Device()} + c.args, folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(30000)) << c.what;
+    EXPECT_EQ(run.Status(), 0) << c.what << ": " << run.Err();
+    EXPECT_EQ(Settled(instrument.sim), window) << c.what;
+    EXPECT_NE(run.Err().find("Transmiting lists.\nPlease wait.\n"), std::string::npos) << c.what;
+  }
+}
+
+// The window and two command lines at once (each waits about 18 seconds for the tool): the
+// window and the command line with t-t2.cod in the working folder send the same bytes and start
+// the tool with the same words; a file given goes into the tool's command line.
+TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
+  TempDir bin;
+  std::filesystem::create_symlink(ISP_TOOL_STANDIN, bin.File("lpc21isp"));
+  testsupport::ScopedEnv path("PATH", bin.Path() + ":" + std::getenv("PATH"));
+
+  TempDir plain, given;
+  TempDir::Write(plain.File("t-t2.cod"), "image");
+  TempDir::Write(given.File("other.cod"), "image");
+  Instrument forPlain, forGiven;
+  ProgramRun plainRun(kFwbasic, {"--port", forPlain.Device(), "--tt2", "--yes"}, plain.Path());
+  ProgramRun givenRun(kFwsend, {"--port", forGiven.Device(), "--tt2", "other.cod", "--yes"},
+                      given.Path());
+
+  std::string window, windowTool;
+  {
+    DownloaderHarness h;
+    TempDir::Write(h.Folder().File("t-t2.cod"), "image");
+    h.ChoosePort(1);
+    h.Window().tt2Button->click();
+    ASSERT_EQ(h.ExitStatus(), 0);
+    ASSERT_TRUE(h.WaitForSentEnding(kResetWord));
+    window = h.Sent();
+    windowTool = TempDir::Read(h.Folder().File("isp-tool-run.txt"));
+  }
+  ASSERT_TRUE(plainRun.WaitForEnd(60000));
+  ASSERT_TRUE(givenRun.WaitForEnd(60000));
+  EXPECT_EQ(plainRun.Status(), 0) << plainRun.Err();
+  EXPECT_EQ(givenRun.Status(), 0) << givenRun.Err();
+  EXPECT_EQ(OneProbe(Settled(forPlain.sim), '\r'), OneProbe(window, '\r'));
+  EXPECT_EQ(OneProbe(Settled(forGiven.sim), '\r'), OneProbe(window, '\r'));
+  EXPECT_NE(plainRun.Err().find("Restart: Please remove power from instrument"), std::string::npos)
+      << plainRun.Err();
+
+  // The tool's words: the image, then the device of the port.
+  auto args = [](const std::string& record) {
+    std::string words;
+    for (size_t at = record.find("arg "); at != std::string::npos; at = record.find("arg ", at + 1))
+      words += record.substr(at + 4, record.find('\n', at) - at - 4) + " ";
+    return words;
+  };
+  const std::string device = forPlain.sim.DevicePath();
+  EXPECT_NE(args(windowTool).find("-verify -wipe t-t2.cod "), std::string::npos) << windowTool;
+  EXPECT_EQ(args(TempDir::Read(plain.File("isp-tool-run.txt"))),
+            "LPC21ISP -verify -wipe t-t2.cod " + device + " 38400 12000 ");
+  EXPECT_EQ(args(TempDir::Read(given.File("isp-tool-run.txt"))),
+            "LPC21ISP -verify -wipe other.cod " + forGiven.sim.DevicePath() + " 38400 12000 ");
+}
+
+TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
+  std::string bad = hextest::Firmware({16, 16, 16});
+  bad[2 * 44 + 40] = bad[2 * 44 + 40] == '0' ? '1' : '0';  // a data digit of the third record
+  const struct {
+    const char* what;
+    QString program;
+    sim::VirtualInstrument::Options options;
+    QStringList args;  // "PORT" stands for the instrument's device
+    bool powerOn;      // switch the instrument off and on once it probes for the loader
+    int status;
+    std::vector<std::string> said;  // on standard error
+    std::string sent;               // what the instrument took; "?": not looked at
+  } cases[] = {
+      {"success",
+       kFwsend,
+       DownloaderHarness::QuickFlash(),
+       {"--port", "PORT", "--dvb", "x.bin", "--yes", "--quiet"},
+       false,
+       0,
+       {"Info: Download comleted."},
+       "?"},
+      {"no port",
+       kFwsend,
+       {},
+       {"--port", "/nonexistent/tty", "--dvb", "x.bin", "--yes"},
+       false,
+       3,
+       {"fwsend: ERROR, Can't use comport '/nonexistent/tty'.\n"},
+       ""},
+      {"not a terminal",
+       kFwsend,
+       {},
+       {"--port", "/dev/null", "--dvb", "x.bin", "--yes"},
+       false,
+       3,
+       {"/dev/null"},
+       ""},
+      {"silent meter",
+       kFwsend,
+       WithFault("silence"),
+       {"--port", "PORT", "--dvb", "x.bin", "--yes"},
+       false,
+       4,
+       {"ERROR: No contact with Instrument...\nRemove power from Instrument and retry.\nCheck "
+        "comport!\n"},
+       std::string(20, '\r')},
+      {"loader error report",
+       kFwbasic,
+       {},
+       {"--port", "PORT", "--hex", "bad.hex", "--yes"},
+       true,
+       5,
+       {"ERROR: Error while downloading.\n'?Checksum error in line 3'\nPlease try again...\n"},
+       "?"},
+      {"dead line",
+       kFwsend,
+       WithFault("hang-up=3000", DownloaderHarness::QuickFlash()),
+       {"--port", "PORT", "--dvb", "big.bin", "--yes"},
+       false,
+       3,
+       {"Info: Download failed.\n\nPlease try again.\n", "Input/output error"},
+       "?"},
+      {"question without a terminal",
+       kFwsend,
+       {},
+       {"--port", "PORT", "--dvb", "x.bin"},
+       false,
+       2,
+       {"1. Turn on the instrument.", "give --yes"},
+       ""},
+      {"fwbasic has no channel tables",
+       kFwbasic,
+       {},
+       {"--port", "PORT", "--channel-tables"},
+       false,
+       2,
+       {"fwbasic: this program has no channel tables transfer (fwsend has it)\n"},
+       ""},
+      {"missing file",
+       kFwsend,
+       {},
+       {"--port", "PORT", "--dvb", "none.bin", "--yes"},
+       false,
+       2,
+       {"fwsend: cannot read none.bin: No such file or directory\n"},
+       ""},
+      {"no port given",
+       kFwsend,
+       {},
+       {"--dvb", "x.bin"},
+       false,
+       2,
+       {"--port is missing", "(fwsend --help tells how to use it)"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    TempDir folder;
+    TempDir::Write(folder.File("x.bin"), Image(2000));
+    TempDir::Write(folder.File("big.bin"), Image(128 * 1024));
+    TempDir::Write(folder.File("bad.hex"), bad);
+    TempDir::Write(folder.File("ChannelTables.txt"), "A\n");
+    Instrument instrument(c.options);
+    QStringList args = c.args;
+    args.replaceInStrings(QStringLiteral("PORT"), instrument.Device());
+    ProgramRun run(c.program, args, folder.Path());
+    if (c.powerOn) RunPoweringOn(run, instrument);
+    ASSERT_TRUE(run.WaitForEnd(120000)) << c.what;
+    EXPECT_EQ(run.Status(), c.status) << c.what << ":\n" << run.Err();
+    for (const std::string& said : c.said)
+      EXPECT_NE(run.Err().find(said), std::string::npos) << c.what << ": " << said << " in:\n"
+                                                         << run.Err();
+    if (c.sent != "?") {
+      EXPECT_EQ(Settled(instrument.sim), c.sent) << c.what;
+    }
+  }
+}
+
+TEST(CommandLineRun, OnATerminalTheInstructionsWaitForEnter) {
+  sim::Pty terminal;
+  ASSERT_TRUE(terminal.Open()) << terminal.Error();
+  TempDir folder;
+  TempDir::Write(folder.File("x.bin"), Image(100));
+  Instrument instrument(DownloaderHarness::QuickFlash());
+  ProgramRun run(kFwsend, {"--port", instrument.Device(), "--dvb", "x.bin"}, folder.Path(),
+                 terminal.SlavePath());
+  ASSERT_TRUE(run.WaitForErr("Press Enter")) << run.Err();
+  // Nothing goes to the meter while the question waits.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(run.Running());
+  EXPECT_EQ(instrument.sim.Log().Received(), "");
+  ASSERT_EQ(::write(terminal.Master(), "\n", 1), 1);
+  ASSERT_TRUE(run.WaitForEnd(60000));
+  EXPECT_EQ(run.Status(), 0) << run.Err();
+  EXPECT_EQ(instrument.sim.Flash().Programmed("dvb"), 1);
+}
+
+// The search for the loader has no time limit: a signal ends it, and the port is let go first.
+TEST(CommandLineRun, ASignalEndsTheSearchAndLetsThePortGo) {
+  TempDir folder;
+  TempDir::Write(folder.File("firmware.hex"), hextest::Firmware({8}));
+  Instrument instrument;
+  ProgramRun run(kFwsend, {"--port", instrument.Device(), "--hex", "firmware.hex", "--yes"},
+                 folder.Path());
+  for (int waited = 0; instrument.sim.Log().Received().empty() && waited < 5000; waited += 10)
+    run.WaitForEnd(10);
+  ASSERT_TRUE(run.Running()) << run.Err();
+  run.Terminate();
+  ASSERT_TRUE(run.WaitForEnd(10000));
+  EXPECT_EQ(run.Status(), 128 + SIGTERM) << run.Err();
+  EXPECT_NE(run.Err().find("fwsend: stopped ("), std::string::npos) << run.Err();
+  const std::string sent = Settled(instrument.sim);
+  EXPECT_TRUE(!sent.empty() && sent.find_first_not_of('F') == std::string::npos)
+      << sim::Transcript::Escape(sent);
+  // The port was let go as by Exit: not left in the exclusive mode that keeps others out (the
+  // instrument keeps the terminal open, so the mode would outlive the process).
+  const int fd = ::open(instrument.sim.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  int exclusive = -1;
+  EXPECT_EQ(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 0);
+  ::close(fd);
+}
+
+TEST(CommandLineRun, HelpAndVersion) {
+  TempDir folder;
+  const struct {
+    QString program;
+    const char* option;
+    std::vector<std::string> said;  // on standard output
+  } cases[] = {
+      {kFwsend,
+       "--help",
+       {"Usage: fwsend [options] [FILE]", "--port <COMn|DEVICE>", "--channel-tables"}},
+      {kFwbasic, "--help", {"Usage: fwbasic [options] [FILE]", "--tt2"}},
+      {kFwsend, "--version", {"fwsend 1.0.0\n"}},
+      {kFwbasic, "-v", {"fwbasic 1.0.0\n"}},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run(c.program, {c.option}, folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(10000));
+    EXPECT_EQ(run.Status(), 0) << c.option;
+    for (const std::string& said : c.said)
+      EXPECT_NE(run.Out().find(said), std::string::npos) << said << " in:\n" << run.Out();
+    EXPECT_EQ(run.Err(), "") << c.option;
+  }
+}

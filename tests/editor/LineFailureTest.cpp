@@ -1,0 +1,140 @@
+// The editor and a line that stops or dies: a command held by the instrument's XOFF waits in the
+// event loop, and a command that the line does not take ends the transfer at once, as a silent
+// instrument does after its time limit.
+
+#include <QMenu>
+#include <QTimer>
+#include <chrono>
+#include <string>
+
+#include "InstrumentFixture.h"
+#include "platform/Pump.h"
+#include "sim/Faults.h"
+
+namespace editortest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using HeldLine = InstrumentTest;
+using FailingLine = InstrumentTest;
+
+constexpr int kStallLimitMs = 1000;
+
+// Counts the ticks of a 10 ms timer: the events the window handled.
+class Ticker {
+ public:
+  Ticker() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { ++ticks; });
+    timer_.start(10);
+  }
+  int ticks = 0;
+
+ private:
+  QTimer timer_;
+};
+
+TEST_F(HeldLine, ACommandWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
+  const struct {
+    const char* what;
+    int releaseMs;  // when the instrument lets the line go; -1: never
+    bool sent;
+  } cases[] = {{"held past the limit", -1, false}, {"released within the limit", 300, true}};
+  for (const auto& c : cases) {
+    sim::VirtualInstrument& instrument = StartInstrument(1);
+    editor::SerialLink& link = mainWindow.link;
+    link.port.SetWriteStallLimitMs(kStallLimitMs);
+    link.FindInstrument();
+    ASSERT_TRUE(link.port.IsOpen()) << c.what;
+    instrument.HoldLine(true);
+    if (c.releaseMs >= 0)
+      QTimer::singleShot(c.releaseMs, &mainWindow, [&instrument] { instrument.HoldLine(false); });
+    Ticker ticker;
+    const bool sent = link.SendText("GS\r");
+    const int ticks = ticker.ticks;
+    EXPECT_EQ(sent, c.sent) << c.what;
+    EXPECT_GE(ticks, 10) << c.what << ": events stopped while the write was held";
+    EXPECT_TRUE(dialogs.Messages().empty()) << c.what;
+    if (!sent) {
+      EXPECT_NE(link.port.LastError().find("held"), std::string::npos) << link.port.LastError();
+    }
+    instrument.HoldLine(false);
+    link.ClosePort();
+    instrument.Stop();
+  }
+}
+
+TEST_F(HeldLine, AWindowThatClosesEndsAHeldCommandAtOnce) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  editor::SerialLink& link = mainWindow.link;
+  link.FindInstrument();
+  ASSERT_TRUE(link.port.IsOpen());
+  instrument.HoldLine(true);
+  QTimer::singleShot(100, &mainWindow, [&link] { link.Abandon(); });
+  // The default stall limit (30 s): the write ends because the link was abandoned.
+  EXPECT_FALSE(link.SendText("GS\r"));
+  EXPECT_TRUE(link.Abandoned());
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// The line dies or stalls in the middle of a transfer, between two commands: the transfer ends at
+// the next command with the message of a silent instrument (the time limit for a reply is a
+// minute here, so only the failed command can end it within seconds), the port closed and the
+// menus back.
+TEST_F(FailingLine, ATransferEndsAtTheCommandTheLineDoesNotTake) {
+  const struct {
+    const char* what;
+    bool write;              // Instrument Write, else Instrument Read
+    const char* stall;       // the stall from the start, after the probe "\r" and whole commands
+    const char* hangUpWhen;  // or the hang-up when the status line shows this
+  } cases[] = {
+      {"write, held after WS01", true, "stall=31", nullptr},
+      {"read, held after GC06", false, "stall=39", nullptr},
+      {"write, dead after memory 4", true, nullptr, "Writing to instrument. Memory:5"},
+      {"read, dead after memory 6", false, nullptr, "Reading from instrument. Memory:6"},
+  };
+  for (const auto& c : cases) {
+    sim::VirtualInstrument::Options options;
+    std::string error;
+    if (c.stall) {
+      ASSERT_TRUE(sim::AddFault(c.stall, options.faults, error)) << error;
+    }
+    sim::VirtualInstrument& instrument = StartInstrument(1, options);
+    size_t taken = 0;
+    if (c.stall) taken = std::stoul(std::string(c.stall).substr(6));
+    if (c.hangUpWhen)
+      OnStatus(c.hangUpWhen, [&] {
+        // The reply of the last command has come: the cable is pulled before the next one.
+        taken = Sent(instrument).size();
+        sim::Faults dead;
+        dead.hangUpAfter = static_cast<long>(taken);
+        instrument.SetFaults(dead);
+        platform::PumpUntil([&] { return !instrument.Error().empty(); }, 2000);
+      });
+    mainWindow.link.promptTimeoutMs = 60000;
+    mainWindow.link.port.SetWriteStallLimitMs(kStallLimitMs);
+    const size_t before = dialogs.Messages().size();
+    bool portOpen = true, menusEnabled = false;
+    dialogs.onMessage = [&](const platform::MessageRequest&) {
+      portOpen = mainWindow.link.port.IsOpen();
+      menusEnabled = mainWindow.fileMenu->isEnabled();
+    };
+    const auto start = Clock::now();
+    if (c.write)
+      mainWindow.onInstrumentWrite();
+    else
+      mainWindow.onInstrumentRead();
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << c.what;
+    ASSERT_EQ(dialogs.Messages().size(), before + 1) << c.what;
+    EXPECT_EQ(dialogs.Messages().back().text, "ERROR, No answer from Tarvisk.") << c.what;
+    EXPECT_FALSE(portOpen) << c.what;
+    EXPECT_TRUE(menusEnabled) << c.what;
+    EXPECT_EQ(mainWindow.StatusText(), "") << c.what;
+    EXPECT_EQ(Sent(instrument).size(), taken) << c.what;
+    instrument.Stop();
+    dialogs.onMessage = nullptr;
+  }
+  mainWindow.link.promptTimeoutMs = editor::SerialLink::kPromptTimeoutMs;
+}
+
+}  // namespace
+}  // namespace editortest
