@@ -38,12 +38,12 @@ TEST(ChannelTablesPortChange, TheRestOfTheChunksGoToThePortOpenThen) {
     const char* what;
     int port;                   // chosen after the first chunk
     std::string first, second;  // what the instrument on COM1 and on COM2 received
-    std::vector<std::string> messages;
+    std::string message;        // the first line of the one message box, if any
     bool openAfter;
   } cases[] = {
-      {"another instrument", 2, "A\n", "B\nC\n", {}, true},
-      {"the same port again", 1, "A\nB\nC\n", "", {}, true},
-      {"a port that cannot be opened", 3, "A\n", "", {"ERROR, Can't use comport 'COM3'."}, false},
+      {"another instrument", 2, "A\n", "B\nC\n", "", true},
+      {"the same port again", 1, "A\nB\nC\n", "", "", true},
+      {"a port that cannot be opened", 3, "A\n", "", "ERROR, Can't use comport 'COM3'.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,7 +67,12 @@ TEST(ChannelTablesPortChange, TheRestOfTheChunksGoToThePortOpenThen) {
     });
     f.channelListsButton->click();
 
-    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages);
+    // A box's first line; its second says why the port cannot be used.
+    std::vector<std::string> firstLines;
+    for (const std::string& text : h.Dialogs().MessageTexts())
+      firstLines.push_back(text.substr(0, text.find("\r\n")));
+    EXPECT_EQ(firstLines,
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     EXPECT_EQ(seen.portOpen, c.openAfter);
     EXPECT_EQ(seen.progress, "Transmiting lists.\nPlease wait.");
     EXPECT_TRUE(seen.portMenu);
