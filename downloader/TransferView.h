@@ -23,7 +23,8 @@ class TransferView {
   // The transfer lock: no port change and no second transfer until the release.
   virtual void LockForTransfer() = 0;
   virtual void ReleaseAfterTransfer() = 0;
-  // The Exit command: the port is closed and the program ends (status 0).
+  // The Exit command: the port is closed and the program ends; the window ends it at once with
+  // status 0, the command line once the transfer has returned, with the status of its outcome.
   virtual void ExitProgram() = 0;
 
   // A transfer that ends without result: both texts emptied, then the lock released.

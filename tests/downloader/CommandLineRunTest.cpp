@@ -23,6 +23,8 @@
 #include "downloader/IspDownload.h"
 #include "headless/TempDir.h"
 #include "sim/HexLoader.h"
+#include "sim/Module.h"
+#include "sim/ModuleRegistry.h"
 #include "sim/Pty.h"
 #include "sim/Transcript.h"
 #include "support/HexText.h"
@@ -88,6 +90,41 @@ sim::VirtualInstrument::Options WithFault(const char* word,
                                           sim::VirtualInstrument::Options options = {}) {
   std::string error;
   EXPECT_TRUE(sim::AddFault(word, options.faults, error)) << error;
+  return options;
+}
+
+// A loader that finds fault with every text, and names the fault at length: longer than the
+// window's message shows.
+class LongFaultLoader : public sim::Module {
+ public:
+  static constexpr const char* kFault =
+      "?Record 3 holds the checksum 0x41 where the loader expected 0x7E";
+
+  void Activate(sim::ModuleHost&) override {}
+  size_t Receive(sim::ModuleHost& host, std::string_view bytes) override {
+    for (const char c : bytes) {
+      if (text_)
+        host.StartTimer(1, 300);  // the report once the text has stopped
+      else if (c == 'F')
+        host.Send("\r\nTarvisk loader\r\n>");
+      else if (c == '\r')
+        host.Send("\r\n>");
+      else if (c == 'Y')
+        text_ = true;
+    }
+    return bytes.size();
+  }
+  void TimerExpired(sim::ModuleHost& host, int) override {
+    host.Send(std::string("\r\n") + kFault + "\r\nERR>");
+  }
+
+ private:
+  bool text_ = false;
+};
+
+sim::VirtualInstrument::Options WithLongFaultLoader() {
+  sim::VirtualInstrument::Options options;
+  options.modules.Add(sim::kHexLoader, [] { return std::make_unique<LongFaultLoader>(); });
   return options;
 }
 
@@ -216,10 +253,19 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   TempDir plain, given;
   TempDir::Write(plain.File("t-t2.cod"), "image");
   TempDir::Write(given.File("other.cod"), "image");
-  Instrument forPlain, forGiven;
+  Instrument forPlain, forGiven, forFailing;
   ProgramRun plainRun(kFwbasic, {"--port", forPlain.Device(), "--tt2", "--yes"}, plain.Path());
   ProgramRun givenRun(kFwsend, {"--port", forGiven.Device(), "--tt2", "other.cod", "--yes"},
                       given.Path());
+  // A tool that reports a failure: the command line says so in its status.
+  TempDir failing;
+  TempDir::Write(failing.File("t-t2.cod"), "image");
+  std::unique_ptr<ProgramRun> failingRun;
+  {
+    testsupport::ScopedEnv status("ISP_STANDIN_STATUS", "3");
+    failingRun = std::make_unique<ProgramRun>(
+        kFwsend, QStringList{"--port", forFailing.Device(), "--tt2", "--yes"}, failing.Path());
+  }
 
   std::string window, windowTool;
   {
@@ -240,6 +286,11 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   EXPECT_EQ(OneProbe(Settled(forGiven.sim), '\r'), OneProbe(window, '\r'));
   EXPECT_NE(plainRun.Err().find("Restart: Please remove power from instrument"), std::string::npos)
       << plainRun.Err();
+  ASSERT_TRUE(failingRun->WaitForEnd(60000));
+  EXPECT_EQ(failingRun->Status(), 5) << failingRun->Err();
+  EXPECT_NE(failingRun->Err().find("fwsend: lpc21isp ended with status 3"), std::string::npos)
+      << failingRun->Err();
+  EXPECT_EQ(OneProbe(Settled(forFailing.sim), '\r'), OneProbe(window, '\r'));
 
   // The tool's words: the image, then the device of the port.
   auto args = [](const std::string& record) {
@@ -310,6 +361,16 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        5,
        {"ERROR: Error while downloading.\n'?Checksum error in line 3'\nPlease try again...\n"},
        "?"},
+      {"loader error report cut short in the message",
+       kFwsend,
+       WithLongFaultLoader(),
+       {"--port", "PORT", "--hex", "good.hex", "--yes"},
+       true,
+       5,
+       {"ERROR: Error while downloading.\n'" + std::string(LongFaultLoader::kFault).substr(0, 54) +
+            "'\n",
+        "The loader's report: " + std::string(LongFaultLoader::kFault) + "\n"},
+       "?"},
       {"dead line",
        kFwsend,
        WithFault("hang-up=3000", DownloaderHarness::QuickFlash()),
@@ -356,6 +417,7 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
     TempDir::Write(folder.File("x.bin"), Image(2000));
     TempDir::Write(folder.File("big.bin"), Image(128 * 1024));
     TempDir::Write(folder.File("bad.hex"), bad);
+    TempDir::Write(folder.File("good.hex"), hextest::Firmware({8}));
     TempDir::Write(folder.File("ChannelTables.txt"), "A\n");
     Instrument instrument(c.options);
     QStringList args = c.args;
@@ -390,6 +452,24 @@ TEST(CommandLineRun, OnATerminalTheInstructionsWaitForEnter) {
   ASSERT_TRUE(run.WaitForEnd(60000));
   EXPECT_EQ(run.Status(), 0) << run.Err();
   EXPECT_EQ(instrument.sim.Flash().Programmed("dvb"), 1);
+}
+
+TEST(CommandLineRun, AToolThatCannotStartIsSaidAndTheResetWordGoesOut) {
+  TempDir folder, emptyBin;
+  TempDir::Write(folder.File("t-t2.cod"), "image");
+  Instrument instrument;
+  std::unique_ptr<ProgramRun> run;
+  {
+    testsupport::ScopedEnv path("PATH", emptyBin.Path());
+    run = std::make_unique<ProgramRun>(
+        kFwsend, QStringList{"--port", instrument.Device(), "--tt2", "--yes"}, folder.Path());
+  }
+  ASSERT_TRUE(run->WaitForEnd(60000));
+  EXPECT_EQ(run->Status(), 1) << run->Err();
+  EXPECT_NE(run->Err().find("fwsend: LPC21ISP: no such program"), std::string::npos) << run->Err();
+  // As from the window: the port was given up, so the reset word went nowhere.
+  const std::string sent = Settled(instrument.sim);
+  EXPECT_EQ(sent.substr(sent.find_first_not_of('\r')), "Sx\r") << sim::Transcript::Escape(sent);
 }
 
 // The search for the loader has no time limit: a signal ends it, and the port is let go first.

@@ -7,7 +7,8 @@
 //   arg <word>      one line for each of its arguments, argv[0] first
 //   held <0|1>      with ISP_STANDIN_HOLD_MS: whether it could open the device (the fifth word)
 //   end <ns>        just before it ends
-// ISP_STANDIN_HOLD_MS=n makes it hold the device open for n ms before it ends.
+// ISP_STANDIN_HOLD_MS=n makes it hold the device open for n ms before it ends;
+// ISP_STANDIN_STATUS=n makes it end with status n, as the tool does when programming failed.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -72,5 +73,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(record, "end %lld\n", Now());
   std::fclose(record);
-  return 0;
+  const char* status = std::getenv("ISP_STANDIN_STATUS");
+  return status ? std::atoi(status) : 0;
 }
