@@ -112,6 +112,8 @@ TEST_F(FailingLine, ATransferEndsAtTheCommandTheLineDoesNotTake) {
       });
     mainWindow.link.promptTimeoutMs = 60000;
     mainWindow.link.port.SetWriteStallLimitMs(kStallLimitMs);
+    // What the case before read counts as kept: no question about unsaved changes comes first.
+    mainWindow.undoStack.setClean();
     const size_t before = dialogs.Messages().size();
     bool portOpen = true, menusEnabled = false;
     dialogs.onMessage = [&](const platform::MessageRequest&) {
