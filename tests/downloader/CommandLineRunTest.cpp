@@ -286,6 +286,9 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   EXPECT_EQ(OneProbe(Settled(forGiven.sim), '\r'), OneProbe(window, '\r'));
   EXPECT_NE(plainRun.Err().find("Restart: Please remove power from instrument"), std::string::npos)
       << plainRun.Err();
+  // The tool's own output goes to standard output, nothing else does.
+  EXPECT_EQ(plainRun.Out(), "stand-in for the ISP tool: t-t2.cod\n");
+  EXPECT_EQ(givenRun.Out(), "stand-in for the ISP tool: other.cod\n");
   ASSERT_TRUE(failingRun->WaitForEnd(60000));
   EXPECT_EQ(failingRun->Status(), 5) << failingRun->Err();
   EXPECT_NE(failingRun->Err().find("fwsend: lpc21isp ended with status 3"), std::string::npos)

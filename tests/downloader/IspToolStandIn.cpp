@@ -9,6 +9,7 @@
 //   end <ns>        just before it ends
 // ISP_STANDIN_HOLD_MS=n makes it hold the device open for n ms before it ends;
 // ISP_STANDIN_STATUS=n makes it end with status n, as the tool does when programming failed.
+// On its standard output it says "stand-in for the ISP tool: <image>", as the tool talks there.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(record, "end %lld\n", Now());
   std::fclose(record);
+  std::printf("stand-in for the ISP tool: %s\n", argc > 3 ? argv[3] : "");
   const char* status = std::getenv("ISP_STANDIN_STATUS");
   return status ? std::atoi(status) : 0;
 }
