@@ -14,33 +14,14 @@
 #include "InstrumentFixture.h"
 #include "headless/TempDir.h"
 #include "support/HoldingProcess.h"
+#include "support/TestPty.h"
 
 namespace editortest {
 namespace {
 
 using PortReport = InstrumentTest;
 
-// A pseudo-terminal of the test's own that stands in for a serial device nobody answers on; the
-// test keeps a descriptor of the slave.
-struct QuietPty {
-  QuietPty() {
-    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    char name[128] = "";
-    if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
-        ::ptsname_r(master, name, sizeof name) == 0)
-      path = name;
-    slave = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  }
-  ~QuietPty() {
-    if (slave >= 0) ::close(slave);
-    if (master >= 0) ::close(master);
-  }
-  bool Ok() const { return master >= 0 && slave >= 0; }
-
-  int master = -1;
-  int slave = -1;
-  std::string path;
-};
+using QuietPty = testsupport::TestPty;
 
 std::vector<std::string> SearchTexts() {
   std::vector<std::string> texts;

@@ -22,6 +22,7 @@
 #include "support/HoldingProcess.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedPortList.h"
+#include "support/TestPty.h"
 
 using platform::PortProblem;
 using platform::SerialPort;
@@ -29,26 +30,7 @@ using testsupport::HoldingProcess;
 
 namespace {
 
-// A pseudo-terminal of the test's own; the test keeps its own descriptor of the slave.
-struct TestPty {
-  TestPty() {
-    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    char name[128] = "";
-    if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
-        ::ptsname_r(master, name, sizeof name) == 0)
-      path = name;
-    slave = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  }
-  ~TestPty() {
-    if (slave >= 0) ::close(slave);
-    if (master >= 0) ::close(master);
-  }
-  bool Ok() const { return master >= 0 && slave >= 0; }
-
-  int master = -1;
-  int slave = -1;
-  std::string path;
-};
+using testsupport::TestPty;
 
 std::string BaseName(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
