@@ -76,7 +76,11 @@ MainWindow::MainWindow(QWidget* parent)
   link.receivePoll.start();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The undo stack goes after the members declared behind it (the list file's name among them),
+  // and emptying itself it still says it is clean again: nobody may listen by then.
+  undoStack.disconnect();
+}
 
 void MainWindow::BuildMenus() {
   fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
