@@ -83,8 +83,8 @@ bool Drop(editor::MainWindow& mainWindow, QMimeData* data) {
   return drop.isAccepted();
 }
 
-QMimeData* Files(const std::vector<QUrl>& urls) {
-  auto* data = new QMimeData;
+std::unique_ptr<QMimeData> Files(const std::vector<QUrl>& urls) {
+  auto data = std::make_unique<QMimeData>();
   data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
   return data;
 }
@@ -134,7 +134,7 @@ const Command kCommands[] = {
      [](Session& s, const std::string& folder) {
        const std::string dropped = folder + "/dropped.clf";
        TempDir::Write(dropped, TempDir::Read(kWorkedExample));
-       Drop(s.mainWindow, Files({QUrl::fromLocalFile(QString::fromStdString(dropped))}));
+       Drop(s.mainWindow, Files({QUrl::fromLocalFile(QString::fromStdString(dropped))}).get());
        return s.mainWindow.ListFile() == dropped;
      }},
 };
@@ -343,7 +343,7 @@ TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
   };
   struct Case {
     const char* what;
-    std::function<QMimeData*()> data;
+    std::function<std::unique_ptr<QMimeData>()> data;
     std::string opened;  // "" when refused
   } cases[] = {
       {"a .clf file", [&] { return Files({local("list.clf")}); }, dir.File("list.clf")},
@@ -359,7 +359,7 @@ TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
        [&] { return Files({QUrl(QStringLiteral("https://example.org/list.clf"))}); }, ""},
       {"text, not a file",
        [&] {
-         auto* data = new QMimeData;
+         auto data = std::make_unique<QMimeData>();
          data->setText(QString::fromStdString(dir.File("list.clf")));
          return data;
        },
@@ -371,7 +371,7 @@ TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
     s.StoreMemory(5, "11000");  // a change: a drop that is taken asks
     s.dialogs.QueueSaveChoice(SaveChoice::Discard);
     const std::string before = s.TableText();
-    std::unique_ptr<QMimeData> data(c.data());
+    const std::unique_ptr<QMimeData> data = c.data();
     const bool taken = Drop(s.mainWindow, data.get());
     EXPECT_EQ(taken, !c.opened.empty());
     EXPECT_EQ(s.mainWindow.ListFile(), c.opened);
