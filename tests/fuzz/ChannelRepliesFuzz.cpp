@@ -1,8 +1,8 @@
 // A reply of any bytes to "GS" and to "GC", read as Instrument Read reads them: the data from the
 // fifth byte on, scanned as ten names or as the seven fields of a memory, and a memory applied to
 // the table. Besides the sanitizers' checks: the names read are the data's 10-character pieces,
-// a memory read is written out and read again as itself, and a memory in the table is sent back
-// by Instrument Write as it was read.
+// a memory read is written to a file and read again as itself, and a memory in the table is sent
+// back by Instrument Write as it was read.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,9 +48,10 @@ void ChannelReply(std::string_view data) {
   if (!editor::ScanChannelReply(data, record)) return;
   FUZZ_CHECK(record.name.size() == kNameLength);
 
-  // Formatted and read again: the same fields, the name as its field (up to a zero byte).
+  // Formatted for the file and read again: the same fields, the name as the file holds it (up to
+  // a zero byte, a blank for each CR, LF and Ctrl-Z).
   ChannelRecord expected = record;
-  expected.name = editor::NameField(record.name);
+  expected.name = editor::FileNameField(record.name);
   const std::string fields = editor::FormatChannelFields(record);
   editor::TextScanner in(fields);
   ChannelRecord again;
@@ -65,6 +66,7 @@ void ChannelReply(std::string_view data) {
   FUZZ_CHECK(applied ==
              (record.memory >= 0 && record.memory < editor::MemorySatelliteIndex::kCount));
   if (!applied) return;
+  expected.name = editor::NameField(record.name);
   expected.lnb18V = record.lnb18V != 0 ? 1 : 0;
   expected.tone22k = record.tone22k != 0 ? 1 : 0;
   expected.satellite =

@@ -10,15 +10,12 @@
 //   satellite index when it lies in 0..9 (else 0). The "Memory" and Satellite cells are not
 //   saved: they come back as the memory number and the name of the satellite.
 //
-// CR, LF and Ctrl-Z inside a name break the file's lines (a text-mode read drops a CR and ends at
-// a Ctrl-Z; a LF starts a new line for anything that reads the file by lines), so they are no
-// part of what the format carries today: such bytes are taken out of the names built here. Once
-// the writer saves them as blanks, set kLineBytesSavedAsBlanks to true: names then keep these
-// bytes and the loaded name must show a blank for each of them.
+// CR, LF and Ctrl-Z inside a name would break the file's lines (a text-mode read drops a CR and
+// ends at a Ctrl-Z; a LF starts a new line), so the writer saves each of them as a blank: the
+// loaded name shows a blank for each.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,48 +23,20 @@
 #include "editor/ChannelRecord.h"
 #include "editor/ChannelTable.h"
 #include "editor/LeadingNumber.h"
-#include "platform/TextFile.h"
 #include "support/ChannelListTables.h"
 #include "support/FuzzCheck.h"
 
 using editor::ChannelTable;
 
-namespace {
-
-constexpr bool kLineBytesSavedAsBlanks = false;
-
-bool IsLineByte(char c) {
-  return c == '\r' || c == '\n' || c == platform::kCtrlZ;
-}
-
-// A name text from the input: kept whole, or without the bytes the format cannot carry yet.
-std::string NameText(FuzzedDataProvider& in) {
-  std::string text = in.ConsumeRandomLengthString(16);
-  if (!kLineBytesSavedAsBlanks)
-    text.erase(std::remove_if(text.begin(), text.end(), IsLineByte), text.end());
-  return text;
-}
-
-// The name as a loaded list shows it.
-std::string Carried(const std::string& name) {
-  std::string field = editor::NameField(name);
-  if (kLineBytesSavedAsBlanks) std::replace_if(field.begin(), field.end(), IsLineByte, ' ');
-  return field;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   fuzzsupport::ChannelListTables saved;
   for (int i = 0; i < editor::SatelliteNameTable::kCount && in.ConsumeBool(); ++i)
-    saved.names.SetName(i, NameText(in));
+    saved.names.SetName(i, in.ConsumeRandomLengthString(16));
   while (in.remaining_bytes() > 0) {
     const int memory = in.ConsumeIntegralInRange(0, editor::MemorySatelliteIndex::kCount - 1);
     for (int col = ChannelTable::kColMemory; col < ChannelTable::kColCount; ++col)
-      saved.table.SetCells(
-          col, memory + 1,
-          col == ChannelTable::kColName ? NameText(in) : in.ConsumeRandomLengthString(16));
+      saved.table.SetCells(col, memory + 1, in.ConsumeRandomLengthString(16));
     saved.index.Set(memory, in.ConsumeIntegral<int8_t>());
   }
 
@@ -76,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loaded.Load(file);
 
   for (int i = 0; i < editor::SatelliteNameTable::kCount; ++i)
-    FUZZ_CHECK(loaded.names.Name(i) == Carried(saved.names.Name(i)));
+    FUZZ_CHECK(loaded.names.Name(i) == editor::FileNameField(saved.names.Name(i)));
   bool indexesInRange = true;
   for (int m = 0; m < editor::MemorySatelliteIndex::kCount; ++m) {
     const int frequency = editor::LeadingNumber(saved.Cell(ChannelTable::kColFreq, m));
@@ -94,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(loaded.Cell(ChannelTable::kColMemory, m) == editor::MemoryText(m));
     FUZZ_CHECK(loaded.Cell(ChannelTable::kColFreq, m) == std::to_string(frequency));
     FUZZ_CHECK(loaded.Cell(ChannelTable::kColName, m) ==
-               Carried(saved.Cell(ChannelTable::kColName, m)));
+               editor::FileNameField(saved.Cell(ChannelTable::kColName, m)));
     FUZZ_CHECK(loaded.Cell(ChannelTable::kColLnb, m) ==
                (saved.Cell(ChannelTable::kColLnb, m) == "18V" ? "18V" : "13V"));
     FUZZ_CHECK(loaded.Cell(ChannelTable::kColTone, m) ==
