@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ChannelTables.h"
 #include "editor/ChannelCommands.h"
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelRecord.h"
@@ -15,30 +16,11 @@
 #include "platform/TextFile.h"
 
 using editor::ChannelTable;
-using Cells = std::array<std::string, 7>;
+using editortest::Cells;
 
 namespace {
 
-struct Tables {
-  editor::MemoryChannelTable table;
-  editor::SatelliteNameTable names;
-  editor::MemorySatelliteIndex index;
-  Tables() {
-    editor::WriteHeaders(table);
-    editor::ClearChannelTable(table, index);
-  }
-  // Sets the six data cells of a memory and its satellite index as the windows would.
-  void Fill(int memory, const Cells& cells, int satellite) {
-    for (int col = 0; col < 7; ++col)
-      table.SetCells(col, memory + 1, cells[col]);
-    index.Set(memory, satellite);
-  }
-  Cells Row(int memory) const {
-    Cells cells;
-    for (int col = 0; col < 7; ++col)
-      cells[col] = table.Cells(col, memory + 1);
-    return cells;
-  }
+struct Tables : editortest::ChannelTables {
   std::string Write() const { return editor::WriteChannelList(table, names, index); }
   void Read(const std::string& text) { editor::ReadChannelList(text, table, names, index); }
 };

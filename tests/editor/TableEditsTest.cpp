@@ -8,40 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "editor/ChannelDocument.h"
+#include "ChannelTables.h"
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelTable.h"
-#include "editor/MemoryChannelTable.h"
-#include "editor/MemorySatelliteIndex.h"
-#include "editor/SatelliteNameTable.h"
 #include "editor/TableEdits.h"
 #include "editor/TableSnapshot.h"
 
-using Cells = std::array<std::string, 7>;
+using editortest::Cells;
 
 namespace {
 
-struct Document {
-  editor::MemoryChannelTable table;
-  editor::SatelliteNameTable names;
-  editor::MemorySatelliteIndex index;
-  editor::ChannelDocument doc{table, names, index};
-
-  Document() {
-    editor::WriteHeaders(table);
-    editor::ClearChannelTable(table, index);
-  }
-  void Fill(int memory, const Cells& cells, int satellite) {
-    for (int col = 0; col < 7; ++col)
-      table.SetCells(col, memory + 1, cells[col]);
-    index.Set(memory, satellite);
-  }
-  Cells Row(int memory) const {
-    Cells cells;
-    for (int col = 0; col < 7; ++col)
-      cells[col] = table.Cells(col, memory + 1);
-    return cells;
-  }
+struct Document : editortest::ChannelTables {
   editor::TableSnapshot Snapshot() const { return editor::TableSnapshot::Of(doc); }
 };
 

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <functional>
 
+#include "ChannelTables.h"
 #include "EditorFixture.h"
 #include "editor/ChannelListFile.h"
 #include "editor/MemoryChannelTable.h"
@@ -32,11 +33,8 @@ using headless::TempDir;
 // of steps on a QUndoStack. After every undo the saved text (and everything the file does not
 // carry: the Satellite texts, the indexes of empty memories) is what it was before that step.
 TEST(TableEditCommand, UndoAndRedoRestoreTheDocumentByteForByte) {
-  editor::MemoryChannelTable table;
-  editor::SatelliteNameTable names;
-  editor::MemorySatelliteIndex index;
-  const editor::ChannelDocument doc{table, names, index};
-  editor::WriteHeaders(table);
+  ChannelTables tables;
+  auto& [table, names, index, doc] = tables;
   editor::ReadChannelList(
       platform::FromTextMode(TempDir::Read(std::string(TARVISK_TEST_DATA) + "/worked-example.clf")),
       table, names, index);
@@ -100,12 +98,7 @@ TEST(TableEditCommand, UndoAndRedoRestoreTheDocumentByteForByte) {
 }
 
 TEST(TableEditCommand, AnEditThatChangesNothingIsNoStep) {
-  editor::MemoryChannelTable table;
-  editor::SatelliteNameTable names;
-  editor::MemorySatelliteIndex index;
-  const editor::ChannelDocument doc{table, names, index};
-  editor::WriteHeaders(table);
-  editor::ClearChannelTable(table, index);
+  const ChannelTables tables;
   const editor::TableEditCommand::Edit edits[] = {
       [](const editor::ChannelDocument& d) { StoreMemoryFields(d, 4, editor::MemoryFields()); },
       [](const editor::ChannelDocument& d) { ExchangeMemories(d, 4, 5); },  // two empty ones
@@ -113,7 +106,7 @@ TEST(TableEditCommand, AnEditThatChangesNothingIsNoStep) {
       [](const editor::ChannelDocument& d) { SortMemories(d, editor::SortOrder::kName); },
   };
   for (const auto& edit : edits)
-    EXPECT_FALSE(editor::TableEditCommand(doc, "nothing", edit).Changed());
+    EXPECT_FALSE(editor::TableEditCommand(tables.doc, "nothing", edit).Changed());
 }
 
 using Undo = EditorTest;
