@@ -20,6 +20,7 @@
 #include "instrument/LineSettings.h"
 #include "platform/Pump.h"
 #include "support/ScopedEnv.h"
+#include "support/TestPty.h"
 
 using platform::CommSettings;
 using platform::SerialPort;
@@ -28,23 +29,8 @@ using testsupport::ScopedEnv;
 
 namespace {
 
-// A pseudo-terminal of the test's own: the port under test opens the slave by its path, the
-// test plays the other end on the master and looks at the slave through a descriptor of its own.
-struct TestPty {
-  TestPty() {
-    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    char name[128] = "";
-    if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
-        ::ptsname_r(master, name, sizeof name) == 0)
-      path = name;
-    slave = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  }
-  ~TestPty() {
-    if (slave >= 0) ::close(slave);
-    if (master >= 0) ::close(master);
-  }
-  bool Ok() const { return master >= 0 && slave >= 0; }
-
+// The test's pseudo-terminal, with what the tests do on its two ends.
+struct TestPty : testsupport::TestPty {
   void Send(const std::string& bytes) const {
     ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
@@ -66,10 +52,6 @@ struct TestPty {
     ::tcgetattr(slave, &t);
     return t;
   }
-
-  int master = -1;
-  int slave = -1;
-  std::string path;
 };
 
 int OpenDescriptors() {
