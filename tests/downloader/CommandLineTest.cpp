@@ -18,6 +18,7 @@
 #include "downloader/ConsoleView.h"
 #include "downloader/ExitStatus.h"
 #include "platform/Pump.h"
+#include "support/EventTicker.h"
 
 using downloader::CommandLine;
 using downloader::ConsoleDialogs;
@@ -348,10 +349,7 @@ TEST(ConsoleDialogs, AQuestionWaitsForEnterUnlessYesOrNobodyToAsk) {
     ConsoleOutput output(err.File(), false);
     ConsoleDialogs dialogs(output, c.answers, "image.bin", "fwsend", input[0]);
     // The answer comes a while later; events run while the question waits.
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticker.start(10);
+    testsupport::EventTicker ticker;
     bool fired = false;
     QTimer::singleShot(150, [&] {
       fired = true;
@@ -369,7 +367,7 @@ TEST(ConsoleDialogs, AQuestionWaitsForEnterUnlessYesOrNobodyToAsk) {
     EXPECT_EQ(said.rfind("1. Turn on the instrument.\n3. Klick OK.\n", 0), 0u) << said;
     EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
     if (c.answers == ConsoleDialogs::Answers::kFromInput) {
-      EXPECT_GE(ticks, 5) << c.what << ": events stopped while the question waited";
+      EXPECT_GE(ticker.ticks, 5) << c.what << ": events stopped while the question waited";
     }
     // A message box prints with its title and waits for nothing.
     EXPECT_EQ(dialogs.Message({"Download failed.", "Info", platform::MsgButtons::Ok, false}),

@@ -16,6 +16,7 @@
 #include "headless/TempDir.h"
 #include "platform/Pump.h"
 #include "sim/Faults.h"
+#include "support/EventTicker.h"
 #include "support/HexText.h"
 
 using downloadertest::DownloaderHarness;
@@ -27,19 +28,6 @@ namespace {
 // The stall limit the tests give the window's port: long enough for a hold that ends, short for
 // the test.
 constexpr int kStallLimitMs = 1000;
-
-// Counts the ticks of a 10 ms timer: the events the window handled.
-class Ticker {
- public:
-  Ticker() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { ++ticks; });
-    timer_.start(10);
-  }
-  int ticks = 0;
-
- private:
-  QTimer timer_;
-};
 
 sim::Faults LineFault(const std::string& word) {
   sim::Faults faults;
@@ -82,7 +70,7 @@ struct ProgressLog {
     return most;
   }
 
-  Ticker ticker;
+  testsupport::EventTicker ticker;
   std::vector<std::string> labels;
   std::vector<int> ticksBetween;
 
@@ -114,7 +102,7 @@ TEST(HeldLine, ASendWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
     h.Instrument().HoldLine(true);
     if (c.releaseMs >= 0)
       QTimer::singleShot(c.releaseMs, &h.Window(), [&h] { h.Instrument().HoldLine(false); });
-    Ticker ticker;
+    testsupport::EventTicker ticker;
     const WriteResult result = link.SendText("abc");
     const int ticks = ticker.ticks;
     EXPECT_EQ(result, c.result) << c.what;

@@ -10,6 +10,7 @@
 #include "InstrumentFixture.h"
 #include "platform/Pump.h"
 #include "sim/Faults.h"
+#include "support/EventTicker.h"
 
 namespace editortest {
 namespace {
@@ -19,19 +20,6 @@ using HeldLine = InstrumentTest;
 using FailingLine = InstrumentTest;
 
 constexpr int kStallLimitMs = 1000;
-
-// Counts the ticks of a 10 ms timer: the events the window handled.
-class Ticker {
- public:
-  Ticker() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { ++ticks; });
-    timer_.start(10);
-  }
-  int ticks = 0;
-
- private:
-  QTimer timer_;
-};
 
 TEST_F(HeldLine, ACommandWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
   const struct {
@@ -48,7 +36,7 @@ TEST_F(HeldLine, ACommandWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
     instrument.HoldLine(true);
     if (c.releaseMs >= 0)
       QTimer::singleShot(c.releaseMs, &mainWindow, [&instrument] { instrument.HoldLine(false); });
-    Ticker ticker;
+    testsupport::EventTicker ticker;
     const bool sent = link.SendText("GS\r");
     const int ticks = ticker.ticks;
     EXPECT_EQ(sent, c.sent) << c.what;
