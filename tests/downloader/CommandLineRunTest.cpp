@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
+#include "IspStandIn.h"
 #include "ProgramRun.h"
 #include "downloader/IspDownload.h"
 #include "headless/TempDir.h"
@@ -246,9 +247,7 @@ TEST(CommandLineRun, TheChannelTablesGoAsFromTheWindowFromTheWorkingFolderOrTheF
 // window and the command line with t-t2.cod in the working folder send the same bytes and start
 // the tool with the same words; a file given goes into the tool's command line.
 TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
-  TempDir bin;
-  std::filesystem::create_symlink(ISP_TOOL_STANDIN, bin.File("lpc21isp"));
-  testsupport::ScopedEnv path("PATH", bin.Path() + ":" + std::getenv("PATH"));
+  downloadertest::StandInOnPath onPath("lpc21isp");
 
   TempDir plain, given;
   TempDir::Write(plain.File("t-t2.cod"), "image");

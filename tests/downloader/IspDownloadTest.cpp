@@ -11,17 +11,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DownloaderHarness.h"
+#include "IspStandIn.h"
 #include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "platform/Process.h"
@@ -33,6 +30,8 @@
 
 using downloader::IspDownload;
 using downloadertest::DownloaderHarness;
+using downloadertest::StandInOnPath;
+using downloadertest::StandInRun;
 using headless::TempDir;
 using platform::MsgAnswer;
 using Clock = std::chrono::steady_clock;
@@ -44,46 +43,6 @@ constexpr const char* kInstructions =
     "1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
     "OK.\r\n";
 constexpr const char* kResetWord = "Lotus_Relay_TVM";
-
-// A folder with the stand-in tool under the tool's name, first on PATH.
-class StandInOnPath {
- public:
-  explicit StandInOnPath(const std::string& name)
-      : path_("PATH", bin_.Path() + ":" + std::getenv("PATH")) {
-    std::filesystem::create_symlink(ISP_TOOL_STANDIN, bin_.File(name));
-  }
-
- private:
-  TempDir bin_;
-  testsupport::ScopedEnv path_;
-};
-
-// What the stand-in wrote about its run (see IspToolStandIn.cpp).
-struct StandInRun {
-  explicit StandInRun(const std::string& path) {
-    std::istringstream text(TempDir::Read(path));
-    std::string key;
-    std::string value;
-    while (text >> key && std::getline(text >> std::ws, value)) {
-      if (key == "arg")
-        args.push_back(value);
-      else
-        values[key] = value;
-    }
-  }
-  Clock::time_point Time(const std::string& key) const {
-    const auto found = values.find(key);
-    return Clock::time_point(
-        std::chrono::nanoseconds(found == values.end() ? 0 : std::stoll(found->second)));
-  }
-  std::string Value(const std::string& key) const {
-    const auto found = values.find(key);
-    return found == values.end() ? "" : found->second;
-  }
-
-  std::vector<std::string> args;
-  std::map<std::string, std::string> values;
-};
 
 // Watches the window's port every few milliseconds while the download runs.
 class PortWatch {

@@ -10,14 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DownloaderHarness.h"
+#include "IspStandIn.h"
 #include "downloader/AboutBox.h"
 #include "downloader/IspDownload.h"
 #include "headless/TempDir.h"
@@ -25,31 +23,11 @@
 
 using downloader::IspDownload;
 using downloadertest::DownloaderHarness;
+using downloadertest::StandInOnPath;
+using downloadertest::StandInRun;
 using headless::TempDir;
 
 namespace {
-
-// The stand-in under the tool's name, first on PATH.
-class StandInOnPath {
- public:
-  explicit StandInOnPath(const std::string& name)
-      : path_("PATH", bin_.Path() + ":" + std::getenv("PATH")) {
-    std::filesystem::create_symlink(ISP_TOOL_STANDIN, bin_.File(name));
-  }
-
- private:
-  TempDir bin_;
-  testsupport::ScopedEnv path_;
-};
-
-// A value of the stand-in's record ("pid", "held"...), empty when it is not there (yet).
-std::string Recorded(const std::string& record, const std::string& key) {
-  std::istringstream text(TempDir::Read(record));
-  std::string word, value;
-  while (text >> word && std::getline(text >> std::ws, value))
-    if (word == key) return value;
-  return "";
-}
 
 struct Seen {
   bool toolHolds = false;   // the tool runs, with the device open
@@ -80,10 +58,11 @@ TEST(IspToolKeepsPort, TheDownloadWaitsWithoutEndAndExitLeavesTheToolRunning) {
   Seen seen;
   pid_t tool = -1;
   QTimer::singleShot(18000, &f, [&] {
-    const std::string pid = Recorded(record, "pid");
+    const StandInRun run(record);
+    const std::string pid = run.Value("pid");
     tool = pid.empty() ? -1 : static_cast<pid_t>(std::stol(pid));
-    seen.toolHolds = tool > 0 && ::kill(tool, 0) == 0 && Recorded(record, "held") == "1" &&
-                     Recorded(record, "end").empty();
+    seen.toolHolds =
+        tool > 0 && ::kill(tool, 0) == 0 && run.Value("held") == "1" && run.Value("end").empty();
     seen.portOpen = f.link.port.IsOpen();
     seen.portMenu = f.portMenu->isEnabled();
     seen.sendButton = f.tt2Button->isVisible();
