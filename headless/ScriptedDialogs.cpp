@@ -1,8 +1,24 @@
 #include "ScriptedDialogs.h"
 
+#include <deque>
+#include <utility>
+
 #include "platform/Pump.h"
 
 namespace headless {
+
+namespace {
+
+// The next queued answer, or `otherwise` when none is queued.
+template <typename T>
+T Next(std::deque<T>& queue, T otherwise) {
+  if (queue.empty()) return otherwise;
+  T next = std::move(queue.front());
+  queue.pop_front();
+  return next;
+}
+
+}  // namespace
 
 ScriptedDialogs::ScriptedDialogs() {
   platform::SetDialogService(this);
@@ -39,22 +55,14 @@ void ScriptedDialogs::Pump(int ms) const {
 platform::MsgAnswer ScriptedDialogs::Message(const platform::MessageRequest& request) {
   messages_.push_back(request);
   if (onMessage) onMessage(request);
-  Answer a{platform::MsgAnswer::Ok, -1};
-  if (!answers_.empty()) {
-    a = answers_.front();
-    answers_.pop_front();
-  }
+  const Answer a = Next(answers_, {platform::MsgAnswer::Ok, -1});
   Pump(a.pumpMs);
   return a.answer;
 }
 
 bool ScriptedDialogs::ChooseFile(const platform::FileRequest& request, std::string& path) {
   files_.push_back(request);
-  File f{std::nullopt, -1};
-  if (!fileAnswers_.empty()) {
-    f = fileAnswers_.front();
-    fileAnswers_.pop_front();
-  }
+  const File f = Next(fileAnswers_, {std::nullopt, -1});
   Pump(f.pumpMs);
   if (!f.path) return false;
   path = *f.path;
@@ -64,11 +72,7 @@ bool ScriptedDialogs::ChooseFile(const platform::FileRequest& request, std::stri
 platform::SaveChoice ScriptedDialogs::AskToSave(const platform::QuestionRequest& request) {
   questions_.push_back(request);
   if (onQuestion) onQuestion(request);
-  Choice c{platform::SaveChoice::Cancel, -1};
-  if (!choices_.empty()) {
-    c = choices_.front();
-    choices_.pop_front();
-  }
+  const Choice c = Next(choices_, {platform::SaveChoice::Cancel, -1});
   Pump(c.pumpMs);
   return c.choice;
 }
