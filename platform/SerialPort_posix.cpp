@@ -352,19 +352,31 @@ bool SerialPort::WaitingBytes(uint32_t& count) {
   return true;
 }
 
+namespace {
+
+// One read or write of the non-blocking descriptor, repeated when a signal interrupts it: the
+// bytes moved, 0 when the line has none to give or no room now, -1 on a failure (errno says it).
+template <typename Io>
+long NonBlocking(Io io) {
+  for (;;) {
+    const ssize_t n = io();
+    if (n >= 0) return static_cast<long>(n);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    return -1;
+  }
+}
+
+}  // namespace
+
 long SerialPort::Read(void* buffer, size_t size) {
   if (fd_ < 0) {
     FailWith(EBADF, "no port open");
     return -1;
   }
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer, size);
-    if (n >= 0) return static_cast<long>(n);
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
-    Fail("cannot read from " + device_);
-    return -1;
-  }
+  const long n = NonBlocking([&] { return ::read(fd_, buffer, size); });
+  if (n < 0) Fail("cannot read from " + device_);
+  return n;
 }
 
 long SerialPort::WriteSome(const void* data, size_t size) {
@@ -372,14 +384,9 @@ long SerialPort::WriteSome(const void* data, size_t size) {
     FailWith(EBADF, "no port open");
     return -1;
   }
-  for (;;) {
-    const ssize_t n = ::write(fd_, data, size);
-    if (n >= 0) return static_cast<long>(n);
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
-    Fail("cannot write to " + device_);
-    return -1;
-  }
+  const long n = NonBlocking([&] { return ::write(fd_, data, size); });
+  if (n < 0) Fail("cannot write to " + device_);
+  return n;
 }
 
 bool SerialPort::FailHeld(long heldMs) {
