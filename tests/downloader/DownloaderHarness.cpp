@@ -57,6 +57,17 @@ bool DownloaderHarness::WaitForSentEnding(const std::string& tail, int timeoutMs
       timeoutMs);
 }
 
+std::string DownloaderHarness::SettledSent(int quietMs) const {
+  std::string before;
+  std::string now = Sent();
+  do {
+    before = now;
+    Pump(quietMs);
+    now = Sent();
+  } while (now != before);
+  return now;
+}
+
 void DownloaderHarness::Pump(int ms) {
   platform::PumpUntil([] { return false; }, ms);
 }

@@ -39,6 +39,8 @@ class DownloaderHarness {
   // Waits until what the instrument received ends with `tail` (it reads the line on a thread of
   // its own, a moment after the program wrote).
   bool WaitForSentEnding(const std::string& tail, int timeoutMs = 2000) const;
+  // Everything the program sent, once nothing new has come for `quietMs`.
+  std::string SettledSent(int quietMs) const;
   // Runs events for a while.
   static void Pump(int ms);
 

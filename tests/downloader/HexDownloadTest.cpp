@@ -42,14 +42,7 @@ constexpr int kPowerOnMs = 150;
 // moment after the program wrote), then until nothing more comes for a while.
 std::string SettledSent(const DownloaderHarness& h, const std::string& expected = "") {
   if (!expected.empty()) h.WaitForSentEnding(expected);
-  std::string before;
-  std::string now = h.Sent();
-  do {
-    before = now;
-    DownloaderHarness::Pump(30);
-    now = h.Sent();
-  } while (now != before);
-  return now;
+  return h.SettledSent(30);
 }
 
 // True when `sent` is one probe or more, then `tail`.

@@ -36,18 +36,6 @@ sim::Faults LineFault(const std::string& word) {
   return faults;
 }
 
-// Waits until the instrument has taken nothing new for a while; what it took.
-std::string SettledSent(const DownloaderHarness& h) {
-  std::string before;
-  std::string now = h.Sent();
-  do {
-    before = now;
-    DownloaderHarness::Pump(50);
-    now = h.Sent();
-  } while (now != before);
-  return now;
-}
-
 // The progress texts and, for each, the ticks of the timer since the text before it: the events
 // handled while the transfer was between two texts.
 struct ProgressLog {
@@ -112,7 +100,7 @@ TEST(HeldLine, ASendWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
       EXPECT_NE(link.port.LastError().find("held"), std::string::npos) << link.port.LastError();
     }
     h.Instrument().HoldLine(false);
-    EXPECT_EQ(SettledSent(h), c.arrived) << c.what;
+    EXPECT_EQ(h.SettledSent(50), c.arrived) << c.what;
   }
 }
 
@@ -157,7 +145,7 @@ TEST(DvbDownload, ALineThatDiesOrStallsEndsTheDownloadThereWithItsFailureMessage
     ASSERT_FALSE(log.labels.empty()) << c.fault;
     EXPECT_TRUE(IsPercent(log.labels.back())) << c.fault << ": " << log.labels.back();
     EXPECT_NE(log.labels.back(), "100% done") << c.fault;
-    EXPECT_EQ(SettledSent(h).size(), 3000u) << c.fault;
+    EXPECT_EQ(h.SettledSent(50).size(), 3000u) << c.fault;
     if (c.held) {
       EXPECT_GE(log.MostTicksBetween(), 20) << c.fault << ": the held write stopped events";
     }
@@ -200,7 +188,7 @@ TEST(HexDownload, ALineThatDiesOrStallsInTheTextEndsTheDownloadWithItsFailureMes
     EXPECT_EQ(h.Window().progressLabel->text(), "") << fault;
     EXPECT_TRUE(h.Window().portMenu->isEnabled()) << fault;
     EXPECT_TRUE(h.Window().instrumentFirmwareButton->isVisible()) << fault;
-    EXPECT_EQ(SettledSent(h).size(), failAt) << fault;
+    EXPECT_EQ(h.SettledSent(50).size(), failAt) << fault;
     EXPECT_EQ(h.Instrument().Flash().Programmed("instrument"), 0) << fault;
   }
 }
@@ -223,6 +211,6 @@ TEST(ChannelTablesTransfer, ALineThatDiesOrStallsEndsTheTransferWithAMessage) {
     EXPECT_EQ(h.Dialogs().Messages()[0].title, "") << fault;
     EXPECT_EQ(h.Window().progressLabel->text(), "") << fault;
     EXPECT_TRUE(h.Window().channelListsButton->isVisible()) << fault;
-    EXPECT_EQ(SettledSent(h).size(), 2000u) << fault;
+    EXPECT_EQ(h.SettledSent(50).size(), 2000u) << fault;
   }
 }
