@@ -48,21 +48,20 @@ std::vector<std::string> ScriptedDialogs::MessageTexts() const {
 }
 
 void ScriptedDialogs::Pump(int ms) const {
-  if (ms < 0) ms = defaultPumpMs_;
   if (ms > 0) platform::PumpUntil([] { return false; }, ms);
 }
 
 platform::MsgAnswer ScriptedDialogs::Message(const platform::MessageRequest& request) {
   messages_.push_back(request);
   if (onMessage) onMessage(request);
-  const Answer a = Next(answers_, {platform::MsgAnswer::Ok, -1});
+  const Answer a = Next(answers_, {platform::MsgAnswer::Ok, 0});
   Pump(a.pumpMs);
   return a.answer;
 }
 
 bool ScriptedDialogs::ChooseFile(const platform::FileRequest& request, std::string& path) {
   files_.push_back(request);
-  const File f = Next(fileAnswers_, {std::nullopt, -1});
+  const File f = Next(fileAnswers_, {std::nullopt, 0});
   Pump(f.pumpMs);
   if (!f.path) return false;
   path = *f.path;
@@ -72,7 +71,7 @@ bool ScriptedDialogs::ChooseFile(const platform::FileRequest& request, std::stri
 platform::SaveChoice ScriptedDialogs::AskToSave(const platform::QuestionRequest& request) {
   questions_.push_back(request);
   if (onQuestion) onQuestion(request);
-  const Choice c = Next(choices_, {platform::SaveChoice::Cancel, -1});
+  const Choice c = Next(choices_, {platform::SaveChoice::Cancel, 0});
   Pump(c.pumpMs);
   return c.choice;
 }

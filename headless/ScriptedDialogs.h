@@ -18,16 +18,15 @@ class ScriptedDialogs : public platform::DialogService {
   ScriptedDialogs();
   ~ScriptedDialogs() override;
 
-  // The next message box gets this answer. When the queue is empty a box answers OK.
-  void QueueAnswer(platform::MsgAnswer answer, int pumpMs = -1);
+  // The next message box gets this answer, after events have run for `pumpMs`. When the queue
+  // is empty a box answers OK at once.
+  void QueueAnswer(platform::MsgAnswer answer, int pumpMs = 0);
   // The next file dialog chooses this path; std::nullopt cancels it. When the queue is empty a
   // file dialog is cancelled.
-  void QueueFile(std::optional<std::string> path, int pumpMs = -1);
+  void QueueFile(std::optional<std::string> path, int pumpMs = 0);
   // The next save / discard / cancel question gets this choice. When the queue is empty the
   // question is cancelled, which loses nothing.
-  void QueueSaveChoice(platform::SaveChoice choice, int pumpMs = -1);
-  // How long every call lets events run before it answers, unless its queued answer says.
-  void SetDefaultPumpMs(int ms) { defaultPumpMs_ = ms; }
+  void QueueSaveChoice(platform::SaveChoice choice, int pumpMs = 0);
   // Called with each message box as it opens, before the answer (for example to look at the
   // window while the box is up).
   std::function<void(const platform::MessageRequest&)> onMessage;
@@ -65,7 +64,6 @@ class ScriptedDialogs : public platform::DialogService {
   std::vector<platform::MessageRequest> messages_;
   std::vector<platform::FileRequest> files_;
   std::vector<platform::QuestionRequest> questions_;
-  int defaultPumpMs_ = 0;
 };
 
 }  // namespace headless
