@@ -1,0 +1,164 @@
+#include "instrument/SerialLink.h"
+
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cstring>
+
+#include "instrument/EscapeStuffing.h"
+#include "instrument/LineSettings.h"
+
+namespace instrument {
+
+SerialLink::SerialLink() : SerialLink(Settings()) {}
+
+SerialLink::SerialLink(const Settings& settings)
+    : settings_(settings),
+      area_(std::max<uint32_t>(settings.readPiece, ReceiveBuffer::kCapacity) + 1) {}
+
+SerialLink::~SerialLink() = default;
+
+bool SerialLink::OpenPort(const std::string& name) {
+  readable_.reset();  // before its descriptor goes
+  if (!port_.Open(name)) return false;
+  receiveBuffer.Clear();
+  receiving_ = true;
+  Watch();
+  return true;
+}
+
+SerialLink::SettingsOutcome SerialLink::ApplyLineSettings() {
+  SettingsOutcome outcome;
+  platform::CommSettings settings;
+  outcome.read = port_.GetSettings(settings);
+  outcome.written = port_.SetSettings(LineSettings(settings));
+  return outcome;
+}
+
+void SerialLink::ClosePort() {
+  readable_.reset();
+  port_.Close();
+  receiving_ = false;
+}
+
+void SerialLink::SetReceiving(bool on) {
+  receiving_ = on;
+  if (readable_) readable_->setEnabled(on);
+}
+
+bool SerialLink::Receiving() const {
+  return receiving_ && port_.IsOpen();
+}
+
+// The receive wakes when the port's descriptor becomes readable.
+void SerialLink::Watch() {
+  readable_.reset();
+  if (!port_.IsOpen()) return;
+  readable_ = std::make_unique<QSocketNotifier>(port_.Descriptor(), QSocketNotifier::Read);
+  connect(readable_.get(), &QSocketNotifier::activated, this, &SerialLink::OnReadable);
+  readable_->setEnabled(receiving_);
+}
+
+void SerialLink::OnReadable() {
+  QSocketNotifier* notifier = readable_.get();
+  if (!notifier) return;
+  // No second wake while the owner's message about an overflow lets events run.
+  notifier->setEnabled(false);
+  const bool more = port_.IsOpen() && notifier->socket() == port_.Descriptor() && TakeWaiting();
+  // The owner may have closed or changed the port meanwhile: its notifier then went with it.
+  if (readable_.get() != notifier) return;
+  if (more)
+    notifier->setEnabled(receiving_);
+  else
+    readable_.reset();
+}
+
+bool SerialLink::TakeWaiting() {
+  uint32_t waiting = 0;
+  // Readable with nothing to read: the other end hung up (or a file has ended); a count that
+  // fails: the device is gone. Either way nothing more will come on this descriptor.
+  if (!port_.WaitingBytes(waiting) || waiting == 0) return false;
+  if (waiting > kMaxWaitingBytes) {
+    Report(Overflow::kTooManyWaiting);
+    if (settings_.afterTooManyWaiting == AfterTooManyWaiting::kStopReceiving) {
+      receiving_ = false;
+      return false;
+    }
+    if (!port_.IsOpen()) return false;
+    waiting = kMaxWaitingBytes;
+  }
+  // Everything waiting is taken in pieces, in order.
+  while (waiting > 0) {
+    const long n = port_.Read(area_.data(), std::min(waiting, settings_.readPiece));
+    if (n <= 0) return n == 0;
+    const auto count = static_cast<uint32_t>(n);
+    if (!receiveBuffer.Append(area_.data(), count)) {
+      Report(Overflow::kBufferFull);
+      return port_.IsOpen();
+    }
+    if (settings_.logReceived && onLog) {
+      area_[count] = 0;
+      onLog(std::string(reinterpret_cast<const char*>(area_.data())));
+    }
+    waiting -= std::min(waiting, count);
+  }
+  return true;
+}
+
+void SerialLink::Report(Overflow overflow) {
+  if (onOverflow) onOverflow(overflow);
+}
+
+platform::WriteResult SerialLink::SendBytes(const void* data, size_t length) {
+  if (!port_.IsOpen()) return platform::WriteResult::kNoPort;
+  return platform::WriteWhilePumping(port_, data, length, [this] { return abandoned_; });
+}
+
+platform::WriteResult SerialLink::SendText(const std::string& text) {
+  return SendBytes(text.data(), text.size());
+}
+
+platform::WriteResult SerialLink::SendStuffed(const uint8_t* block, uint32_t length) {
+  if (!port_.IsOpen()) return platform::WriteResult::kNoPort;
+  std::string wire;
+  Stuff(block, length, wire);
+  return SendBytes(wire.data(), wire.size());
+}
+
+void SerialLink::WaitMs(int ms) {
+  platform::PumpUntil([this] { return abandoned_; }, ms);
+}
+
+bool SerialLink::WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+  platform::PumpUntil([&] { return abandoned_ || done(); }, timeoutMs);
+  return !abandoned_ && done();
+}
+
+bool SerialLink::Holds(char c) const {
+  return receiveBuffer.Received().find(c) != std::string_view::npos;
+}
+
+SerialLink::ProbeAnswer SerialLink::Probe(const std::string& probe, char prompt, int answerMs) {
+  if (SendText(probe) != platform::WriteResult::kWritten) return ProbeAnswer::kLineFailed;
+  // The answer is read here as it arrives; a read that holds the prompt ends the wait.
+  const int fd = port_.Descriptor();
+  QSocketNotifier answer(fd, QSocketNotifier::Read);
+  bool found = false;
+  connect(&answer, &QSocketNotifier::activated, this, [&] {
+    uint32_t waiting = 0;
+    // A line that hung up answers nothing more; its time is waited out as a silent one's.
+    if (!port_.IsOpen() || port_.Descriptor() != fd || !port_.WaitingBytes(waiting) ||
+        waiting == 0) {
+      answer.setEnabled(false);
+      return;
+    }
+    const long n = port_.Read(area_.data(), std::min(waiting, ReceiveBuffer::kCapacity));
+    if (n > 0 && std::memchr(area_.data(), prompt, static_cast<size_t>(n))) found = true;
+  });
+  return WaitUntil([&] { return found; }, answerMs) ? ProbeAnswer::kPrompt : ProbeAnswer::kNone;
+}
+
+void SerialLink::Abandon() {
+  abandoned_ = true;
+}
+
+}  // namespace instrument
