@@ -154,7 +154,7 @@ SerialLink::ProbeAnswer SerialLink::Probe(const std::string& probe, char prompt,
     const long n = port_.Read(area_.data(), std::min(waiting, ReceiveBuffer::kCapacity));
     if (n > 0 && std::memchr(area_.data(), prompt, static_cast<size_t>(n))) found = true;
   });
-  return WaitUntil([&] { return found; }, answerMs) ? ProbeAnswer::kPrompt : ProbeAnswer::kNone;
+  return WaitUntil([&] { return found; }, answerMs) ? ProbeAnswer::kAnswered : ProbeAnswer::kSilent;
 }
 
 void SerialLink::Abandon() {

@@ -102,7 +102,9 @@ class SerialLink : public QObject {
   // One search probe on a port that does not receive (SetReceiving(false)): sends `probe`, then
   // reads the answer itself as it arrives, for at most `answerMs`, until a read holds `prompt`.
   // The answer does not go into the receive buffer.
-  enum class ProbeAnswer { kPrompt, kNone, kLineFailed };
+  // kAnswered: an answer held the prompt; kSilent: none did in time; kLineFailed: the line did
+  // not take the probe.
+  enum class ProbeAnswer { kAnswered, kSilent, kLineFailed };
   ProbeAnswer Probe(const std::string& probe, char prompt, int answerMs);
 
   // The window that owns the link has closed: every wait returns at once from now on and no
