@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "editor/ChannelList.h"
 #include "editor/ChannelRecord.h"
-#include "editor/SatelliteNameTable.h"
 #include "editor/TextScanner.h"
 #include "instrument/Protocol.h"
 
@@ -38,12 +38,12 @@ std::string_view ReplyData(std::string_view reply) {
   return reply.size() > skip ? reply.substr(skip) : std::string_view();
 }
 
-int ScanNameReply(std::string_view data, SatelliteNameTable& names) {
+int ScanNameReply(std::string_view data, ChannelList& list) {
   TextScanner in(data);
   int read = 0;
   std::string name;
-  while (read < SatelliteNameTable::kCount && in.Chars(instrument::kNameLength, name))
-    names.SetName(read++, name);
+  while (read < ChannelList::kNameCount && in.Chars(instrument::kNameLength, name))
+    list.SetName(read++, name);
   return read;
 }
 

@@ -10,7 +10,7 @@
 namespace editor {
 
 struct ChannelRecord;
-class SatelliteNameTable;
+class ChannelList;
 
 // "GC%02d\r": asks for memory n.
 std::string GetChannelCommand(int memory);
@@ -27,7 +27,7 @@ std::string_view ReplyData(std::string_view reply);
 // Reads the reply data of "GS" as ten names of 10 characters, names 0 to 9 in order, each taken
 // as it stands (trailing blanks stay). Reading stops where the data runs out: the names it could
 // not read in full keep what they were. Returns the number of names read.
-int ScanNameReply(std::string_view data, SatelliteNameTable& names);
+int ScanNameReply(std::string_view data, ChannelList& list);
 
 // Reads the reply data of "GC" with "%d,%d,%10c,%d,%d,%d,%d". False as soon as a field does not
 // convert; `record` then holds what was converted before.

@@ -1,24 +1,20 @@
 #include "editor/ChannelListFile.h"
 
+#include "editor/ChannelList.h"
 #include "editor/ChannelRecord.h"
-#include "editor/ChannelTable.h"
-#include "editor/MemorySatelliteIndex.h"
-#include "editor/SatelliteNameTable.h"
 #include "editor/TextScanner.h"
 #include "instrument/Protocol.h"
 
 namespace editor {
 
-std::string WriteChannelList(const ChannelTable& table, const SatelliteNameTable& names,
-                             const MemorySatelliteIndex& index) {
+std::string WriteChannelList(const ChannelList& list) {
   std::string text;
-  for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    text += FileNameField(names.Name(i));
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
+    text += FileNameField(list.Name(i));
   text += '\n';
-  for (int memory = 0; memory < MemorySatelliteIndex::kCount; ++memory) {
-    const ChannelRecord record = RecordFromTable(table, index, memory);
-    if (record.frequency == 0) continue;
-    text += FormatChannelFields(record);
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory) {
+    if (!list.Memory(memory).InUse()) continue;
+    text += FormatChannelFields(RecordOf(list, memory));
     text += '\n';
   }
   return text;
@@ -35,18 +31,17 @@ std::string WriteChannelList(const ChannelTable& table, const SatelliteNameTable
 // - A line whose memory number lies outside 0..99 has no row: it is skipped, nothing changes,
 //   and reading goes on with the next line.
 // - A satellite index outside 0..9 is taken as 0. Frequencies of 0 are applied like any other.
-void ReadChannelList(std::string_view text, ChannelTable& table, SatelliteNameTable& names,
-                     MemorySatelliteIndex& index) {
-  ClearChannelTable(table, index);
+void ReadChannelList(std::string_view text, ChannelList& list) {
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
+    list.SetMemory(memory, EmptyMemory());
   TextScanner in(text);
-  for (int i = 0; i < SatelliteNameTable::kCount; ++i) {
+  for (int i = 0; i < ChannelList::kNameCount; ++i) {
     std::string name;
-    names.SetName(
-        i, in.Chars(instrument::kNameLength, name) ? name : SatelliteNameTable::DefaultName(i));
+    list.SetName(i, in.Chars(instrument::kNameLength, name) ? name : ChannelList::DefaultName(i));
   }
   ChannelRecord record;
   while (ScanChannelRecord(in, record))
-    ApplyRecordToTable(record, table, names, index);
+    ApplyRecord(record, list);
 }
 
 }  // namespace editor

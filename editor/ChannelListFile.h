@@ -15,19 +15,14 @@
 
 namespace editor {
 
-class ChannelTable;
-class MemorySatelliteIndex;
-class SatelliteNameTable;
+class ChannelList;
 
-// The file's text for the table; the table is not changed. A CR, LF or Ctrl-Z in a name is
-// written as a blank (FileNameField), so that the file always loads back whole.
-std::string WriteChannelList(const ChannelTable& table, const SatelliteNameTable& names,
-                             const MemorySatelliteIndex& index);
+// The file's text for the list. A CR, LF or Ctrl-Z in a name is written as a blank
+// (FileNameField), so that the file always loads back whole.
+std::string WriteChannelList(const ChannelList& list);
 
-// Replaces the table, the names and the index with what `text` holds: every memory row is
-// emptied and every index entry set to 0 first, so a memory the file does not mention ends up
-// empty. The header row is never touched.
-void ReadChannelList(std::string_view text, ChannelTable& table, SatelliteNameTable& names,
-                     MemorySatelliteIndex& index);
+// Replaces the list with what `text` holds: every memory is emptied, with satellite 0, first, so
+// a memory the file does not mention ends up empty.
+void ReadChannelList(std::string_view text, ChannelList& list);
 
 }  // namespace editor

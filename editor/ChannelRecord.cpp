@@ -3,10 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "editor/ChannelTable.h"
-#include "editor/LeadingNumber.h"
-#include "editor/MemorySatelliteIndex.h"
-#include "editor/SatelliteNameTable.h"
+#include "editor/ChannelList.h"
 #include "editor/TextScanner.h"
 #include "instrument/Protocol.h"
 #include "platform/TextFile.h"
@@ -55,34 +52,30 @@ std::string FormatChannelRecord(const char* format, const ChannelRecord& record)
   return std::string(text.data(), static_cast<size_t>(size));
 }
 
-ChannelRecord RecordFromTable(const ChannelTable& table, const MemorySatelliteIndex& index,
-                              int memory) {
-  const int row = memory + 1;
+ChannelRecord RecordOf(const ChannelList& list, int memory) {
+  const ChannelMemory& m = list.Memory(memory);
   ChannelRecord record;
   record.memory = memory;
-  record.frequency = LeadingNumber(table.Cells(ChannelTable::kColFreq, row));
-  record.name = NameField(table.Cells(ChannelTable::kColName, row));
-  record.lnb18V = table.Cells(ChannelTable::kColLnb, row) == "18V" ? 1 : 0;
-  record.tone22k = table.Cells(ChannelTable::kColTone, row) == "On" ? 1 : 0;
-  record.serviceId = LeadingNumber(table.Cells(ChannelTable::kColServiceId, row));
-  record.satellite = index.Get(memory);
+  record.frequency = m.filled ? m.frequency : 0;
+  record.name = NameField(m.name);
+  record.lnb18V = m.lnb18V ? 1 : 0;
+  record.tone22k = m.toneOn ? 1 : 0;
+  record.serviceId = m.serviceId;
+  record.satellite = m.satellite;
   return record;
 }
 
-bool ApplyRecordToTable(const ChannelRecord& record, ChannelTable& table,
-                        const SatelliteNameTable& names, MemorySatelliteIndex& index) {
-  if (record.memory < 0 || record.memory >= MemorySatelliteIndex::kCount) return false;
-  const int row = record.memory + 1;
-  table.SetCells(ChannelTable::kColFreq, row, std::to_string(record.frequency));
-  table.SetCells(ChannelTable::kColName, row, UpToZero(record.name));
-  table.SetCells(ChannelTable::kColLnb, row, record.lnb18V != 0 ? "18V" : "13V");
-  table.SetCells(ChannelTable::kColTone, row, record.tone22k != 0 ? "On" : "Off");
-  table.SetCells(ChannelTable::kColServiceId, row, std::to_string(record.serviceId));
-  const bool known = record.satellite >= 0 && record.satellite < SatelliteNameTable::kCount;
-  const int satellite = known ? record.satellite : 0;
-  index.Set(record.memory, satellite);
-  table.SetCells(ChannelTable::kColSatellite, row, names.Name(satellite));
-  table.SetCells(ChannelTable::kColMemory, row, MemoryText(record.memory));
+bool ApplyRecord(const ChannelRecord& record, ChannelList& list) {
+  if (!ChannelList::IsMemory(record.memory)) return false;
+  ChannelMemory m;
+  m.filled = true;
+  m.frequency = record.frequency;
+  m.name = UpToZero(record.name);
+  m.lnb18V = record.lnb18V != 0;
+  m.toneOn = record.tone22k != 0;
+  m.serviceId = record.serviceId;
+  m.satellite = ChannelList::IsSatellite(record.satellite) ? record.satellite : 0;
+  list.SetMemory(record.memory, m);
   return true;
 }
 

@@ -5,9 +5,7 @@
 
 namespace editor {
 
-class ChannelTable;
-class MemorySatelliteIndex;
-class SatelliteNameTable;
+class ChannelList;
 class TextScanner;
 
 // One channel memory as its seven fields travel in a channel list file and between the editor
@@ -43,17 +41,13 @@ std::string FormatChannelRecord(const char* format, const ChannelRecord& record)
 // its FileNameField.
 std::string FormatChannelFields(const ChannelRecord& record);
 
-// The fields of memory n as the table holds them: Freq and Service ID read as leading numbers,
-// the name as its 10-character field, 18 V and the tone only for the exact texts "18V" and
-// "On", and the satellite from the index.
-ChannelRecord RecordFromTable(const ChannelTable& table, const MemorySatelliteIndex& index,
-                              int memory);
+// The fields of memory n as they go into a file and to the instrument: the name as its
+// 10-character field, the flags as 1 or 0. An empty memory has frequency 0.
+ChannelRecord RecordOf(const ChannelList& list, int memory);
 
-// Fills the row of record.memory from the record: Freq and Service ID in plain decimal, the
-// name as it stands (up to a zero byte), "18V"/"13V", "On"/"Off", the satellite index (0 when
-// outside 0..9) into the index, its current name into the Satellite cell, and the bare number
-// into the "Memory" cell. A memory number outside 0..99 changes nothing and gives false.
-bool ApplyRecordToTable(const ChannelRecord& record, ChannelTable& table,
-                        const SatelliteNameTable& names, MemorySatelliteIndex& index);
+// Makes memory record.memory a filled memory with the record's fields: the name as it stands (up
+// to a zero byte), 18 V and the tone for any flag other than 0, and the satellite index (0 when
+// outside 0..9). A memory number outside 0..99 changes nothing and gives false.
+bool ApplyRecord(const ChannelRecord& record, ChannelList& list);
 
 }  // namespace editor

@@ -1,25 +1,24 @@
 #include "editor/InstrumentTransfer.h"
 
-#include <QMenu>
-
 #include "editor/ChannelCommands.h"
+#include "editor/ChannelList.h"
 #include "editor/ChannelRecord.h"
-#include "editor/ChannelTable.h"
-#include "editor/MainWindow.h"
+#include "editor/TransferView.h"
 #include "instrument/Protocol.h"
 #include "platform/DialogService.h"
+#include "platform/ExitProcess.h"
 
 namespace editor {
 namespace {
 
 // The message after a search that found no instrument: each port that has a device but could not
 // be used, with the reason, and what to do about a refused permission.
-std::string NotFoundMessage(const std::vector<SerialLink::UnusablePort>& unusable) {
+std::string NotFoundMessage(const std::vector<UnusablePort>& unusable) {
   std::string text = "ERROR, Tarvisk not found.";
   if (unusable.empty()) return text;
   text += "\r\n\r\nThese ports could not be used:";
   bool permission = false;
-  for (const SerialLink::UnusablePort& port : unusable) {
+  for (const UnusablePort& port : unusable) {
     text += "\r\n" + port.com + " " + port.reason;
     permission = permission || port.problem == platform::PortProblem::kPermissionDenied;
   }
@@ -32,78 +31,100 @@ std::string NotFoundMessage(const std::vector<SerialLink::UnusablePort>& unusabl
 
 }  // namespace
 
-bool InstrumentTransfer::Begin(const std::string& status) {
-  noAnswer_ = false;
-  window_.fileMenu->setEnabled(false);
-  window_.editMenu->setEnabled(false);
-  window_.link.FindInstrument();
-  window_.SetStatusText(status);
-  notFound_ = !window_.link.port.IsOpen();
-  return !notFound_;
+instrument::SerialLink::Settings EditorLinkSettings() {
+  instrument::SerialLink::Settings settings;
+  settings.readPiece = instrument::kMaxWaitingBytes;
+  settings.logReceived = false;
+  settings.afterTooManyWaiting = instrument::SerialLink::AfterTooManyWaiting::kReadTheLimit;
+  return settings;
 }
 
+void HandleOverflow(instrument::SerialLink::Overflow overflow) {
+  if (overflow == instrument::SerialLink::Overflow::kTooManyWaiting)
+    platform::MessageBox("ERROR, Stat.cbInQue is out of bounds 1...", "");
+  else
+    platform::ExitProcess(-1);
+}
+
+InstrumentTransfer::InstrumentTransfer(instrument::SerialLink& link, ChannelList& list,
+                                       TransferView& view)
+    : link_(link), list_(list), view_(view) {}
+
 bool InstrumentTransfer::Exchange(const std::string& command) {
-  SerialLink& link = window_.link;
-  link.receiveBuffer.Clear();
+  link_.receiveBuffer.Clear();
+  const platform::WriteResult sent = link_.SendText(command);
+  if (sent == platform::WriteResult::kNoPort) platform::MessageBox("ERROR, No commport.", "");
   // A command the line does not take gets no answer either.
-  if (link.SendText(command.c_str()) && link.WaitForPrompt()) return true;
-  noAnswer_ = !link.Abandoned();
+  if (sent == platform::WriteResult::kWritten &&
+      link_.WaitUntil([this] { return link_.Holds(instrument::kPrompt); }, promptTimeoutMs_))
+    return true;
+  noAnswer_ = !link_.Abandoned();
   return false;
 }
 
-void InstrumentTransfer::End() {
-  window_.link.ClosePort();
-  window_.fileMenu->setEnabled(true);
-  window_.editMenu->setEnabled(true);
-  window_.SetStatusText("");
+void InstrumentTransfer::Report() {
   if (noAnswer_)
     platform::MessageBox("ERROR, No answer from Tarvisk.", "");
-  else if (notFound_ && !window_.link.Abandoned())
-    platform::MessageBox(NotFoundMessage(window_.link.UnusablePorts()), "");
+  else if (notFound_ && !link_.Abandoned())
+    platform::MessageBox(NotFoundMessage(unusable_), "");
 }
 
 bool InstrumentTransfer::Read() {
+  noAnswer_ = false;
   bool complete = false;
-  // Only the bytes received for each command are parsed: from the fifth to the last received.
-  if (Begin("Reading from instrument") && Exchange(instrument::kGetNames)) {
-    ScanNameReply(ReplyData(window_.link.receiveBuffer.Received()), window_.satelliteNames);
-    complete = true;
-    for (int i = 0; i < instrument::kMemoryCount; ++i) {
-      ChannelRecord record;
-      if (!Exchange(GetChannelCommand(i)) ||
-          !ScanChannelReply(ReplyData(window_.link.receiveBuffer.Received()), record)) {
-        complete = false;
-        break;
+  {
+    TransferView::Busy busy(view_);
+    notFound_ = !FindInstrument(link_, view_, unusable_);
+    view_.SetStatusText("Reading from instrument");
+    // Only the bytes received for each command are parsed: from the fifth to the last received.
+    if (!notFound_ && Exchange(instrument::kGetNames)) {
+      ScanNameReply(ReplyData(link_.receiveBuffer.Received()), list_);
+      view_.ListChanged(-1);
+      complete = true;
+      for (int i = 0; i < instrument::kMemoryCount; ++i) {
+        ChannelRecord record;
+        if (!Exchange(GetChannelCommand(i)) ||
+            !ScanChannelReply(ReplyData(link_.receiveBuffer.Received()), record)) {
+          complete = false;
+          break;
+        }
+        // The reply's own memory number picks the memory. A number outside 0..99 has none: the
+        // reply is skipped. An empty memory in the instrument leaves the list's as it was.
+        if (record.frequency != 0 && ApplyRecord(record, list_)) view_.ListChanged(record.memory);
+        view_.SetStatusText("Reading from instrument. Memory:" + std::to_string(i));
       }
-      // The reply's own memory number picks the row. A number outside 0..99 has no row: the
-      // reply is skipped. An empty memory in the instrument leaves its row as it was.
-      if (record.frequency != 0)
-        ApplyRecordToTable(record, window_.channels, window_.satelliteNames,
-                           window_.satelliteIndex);
-      window_.SetStatusText("Reading from instrument. Memory:" + std::to_string(i));
     }
+    link_.ClosePort();
   }
-  End();
+  view_.SetStatusText("");
+  Report();
   return complete;
 }
 
 bool InstrumentTransfer::Write() {
+  noAnswer_ = false;
   bool answered = false;
-  if (Begin("Writing to instrument ")) {
-    answered = true;
-    for (int i = 0; i < instrument::kNameCount && answered; ++i)
-      answered = Exchange(WriteNameCommand(i, window_.satelliteNames.Name(i)));
-    // Every memory is either written or deleted.
-    for (int memory = 0; memory < instrument::kMemoryCount && answered; ++memory) {
-      const ChannelRecord record =
-          RecordFromTable(window_.channels, window_.satelliteIndex, memory);
-      answered = Exchange(record.frequency != 0 ? WriteChannelCommand(record)
-                                                : DeleteChannelCommand(memory));
-      if (answered)
-        window_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
+  {
+    TransferView::Busy busy(view_);
+    notFound_ = !FindInstrument(link_, view_, unusable_);
+    view_.SetStatusText("Writing to instrument ");
+    if (!notFound_) {
+      answered = true;
+      for (int i = 0; i < instrument::kNameCount && answered; ++i)
+        answered = Exchange(WriteNameCommand(i, list_.Name(i)));
+      // Every memory is either written or deleted.
+      for (int memory = 0; memory < instrument::kMemoryCount && answered; ++memory) {
+        answered =
+            Exchange(list_.Memory(memory).InUse() ? WriteChannelCommand(RecordOf(list_, memory))
+                                                  : DeleteChannelCommand(memory));
+        if (answered)
+          view_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
+      }
     }
+    link_.ClosePort();
   }
-  End();
+  view_.SetStatusText("");
+  Report();
   return answered;
 }
 

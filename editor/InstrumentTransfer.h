@@ -1,44 +1,67 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "editor/InstrumentSearch.h"
+#include "instrument/SerialLink.h"
 
 namespace editor {
 
-class MainWindow;
+class ChannelList;
+class TransferView;
 
-// The two transfers between the main window's channel table and the instrument: the read
-// ("Instrument Read") copies the 10 satellite names and the 100 memories from the instrument
-// into the table, the write ("Instrument Write") copies the table back. Each runs from its menu
-// click to its end inside the handler, with the File and Edit menus disabled; every exchange is
-// one command and a reply that ends with the prompt, and the port is closed at the end.
+// The editor's settings of the serial link: what is waiting is taken in one read of at most
+// 60000 bytes, nothing is logged.
+instrument::SerialLink::Settings EditorLinkSettings();
+// What the editor does when the instrument sends more than it takes: more than 60000 bytes
+// waiting gives the message "ERROR, Stat.cbInQue is out of bounds 1..." (then 60000 of them are
+// read); bytes that would fill the receive buffer end the program with status -1.
+void HandleOverflow(instrument::SerialLink::Overflow overflow);
+
+// The two transfers between the channel list and the instrument: the read ("Instrument Read")
+// copies the 10 satellite names and the 100 memories from the instrument into the list, the
+// write ("Instrument Write") copies the list back. Each runs from start to end inside the call,
+// the view busy meanwhile; every exchange is one command and a reply that ends with the prompt,
+// and the port is closed at the end.
 //
-// An instrument that stops answering (no prompt within SerialLink::kPromptTimeoutMs) ends the
-// transfer: the table keeps what was read so far, and once the menus are back the message
+// An instrument that stops answering (no prompt within the prompt time limit) ends the transfer:
+// the list keeps what was read so far, and once the view is no longer busy the message
 // "ERROR, No answer from Tarvisk." says so. A command that the line does not take (the write
 // fails, or the instrument holds the line past the port's write stall limit) ends the transfer in
 // the same way, at once. An instrument that is not found at all ends it the same way, with one
-// message that lists the ports that could not be used and why. When the main window closes
-// meanwhile, the transfer ends the same way without a message.
+// message that lists the ports that could not be used and why. When the link is abandoned (the
+// window closed) the transfer ends the same way without a message.
 class InstrumentTransfer {
  public:
-  explicit InstrumentTransfer(MainWindow& window) : window_(window) {}
+  // An instrument that has not shown its prompt this long after a command is taken as gone.
+  static constexpr int kPromptTimeoutMs = 5000;
+
+  InstrumentTransfer(instrument::SerialLink& link, ChannelList& list, TransferView& view);
+
+  void SetPromptTimeoutMs(int ms) { promptTimeoutMs_ = ms; }
 
   // True when the transfer went through to its end: every exchange answered (and, reading,
   // every reply understood).
   bool Read();
   bool Write();
 
+  // The ports the last search could not use.
+  const std::vector<UnusablePort>& UnusablePorts() const { return unusable_; }
+
  private:
-  // Disables the menus, finds the instrument and shows `status`. True when it was found.
-  bool Begin(const std::string& status);
   // Sends one command into an empty receive buffer and waits for the reply's prompt. False when
   // the line did not take the command or no reply came.
   bool Exchange(const std::string& command);
-  // Closes the port, enables the menus, empties the status line, then reports a silent
-  // instrument or one that was not found.
-  void End();
+  // After the port was closed and the view released: reports a silent instrument or one that
+  // was not found.
+  void Report();
 
-  MainWindow& window_;
+  instrument::SerialLink& link_;
+  ChannelList& list_;
+  TransferView& view_;
+  int promptTimeoutMs_ = kPromptTimeoutMs;
+  std::vector<UnusablePort> unusable_;
   bool noAnswer_ = false;
   bool notFound_ = false;
 };

@@ -17,13 +17,15 @@
 #include <cstring>
 
 #include "editor/ChannelListFile.h"
+#include "editor/ChannelTableModel.h"
+#include "editor/ChannelTexts.h"
 #include "editor/InstrumentTransfer.h"
 #include "editor/MemoryDialog.h"
 #include "editor/SatelliteNamesDialog.h"
 #include "editor/SortDialog.h"
-#include "editor/TableSnapshot.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
+#include "platform/GridView.h"
 #include "platform/Latin1.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
@@ -31,198 +33,6 @@
 namespace editor {
 namespace {
 constexpr char kCtrlZ = 0x1a;
-}  // namespace
-
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent),
-      channelGrid(new platform::StringGrid(ChannelTable::kColCount, ChannelTable::kRowCount)),
-      channels(*channelGrid) {
-  setWindowTitle(QStringLiteral("Channel list editor"));
-  // The grid fills the window between the menu bar and the status line.
-  setCentralWidget(channelGrid);
-  static const int kColWidths[ChannelTable::kColCount] = {82, 68, 129, 56, 56, 79, 102};
-  for (int col = 0; col < ChannelTable::kColCount; ++col)
-    channelGrid->SetColWidth(col, kColWidths[col]);
-  // Rows as high as the text needs, so that more memories fit in the window.
-  const int rowHeight = channelGrid->fontMetrics().height() + 8;
-  channelGrid->verticalHeader()->setMinimumSectionSize(rowHeight);
-  channelGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
-  connect(channelGrid, &platform::StringGrid::DblClick, this, &MainWindow::onGridDoubleClick);
-  connect(channelGrid, &platform::StringGrid::KeyPress, this, &MainWindow::onGridKeyPress);
-
-  statusLine = statusBar();
-  statusLabel_ = new QLabel(statusLine);
-  statusLine->addWidget(statusLabel_, 1);
-  BuildDeviceLabel();
-
-  BuildMenus();
-  SetUpEditing();
-
-  openDialog.Filter = "Channel list file|*.clf|All|*.*";
-  openDialog.DefaultExt = "clf";
-  openDialog.InitialDir = ".";
-  saveDialog.Filter = "Channel list file (*.clf)|*.clf|All (*.*)|*.*";
-  saveDialog.DefaultExt = "clf";
-  saveDialog.InitialDir = ".";
-
-  link.onStatus = [this](const std::string& text) { SetStatusText(text); };
-
-  // The size limits hold for every way of resizing; onResize enforces them as well.
-  setMinimumSize(kMinWidth, kMinHeight);
-  setMaximumWidth(kMaxWidth);
-  resize(662, 487);
-
-  onCreate();
-  link.receivePoll.start();
-}
-
-MainWindow::~MainWindow() {
-  // The undo stack goes after the members declared behind it (the list file's name among them),
-  // and emptying itself it still says it is clean again: nobody may listen by then.
-  undoStack.disconnect();
-}
-
-void MainWindow::BuildMenus() {
-  fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-  instrumentReadAction = fileMenu->addAction(QStringLiteral("Instrument &Read"));
-  instrumentWriteAction = fileMenu->addAction(QStringLiteral("Instrument &Write"));
-  fileLoadAction = fileMenu->addAction(QStringLiteral("File &Load"));
-  fileSaveAction = fileMenu->addAction(QStringLiteral("File &Save"));
-  exitAction = fileMenu->addAction(QStringLiteral("&Exit"));
-  editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-  satelliteNamesAction = editMenu->addAction(QStringLiteral("&Satellite Names"));
-
-  connect(instrumentReadAction, &QAction::triggered, this, &MainWindow::onInstrumentRead);
-  connect(instrumentWriteAction, &QAction::triggered, this, &MainWindow::onInstrumentWrite);
-  connect(fileLoadAction, &QAction::triggered, this, &MainWindow::onFileLoad);
-  connect(fileSaveAction, &QAction::triggered, this, &MainWindow::onFileSave);
-  connect(exitAction, &QAction::triggered, this, &MainWindow::onExit);
-  connect(satelliteNamesAction, &QAction::triggered, this, &MainWindow::onSatelliteNames);
-}
-
-void MainWindow::BuildDeviceLabel() {
-  deviceLabel_ = new QLabel(statusLine);
-  statusLine->addPermanentWidget(deviceLabel_);
-  link.onDevice = [this](const std::string& text) { SetDeviceText(text); };
-}
-
-void MainWindow::SetDialogs(MemoryDialog* memoryDialog, SatelliteNamesDialog* namesDialog) {
-  memoryDialog_ = memoryDialog;
-  namesDialog_ = namesDialog;
-}
-
-void MainWindow::SetStatusText(const std::string& text) {
-  statusLabel_->setText(platform::ToQString(text));
-  emit StatusTextChanged(text);
-}
-
-std::string MainWindow::StatusText() const {
-  return platform::FromQString(statusLabel_->text());
-}
-
-void MainWindow::SetDeviceText(const std::string& text) {
-  deviceLabel_->setText(platform::ToQString(text));
-}
-
-std::string MainWindow::DeviceText() const {
-  return platform::FromQString(deviceLabel_->text());
-}
-
-void MainWindow::onCreate() {
-  platform::ProcessMessages();
-  // The port is closed from the start: the link's SerialPort begins as the invalid handle.
-  WriteHeaders(channels);
-  ClearChannelTable(channels, satelliteIndex);
-  satelliteNames.Reset();
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  onResize();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!reading_ && !MaybeSave()) {
-    event->ignore();
-    return;
-  }
-  link.Abandon();
-  QMainWindow::closeEvent(event);
-}
-
-// The grid follows the window through the main window's layout, which keeps it filling the
-// area above the status line.
-void MainWindow::onResize() {
-  int w = width();
-  int h = height();
-  if (w > kMaxWidth) w = kMaxWidth;
-  if (w < kMinWidth) w = kMinWidth;
-  if (h < kMinHeight) h = kMinHeight;
-  if (w != width() || h != height()) resize(w, h);
-}
-
-// A transfer disables the File menu until it ends; meanwhile neither transfer starts again.
-// A complete read is what the table now holds; one that ended early and changed the table
-// leaves it modified. A complete write of a table that did not change meanwhile makes it
-// unmodified.
-void MainWindow::onInstrumentRead() {
-  if (!fileMenu->isEnabled() || !MaybeSave()) return;
-  const TableSnapshot before = TableSnapshot::Of(Document());
-  reading_ = true;
-  const bool complete = InstrumentTransfer(*this).Read();
-  reading_ = false;
-  if (complete) {
-    TableReplaced(std::string());
-  } else if (TableSnapshot::Of(Document()) != before) {
-    TableReplaced(std::string());
-    undoStack.resetClean();
-  }
-}
-
-void MainWindow::onInstrumentWrite() {
-  if (!fileMenu->isEnabled()) return;
-  const TableSnapshot before = TableSnapshot::Of(Document());
-  if (InstrumentTransfer(*this).Write() && TableSnapshot::Of(Document()) == before)
-    undoStack.setClean();
-}
-
-void MainWindow::onFileLoad() {
-  if (!MaybeSave() || !openDialog.Execute()) return;
-  LoadFile(openDialog.FileName, false);  // silent, as File Load always was
-}
-
-void MainWindow::onFileSave() {
-  SaveTable();
-}
-
-void MainWindow::onExit() {
-  if (!MaybeSave()) return;
-  link.ClosePort();
-  platform::ExitProcess(0);
-}
-
-void MainWindow::onSatelliteNames() {
-  if (namesDialog_) namesDialog_->Open();
-}
-
-// The memory dialog opens for the current row, except during an instrument transfer, which
-// disables the File menu.
-void MainWindow::onGridDoubleClick() {
-  if (!fileMenu->isEnabled() || !memoryDialog_) return;
-  memoryDialog_->Open(channelGrid->Row());
-}
-
-// Ctrl+Z and Ctrl+Shift+Z are Undo and Redo; when there is nothing to undo or redo they reach
-// the grid, and open nothing there either.
-void MainWindow::onGridKeyPress(char key) {
-  if (key == kCtrlZ) return;
-  onGridDoubleClick();
-}
-
-// Editing beyond the single memory: undo history, moves, clearing, sorting, unsaved changes,
-// the title and drops.
-
-namespace {
 const char kTitle[] = "Channel list editor";
 
 // The one local file with the extension .clf (any case) that a drag carries; empty when it
@@ -238,99 +48,366 @@ std::string DraggedListFile(const QMimeData* data) {
 }
 }  // namespace
 
-void MainWindow::SetUpEditing() {
-  undoAction = new QAction(QStringLiteral("&Undo"), this);
-  undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redoAction = new QAction(QStringLiteral("&Redo"), this);
-  redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  moveUpAction = new QAction(QStringLiteral("Move U&p"), this);
-  moveUpAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-  moveDownAction = new QAction(QStringLiteral("Move Do&wn"), this);
-  moveDownAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
-  clearMemoryAction = new QAction(QStringLiteral("&Clear Memory"), this);
-  clearMemoryAction->setShortcut(QKeySequence(Qt::Key_Delete));
-  sortAction = new QAction(QStringLiteral("S&ort..."), this);
-  editMenu->insertActions(satelliteNamesAction, {undoAction, redoAction});
-  editMenu->insertSeparator(satelliteNamesAction);
-  editMenu->insertActions(satelliteNamesAction,
-                          {moveUpAction, moveDownAction, clearMemoryAction, sortAction});
-  editMenu->insertSeparator(satelliteNamesAction);
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), link_(EditorLinkSettings()), model_(new ChannelTableModel(list_, this)) {
+  setWindowTitle(QString::fromLatin1(kTitle));
+  BuildGrid();
 
-  connect(undoAction, &QAction::triggered, this, &MainWindow::onUndo);
-  connect(redoAction, &QAction::triggered, this, &MainWindow::onRedo);
-  connect(moveUpAction, &QAction::triggered, this, &MainWindow::onMoveUp);
-  connect(moveDownAction, &QAction::triggered, this, &MainWindow::onMoveDown);
-  connect(clearMemoryAction, &QAction::triggered, this, &MainWindow::onClearMemory);
-  connect(sortAction, &QAction::triggered, this, &MainWindow::onSort);
+  statusLine_ = statusBar();
+  statusLabel_ = new QLabel(statusLine_);
+  statusLine_->addWidget(statusLabel_, 1);
+  refresh_.setSingleShot(true);
+  refresh_.setInterval(kRefreshMs);
+  connect(&refresh_, &QTimer::timeout, this, &MainWindow::ShowPending);
+  deviceLabel_ = new QLabel(statusLine_);
+  statusLine_->addPermanentWidget(deviceLabel_);
+
+  BuildMenus();
+  BuildEditing();
+
+  openDialog_.Filter = "Channel list file|*.clf|All|*.*";
+  openDialog_.DefaultExt = "clf";
+  openDialog_.InitialDir = ".";
+  saveDialog_.Filter = "Channel list file (*.clf)|*.clf|All (*.*)|*.*";
+  saveDialog_.DefaultExt = "clf";
+  saveDialog_.InitialDir = ".";
+
+  // What the instrument sends beyond the editor's limits: the message, or the end of the program.
+  link_.onOverflow = HandleOverflow;
+
+  // The size limits hold for every way of resizing; onResize enforces them as well.
+  setMinimumSize(kMinWidth, kMinHeight);
+  setMaximumWidth(kMaxWidth);
+  resize(662, 487);
+
+  onCreate();
+
+  // The two secondary windows, created after the main window and only shown and hidden.
+  memoryDialog_ = new MemoryDialog(this);
+  namesDialog_ = new SatelliteNamesDialog(this);
+  connect(memoryDialog_, &MemoryDialog::Stored, this, &MainWindow::StoreMemory);
+  connect(namesDialog_, &SatelliteNamesDialog::Stored, this, &MainWindow::StoreNames);
+}
+
+MainWindow::~MainWindow() {
+  // The dialogs go first, while the window they store into is whole; the undo stack goes after
+  // the members declared behind it (the list file's name among them), and emptying itself it
+  // still says it is clean again: nobody may listen by then.
+  memoryDialog_->disconnect(this);
+  namesDialog_->disconnect(this);
+  delete memoryDialog_;
+  delete namesDialog_;
+  undoStack_.disconnect();
+}
+
+void MainWindow::BuildGrid() {
+  channelGrid_ = new platform::GridView;
+  channelGrid_->setModel(model_);
+  channelGrid_->SetCornerText(QString::fromLatin1(kColumnHeaders[kColMemory]));
+  channelGrid_->SetCurrentRow(0);
+  // The grid fills the window between the menu bar and the status line.
+  setCentralWidget(channelGrid_);
+  static const int kColWidths[kColumnCount] = {82, 68, 129, 56, 56, 79, 102};
+  channelGrid_->SetFixedColumnWidth(kColWidths[kColMemory]);
+  for (int col = 1; col < kColumnCount; ++col)
+    channelGrid_->setColumnWidth(col - 1, kColWidths[col]);
+  // Rows as high as the text needs, so that more memories fit in the window.
+  const int rowHeight = channelGrid_->fontMetrics().height() + 8;
+  channelGrid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+  channelGrid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  connect(channelGrid_, &platform::GridView::DoubleClicked, this, &MainWindow::onGridDoubleClick);
+  connect(channelGrid_, &platform::GridView::ControlKey, this, &MainWindow::onGridKeyPress);
+}
+
+void MainWindow::BuildMenus() {
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+  instrumentReadAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Read"));
+  instrumentWriteAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Write"));
+  fileLoadAction_ = fileMenu_->addAction(QStringLiteral("File &Load"));
+  fileSaveAction_ = fileMenu_->addAction(QStringLiteral("File &Save"));
+  exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
+  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  satelliteNamesAction_ = editMenu_->addAction(QStringLiteral("&Satellite Names"));
+
+  connect(instrumentReadAction_, &QAction::triggered, this, &MainWindow::onInstrumentRead);
+  connect(instrumentWriteAction_, &QAction::triggered, this, &MainWindow::onInstrumentWrite);
+  connect(fileLoadAction_, &QAction::triggered, this, &MainWindow::onFileLoad);
+  connect(fileSaveAction_, &QAction::triggered, this, &MainWindow::onFileSave);
+  connect(exitAction_, &QAction::triggered, this, &MainWindow::onExit);
+  connect(satelliteNamesAction_, &QAction::triggered, this, &MainWindow::onSatelliteNames);
+}
+
+// Editing beyond the single memory: the undo history, moving, clearing and sorting memories, the
+// title and drops.
+void MainWindow::BuildEditing() {
+  undoAction_ = new QAction(QStringLiteral("&Undo"), this);
+  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAction_ = new QAction(QStringLiteral("&Redo"), this);
+  redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  moveUpAction_ = new QAction(QStringLiteral("Move U&p"), this);
+  moveUpAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+  moveDownAction_ = new QAction(QStringLiteral("Move Do&wn"), this);
+  moveDownAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+  clearMemoryAction_ = new QAction(QStringLiteral("&Clear Memory"), this);
+  clearMemoryAction_->setShortcut(QKeySequence(Qt::Key_Delete));
+  sortAction_ = new QAction(QStringLiteral("S&ort..."), this);
+  editMenu_->insertActions(satelliteNamesAction_, {undoAction_, redoAction_});
+  editMenu_->insertSeparator(satelliteNamesAction_);
+  editMenu_->insertActions(satelliteNamesAction_,
+                           {moveUpAction_, moveDownAction_, clearMemoryAction_, sortAction_});
+  editMenu_->insertSeparator(satelliteNamesAction_);
+
+  connect(undoAction_, &QAction::triggered, this, &MainWindow::onUndo);
+  connect(redoAction_, &QAction::triggered, this, &MainWindow::onRedo);
+  connect(moveUpAction_, &QAction::triggered, this, &MainWindow::onMoveUp);
+  connect(moveDownAction_, &QAction::triggered, this, &MainWindow::onMoveDown);
+  connect(clearMemoryAction_, &QAction::triggered, this, &MainWindow::onClearMemory);
+  connect(sortAction_, &QAction::triggered, this, &MainWindow::onSort);
 
   // Undo and Redo say what they would undo or redo, and are off when there is nothing.
-  undoAction->setEnabled(false);
-  redoAction->setEnabled(false);
-  connect(&undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-  connect(&undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
-  connect(&undoStack, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
-    undoAction->setText(text.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + text);
+  undoAction_->setEnabled(false);
+  redoAction_->setEnabled(false);
+  connect(&undoStack_, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+  connect(&undoStack_, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
+  connect(&undoStack_, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
+    undoAction_->setText(text.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + text);
   });
-  connect(&undoStack, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
-    redoAction->setText(text.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + text);
+  connect(&undoStack_, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
+    redoAction_->setText(text.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + text);
   });
-  connect(&undoStack, &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
+  connect(&undoStack_, &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
 
   setAcceptDrops(true);
   UpdateTitle();
 }
 
-bool MainWindow::TransferRunning() const {
-  return !fileMenu->isEnabled();
+QAction* MainWindow::Action(Command command) const {
+  switch (command) {
+    case Command::kInstrumentRead:
+      return instrumentReadAction_;
+    case Command::kInstrumentWrite:
+      return instrumentWriteAction_;
+    case Command::kFileLoad:
+      return fileLoadAction_;
+    case Command::kFileSave:
+      return fileSaveAction_;
+    case Command::kExit:
+      return exitAction_;
+    case Command::kUndo:
+      return undoAction_;
+    case Command::kRedo:
+      return redoAction_;
+    case Command::kMoveUp:
+      return moveUpAction_;
+    case Command::kMoveDown:
+      return moveDownAction_;
+    case Command::kClearMemory:
+      return clearMemoryAction_;
+    case Command::kSort:
+      return sortAction_;
+    case Command::kSatelliteNames:
+      return satelliteNamesAction_;
+  }
+  return nullptr;
 }
 
-void MainWindow::FinishMemoryDialog() {
-  if (memoryDialog_) memoryDialog_->onDeactivate();  // nothing while it is hidden
+void MainWindow::SetStatusText(const std::string& text) {
+  statusText_ = text;
+  Refresh();
+  emit StatusTextChanged(text);
 }
 
-bool MainWindow::ApplyEdit(const QString& text, const TableEditCommand::Edit& edit,
-                           int memoryBefore, int memoryAfter) {
-  auto command =
-      std::make_unique<TableEditCommand>(Document(), text, edit, memoryBefore, memoryAfter);
-  if (!command->Changed()) return false;
-  undoStack.push(command.release());
+std::string MainWindow::StatusText() const {
+  return statusText_;
+}
+
+void MainWindow::SetDeviceText(const std::string& text) {
+  deviceLabel_->setText(platform::ToQString(text));
+}
+
+std::string MainWindow::DeviceText() const {
+  return platform::FromQString(deviceLabel_->text());
+}
+
+void MainWindow::SetBusy(bool busy) {
+  if (!busy) ShowPending();
+  busy_ = busy;
+  fileMenu_->setEnabled(!busy);
+  editMenu_->setEnabled(!busy);
+}
+
+void MainWindow::ListChanged(int memory) {
+  if (memory == ListEditCommand::kNames)
+    namesPending_ = true;
+  else
+    memoriesPending_.insert(memory);
+  Refresh();
+}
+
+void MainWindow::Refresh() {
+  if (refresh_.isActive()) return;  // it shows what is pending when it runs out
+  ShowPending();
+  refresh_.start();
+}
+
+void MainWindow::ShowPending() {
+  if (statusLabel_->text() != platform::ToQString(statusText_))
+    statusLabel_->setText(platform::ToQString(statusText_));
+  if (namesPending_) model_->NamesChanged();
+  for (const int memory : memoriesPending_)
+    model_->MemoryChanged(memory);
+  namesPending_ = false;
+  memoriesPending_.clear();
+}
+
+// At start the list holds 100 empty memories and the names Sat 0 to Sat 9, and no port is open.
+void MainWindow::onCreate() {
+  platform::ProcessMessages();
+  list_ = ChannelList();
+  model_->ListChanged();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  onResize();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!reading_ && !MaybeSave()) {
+    event->ignore();
+    return;
+  }
+  link_.Abandon();
+  QMainWindow::closeEvent(event);
+}
+
+// The grid follows the window through the main window's layout, which keeps it filling the
+// area above the status line.
+void MainWindow::onResize() {
+  int w = width();
+  int h = height();
+  if (w > kMaxWidth) w = kMaxWidth;
+  if (w < kMinWidth) w = kMinWidth;
+  if (h < kMinHeight) h = kMinHeight;
+  if (w != width() || h != height()) resize(w, h);
+}
+
+// A transfer makes the window busy until it ends; meanwhile neither transfer starts again.
+// A complete read is what the list now holds; one that ended early and changed the list leaves
+// it modified. A complete write of a list that did not change meanwhile makes it unmodified.
+void MainWindow::onInstrumentRead() {
+  if (busy_ || !MaybeSave()) return;
+  const ChannelList before = list_;
+  reading_ = true;
+  const bool complete = InstrumentTransfer(link_, list_, *this).Read();
+  reading_ = false;
+  if (complete) {
+    TableReplaced(std::string());
+  } else if (list_ != before) {
+    TableReplaced(std::string());
+    undoStack_.resetClean();
+  }
+}
+
+void MainWindow::onInstrumentWrite() {
+  if (busy_) return;
+  const ChannelList before = list_;
+  if (InstrumentTransfer(link_, list_, *this).Write() && list_ == before) undoStack_.setClean();
+}
+
+void MainWindow::onFileLoad() {
+  if (!MaybeSave() || !openDialog_.Execute()) return;
+  LoadFile(openDialog_.FileName, false);  // silent, as File Load always was
+}
+
+void MainWindow::onFileSave() {
+  SaveTable();
+}
+
+void MainWindow::onExit() {
+  if (!MaybeSave()) return;
+  link_.ClosePort();
+  platform::ExitProcess(0);
+}
+
+void MainWindow::onSatelliteNames() {
+  namesDialog_->Open(list_.Names());
+}
+
+// The memory dialog opens for the current row, except during an instrument transfer.
+void MainWindow::onGridDoubleClick() {
+  if (busy_) return;
+  const int memory = channelGrid_->CurrentRow();
+  memoryDialog_->Open(memory, FieldsOf(list_, memory), list_.Names());
+}
+
+// Ctrl+Z and Ctrl+Shift+Z are Undo and Redo; when there is nothing to undo or redo they reach
+// the grid, and open nothing there either.
+void MainWindow::onGridKeyPress(char key) {
+  if (key == kCtrlZ) return;
+  onGridDoubleClick();
+}
+
+bool MainWindow::ApplyEdit(const QString& text, const ListEditCommand::Edit& edit, int memoryBefore,
+                           int memoryAfter) {
+  auto command = std::make_unique<ListEditCommand>(
+      list_, [this](int memory) { ListChanged(memory); }, text, edit, memoryBefore, memoryAfter);
+  if (!command->Changes()) return false;
+  undoStack_.push(command.release());
   return true;
 }
 
+// One step of the undo history each, when they change anything at all.
+void MainWindow::StoreMemory(int memory, const MemoryFields& fields) {
+  ApplyEdit(
+      QStringLiteral("Edit Memory %1").arg(memory),
+      [memory, fields](ChannelList& list) { StoreMemoryFields(list, memory, fields); }, memory,
+      memory);
+}
+
+void MainWindow::StoreNames(const SatelliteNames& names) {
+  ApplyEdit(QStringLiteral("Satellite Names"),
+            [names](ChannelList& list) { StoreSatelliteNames(list, names); });
+}
+
+void MainWindow::FinishMemoryDialog() {
+  memoryDialog_->onDeactivate();  // nothing while it is hidden
+}
+
 void MainWindow::SelectMemory(int memory) {
-  if (memory >= 0 && memory < MemorySatelliteIndex::kCount) channelGrid->SetRow(memory + 1);
+  if (ChannelList::IsMemory(memory)) channelGrid_->SetCurrentRow(memory);
 }
 
 void MainWindow::onUndo() {
-  if (TransferRunning()) return;
+  if (busy_) return;
   FinishMemoryDialog();
-  if (!undoStack.canUndo()) return;
-  const auto* step = static_cast<const TableEditCommand*>(undoStack.command(undoStack.index() - 1));
+  if (!undoStack_.canUndo()) return;
+  const auto* step =
+      static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index() - 1));
   const int memory = step->MemoryBefore();
-  undoStack.undo();
+  undoStack_.undo();
   SelectMemory(memory);
 }
 
 void MainWindow::onRedo() {
-  if (TransferRunning()) return;
+  if (busy_) return;
   FinishMemoryDialog();
-  if (!undoStack.canRedo()) return;
-  const auto* step = static_cast<const TableEditCommand*>(undoStack.command(undoStack.index()));
+  if (!undoStack_.canRedo()) return;
+  const auto* step = static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index()));
   const int memory = step->MemoryAfter();
-  undoStack.redo();
+  undoStack_.redo();
   SelectMemory(memory);
 }
 
 void MainWindow::MoveSelected(int step) {
-  if (TransferRunning()) return;
+  if (busy_) return;
   FinishMemoryDialog();
-  const int memory = channelGrid->Row() - 1;
+  const int memory = channelGrid_->CurrentRow();
   const int other = memory + step;
-  if (other < 0 || other >= MemorySatelliteIndex::kCount) return;  // already first or last
+  if (!ChannelList::IsMemory(other)) return;  // already first or last
   ApplyEdit(
       QString::fromLatin1(step < 0 ? "Move Memory %1 Up" : "Move Memory %1 Down").arg(memory),
-      [memory, other](const ChannelDocument& doc) { ExchangeMemories(doc, memory, other); }, memory,
-      other);
+      [memory, other](ChannelList& list) { ExchangeMemories(list, memory, other); }, memory, other);
   SelectMemory(other);
 }
 
@@ -343,16 +420,16 @@ void MainWindow::onMoveDown() {
 }
 
 void MainWindow::onClearMemory() {
-  if (TransferRunning()) return;
+  if (busy_) return;
   FinishMemoryDialog();
-  const int memory = channelGrid->Row() - 1;
+  const int memory = channelGrid_->CurrentRow();
   ApplyEdit(
       QStringLiteral("Clear Memory %1").arg(memory),
-      [memory](const ChannelDocument& doc) { ClearMemory(doc, memory); }, memory, memory);
+      [memory](ChannelList& list) { ClearMemory(list, memory); }, memory, memory);
 }
 
 void MainWindow::onSort() {
-  if (TransferRunning()) return;
+  if (busy_) return;
   FinishMemoryDialog();
   SortDialog dialog(sortOrder_, this);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -361,10 +438,10 @@ void MainWindow::onSort() {
 }
 
 void MainWindow::SortTable(SortOrder order) {
-  if (TransferRunning()) return;
+  if (busy_) return;
   ApplyEdit(order == SortOrder::kName ? QStringLiteral("Sort by Name")
                                       : QStringLiteral("Sort by Satellite"),
-            [order](const ChannelDocument& doc) { SortMemories(doc, order); });
+            [order](ChannelList& list) { SortMemories(list, order); });
 }
 
 std::string MainWindow::UnsavedChangesText() const {
@@ -394,16 +471,16 @@ bool MainWindow::MaybeSave() {
 // The list is written to a temporary file beside the chosen one, which it replaces only once
 // complete: a failed save never destroys the file that was there.
 bool MainWindow::SaveTable() {
-  if (!saveDialog.Execute()) return false;
-  const std::string text = WriteChannelList(channels, satelliteNames, satelliteIndex);
+  if (!saveDialog_.Execute()) return false;
+  const std::string text = WriteChannelList(list_);
   std::string error;
-  if (!platform::ReplaceFileContents(saveDialog.FileName, platform::ToTextMode(text), error)) {
-    platform::MessageBox("ERROR, Can't save file '" + saveDialog.FileName + "'.\r\n" + error,
+  if (!platform::ReplaceFileContents(saveDialog_.FileName, platform::ToTextMode(text), error)) {
+    platform::MessageBox("ERROR, Can't save file '" + saveDialog_.FileName + "'.\r\n" + error,
                          std::string());
     return false;
   }
-  listFile_ = saveDialog.FileName;
-  undoStack.setClean();
+  listFile_ = saveDialog_.FileName;
+  undoStack_.setClean();
   UpdateTitle();
   return true;
 }
@@ -411,7 +488,7 @@ bool MainWindow::SaveTable() {
 bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
   std::string text;
   errno = 0;
-  // A file that cannot be opened or read leaves the table as it is.
+  // A file that cannot be opened or read leaves the list as it is.
   if (!platform::ReadTextFile(path, text)) {
     const int error = errno;
     if (reportFailure)
@@ -420,19 +497,26 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
                            std::string());
     return false;
   }
-  ReadChannelList(text, channels, satelliteNames, satelliteIndex);
-  TableReplaced(path);
+  ChannelList loaded;
+  ReadChannelList(text, loaded);
+  ReplaceList(loaded, path);
   return true;
 }
 
+void MainWindow::ReplaceList(const ChannelList& list, const std::string& file) {
+  list_ = list;
+  model_->ListChanged();
+  TableReplaced(file);
+}
+
 bool MainWindow::OpenListFile(const std::string& path) {
-  if (TransferRunning() || !MaybeSave()) return false;
+  if (busy_ || !MaybeSave()) return false;
   return LoadFile(path, false);
 }
 
 void MainWindow::TableReplaced(const std::string& path) {
   listFile_ = path;
-  undoStack.clear();
+  undoStack_.clear();
   UpdateTitle();
 }
 
@@ -451,7 +535,7 @@ void MainWindow::UpdateTitle() {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!TransferRunning() && !DraggedListFile(event->mimeData()).empty())
+  if (!busy_ && !DraggedListFile(event->mimeData()).empty())
     event->acceptProposedAction();
   else
     event->ignore();
@@ -459,7 +543,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
   const std::string path = DraggedListFile(event->mimeData());
-  if (path.empty() || TransferRunning()) {
+  if (path.empty() || busy_) {
     event->ignore();
     return;
   }

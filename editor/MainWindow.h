@@ -1,34 +1,38 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <QUndoStack>
+#include <set>
 #include <string>
 
-#include "editor/ChannelDocument.h"
-#include "editor/GridChannelTable.h"
-#include "editor/MemorySatelliteIndex.h"
-#include "editor/SatelliteNameTable.h"
-#include "editor/SerialLink.h"
-#include "editor/TableEditCommand.h"
+#include "editor/ChannelList.h"
+#include "editor/ListEditCommand.h"
 #include "editor/TableEdits.h"
+#include "editor/TransferView.h"
+#include "instrument/SerialLink.h"
 #include "platform/FileDialog.h"
-#include "platform/StringGrid.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QStatusBar;
 
+namespace platform {
+class GridView;
+}
+
 namespace editor {
 
+class ChannelTableModel;
 class MemoryDialog;
 class SatelliteNamesDialog;
 
-// The channel list editor's main window. It owns everything the editor keeps for the whole
-// run: the grid whose cells are the 100 channel memories, the satellite names and each
-// memory's satellite index, the serial link with its port and timers, the file dialogs and the
-// two secondary windows (which are created after it and only shown and hidden).
-class MainWindow : public QMainWindow {
+// The channel list editor's main window. It owns everything the editor keeps for the whole run:
+// the channel list and the grid that shows it, the serial link, the undo history, the file
+// dialogs and the two secondary windows (the memory dialog and the satellite names dialog, created
+// with it and only shown and hidden). It is the instrument transfers' view.
+class MainWindow : public QMainWindow, private TransferView {
   Q_OBJECT
 
  public:
@@ -39,97 +43,62 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The memory dialog and the satellite names dialog, once created.
-  void SetDialogs(MemoryDialog* memoryDialog, SatelliteNamesDialog* namesDialog);
+  // The menu commands.
+  enum class Command {
+    kInstrumentRead,   // File > "Instrument &Read"
+    kInstrumentWrite,  // File > "Instrument &Write"
+    kFileLoad,         // File > "File &Load"
+    kFileSave,         // File > "File &Save"
+    kExit,             // File > "&Exit"
+    kUndo,             // Edit > "&Undo", Ctrl+Z
+    kRedo,             // Edit > "&Redo", Ctrl+Shift+Z
+    kMoveUp,           // Edit > "Move U&p", Ctrl+Up
+    kMoveDown,         // Edit > "Move Do&wn", Ctrl+Down
+    kClearMemory,      // Edit > "&Clear Memory", Delete
+    kSort,             // Edit > "S&ort..."
+    kSatelliteNames,   // Edit > "&Satellite Names"
+  };
+  QAction* Action(Command command) const;
+  QMenu* FileMenu() const { return fileMenu_; }
+  QMenu* EditMenu() const { return editMenu_; }
+  QStatusBar* StatusLine() const { return statusLine_; }
+  // The grid and what it shows.
+  platform::GridView* Grid() const { return channelGrid_; }
+  const ChannelTableModel& Table() const { return *model_; }
+  // The secondary windows.
   MemoryDialog* memoryDialog() const { return memoryDialog_; }
   SatelliteNamesDialog* namesDialog() const { return namesDialog_; }
 
-  // Components.
-  platform::StringGrid* channelGrid = nullptr;
-  QStatusBar* statusLine = nullptr;
-  QMenu* fileMenu = nullptr;
-  QAction* instrumentReadAction = nullptr;
-  QAction* instrumentWriteAction = nullptr;
-  QAction* fileLoadAction = nullptr;
-  QAction* fileSaveAction = nullptr;
-  QAction* exitAction = nullptr;
-  QMenu* editMenu = nullptr;
-  QAction* satelliteNamesAction = nullptr;
-  platform::FileDialog openDialog{platform::FileDialogKind::Open};
-  platform::FileDialog saveDialog{platform::FileDialogKind::Save};
-
-  // What the editor keeps.
-  SerialLink link;  // the port, the receive poll (receivePoll) and the wait timer (waitTimer)
-  GridChannelTable channels;  // the grid's cells as the channel table
-  SatelliteNameTable satelliteNames;
-  MemorySatelliteIndex satelliteIndex;
+  // The channel list the window holds.
+  const ChannelList& List() const { return list_; }
+  // The window now holds `list`, as after loading the channel list file `file` (empty: none, as
+  // after Instrument Read): the undo history starts again, nothing is modified.
+  void ReplaceList(const ChannelList& list, const std::string& file);
+  // Whether a transfer with the instrument runs: the File and Edit menus are off meanwhile.
+  bool Busy() const { return busy_; }
 
   // The one line of the status bar; every status text replaces the one before.
-  void SetStatusText(const std::string& text);
+  void SetStatusText(const std::string& text) override;
   std::string StatusText() const;
   // Beside the status texts: the device the instrument search tries, or the one it found on.
-  void SetDeviceText(const std::string& text);
+  void SetDeviceText(const std::string& text) override;
   std::string DeviceText() const;
 
-  // Loads the channel list file `path` into the table, as File Load does with the file chosen in
-  // its dialog. A file that cannot be read leaves the table as it is; with `reportFailure` a
-  // message box names it and says why. True when the file was read.
+  // Loads the channel list file `path`, as File Load does with the file chosen in its dialog. A
+  // file that cannot be read leaves the list as it is; with `reportFailure` a message box names
+  // it and says why. True when the file was read.
   bool LoadFile(const std::string& path, bool reportFailure);
 
- signals:
-  // Every status text as it is set.
-  void StatusTextChanged(const std::string& text);
-
- public:
-  // Handlers.
-  void onCreate();
-  void onResize();
-  void onInstrumentRead();
-  void onInstrumentWrite();
-  void onFileLoad();
-  void onFileSave();
-  void onExit();
-  void onSatelliteNames();
-  void onGridDoubleClick();
-  void onGridKeyPress(char key);
-
-  // Editing beyond the single memory: the undo history, moving, clearing and sorting memories,
-  // the question before unsaved changes are lost, the window title, and files dropped on the
-  // window. The table is "modified" when it differs from what was last loaded, saved, read from
-  // the instrument or written to it: the undo history is not at its clean state.
-
-  // Components of the Edit menu, above "Satellite Names".
-  QUndoStack undoStack;
-  QAction* undoAction = nullptr;         // "&Undo", Ctrl+Z
-  QAction* redoAction = nullptr;         // "&Redo", Ctrl+Shift+Z
-  QAction* moveUpAction = nullptr;       // "Move U&p", Ctrl+Up
-  QAction* moveDownAction = nullptr;     // "Move Do&wn", Ctrl+Down
-  QAction* clearMemoryAction = nullptr;  // "&Clear Memory", Delete
-  QAction* sortAction = nullptr;         // "S&ort..."
-
-  ChannelDocument Document() { return {channels, satelliteNames, satelliteIndex}; }
-  // Makes `edit` one step of the undo history and carries it out. Nothing happens, and false
-  // is returned, when it would change nothing. `memoryBefore` and `memoryAfter` are the
-  // memories the grid selects when the step is undone and redone (-1: the selection stays).
-  bool ApplyEdit(const QString& text, const TableEditCommand::Edit& edit, int memoryBefore = -1,
-                 int memoryAfter = -1);
-  bool TableModified() const { return !undoStack.isClean(); }
-  // The channel list file the table was last loaded from or saved to; empty when there is none
-  // (at start, and after the table was read from the instrument).
+  // The list is "modified" when it differs from what was last loaded, saved, read from the
+  // instrument or written to it: the undo history is not at its clean state.
+  bool TableModified() const { return !undoStack_.isClean(); }
+  const QUndoStack& History() const { return undoStack_; }
+  // The channel list file the list was last loaded from or saved to; empty when there is none
+  // (at start, and after the list was read from the instrument).
   const std::string& ListFile() const { return listFile_; }
 
-  // While a transfer runs (the File menu is off) these refuse, as the memory dialog does.
-  void onUndo();
-  void onRedo();
-  void onMoveUp();
-  void onMoveDown();
-  void onClearMemory();
-  // Asks for the order (SortDialog), then sorts.
-  void onSort();
-  void SortTable(SortOrder order);
-
-  // When the table is modified: asks whether to save it first. True when the caller may go on:
-  // nothing to lose, the person chose Discard, or Save saved the table (File Save, whose file
+  // When the list is modified: asks whether to save it first. True when the caller may go on:
+  // nothing to lose, the person chose Discard, or Save saved the list (File Save, whose file
   // dialog may be cancelled and whose writing may fail: then false). An open memory dialog is
   // stored first, as the click that chose the command would store it.
   bool MaybeSave();
@@ -138,6 +107,30 @@ class MainWindow : public QMainWindow {
   // A channel list file opened from the desktop (dropped on the window): refused during a
   // transfer, asks about unsaved changes, then loads it.
   bool OpenListFile(const std::string& path);
+  void SortTable(SortOrder order);
+
+ signals:
+  // Every status text as it is set.
+  void StatusTextChanged(const std::string& text);
+
+ public:
+  // Handlers.
+  void onInstrumentRead();
+  void onInstrumentWrite();
+  void onFileLoad();
+  void onFileSave();
+  void onExit();
+  void onSatelliteNames();
+  void onGridDoubleClick();
+  void onGridKeyPress(char key);
+  // While a transfer runs these refuse, as the memory dialog does.
+  void onUndo();
+  void onRedo();
+  void onMoveUp();
+  void onMoveDown();
+  void onClearMemory();
+  // Asks for the order (SortDialog), then sorts.
+  void onSort();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -151,26 +144,74 @@ class MainWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // TransferView.
+  void SetBusy(bool busy) override;
+  void ListChanged(int memory) override;
+
+  // A transfer sets a status text and changes a memory per exchange, a hundred of them a second:
+  // the window shows the latest state at once and then at most every kRefreshMs, which nobody
+  // can tell from showing each step, and which spares the drawing of all the steps between.
+  void Refresh();
+  void ShowPending();
+
+  void BuildGrid();
   void BuildMenus();
-  void SetUpEditing();
-  bool TransferRunning() const;
+  void BuildEditing();
+  void onCreate();
+  void onResize();
+  // Makes `edit` one step of the undo history and carries it out. Nothing happens, and false
+  // is returned, when it would change nothing. `memoryBefore` and `memoryAfter` are the
+  // memories the grid selects when the step is undone and redone (-1: the selection stays).
+  bool ApplyEdit(const QString& text, const ListEditCommand::Edit& edit, int memoryBefore = -1,
+                 int memoryAfter = -1);
+  void StoreMemory(int memory, const MemoryFields& fields);
+  void StoreNames(const SatelliteNames& names);
   // Stores an open memory dialog first, as a click on the main window does.
   void FinishMemoryDialog();
   void MoveSelected(int step);
   void SelectMemory(int memory);
-  // The table now holds what `path` holds (empty: what the instrument holds); the undo history
+  // The list now holds what `path` holds (empty: what the instrument holds); the undo history
   // starts again.
   void TableReplaced(const std::string& path);
   void UpdateTitle();
   std::string UnsavedChangesText() const;
 
+  // What the editor keeps.
+  ChannelList list_;
+  instrument::SerialLink link_;
+  QUndoStack undoStack_;
   std::string listFile_;
-  bool reading_ = false;                                      // Instrument Read runs
+  bool busy_ = false;  // a transfer runs
+  static constexpr int kRefreshMs = 100;
+  std::string statusText_;     // the latest status text
+  bool namesPending_ = false;  // names and memories changed since the window showed them
+  std::set<int> memoriesPending_;
+  QTimer refresh_;        // shows what is pending when it runs out
+  bool reading_ = false;  // Instrument Read runs
   SortOrder sortOrder_ = SortOrder::kSatelliteThenFrequency;  // the last one chosen
-  void BuildDeviceLabel();
+  platform::FileDialog openDialog_{platform::FileDialogKind::Open};
+  platform::FileDialog saveDialog_{platform::FileDialogKind::Save};
 
+  // Components.
+  ChannelTableModel* model_ = nullptr;
+  platform::GridView* channelGrid_ = nullptr;
+  QStatusBar* statusLine_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* deviceLabel_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QAction* instrumentReadAction_ = nullptr;
+  QAction* instrumentWriteAction_ = nullptr;
+  QAction* fileLoadAction_ = nullptr;
+  QAction* fileSaveAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QAction* moveUpAction_ = nullptr;
+  QAction* moveDownAction_ = nullptr;
+  QAction* clearMemoryAction_ = nullptr;
+  QAction* sortAction_ = nullptr;
+  QAction* satelliteNamesAction_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;
 };

@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/ChannelDocument.h"
-#include "editor/MainWindow.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -41,9 +39,8 @@ QGroupBox* RadioPair(const char* title, QRadioButton*& first, const char* firstC
 
 }  // namespace
 
-MemoryDialog::MemoryDialog(MainWindow& main)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      mainWindow_(main) {
+MemoryDialog::MemoryDialog(QWidget* main)
+    : QWidget(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Memory 0"));
   BuildControls();
@@ -87,14 +84,15 @@ void MemoryDialog::BuildControls() {
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
 }
 
-void MemoryDialog::Open(int row) {
+void MemoryDialog::Open(int memory, const MemoryFields& fields, const SatelliteNames& names) {
   // Events of the window system may report a click on the grid before the dialog's loss of
-  // the activation; what was typed for the row before still goes there.
+  // the activation; what was typed for the memory before still goes there.
   if (isVisible()) onDeactivate();
-  row_ = row;
+  memory_ = memory;
   if (!placed_) {
     // First shown over the middle of the main window; afterwards where the user left it.
-    move(mainWindow_.frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QRect main = parentWidget() ? parentWidget()->frameGeometry() : geometry();
+    move(main.center() - QPoint(width() / 2, height() / 2));
     placed_ = true;
   }
   show();
@@ -103,27 +101,19 @@ void MemoryDialog::Open(int row) {
   okButton->setFocus();
 
   char caption[32];
-  std::snprintf(caption, sizeof caption, "Memory %d", row - 1);
+  std::snprintf(caption, sizeof caption, "Memory %d", memory);
   setWindowTitle(QString::fromLatin1(caption));
 
-  const ChannelTable& table = mainWindow_.channels;
-  LoadEdit(frequencyEdit, 5, table.Cells(ChannelTable::kColFreq, row));
-  LoadEdit(channelNameEdit, 10, table.Cells(ChannelTable::kColName, row));
-  LoadEdit(serviceIdEdit, 5, table.Cells(ChannelTable::kColServiceId, row));
-  (table.Cells(ChannelTable::kColLnb, row) == "18V" ? volt18Radio : volt13Radio)->setChecked(true);
-  (table.Cells(ChannelTable::kColTone, row) == "On" ? toneOnRadio : toneOffRadio)->setChecked(true);
+  LoadEdit(frequencyEdit, 5, fields.frequency);
+  LoadEdit(channelNameEdit, 10, fields.name);
+  LoadEdit(serviceIdEdit, 5, fields.serviceId);
+  (fields.lnb18V ? volt18Radio : volt13Radio)->setChecked(true);
+  (fields.toneOn ? toneOnRadio : toneOffRadio)->setChecked(true);
 
   satelliteCombo->clear();
-  for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    satelliteCombo->addItem(platform::ToQString(mainWindow_.satelliteNames.Name(i)));
-  satelliteCombo->setCurrentIndex(0);
-  const std::string satellite = table.Cells(ChannelTable::kColSatellite, row);
-  for (int i = 0; i < SatelliteNameTable::kCount; ++i) {
-    if (satellite == mainWindow_.satelliteNames.Name(i)) {
-      satelliteCombo->setCurrentIndex(i);
-      break;
-    }
-  }
+  for (const std::string& name : names)
+    satelliteCombo->addItem(platform::ToQString(name));
+  satelliteCombo->setCurrentIndex(fields.satellite);
 }
 
 int MemoryDialog::SelectedSatellite() const {
@@ -135,7 +125,6 @@ int MemoryDialog::SelectedSatellite() const {
 
 void MemoryDialog::onDeactivate() {
   if (!isVisible()) return;
-  const int memory = row_ - 1;
   MemoryFields fields;
   fields.frequency = platform::FromQString(frequencyEdit->text());
   fields.name = platform::FromQString(channelNameEdit->text());
@@ -143,11 +132,7 @@ void MemoryDialog::onDeactivate() {
   fields.lnb18V = !volt13Radio->isChecked();
   fields.toneOn = !toneOffRadio->isChecked();
   fields.satellite = SelectedSatellite();
-  // One step of the undo history, when it changes the memory at all.
-  mainWindow_.ApplyEdit(
-      QStringLiteral("Edit Memory %1").arg(memory),
-      [memory, fields](const ChannelDocument& doc) { StoreMemoryFields(doc, memory, fields); },
-      memory, memory);
+  emit Stored(memory_, fields);
   hide();
 }
 

@@ -12,11 +12,10 @@ class QRadioButton;
 
 namespace editor {
 
-class MainWindow;
-
-// The channel memory dialog: edits one memory of the main window's grid. It has no cancel:
-// leaving it, by "Ok" or by turning to another window of the editor, stores its fields into
-// the row it was opened for and hides it. A frequency below 3000 empties the memory.
+// The channel memory dialog: edits one channel memory. It has no cancel: leaving it, by "Ok" or
+// by turning to another window of the editor, gives its fields out for the memory it was opened
+// for (Stored) and hides it; the main window stores them (StoreMemoryFields: a frequency below
+// 3000 empties the memory).
 class MemoryDialog : public QWidget {
   Q_OBJECT
 
@@ -25,7 +24,8 @@ class MemoryDialog : public QWidget {
   static constexpr int kEmptyBelow = MemoryFields::kEmptyBelow;
   static constexpr int kServiceIdCeiling = MemoryFields::kServiceIdCeiling;
 
-  explicit MemoryDialog(MainWindow& main);
+  // `main`: the main window, over whose middle the dialog first shows.
+  explicit MemoryDialog(QWidget* main);
 
   // Components.
   QLineEdit* frequencyEdit = nullptr;    // "RF Frequency", the Freq cell
@@ -40,14 +40,15 @@ class MemoryDialog : public QWidget {
   QRadioButton* toneOnRadio = nullptr;   // "On"
   QPushButton* okButton = nullptr;       // "Ok"
 
-  // Shows the dialog for grid row `row` (memory row - 1) and loads the controls from that
-  // row, discarding what they held. The main window decides whether it may open.
-  void Open(int row);
-  // The grid row the dialog was last opened for; storing always goes there.
-  int OpenedRow() const { return row_; }
+  // Shows the dialog for memory n, its controls loaded with `fields` (the memory's texts as the
+  // grid shows them, and the satellite to select) and the ten satellite names, discarding what
+  // they held. The main window decides whether it may open.
+  void Open(int memory, const MemoryFields& fields, const SatelliteNames& names);
+  // The memory the dialog was last opened for; what it stores always goes there.
+  int OpenedMemory() const { return memory_; }
 
-  // Stores the fields into the row the dialog was opened for (one step of the undo history)
-  // and hides the dialog. Does nothing while the dialog is hidden.
+  // Gives the fields out for the memory it was opened for (Stored) and hides the dialog. Does
+  // nothing while the dialog is hidden.
   void onDeactivate();
   void onOk();
 
@@ -55,14 +56,17 @@ class MemoryDialog : public QWidget {
   // (the user typed into its text field).
   int SelectedSatellite() const;
 
+ signals:
+  // The fields as they stand when the dialog is left, for memory n.
+  void Stored(int memory, const editor::MemoryFields& fields);
+
  protected:
   bool event(QEvent* event) override;
 
  private:
   void BuildControls();
 
-  MainWindow& mainWindow_;
-  int row_ = 1;
+  int memory_ = 0;
   bool placed_ = false;
 };
 

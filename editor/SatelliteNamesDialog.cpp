@@ -7,9 +7,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "editor/ChannelDocument.h"
-#include "editor/MainWindow.h"
-#include "editor/TableEdits.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -29,9 +26,8 @@ QPoint PlaceOnScreen(const QRect& designed) {
 }
 }  // namespace
 
-SatelliteNamesDialog::SatelliteNamesDialog(MainWindow& main)
-    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      mainWindow_(main) {
+SatelliteNamesDialog::SatelliteNamesDialog(QWidget* main)
+    : QWidget(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Satellites"));
 
@@ -39,7 +35,7 @@ SatelliteNamesDialog::SatelliteNamesDialog(MainWindow& main)
   layout->setSpacing(2);
   for (QLineEdit*& edit : nameEdits) {
     edit = new QLineEdit;
-    edit->setMaxLength(SatelliteNameTable::kMaxLength);
+    edit->setMaxLength(ChannelList::kNameLength);
     edit->setFixedWidth(121);
     layout->addWidget(edit, 0, Qt::AlignHCenter);
   }
@@ -60,7 +56,7 @@ void SatelliteNamesDialog::FitFrame() {
   setFixedSize(kWidth - frame.left() - frame.right(), kHeight - frame.top() - frame.bottom());
 }
 
-void SatelliteNamesDialog::Open() {
+void SatelliteNamesDialog::Open(const SatelliteNames& names) {
   create();
   FitFrame();
   if (!placed_) {
@@ -71,18 +67,15 @@ void SatelliteNamesDialog::Open() {
   raise();
   activateWindow();
   okButton->setFocus();
-  for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    nameEdits[static_cast<size_t>(i)]->setText(
-        platform::ToQString(mainWindow_.satelliteNames.Name(i)));
+  for (size_t i = 0; i < names.size(); ++i)
+    nameEdits[i]->setText(platform::ToQString(names[i]));
 }
 
 void SatelliteNamesDialog::onOk() {
-  std::array<std::string, SatelliteNameTable::kCount> names;
+  SatelliteNames names;
   for (size_t i = 0; i < names.size(); ++i)
     names[i] = platform::FromQString(nameEdits[i]->text());
-  // One step of the undo history, when it changes anything at all.
-  mainWindow_.ApplyEdit(QStringLiteral("Satellite Names"),
-                        [names](const ChannelDocument& doc) { StoreSatelliteNames(doc, names); });
+  emit Stored(names);
   hide();
 }
 

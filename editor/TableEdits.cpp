@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/ChannelDocument.h"
-#include "editor/ChannelTable.h"
+#include "editor/ChannelTexts.h"
 #include "editor/LeadingNumber.h"
-#include "editor/MemoryRow.h"
-#include "editor/MemorySatelliteIndex.h"
 
 namespace editor {
 namespace {
-
-bool IsMemory(int memory) {
-  return memory >= 0 && memory < MemorySatelliteIndex::kCount;
-}
 
 // ASCII letters without case; every other byte (Latin-1 letters included) as it is.
 unsigned char Folded(char c) {
@@ -29,71 +22,73 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void StoreMemoryFields(const ChannelDocument& doc, int memory, const MemoryFields& fields) {
-  if (!IsMemory(memory)) return;
-  ChannelTable& table = doc.table;
-  const int row = memory + 1;
+MemoryFields FieldsOf(const ChannelList& list, int memory) {
+  MemoryFields fields;
+  fields.frequency = CellText(list, memory, kColFreq);
+  fields.name = CellText(list, memory, kColName);
+  fields.serviceId = CellText(list, memory, kColServiceId);
+  fields.lnb18V = CellText(list, memory, kColLnb) == "18V";
+  fields.toneOn = CellText(list, memory, kColTone) == "On";
+  const std::string satellite = CellText(list, memory, kColSatellite);
+  for (int i = ChannelList::kNameCount - 1; i >= 0; --i)
+    if (list.Name(i) == satellite) fields.satellite = i;
+  return fields;
+}
+
+void StoreMemoryFields(ChannelList& list, int memory, const MemoryFields& fields) {
+  if (!ChannelList::IsMemory(memory)) return;
   const int frequency = LeadingNumber(fields.frequency);
   if (frequency < MemoryFields::kEmptyBelow) {
-    ClearMemoryRow(table, memory);  // the satellite index stays as it was
+    list.SetMemory(memory, EmptyMemory(list.Memory(memory).satellite));  // the satellite stays
     return;
   }
-  table.SetCells(ChannelTable::kColMemory, row, MemoryText(memory));
-  table.SetCells(ChannelTable::kColFreq, row, std::to_string(frequency));
-  table.SetCells(ChannelTable::kColName, row, fields.name.substr(0, 10));
-  int serviceId = LeadingNumber(fields.serviceId);
-  if (serviceId > MemoryFields::kServiceIdCeiling) serviceId = 0;
-  table.SetCells(ChannelTable::kColServiceId, row, std::to_string(serviceId));
-  table.SetCells(ChannelTable::kColLnb, row, fields.lnb18V ? "18V" : "13V");
-  table.SetCells(ChannelTable::kColTone, row, fields.toneOn ? "On" : "Off");
-  doc.index.Set(memory, fields.satellite);
-  table.SetCells(ChannelTable::kColSatellite, row, doc.names.Name(fields.satellite));
+  ChannelMemory m;
+  m.filled = true;
+  m.frequency = frequency;
+  m.name = fields.name.substr(0, ChannelList::kNameLength);
+  m.serviceId = LeadingNumber(fields.serviceId);
+  if (m.serviceId > MemoryFields::kServiceIdCeiling) m.serviceId = 0;
+  m.lnb18V = fields.lnb18V;
+  m.toneOn = fields.toneOn;
+  m.satellite = fields.satellite;
+  list.SetMemory(memory, m);
 }
 
-void StoreSatelliteNames(const ChannelDocument& doc,
-                         const std::array<std::string, SatelliteNameTable::kCount>& names) {
-  for (int i = 0; i < SatelliteNameTable::kCount; ++i)
-    doc.names.SetName(i, names[static_cast<size_t>(i)]);
-  RefreshSatelliteColumn(doc.table, doc.names, doc.index);
+void StoreSatelliteNames(ChannelList& list, const SatelliteNames& names) {
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
+    list.SetName(i, names[static_cast<size_t>(i)]);
 }
 
-bool ExchangeMemories(const ChannelDocument& doc, int a, int b) {
-  if (!IsMemory(a) || !IsMemory(b) || a == b) return false;
-  const MemoryRow rowA = TakeMemoryRow(doc, a);
-  const MemoryRow rowB = TakeMemoryRow(doc, b);
-  PutMemoryRow(doc, a, RenumberedRow(rowB, b, a));
-  PutMemoryRow(doc, b, RenumberedRow(rowA, a, b));
+bool ExchangeMemories(ChannelList& list, int a, int b) {
+  if (!ChannelList::IsMemory(a) || !ChannelList::IsMemory(b) || a == b) return false;
+  const ChannelMemory memoryA = list.Memory(a);
+  list.SetMemory(a, list.Memory(b));
+  list.SetMemory(b, memoryA);
   return true;
 }
 
-void ClearMemory(const ChannelDocument& doc, int memory) {
-  if (!IsMemory(memory)) return;
-  ClearMemoryRow(doc.table, memory);
-  doc.index.Set(memory, 0);
+void ClearMemory(ChannelList& list, int memory) {
+  list.SetMemory(memory, EmptyMemory());
 }
 
-void SortMemories(const ChannelDocument& doc, SortOrder order) {
-  std::vector<MemoryRow> rows;
-  std::vector<int> inUse, empty;
-  for (int memory = 0; memory < MemorySatelliteIndex::kCount; ++memory) {
-    rows.push_back(TakeMemoryRow(doc, memory));
-    (MemoryInUse(doc.table, memory) ? inUse : empty).push_back(memory);
+void SortMemories(ChannelList& list, SortOrder order) {
+  std::vector<ChannelMemory> memories;
+  std::vector<int> inUse, others;
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory) {
+    memories.push_back(list.Memory(memory));
+    (list.Memory(memory).InUse() ? inUse : others).push_back(memory);
   }
   auto before = [&](int a, int b) {
-    const MemoryRow& x = rows[static_cast<size_t>(a)];
-    const MemoryRow& y = rows[static_cast<size_t>(b)];
-    if (order == SortOrder::kName)
-      return NameBefore(x.cells[ChannelTable::kColName], y.cells[ChannelTable::kColName]);
+    const ChannelMemory& x = memories[static_cast<size_t>(a)];
+    const ChannelMemory& y = memories[static_cast<size_t>(b)];
+    if (order == SortOrder::kName) return NameBefore(x.name, y.name);
     if (x.satellite != y.satellite) return x.satellite < y.satellite;
-    return LeadingNumber(x.cells[ChannelTable::kColFreq]) <
-           LeadingNumber(y.cells[ChannelTable::kColFreq]);
+    return x.frequency < y.frequency;
   };
   std::stable_sort(inUse.begin(), inUse.end(), before);
-  inUse.insert(inUse.end(), empty.begin(), empty.end());
-  for (int to = 0; to < MemorySatelliteIndex::kCount; ++to) {
-    const int from = inUse[static_cast<size_t>(to)];
-    PutMemoryRow(doc, to, RenumberedRow(rows[static_cast<size_t>(from)], from, to));
-  }
+  inUse.insert(inUse.end(), others.begin(), others.end());
+  for (int to = 0; to < ChannelList::kMemoryCount; ++to)
+    list.SetMemory(to, memories[static_cast<size_t>(inUse[static_cast<size_t>(to)])]);
 }
 
 }  // namespace editor

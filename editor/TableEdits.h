@@ -1,17 +1,15 @@
 #pragma once
 
-// The changes a person makes to the channel document, as plain functions over it: storing the
-// memory dialog and the satellite names dialog, exchanging two memories, clearing one, sorting.
-// The undo history records each of them as one step (TableEditCommand).
+// The changes a person makes to the channel list, as plain functions over it: storing the memory
+// dialog and the satellite names dialog, exchanging two memories, clearing one, sorting. The undo
+// history records each of them as one step (ListEditCommand).
 
 #include <array>
 #include <string>
 
-#include "editor/SatelliteNameTable.h"
+#include "editor/ChannelList.h"
 
 namespace editor {
-
-struct ChannelDocument;
 
 // The memory dialog's fields as they stand when it is left.
 struct MemoryFields {
@@ -26,34 +24,35 @@ struct MemoryFields {
   int satellite = 0;      // the satellite picked (0 when none is)
 };
 
+// The fields the memory dialog opens with for memory n: the Freq, Channel name and Service ID
+// texts as the grid shows them, "18V(H)" when it shows "18V", "On" when it shows "On", and the
+// first satellite whose name equals the name the grid shows (0 when none does).
+MemoryFields FieldsOf(const ChannelList& list, int memory);
+
 // Stores the fields into memory n. A frequency (its leading number) below 3000 empties the
-// memory and leaves its satellite index alone. Otherwise the row gets the bare number, the
-// frequency in plain decimal, the first 10 characters of the name, the service ID in plain
-// decimal (0 above 65536), "13V"/"18V", "Off"/"On", and the satellite index and its name.
-void StoreMemoryFields(const ChannelDocument& doc, int memory, const MemoryFields& fields);
+// memory and leaves its satellite alone. Otherwise the memory holds the frequency, the first 10
+// characters of the name, the service ID (0 above 65536), the two flags and the satellite.
+void StoreMemoryFields(ChannelList& list, int memory, const MemoryFields& fields);
 
-// Stores the ten names as typed (each cut to 10 characters) and gives the Satellite cell of
-// every memory in use its satellite's new name.
-void StoreSatelliteNames(const ChannelDocument& doc,
-                         const std::array<std::string, SatelliteNameTable::kCount>& names);
+// Stores the ten names as typed (each cut to 10 characters). Every memory shows its satellite's
+// new name from then on.
+void StoreSatelliteNames(ChannelList& list, const SatelliteNames& names);
 
-// Exchanges memories a and b: all cells and the satellite index, the "Memory" cells keeping
-// their own numbers. False (and nothing changes) when either lies outside 0..99 or a == b.
-bool ExchangeMemories(const ChannelDocument& doc, int a, int b);
+// Exchanges memories a and b, satellites included. False (and nothing changes) when either lies
+// outside 0..99 or a == b.
+bool ExchangeMemories(ChannelList& list, int a, int b);
 
-// Makes memory n empty as a load leaves a memory its file does not mention: the number and
-// Empty, six empty cells, satellite index 0.
-void ClearMemory(const ChannelDocument& doc, int memory);
+// Makes memory n empty as a load leaves a memory its file does not mention: satellite 0.
+void ClearMemory(ChannelList& list, int memory);
 
 enum class SortOrder {
   kSatelliteThenFrequency,  // by satellite index, then by frequency
   kName,                    // by channel name, letters compared without case
 };
 
-// Puts the memories in use (frequency not 0) first, in memories 0, 1, 2 ... in the given order,
-// and the empty ones after them in the order they had. Memories with equal keys keep their
-// order. Each memory moves with all its cells and its satellite index; "Memory" cells are
-// renumbered.
-void SortMemories(const ChannelDocument& doc, SortOrder order);
+// Puts the memories in use first, in memories 0, 1, 2 ... in the given order, and the others
+// (empty, or filled with frequency 0) after them in the order they had. Memories with equal keys
+// keep their order. Each memory moves with its satellite.
+void SortMemories(ChannelList& list, SortOrder order);
 
 }  // namespace editor

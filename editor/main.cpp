@@ -6,8 +6,6 @@
 
 #include "editor/CommandLine.h"
 #include "editor/MainWindow.h"
-#include "editor/MemoryDialog.h"
-#include "editor/SatelliteNamesDialog.h"
 #include "platform/Application.h"
 
 namespace {
@@ -41,10 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   return platform::Application::RunShowingExceptions([&app, &commandLine] {
-    editor::MainWindow mainWindow;
-    editor::MemoryDialog memoryDialog(mainWindow);
-    editor::SatelliteNamesDialog namesDialog(mainWindow);
-    mainWindow.SetDialogs(&memoryDialog, &namesDialog);
+    editor::MainWindow mainWindow;  // with its memory dialog and satellite names dialog
     mainWindow.show();
     // A file named on the command line is loaded as File Load would load it; since it was asked
     // for by name, a file that cannot be read is reported.

@@ -10,12 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "editor/ChannelList.h"
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelRecord.h"
-#include "editor/ChannelTable.h"
-#include "editor/MemoryChannelTable.h"
-#include "editor/MemorySatelliteIndex.h"
-#include "editor/SatelliteNameTable.h"
 #include "instrument/LineSettings.h"
 #include "platform/TextFile.h"
 #include "sim/VirtualInstrument.h"
@@ -113,17 +110,15 @@ bool LoadChannelList(const std::string& path, sim::ChannelStore::Names& names,
     if (errno != 0) error += std::string(": ") + std::strerror(errno);
     return false;
   }
-  editor::MemoryChannelTable table;
-  editor::SatelliteNameTable tableNames;
-  editor::MemorySatelliteIndex index;
-  editor::ReadChannelList(text, table, tableNames, index);
-  for (int i = 0; i < editor::SatelliteNameTable::kCount; ++i)
-    names[static_cast<size_t>(i)] = sim::ChannelStore::FitName(tableNames.Name(i));
-  for (int n = 0; n < editor::MemorySatelliteIndex::kCount; ++n) {
+  editor::ChannelList list;
+  editor::ReadChannelList(text, list);
+  for (int i = 0; i < editor::ChannelList::kNameCount; ++i)
+    names[static_cast<size_t>(i)] = sim::ChannelStore::FitName(list.Name(i));
+  for (int n = 0; n < editor::ChannelList::kMemoryCount; ++n) {
     sim::ChannelMemory& memory = memories[static_cast<size_t>(n)];
     memory = sim::ChannelMemory();
-    if (!editor::MemoryInUse(table, n)) continue;
-    const editor::ChannelRecord record = editor::RecordFromTable(table, index, n);
+    if (!list.Memory(n).InUse()) continue;
+    const editor::ChannelRecord record = editor::RecordOf(list, n);
     memory.frequency = record.frequency;
     memory.name = sim::ChannelStore::FitName(record.name);
     memory.v18 = record.lnb18V;

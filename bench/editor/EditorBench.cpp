@@ -1,27 +1,29 @@
 // bench-editor: how long the channel list editor takes to read and to write the instrument's 100
-// memories, against the design's floor, and how much CPU it spends meanwhile.
+// memories, against the floor the line allows, and how much CPU it spends meanwhile.
 //
 // The virtual instrument runs as its own process (tarvisk-sim --pace, at the real line rate of
-// 5760 bytes/s), so the CPU time measured here is the editor's alone. The transfers run through
-// the real menu handlers of the main window on Qt's offscreen platform.
+// 5760 bytes/s), so the CPU time measured here is the editor's alone; a fresh one for each
+// transfer, whose transcript gives the bytes that crossed the line. The transfers run through the
+// real menu handlers of the main window on Qt's offscreen platform.
 //
-// The floor: the search spends 200 ms before opening COM1 and 200 ms waiting for the answer to
-// its probe, then every exchange (a command and its reply) is noticed at the next tick of the
-// 100 ms receive poll, provided its bytes take less than a poll on the line; so
-//   floor = 0.4 s + exchanges x 0.1 s      (read: 101 exchanges, write: 110).
+// The floor: the search waits 200 ms before it opens COM1 (time the meter is given), and then
+// every byte crosses the line one after the other, commands and replies never at the same time:
+//   floor = 0.2 s + (bytes sent + bytes received) / 5760 bytes/s
 
 #include <sys/resource.h>
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
-#include "editor/ChannelTable.h"
+#include "editor/ChannelList.h"
 #include "editor/MainWindow.h"
-#include "editor/MemoryDialog.h"
-#include "editor/SatelliteNamesDialog.h"
 #include "instrument/LineSettings.h"
 #include "instrument/Protocol.h"
 #include "platform/Application.h"
@@ -29,10 +31,7 @@
 
 namespace {
 
-constexpr double kSearchFloorS = 0.4;
-constexpr double kPollS = 0.1;
-constexpr int kReadExchanges = 1 + instrument::kMemoryCount;                        // GS, GC
-constexpr int kWriteExchanges = instrument::kNameCount + instrument::kMemoryCount;  // WS, WC/WD
+constexpr double kKeptWaitsS = 0.2;  // the search's wait before COM1
 
 // Message boxes are printed and answered OK: a benchmark has nobody to read them.
 class PrintedDialogs : public platform::DialogService {
@@ -46,6 +45,37 @@ class PrintedDialogs : public platform::DialogService {
   int messages = 0;
 };
 
+struct Figures {
+  double wall = 0, cpu = 0;
+  long bytes = 0;  // both ways, from the instrument's transcript
+  double Floor() const { return kKeptWaitsS + double(bytes) / instrument::kBytesPerSecond; }
+};
+
+// The number of bytes in one transcript line's quoted bytes (escaped as the transcript escapes
+// them: \r, \n, \\, \", \xNN).
+long EscapedLength(const std::string& quoted) {
+  long n = 0;
+  for (size_t i = 0; i < quoted.size(); ++i, ++n) {
+    if (quoted[i] != '\\') continue;
+    ++i;
+    if (i < quoted.size() && quoted[i] == 'x') i += 2;
+  }
+  return n;
+}
+
+// Every byte of a transcript file: the part between the first and the last quote of each line.
+long TranscriptBytes(const std::string& path) {
+  std::ifstream in(path);
+  long bytes = 0;
+  for (std::string line; std::getline(in, line);) {
+    const size_t open = line.find('"');
+    const size_t close = line.rfind('"');
+    if (open != std::string::npos && close > open)
+      bytes += EscapedLength(line.substr(open + 1, close - open - 1));
+  }
+  return bytes;
+}
+
 double CpuSeconds() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
@@ -53,32 +83,43 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-struct Figures {
-  double wall = 0, cpu = 0;
-};
+// Starts a paced virtual instrument that keeps its transcript in `transcript`, on COM1.
+bool StartInstrument(QProcess& sim, const QString& program, const QString& transcript) {
+  sim.start(program, {"--pace", "--transcript", transcript});
+  std::string banner;
+  while (banner.find("Ctrl+C") == std::string::npos && sim.waitForReadyRead(10000))
+    banner += sim.readAll().toStdString();
+  const size_t at = banner.find("/dev/");
+  if (at == std::string::npos) {
+    std::fprintf(stderr, "bench-editor: %s does not start: %s\n", program.toLocal8Bit().constData(),
+                 sim.readAllStandardError().constData());
+    return false;
+  }
+  const std::string device = banner.substr(at, banner.find_first_of(" \n", at) - at);
+  ::setenv("TARVISK_COM1", device.c_str(), 1);
+  return true;
+}
 
-template <typename Handler>
-Figures Measure(Handler handler) {
+// Runs `handler` against a fresh instrument; its figures, the bytes from the transcript the
+// instrument writes when it ends.
+bool Measure(const QString& simProgram, const QString& transcript,
+             const std::function<void()>& handler, Figures& f) {
+  QProcess sim;
+  if (!StartInstrument(sim, simProgram, transcript)) return false;
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
   handler();
-  Figures f;
   f.cpu = CpuSeconds() - cpuStart;
   f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return f;
+  sim.terminate();
+  sim.waitForFinished(5000);
+  f.bytes = TranscriptBytes(transcript.toStdString());
+  return f.bytes > 0;
 }
 
-void PrintRow(const char* name, int exchanges, const Figures& f) {
-  const double floor = kSearchFloorS + exchanges * kPollS;
-  std::printf("%-8s %9d %9.2f %9.2f %11.3f %8.3f %9.2f%%\n", name, exchanges, f.wall, floor,
-              f.wall / floor, f.cpu, 100.0 * f.cpu / f.wall);
-}
-
-// The line time of the longest exchange: the names, "GS\r" and its reply of 4 + 100 + 2 bytes
-// and the prompt.
-double LongestExchangeMs() {
-  const double bytes = 3 + instrument::kReplySkip + 10 * instrument::kNameLength + 2 + 1;
-  return 1000.0 * bytes / instrument::kBytesPerSecond;
+void PrintRow(const char* name, const Figures& f) {
+  std::printf("%-8s %9ld %9.2f %9.2f %11.3f %8.3f %9.2f%%\n", name, f.bytes, f.wall, f.Floor(),
+              f.wall / f.Floor(), f.cpu, 100.0 * f.cpu / f.wall);
 }
 
 }  // namespace
@@ -87,51 +128,36 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::Application app(argc, argv);
   const QString simProgram = argc > 1 ? QString::fromLocal8Bit(argv[1]) : TARVISK_SIM_PROGRAM;
-
-  QProcess sim;
-  sim.start(simProgram, {"--pace"});
-  std::string banner;
-  while (banner.find("Ctrl+C") == std::string::npos && sim.waitForReadyRead(10000))
-    banner += sim.readAll().toStdString();
-  const size_t at = banner.find("/dev/");
-  if (at == std::string::npos) {
-    std::fprintf(stderr, "bench-editor: %s does not start: %s\n",
-                 simProgram.toLocal8Bit().constData(), sim.readAllStandardError().constData());
-    return 1;
-  }
-  const std::string device = banner.substr(at, banner.find_first_of(" \n", at) - at);
-  ::setenv("TARVISK_COM1", device.c_str(), 1);
+  QTemporaryDir dir;
 
   PrintedDialogs dialogs;
   platform::SetDialogService(&dialogs);
   int filled = 0;
   Figures read, write;
+  bool measured = false;
   {
     editor::MainWindow mainWindow;
-    editor::MemoryDialog memoryDialog(mainWindow);
-    editor::SatelliteNamesDialog namesDialog(mainWindow);
-    mainWindow.SetDialogs(&memoryDialog, &namesDialog);
     mainWindow.show();
-    read = Measure([&] { mainWindow.onInstrumentRead(); });
+    measured = Measure(
+        simProgram, dir.filePath("read.txt"), [&] { mainWindow.onInstrumentRead(); }, read);
     for (int memory = 0; memory < instrument::kMemoryCount; ++memory)
-      filled += editor::MemoryInUse(mainWindow.channels, memory) ? 1 : 0;
-    write = Measure([&] { mainWindow.onInstrumentWrite(); });
+      filled += mainWindow.List().Memory(memory).InUse() ? 1 : 0;
+    measured = measured && Measure(
+                               simProgram, dir.filePath("write.txt"),
+                               [&] { mainWindow.onInstrumentWrite(); }, write);
   }
   platform::SetDialogService(nullptr);
-  sim.terminate();
-  sim.waitForFinished(5000);
+  if (!measured) return 1;
 
-  std::printf("chanedit against tarvisk-sim --pace on %s (%u bytes/s), Qt offscreen\n",
-              device.c_str(), instrument::kBytesPerSecond);
-  std::printf(
-      "floor = %.1f s search + exchanges x %.0f ms poll (longest exchange %.1f ms on the "
-      "line)\n\n",
-      kSearchFloorS, kPollS * 1000, LongestExchangeMs());
-  std::printf("%-8s %9s %9s %9s %11s %8s %10s\n", "transfer", "exchanges", "wall s", "floor s",
+  std::printf("chanedit against tarvisk-sim --pace (%u bytes/s), Qt offscreen\n",
+              instrument::kBytesPerSecond);
+  std::printf("floor = %.1f s kept waits + line bytes both ways / %u bytes/s\n\n", kKeptWaitsS,
+              instrument::kBytesPerSecond);
+  std::printf("%-8s %9s %9s %9s %11s %8s %10s\n", "transfer", "bytes", "wall s", "floor s",
               "wall/floor", "CPU s", "CPU/wall");
-  PrintRow("read", kReadExchanges, read);
-  PrintRow("write", kWriteExchanges, write);
-  std::printf("\ntargets: CPU/wall at most 5%%, wall/floor at most 1.10\n");
+  PrintRow("read", read);
+  PrintRow("write", write);
+  std::printf("\ntargets: CPU/wall at most 5%%, wall/floor at most 1.30\n");
   std::printf("memories read: %d, message boxes: %d\n", filled, dialogs.messages);
   return filled > 0 && dialogs.messages == 0 ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editor/ChannelCommands.h"
+#include "editor/ChannelList.h"
 #include "editor/ChannelRecord.h"
-#include "editor/SatelliteNameTable.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(ChannelReplies, AreReadFromTheFifthByteAndNoFurther) {
     }
   }
 
-  editor::SatelliteNameTable names;
+  editor::ChannelList names;
   EXPECT_EQ(editor::ScanNameReply(editor::ReplyData("GS\r"), names), 0);
   EXPECT_EQ(editor::ScanNameReply(editor::ReplyData("GS\r\nAlpha     Beta >"), names), 1);
   EXPECT_EQ(names.Name(0), "Alpha     ");

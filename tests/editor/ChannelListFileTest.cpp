@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "ChannelTables.h"
+#include "ChannelLists.h"
 #include "editor/ChannelCommands.h"
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelRecord.h"
-#include "editor/ChannelTable.h"
-#include "editor/MemoryChannelTable.h"
-#include "editor/MemorySatelliteIndex.h"
-#include "editor/SatelliteNameTable.h"
 #include "headless/TempDir.h"
 #include "platform/TextFile.h"
 
-using editor::ChannelTable;
 using editortest::Cells;
+using editortest::EmptyRow;
+using editortest::Filled;
 
 namespace {
 
-struct Tables : editortest::ChannelTables {
-  std::string Write() const { return editor::WriteChannelList(table, names, index); }
-  void Read(const std::string& text) { editor::ReadChannelList(text, table, names, index); }
+struct Tables {
+  editor::ChannelList list;
+  std::string Write() const { return editor::WriteChannelList(list); }
+  void Read(const std::string& text) { editor::ReadChannelList(text, list); }
+  Cells Row(int memory) const { return editortest::Row(list, memory); }
+  void Fill(int memory, const editor::ChannelMemory& m) { list.SetMemory(memory, m); }
 };
 
 std::string Fixture(const std::string& name) {
@@ -49,10 +49,6 @@ std::vector<std::string> Padded(std::vector<std::string> names) {
   return names;
 }
 
-Cells EmptyRow(int memory) {
-  return {editor::EmptyMemoryText(memory), "", "", "", "", "", ""};
-}
-
 }  // namespace
 
 TEST(ChannelListFile, WorkedExampleLoadsAndSavesByteForByte) {
@@ -65,65 +61,58 @@ TEST(ChannelListFile, WorkedExampleLoadsAndSavesByteForByte) {
   names[1] = "Orbit East";
   names[2] = "Orbit West";
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(loaded.names.Name(i), names[i]) << i;
+    EXPECT_EQ(loaded.list.Name(i), names[i]) << i;
   EXPECT_EQ(loaded.Row(0),
             (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
   EXPECT_EQ(loaded.Row(3), (Cells{"  3", "3900", "C Test    ", "18V", "Off", "7", "Sat 0     "}));
   EXPECT_EQ(loaded.Row(12),
             (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
-  EXPECT_EQ(loaded.index.Get(0), 1);
-  EXPECT_EQ(loaded.index.Get(12), 2);
+  EXPECT_EQ(loaded.list.Memory(0).satellite, 1);
+  EXPECT_EQ(loaded.list.Memory(12).satellite, 2);
   EXPECT_EQ(loaded.Row(1), EmptyRow(1));
   EXPECT_EQ(platform::ToTextMode(loaded.Write()), raw);
 
-  // The same table typed in by hand (no trailing blanks, satellite cells as they come) is
-  // saved as the same bytes.
+  // The same list typed in by hand (no trailing blanks) is saved as the same bytes.
   Tables typed;
-  typed.names.SetName(1, "Orbit East");
-  typed.names.SetName(2, "Orbit West");
-  typed.Fill(0, {"  0", "11778", "Channel 1", "13V", "On", "1001", "anything"}, 1);
-  typed.Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
-  typed.Fill(12, {" 12", "12750", "Demo, one", "18V", "On", "65535", ""}, 2);
+  typed.list.SetName(1, "Orbit East");
+  typed.list.SetName(2, "Orbit West");
+  typed.Fill(0, Filled(11778, "Channel 1", false, true, 1001, 1));
+  typed.Fill(3, Filled(3900, "C Test", true, false, 7, 0));
+  typed.Fill(12, Filled(12750, "Demo, one", true, true, 65535, 2));
   EXPECT_EQ(platform::ToTextMode(typed.Write()), raw);
 }
 
-TEST(ChannelListFile, WritesEachMemoryFromItsCells) {
+TEST(ChannelListFile, WritesEachMemoryInUseAsItsLine) {
   struct Case {
-    const char *freq, *name, *lnb, *tone, *serviceId;  // the cells of memory 7
-    int satellite;
-    std::string line;  // empty: the memory is not written
+    const char* what;
+    editor::ChannelMemory memory;  // memory 7
+    std::string line;              // empty: the memory is not written
   } cases[] = {
       // clang-format off
-      {"950",   "ABCDE",         "18V", "On",  "28",     3, "07,0950,ABCDE     ,1,1,00028,3"},
-      {"12750", "N",             "13V", "Off", "1",      0, "07,12750,N         ,0,0,00001,0"},
-      {"",      "X",             "18V", "On",  "1",      0, ""},  // empty Freq
-      {"0",     "X",             "18V", "On",  "1",      0, ""},
-      {"abc",   "X",             "18V", "On",  "1",      0, ""},
-      {"  -x1", "X",             "18V", "On",  "1",      0, ""},  // no digit after the sign
-      {"12a",   "X",             "13V", "Off", "1",      0, "07,0012,X         ,0,0,00001,0"},
-      {"-5",    "X",             "13V", "Off", "1",      0, "07,-005,X         ,0,0,00001,0"},
-      {"3000",  "X",             "18v", "on",  "1",      0, "07,3000,X         ,0,0,00001,0"},
-      {"3000",  "X",             "",    "",    "1",      0, "07,3000,X         ,0,0,00001,0"},
-      {"3000",  "ABCDEFGHIJKLM", "13V", "Off", "1",      0, "07,3000,ABCDEFGHIJ,0,0,00001,0"},
-      {"3000",  "%d%s%n",        "13V", "Off", "1",      0, "07,3000,%d%s%n    ,0,0,00001,0"},
-      {"3000",  "",              "13V", "Off", "1",      0, "07,3000,          ,0,0,00001,0"},
-      {"3000",  "X",             "13V", "Off", "",       0, "07,3000,X         ,0,0,00000,0"},
-      {"3000",  "X",             "13V", "Off", "123456", 0, "07,3000,X         ,0,0,123456,0"},
+      {"four digits at least",  Filled(950, "ABCDE", true, true, 28, 3),     "07,0950,ABCDE     ,1,1,00028,3"},
+      {"five digits",           Filled(12750, "N", false, false, 1, 0),      "07,12750,N         ,0,0,00001,0"},
+      {"frequency 0",           Filled(0, "X", true, true, 1, 0),            ""},
+      {"empty",                 editor::EmptyMemory(4),                       ""},
+      {"a minus sign",          Filled(-5, "X", false, false, 1, 0),         "07,-005,X         ,0,0,00001,0"},
+      {"ten characters",        Filled(3000, "ABCDEFGHIJKLM", false, false, 1, 0),
+                                                                              "07,3000,ABCDEFGHIJ,0,0,00001,0"},
+      {"a % is a character",    Filled(3000, "%d%s%n", false, false, 1, 0),  "07,3000,%d%s%n    ,0,0,00001,0"},
+      {"no name",               Filled(3000, "", false, false, 1, 0),        "07,3000,          ,0,0,00001,0"},
+      {"service ID 0",          Filled(3000, "X", false, false, 0, 0),       "07,3000,X         ,0,0,00000,0"},
+      {"six digits",            Filled(3000, "X", false, false, 123456, 0),  "07,3000,X         ,0,0,123456,0"},
       // clang-format on
   };
   const std::string nameLine = NameLine(DefaultNames());
   for (const auto& c : cases) {
     Tables t;
-    // Whatever the "Memory" and Satellite cells show is not written.
-    t.Fill(7, {"  7  Empty", c.freq, c.name, c.lnb, c.tone, c.serviceId, "shown"}, c.satellite);
-    EXPECT_EQ(t.Write(), nameLine + (c.line.empty() ? "" : c.line + "\n"))
-        << c.freq << "|" << c.name << "|" << c.lnb << "|" << c.tone << "|" << c.serviceId;
+    t.Fill(7, c.memory);
+    EXPECT_EQ(t.Write(), nameLine + (c.line.empty() ? "" : c.line + "\n")) << c.what;
   }
 }
 
 TEST(ChannelListFile, AnEmptyTableIsTheNameLineAlone) {
   Tables t;
-  t.names.SetName(4, "Hot Bird");
+  t.list.SetName(4, "Hot Bird");
   const std::string text = t.Write();
   EXPECT_EQ(text.size(), 101u);
   EXPECT_EQ(text.substr(40, 10), "Hot Bird  ");
@@ -132,33 +121,33 @@ TEST(ChannelListFile, AnEmptyTableIsTheNameLineAlone) {
 
 TEST(ChannelListFile, RoundTripKeepsMemoriesIndexesAndNames) {
   Tables saved;
-  saved.names.SetName(0, "Astra");
-  saved.names.SetName(9, "A, b ,c  d");
-  saved.Fill(0, {"  0", "10714", "Das Erste", "13V", "On", "28106", ""}, 9);
-  saved.Fill(41, {" 41", "011494", ", , , , ,", "18V", "Off", "0017", ""}, 4);
-  saved.Fill(99, {" 99", "3000", "Tail  ", "18v", "On", "-3", ""}, 0);
-  saved.Fill(50, {" 50", "0", "gone", "18V", "On", "1", ""}, 5);  // frequency 0: not saved
+  saved.list.SetName(0, "Astra");
+  saved.list.SetName(9, "A, b ,c  d");
+  saved.Fill(0, Filled(10714, "Das Erste", false, true, 28106, 9));
+  saved.Fill(41, Filled(11494, ", , , , ,", true, false, 17, 4));
+  saved.Fill(99, Filled(3000, "Tail  ", false, true, -3, 0));
+  saved.Fill(50, Filled(0, "gone", true, true, 1, 5));  // frequency 0: not saved
   const std::string text = saved.Write();
 
   Tables loaded;
-  loaded.Fill(50, {" 50", "12000", "old", "18V", "On", "1", "old"}, 5);
+  loaded.Fill(50, Filled(12000, "old", true, true, 1, 5));
   loaded.Read(text);
-  EXPECT_EQ(loaded.names.Name(0), "Astra     ");  // names come back filled to 10
-  EXPECT_EQ(loaded.names.Name(9), "A, b ,c  d");
+  EXPECT_EQ(loaded.list.Name(0), "Astra     ");  // names come back filled to 10
+  EXPECT_EQ(loaded.list.Name(9), "A, b ,c  d");
   EXPECT_EQ(loaded.Row(0),
             (Cells{"  0", "10714", "Das Erste ", "13V", "On", "28106", "A, b ,c  d"}));
   EXPECT_EQ(loaded.Row(41),
             (Cells{" 41", "11494", ", , , , , ", "18V", "Off", "17", "Sat 4     "}));
   EXPECT_EQ(loaded.Row(99), (Cells{" 99", "3000", "Tail      ", "13V", "On", "-3", "Astra     "}));
   EXPECT_EQ(loaded.Row(50), EmptyRow(50));
-  EXPECT_EQ(loaded.index.Get(0), 9);
-  EXPECT_EQ(loaded.index.Get(41), 4);
-  EXPECT_EQ(loaded.index.Get(50), 0);
+  EXPECT_EQ(loaded.list.Memory(0).satellite, 9);
+  EXPECT_EQ(loaded.list.Memory(41).satellite, 4);
+  EXPECT_EQ(loaded.list.Memory(50).satellite, 0);
   EXPECT_EQ(loaded.Write(), text);  // and saving again changes nothing
 }
 
 TEST(ChannelListFile, ReadsWhatTheTextHolds) {
-  struct Filled {
+  struct Shown {
     int memory;
     Cells cells;
     int satellite;
@@ -167,7 +156,7 @@ TEST(ChannelListFile, ReadsWhatTheTextHolds) {
     const char* what;
     std::string text;  // as a text-mode read gives it
     std::vector<std::string> names;
-    std::vector<Filled> rows;  // every other memory must come out empty
+    std::vector<Shown> rows;  // every other memory must come out empty
   };
   const std::vector<std::string> padded = Padded(DefaultNames());
   std::vector<std::string> zeroNamed = padded;
@@ -233,12 +222,12 @@ TEST(ChannelListFile, ReadsWhatTheTextHolds) {
     SCOPED_TRACE(c.what);
     // Start from a table with data in it: loading replaces all of it.
     Tables t;
-    t.Fill(50, {" 50", "12000", "old", "18V", "On", "1", "old"}, 7);
-    t.Fill(4, {"  4", "11000", "older", "18V", "On", "1", "older"}, 8);
-    t.names.SetName(3, "Previous");
+    t.Fill(50, Filled(12000, "old", true, true, 1, 7));
+    t.Fill(4, Filled(11000, "older", true, true, 1, 8));
+    t.list.SetName(3, "Previous");
     t.Read(c.text);
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(t.names.Name(i), c.names[i]) << "name " << i;
+      EXPECT_EQ(t.list.Name(i), c.names[i]) << "name " << i;
     std::vector<Cells> expected(100);
     std::vector<int> satellites(100, 0);
     for (int m = 0; m < 100; ++m)
@@ -249,20 +238,18 @@ TEST(ChannelListFile, ReadsWhatTheTextHolds) {
     }
     for (int m = 0; m < 100; ++m) {
       EXPECT_EQ(t.Row(m), expected[m]) << "memory " << m;
-      EXPECT_EQ(t.index.Get(m), satellites[m]) << "memory " << m;
+      EXPECT_EQ(t.list.Memory(m).satellite, satellites[m]) << "memory " << m;
     }
-    for (int col = 0; col < 7; ++col)
-      EXPECT_EQ(t.table.Cells(col, 0), editor::kChannelTableHeaders[col]);
   }
 }
 
 // A name read from the meter may hold any byte. CR and Ctrl-Z do not survive a text-mode read,
 // and an LF would break the line in two: in the file each of them is a blank, so that the file
-// loads back whole. The table, and the commands sent to the meter, keep the name as it is.
+// loads back whole. The list, and the commands sent to the meter, keep the name as it is.
 TEST(ChannelListFile, BytesTheTextFormatCannotCarryAreSavedAsBlanks) {
   struct Case {
     const char* what;
-    std::string name, saved;  // as the table holds it, and as the file holds it
+    std::string name, saved;  // as the list holds it, and as the file holds it
   } cases[] = {
       {"CR", "AB\rCD", "AB CD     "},
       {"LF", "AB\nCD", "AB CD     "},
@@ -276,22 +263,22 @@ TEST(ChannelListFile, BytesTheTextFormatCannotCarryAreSavedAsBlanks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Tables t;
-    t.names.SetName(2, c.name);
-    t.Fill(5, {"  5", "3900", "Before", "13V", "Off", "1", ""}, 0);
-    t.Fill(6, {"  6", "11778", c.name, "18V", "On", "28", ""}, 2);
-    t.Fill(7, {"  7", "12000", "After", "13V", "On", "3", ""}, 9);
+    t.list.SetName(2, c.name);
+    t.Fill(5, Filled(3900, "Before", false, false, 1, 0));
+    t.Fill(6, Filled(11778, c.name, true, true, 28, 2));
+    t.Fill(7, Filled(12000, "After", false, true, 3, 9));
     const std::string text = t.Write();
 
     std::vector<std::string> names = DefaultNames();
     names[2] = c.saved;
     EXPECT_EQ(text, NameLine(names) + "05,3900,Before    ,0,0,00001,0\n06,11778," + c.saved +
                         ",1,1,00028,2\n07,12000,After     ,0,1,00003,9\n");
-    // The table and the meter's commands are not changed by saving.
-    EXPECT_EQ(t.names.Name(2), c.name);
-    EXPECT_EQ(t.table.Cells(ChannelTable::kColName, 7), c.name);
+    // The list and the meter's commands are not changed by saving.
+    EXPECT_EQ(t.list.Name(2), c.name);
+    EXPECT_EQ(t.list.Memory(6).name, c.name);
     const std::string asItIs = Padded({c.name})[0];
-    EXPECT_EQ(editor::WriteNameCommand(2, t.names.Name(2)), "WS02" + asItIs + "\r");
-    EXPECT_EQ(editor::WriteChannelCommand(editor::RecordFromTable(t.table, t.index, 6)),
+    EXPECT_EQ(editor::WriteNameCommand(2, t.list.Name(2)), "WS02" + asItIs + "\r");
+    EXPECT_EQ(editor::WriteChannelCommand(editor::RecordOf(t.list, 6)),
               "WC06,11778," + asItIs + ",1,1,00028,2\r");
 
     // Through the file's bytes and back: every memory, the one after it as well.
@@ -299,7 +286,7 @@ TEST(ChannelListFile, BytesTheTextFormatCannotCarryAreSavedAsBlanks) {
     loaded.Read(platform::FromTextMode(platform::ToTextMode(text)));
     const std::vector<std::string> padded = Padded(names);
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(loaded.names.Name(i), padded[i]) << i;
+      EXPECT_EQ(loaded.list.Name(i), padded[i]) << i;
     EXPECT_EQ(loaded.Row(5), (Cells{"  5", "3900", "Before    ", "13V", "Off", "1", padded[0]}));
     EXPECT_EQ(loaded.Row(6), (Cells{"  6", "11778", c.saved, "18V", "On", "28", c.saved}));
     EXPECT_EQ(loaded.Row(7), (Cells{"  7", "12000", "After     ", "13V", "On", "3", padded[9]}));

@@ -3,38 +3,53 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "editor/ChannelTable.h"
-#include "headless/TempDir.h"
+#include "editor/ChannelTableModel.h"
+#include "editor/LeadingNumber.h"
+#include "platform/GridView.h"
+#include "platform/Latin1.h"
 
 namespace editortest {
 
-EditorTest::EditorTest() {
-  mainWindow.SetDialogs(&memoryDialog, &namesDialog);
-}
+EditorTest::EditorTest()
+    : memoryDialog(*mainWindow.memoryDialog()), namesDialog(*mainWindow.namesDialog()) {}
 
 Cells EditorTest::Row(int memory) const {
   Cells cells;
   for (int col = 0; col < 7; ++col)
-    cells[col] = mainWindow.channelGrid->Cells(col, memory + 1);
+    cells[static_cast<size_t>(col)] =
+        platform::FromQString(mainWindow.Table().Text(col, memory + 1));
   return cells;
 }
 
 void EditorTest::Fill(int memory, const Cells& cells, int satellite) {
-  for (int col = 0; col < 7; ++col)
-    mainWindow.channelGrid->SetCells(col, memory + 1, cells[col]);
-  mainWindow.satelliteIndex.Set(memory, satellite);
+  if (cells[editor::kColFreq].empty()) {
+    Fill(memory, editor::EmptyMemory(satellite));
+    return;
+  }
+  Fill(memory, Filled(editor::LeadingNumber(cells[editor::kColFreq]), cells[editor::kColName],
+                      cells[editor::kColLnb] == "18V", cells[editor::kColTone] == "On",
+                      editor::LeadingNumber(cells[editor::kColServiceId]), satellite));
+}
+
+void EditorTest::Fill(int memory, const editor::ChannelMemory& value) {
+  editor::ChannelList list = mainWindow.List();
+  list.SetMemory(memory, value);
+  mainWindow.ReplaceList(list, mainWindow.ListFile());
+}
+
+void EditorTest::SetName(int i, const std::string& name) {
+  editor::ChannelList list = mainWindow.List();
+  list.SetName(i, name);
+  mainWindow.ReplaceList(list, mainWindow.ListFile());
 }
 
 void EditorTest::DoubleClickMemory(int memory) {
-  platform::StringGrid* grid = mainWindow.channelGrid;
-  grid->scrollToItem(grid->item(memory, 0));
-  const QRect cell = grid->visualItemRect(grid->item(memory, 0));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-Cells EditorTest::EmptyRow(int memory) {
-  return {editor::EmptyMemoryText(memory), "", "", "", "", "", ""};
+  platform::GridView* grid = mainWindow.Grid();
+  const QModelIndex cell = grid->model()->index(memory, 0);
+  grid->scrollTo(cell);
+  const QRect rect = grid->visualRect(cell);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 std::string EditorTest::Fixture(const std::string& name) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
+#include "ChannelLists.h"
 #include "editor/MainWindow.h"
 #include "editor/MemoryDialog.h"
 #include "editor/SatelliteNamesDialog.h"
@@ -12,27 +12,30 @@
 
 namespace editortest {
 
-using Cells = std::array<std::string, 7>;
-
-// The editor's three windows as the program creates them, with scripted dialogs.
+// The editor's main window with its two dialogs, as the program creates them, with scripted
+// dialogs; reached through the window's public surface only.
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest();
 
-  // The cells of memory n (grid row n + 1), columns 0 to 6.
+  // What the grid shows for memory n, columns 0 to 6.
   Cells Row(int memory) const;
-  // Sets the cells of memory n and its satellite index.
+  // Memory n holds what a row of these texts shows (no Freq text: an empty memory; the Memory
+  // and Satellite texts are not looked at) on satellite `satellite`, as a file would have put it
+  // there: the undo history starts again.
   void Fill(int memory, const Cells& cells, int satellite);
+  void Fill(int memory, const editor::ChannelMemory& value);
+  // Satellite i has this name, as a file would have named it.
+  void SetName(int i, const std::string& name);
   // Double-clicks the grid on memory n's row, as the user opens the memory dialog.
   void DoubleClickMemory(int memory);
 
-  static Cells EmptyRow(int memory);
   static std::string Fixture(const std::string& name);
 
   headless::ScriptedDialogs dialogs;
   editor::MainWindow mainWindow;
-  editor::MemoryDialog memoryDialog{mainWindow};
-  editor::SatelliteNamesDialog namesDialog{mainWindow};
+  editor::MemoryDialog& memoryDialog;
+  editor::SatelliteNamesDialog& namesDialog;
 };
 
 }  // namespace editortest

@@ -28,8 +28,8 @@ TEST_F(FileCommands, WorkedExampleLoadsIntoTheGridAndSavesBackByteForByte) {
   EXPECT_EQ(Row(0), (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
   EXPECT_EQ(Row(12), (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
   EXPECT_EQ(Row(1), EmptyRow(1));
-  EXPECT_EQ(mainWindow.satelliteNames.Name(2), "Orbit West");
-  EXPECT_EQ(mainWindow.satelliteIndex.Get(12), 2);
+  EXPECT_EQ(mainWindow.List().Name(2), "Orbit West");
+  EXPECT_EQ(mainWindow.List().Memory(12).satellite, 2);
 
   dialogs.QueueFile(dir.File("copy"));  // typed without extension
   mainWindow.onFileSave();
@@ -64,7 +64,7 @@ TEST_F(FileCommands, SavingReplacesAnExistingFileWithoutLeavingAnythingBehind) {
 TEST_F(FileCommands, CancelledOrUnreadableLoadsLeaveTheTableAlone) {
   TempDir dir;
   Fill(20, {" 20", "4000", "Keep", "13V", "Off", "1", "Sat 3"}, 3);
-  mainWindow.satelliteNames.SetName(3, "Kept");
+  SetName(3, "Kept");
   const Cells before = Row(20);
   std::filesystem::create_directory(dir.File("folder.clf"));
 
@@ -75,8 +75,8 @@ TEST_F(FileCommands, CancelledOrUnreadableLoadsLeaveTheTableAlone) {
     mainWindow.onFileLoad();
   EXPECT_EQ(dialogs.FileDialogs().size(), 3u);
   EXPECT_EQ(Row(20), before);
-  EXPECT_EQ(mainWindow.satelliteIndex.Get(20), 3);
-  EXPECT_EQ(mainWindow.satelliteNames.Name(3), "Kept");
+  EXPECT_EQ(mainWindow.List().Memory(20).satellite, 3);
+  EXPECT_EQ(mainWindow.List().Name(3), "Kept");
   EXPECT_TRUE(dialogs.Messages().empty());
 
   dialogs.QueueFile(std::nullopt);  // a cancelled save writes nothing
@@ -169,7 +169,7 @@ TEST_F(FileCommands, DevicesAndFifosAreNotLoaded) {
     dialogs.QueueFile(path);
     mainWindow.onFileLoad();
     EXPECT_EQ(Row(20), before) << path;
-    EXPECT_EQ(mainWindow.satelliteNames.Name(0), "Sat 0") << path;
+    EXPECT_EQ(mainWindow.List().Name(0), "Sat 0") << path;
   }
   EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -198,7 +198,7 @@ TEST_F(NamesFromTheMeter, ASavedListLoadsBackWhole) {
   dialogs.QueueFile(dir.File("meter.clf"));
   mainWindow.onFileSave();
   EXPECT_EQ(AllRows(), read);  // the grid keeps the names as they are
-  EXPECT_EQ(mainWindow.satelliteNames.Name(1), "Two\r\nLines");
+  EXPECT_EQ(mainWindow.List().Name(1), "Two\r\nLines");
   const std::string saved = TempDir::Read(dir.File("meter.clf"));
   EXPECT_EQ(saved.substr(10, 10), "Two  Lines");
   EXPECT_NE(saved.find("\r\n10,11034,Bad Name  ,0,1,01001,1\r\n11,12188,End Here  ,1,0,02203,0"

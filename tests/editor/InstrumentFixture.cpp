@@ -13,29 +13,35 @@ std::string ComVariable(int n) {
 }  // namespace
 
 InstrumentTest::InstrumentTest() {
-  for (int n = 1; n <= editor::SerialLink::kPortCount; ++n)
+  for (int n = 1; n <= editor::kSearchPortCount; ++n)
     SetPort(n, nullptr);
   platform::SetExitHandler([this](int status) { exits.push_back(status); });
+  link.onOverflow = editor::HandleOverflow;
   QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged,
-                   [this](const std::string& text) {
-                     statuses.push_back(text);
-                     const auto action = statusActions_.find(text);
-                     if (action == statusActions_.end()) return;
-                     const std::function<void()> run = action->second;
-                     statusActions_.erase(action);
-                     run();
-                   });
+                   [this](const std::string& text) { Status(text); });
 }
 
 InstrumentTest::~InstrumentTest() {
-  mainWindow.link.ClosePort();
-  mainWindow.link.receivePoll.stop();
+  link.ClosePort();
   for (auto& instrument : instruments_)
     instrument->Stop();
   platform::SetExitHandler({});
   // Each variable gets back the value it had before the test, the latest setting undone first.
   while (!ports_.empty())
     ports_.pop_back();
+}
+
+void InstrumentTest::Status(const std::string& text) {
+  statuses.push_back(text);
+  const auto action = statusActions_.find(text);
+  if (action == statusActions_.end()) return;
+  const std::function<void()> run = action->second;
+  statusActions_.erase(action);
+  run();
+}
+
+void InstrumentTest::RecordedView::SetStatusText(const std::string& text) {
+  test_.Status(text);
 }
 
 void InstrumentTest::SetPort(int com, const char* device) {
@@ -71,11 +77,11 @@ std::vector<Cells> InstrumentTest::AllRows() const {
   return rows;
 }
 
-std::vector<int> InstrumentTest::AllIndexes() const {
-  std::vector<int> indexes;
+std::vector<int> InstrumentTest::AllSatellites() const {
+  std::vector<int> satellites;
   for (int memory = 0; memory < 100; ++memory)
-    indexes.push_back(mainWindow.satelliteIndex.Get(memory));
-  return indexes;
+    satellites.push_back(mainWindow.List().Memory(memory).satellite);
+  return satellites;
 }
 
 }  // namespace editortest

@@ -1,5 +1,6 @@
-// Instrument Read and Instrument Write end to end: the real handlers against a virtual instrument
-// on a pseudo-terminal, checked by the bytes the instrument received and by what it keeps.
+// Instrument Read and Instrument Write end to end: the window's handlers, and the transfers
+// without a window, against a virtual instrument on a pseudo-terminal, checked by the bytes the
+// instrument received and by what it keeps.
 
 #include <QApplication>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "InstrumentFixture.h"
+#include "platform/GridView.h"
 #include "platform/Pump.h"
 
 namespace editortest {
@@ -18,6 +20,8 @@ using InstrumentRead = InstrumentTest;
 using InstrumentWrite = InstrumentTest;
 using sim::ChannelMemory;
 using sim::ChannelStore;
+using Command = editor::MainWindow::Command;
+constexpr int kPromptTimeoutMs = editor::InstrumentTransfer::kPromptTimeoutMs;
 
 std::string Numbered(const char* format, int n) {
   char text[64];
@@ -42,12 +46,14 @@ ChannelStore::Names FittedNames(std::vector<std::string> names) {
 }
 
 // A full read over a table loaded from a file: every reply of the instrument lands in the row
-// its own memory number names, and nothing else changes.
+// its own memory number names, and nothing else changes but the names: the Satellite column
+// shows each memory's satellite by the name the instrument gave it, also in the memories the read
+// left as they were.
 TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
   dialogs.QueueFile(Fixture("before-read.clf"));
   mainWindow.onFileLoad();
   std::vector<Cells> expected = AllRows();
-  std::vector<int> expectedIndexes = AllIndexes();
+  std::vector<int> expectedSatellites = AllSatellites();
   ASSERT_EQ(expected[5][2], "From file ");  // memory 5: data from the file, empty in the meter
 
   sim::VirtualInstrument::Options options;
@@ -69,11 +75,11 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
 
   bool menusDuring = true, dialogDuring = true, portDuring = false;
   OnStatus("Reading from instrument. Memory:50", [&] {
-    menusDuring = mainWindow.fileMenu->isEnabled() || mainWindow.editMenu->isEnabled();
-    mainWindow.channelGrid->SetRow(6);
+    menusDuring = mainWindow.FileMenu()->isEnabled() || mainWindow.EditMenu()->isEnabled();
+    mainWindow.Grid()->SetCurrentRow(5);
     mainWindow.onGridDoubleClick();
     dialogDuring = memoryDialog.isVisible();
-    portDuring = mainWindow.link.port.IsOpen();
+    portDuring = !Free(instrument.DevicePath());
   });
   mainWindow.onInstrumentRead();
 
@@ -83,7 +89,7 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
   EXPECT_EQ(Sent(instrument), commands);
 
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(mainWindow.satelliteNames.Name(i), names[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(mainWindow.List().Name(i), names[static_cast<size_t>(i)]) << i;
   const struct {
     size_t memory;
     Cells cells;
@@ -98,21 +104,22 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
   };
   for (const auto& c : changed) {
     expected[c.memory] = c.cells;
-    expectedIndexes[c.memory] = c.satellite;
+    expectedSatellites[c.memory] = c.satellite;
   }
+  for (size_t m : {5, 7, 21, 50})  // from the file, left alone
+    expected[m][6] = names[static_cast<size_t>(expectedSatellites[m])];
   const std::vector<Cells> rows = AllRows();
   for (int m = 0; m < 100; ++m)
     EXPECT_EQ(rows[static_cast<size_t>(m)], expected[static_cast<size_t>(m)]) << "memory " << m;
-  EXPECT_EQ(AllIndexes(), expectedIndexes);
+  EXPECT_EQ(AllSatellites(), expectedSatellites);
 
   EXPECT_EQ(statuses,
             TransferTexts("Reading from instrument", "Reading from instrument. Memory:%d", 0, 99));
   EXPECT_FALSE(menusDuring);
   EXPECT_FALSE(dialogDuring);
   EXPECT_TRUE(portDuring);
-  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
-  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
-  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
+  EXPECT_TRUE(mainWindow.EditMenu()->isEnabled());
   EXPECT_TRUE(Free(instrument.DevicePath()));
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_TRUE(exits.empty());
@@ -126,8 +133,8 @@ TEST_F(InstrumentRead, AReplyWithSixFieldsEndsTheReadAtOnce) {
   Fill(3, {"  3", "4100", "Editor 3", "18V", "Off", "3", "Sat 6"}, 6);
   std::vector<Cells> expected = AllRows();
   OnStatus("Reading from instrument", [this] {  // neither transfer starts meanwhile
-    mainWindow.instrumentReadAction->trigger();
-    mainWindow.instrumentWriteAction->trigger();
+    mainWindow.Action(Command::kInstrumentRead)->trigger();
+    mainWindow.Action(Command::kInstrumentWrite)->trigger();
   });
 
   mainWindow.onInstrumentRead();
@@ -135,15 +142,16 @@ TEST_F(InstrumentRead, AReplyWithSixFieldsEndsTheReadAtOnce) {
   EXPECT_EQ(Sent(instrument), "\rGS\rGC00\rGC01\rGC02\r");
   expected[0] = {"  0", "11034", "Nordic TV ", "13V", "Off", "1001", "Nordsat 5E"};
   expected[1] = {"  1", "11954", "Fjord HD  ", "18V", "On", "1102", "Nordsat 5E"};
+  expected[2][6] = ChannelStore::FitName("Sat 5");  // the meter's names, as it gave them
+  expected[3][6] = ChannelStore::FitName("Sat 6");
   EXPECT_EQ(AllRows(), expected);
-  EXPECT_EQ(mainWindow.satelliteIndex.Get(2), 5);
-  EXPECT_EQ(mainWindow.satelliteNames.Name(4), "Zephyr 42E");
+  EXPECT_EQ(mainWindow.List().Memory(2).satellite, 5);
+  EXPECT_EQ(mainWindow.List().Name(4), "Zephyr 42E");
   ASSERT_GE(statuses.size(), 2u);
   EXPECT_EQ(statuses[statuses.size() - 2], "Reading from instrument. Memory:1");
   EXPECT_EQ(mainWindow.StatusText(), "");
-  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
-  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
-  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
+  EXPECT_TRUE(mainWindow.EditMenu()->isEnabled());
   EXPECT_TRUE(Free(instrument.DevicePath()));
   EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -163,8 +171,8 @@ TEST_F(InstrumentRead, AnInstrumentThatFallsSilentEndsTheReadWithAMessage) {
   dialogs.onMessage = [&](const platform::MessageRequest&) {
     waitedMs = static_cast<long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count());
-    portOpen = mainWindow.link.port.IsOpen();
-    menusEnabled = mainWindow.fileMenu->isEnabled() && mainWindow.editMenu->isEnabled();
+    portOpen = !Free(instrument.DevicePath());
+    menusEnabled = mainWindow.FileMenu()->isEnabled() && mainWindow.EditMenu()->isEnabled();
     status = mainWindow.StatusText();
   };
 
@@ -174,12 +182,12 @@ TEST_F(InstrumentRead, AnInstrumentThatFallsSilentEndsTheReadWithAMessage) {
   ASSERT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
   EXPECT_EQ(dialogs.Messages()[0].title, "");
   EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::Ok);
-  EXPECT_GE(waitedMs, editor::SerialLink::kPromptTimeoutMs);
-  EXPECT_LT(waitedMs, editor::SerialLink::kPromptTimeoutMs + 1000);
+  EXPECT_GE(waitedMs, kPromptTimeoutMs);
+  EXPECT_LT(waitedMs, kPromptTimeoutMs + 1000);
   EXPECT_FALSE(portOpen);
   EXPECT_TRUE(menusEnabled);
   EXPECT_EQ(status, "");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(0), "Sat 0");
+  EXPECT_EQ(mainWindow.List().Name(0), "Sat 0");
 }
 
 // Closing the main window in the middle of a read ends the program at once with status 0:
@@ -188,7 +196,7 @@ TEST_F(InstrumentRead, ClosingTheWindowMeanwhileEndsTheProgram) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   EXPECT_EXIT(
       {
-        QTimer::singleShot(editor::SerialLink::kPromptTimeoutMs - 1000, [] { std::_Exit(3); });
+        QTimer::singleShot(kPromptTimeoutMs - 1000, [] { std::_Exit(3); });
         sim::Faults silence;
         silence.silence = true;
         OnStatus("Tarvisk found.", [&] {
@@ -196,10 +204,11 @@ TEST_F(InstrumentRead, ClosingTheWindowMeanwhileEndsTheProgram) {
           QTimer::singleShot(200, &mainWindow, [this] { mainWindow.close(); });
         });
         mainWindow.show();
-        QTimer::singleShot(0, &mainWindow, [this] { mainWindow.instrumentReadAction->trigger(); });
+        QTimer::singleShot(0, &mainWindow,
+                           [this] { mainWindow.Action(Command::kInstrumentRead)->trigger(); });
         const int status = QApplication::exec();
         std::fprintf(stderr, "port %s, %zu messages\n",
-                     mainWindow.link.port.IsOpen() ? "open" : "closed", dialogs.Messages().size());
+                     Free(instrument.DevicePath()) ? "closed" : "open", dialogs.Messages().size());
         std::exit(status);
       },
       ::testing::ExitedWithCode(0), "port closed, 0 messages");
@@ -221,15 +230,16 @@ TEST_F(InstrumentWrite, AnEmptyTableWritesTheNamesAndDeletesEveryMemory) {
   EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::Memories());
   EXPECT_EQ(statuses,
             TransferTexts("Writing to instrument ", "Writing to instrument. Memory:%d", 1, 100));
-  EXPECT_FALSE(mainWindow.link.port.IsOpen());
-  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
-  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
+  EXPECT_TRUE(Free(instrument.DevicePath()));
+  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
+  EXPECT_TRUE(mainWindow.EditMenu()->isEnabled());
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
-// Read, edit, write back: the names as 15-byte lines, a filled memory as its WC line, the empty
-// ones deleted, in order; cut short by an instrument that falls silent after memory 7.
-TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheTable) {
+// Without a window: read, edit, write back: the names as 15-byte lines, a filled memory as its
+// WC line, the empty ones deleted, in order; cut short by an instrument that falls silent after
+// memory 7. The view is busy throughout and told of each memory the read filled.
+TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheList) {
   sim::VirtualInstrument::Options options;
   options.faults.sixFieldsMemory = 1;  // the read takes the names and memory 0 only
   sim::VirtualInstrument& instrument = StartInstrument(1, options);
@@ -237,18 +247,24 @@ TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheTable) {
   instrument.Store().SetMemory(0, {11034, "Nordic TV", 2, 0, 1001, 0});
   const ChannelMemory eight{10000, ChannelStore::FitName("Eight"), 0, 0, 8, 0};
   instrument.Store().SetMemory(8, eight);
-  mainWindow.onInstrumentRead();
-  ASSERT_EQ(Row(0)[3], "18V");
+  bool busyDuring = false;
+  OnStatus("Reading from instrument", [&] { busyDuring = view.busy; });
+  EXPECT_FALSE(Transfer().Read());
+  EXPECT_TRUE(busyDuring);
+  EXPECT_FALSE(view.busy);
+  EXPECT_EQ(view.changed, (std::vector<int>{-1, 0}));
+  ASSERT_EQ(editortest::Row(list, 0)[3], "18V");
 
-  mainWindow.satelliteNames.SetName(5, "Mini");
-  Fill(7, {"  7", "950", "Seven", "18V", "On", "28", "Meridn 28E"}, 3);
+  list.SetName(5, "Mini");
+  list.SetMemory(7, Filled(950, "Seven", true, true, 28, 3));
   instrument.SetFaults(sim::Faults());
   const size_t readBytes = Sent(instrument).size();
-  mainWindow.link.promptTimeoutMs = 300;
   sim::Faults silence;
   silence.silence = true;
   OnStatus("Writing to instrument. Memory:8", [&] { instrument.SetFaults(silence); });
-  mainWindow.onInstrumentWrite();
+  editor::InstrumentTransfer write = Transfer();
+  write.SetPromptTimeoutMs(300);
+  EXPECT_FALSE(write.Write());
 
   const ChannelStore::Names names =
       FittedNames({"Nordsat 5E", "Polaris 9E", "Corvus 13E", "Meridn 28E", "TenLetters", "Mini",
@@ -270,8 +286,9 @@ TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheTable) {
   EXPECT_EQ(instrument.Store().Memory(7), (ChannelMemory{950, "Seven     ", 1, 1, 28, 3}));
   EXPECT_EQ(instrument.Store().Memory(8), eight);
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
-  EXPECT_FALSE(mainWindow.link.port.IsOpen());
-  EXPECT_EQ(mainWindow.StatusText(), "");
+  EXPECT_FALSE(link.IsOpen());
+  EXPECT_EQ(statuses.back(), "");
+  EXPECT_FALSE(view.busy);
 }
 
 }  // namespace

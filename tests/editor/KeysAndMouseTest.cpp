@@ -10,12 +10,14 @@
 #include <QTest>
 
 #include "EditorFixture.h"
+#include "InstrumentFixture.h"
+#include "platform/GridView.h"
 #include "platform/Pump.h"
 
 namespace editortest {
 namespace {
 
-using KeysAndMouse = EditorTest;
+using KeysAndMouse = InstrumentTest;
 
 // Waits until `window` is the active window, as after the window system handed it the focus.
 bool BecomesActive(QWidget* window) {
@@ -35,9 +37,9 @@ TEST_F(KeysAndMouse, EnterOnTheGridThenEnterAgainStoresTheMemoryAndCloses) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
     Fill(4, {"  4", "11778", "Four", "18V", "On", "5", "Sat 0"}, 0);
-    mainWindow.channelGrid->SetRow(5);
-    mainWindow.channelGrid->setFocus();
-    QTest::keyClick(mainWindow.channelGrid, key);
+    mainWindow.Grid()->SetCurrentRow(4);
+    mainWindow.Grid()->setFocus();
+    QTest::keyClick(mainWindow.Grid(), key);
     ASSERT_TRUE(memoryDialog.isVisible());
     ASSERT_TRUE(BecomesActive(&memoryDialog));
     EXPECT_EQ(QApplication::focusWidget(), memoryDialog.okButton);
@@ -56,7 +58,7 @@ TEST_F(KeysAndMouse, EnterOnTheFocusedOkStoresTheSatelliteNamesAndCloses) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
-    mainWindow.satelliteNamesAction->trigger();
+    mainWindow.Action(editor::MainWindow::Command::kSatelliteNames)->trigger();
     ASSERT_TRUE(namesDialog.isVisible());
     ASSERT_TRUE(BecomesActive(&namesDialog));
     EXPECT_EQ(QApplication::focusWidget(), namesDialog.okButton);
@@ -65,7 +67,7 @@ TEST_F(KeysAndMouse, EnterOnTheFocusedOkStoresTheSatelliteNamesAndCloses) {
 
     PressWhereTheFocusIs(key);
     EXPECT_FALSE(namesDialog.isVisible());
-    EXPECT_EQ(mainWindow.satelliteNames.Name(3), name);
+    EXPECT_EQ(mainWindow.List().Name(3), name);
     mainWindow.activateWindow();
     ASSERT_TRUE(BecomesActive(&mainWindow));
   }
@@ -76,7 +78,7 @@ TEST_F(KeysAndMouse, EnterOnTheFocusedOkStoresTheSatelliteNamesAndCloses) {
 TEST_F(KeysAndMouse, ADoubleClickAnywhereOnTheGridOpensTheMemoryDialogForTheCurrentRow) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-  platform::StringGrid* grid = mainWindow.channelGrid;
+  platform::GridView* grid = mainWindow.Grid();
   QHeaderView* memoryColumn = grid->verticalHeader();
   QHeaderView* headerRow = grid->horizontalHeader();
   QWidget* corner = grid->findChild<QAbstractButton*>();
@@ -86,24 +88,24 @@ TEST_F(KeysAndMouse, ADoubleClickAnywhereOnTheGridOpensTheMemoryDialogForTheCurr
     const char* where;
     QWidget* widget;
     QPoint point;
-    int currentRow;  // the grid's row before the double click
+    int currentRow;  // the grid's current memory before the double click
     const char* caption;
   } cases[] = {
       {"Memory cell of memory 2", memoryColumn->viewport(),
-       QPoint(10, memoryColumn->sectionViewportPosition(2) + 5), 9, "Memory 2"},
+       QPoint(10, memoryColumn->sectionViewportPosition(2) + 5), 8, "Memory 2"},
       {"Memory cell of memory 0", memoryColumn->viewport(),
-       QPoint(10, memoryColumn->sectionViewportPosition(0) + 5), 40, "Memory 0"},
+       QPoint(10, memoryColumn->sectionViewportPosition(0) + 5), 39, "Memory 0"},
       {"Freq header", headerRow->viewport(), QPoint(headerRow->sectionViewportPosition(0) + 20, 5),
-       12, "Memory 11"},
+       11, "Memory 11"},
       {"Satellite header", headerRow->viewport(),
-       QPoint(headerRow->sectionViewportPosition(5) + 20, 5), 1, "Memory 0"},
-      {"Memory header", corner, QPoint(10, 5), 31, "Memory 30"},
+       QPoint(headerRow->sectionViewportPosition(5) + 20, 5), 0, "Memory 0"},
+      {"Memory header", corner, QPoint(10, 5), 30, "Memory 30"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
     memoryDialog.onOk();
     ASSERT_FALSE(memoryDialog.isVisible());
-    grid->SetRow(c.currentRow);
+    grid->SetCurrentRow(c.currentRow);
     grid->scrollToTop();  // where the points were taken
     QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.point);
     QTest::mouseDClick(c.widget, Qt::LeftButton, {}, c.point);
@@ -111,13 +113,15 @@ TEST_F(KeysAndMouse, ADoubleClickAnywhereOnTheGridOpensTheMemoryDialogForTheCurr
     EXPECT_EQ(memoryDialog.windowTitle().toStdString(), c.caption);
   }
 
-  // During an instrument transfer none of them opens it.
+  // During an instrument transfer (a search that finds nothing) none of them opens it.
   memoryDialog.onOk();
-  mainWindow.fileMenu->setEnabled(false);
-  for (const auto& c : cases) {
-    QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.point);
-    QTest::mouseDClick(c.widget, Qt::LeftButton, {}, c.point);
-  }
+  OnStatus("Searching for Tarvisk on COM1...", [&] {
+    for (const auto& c : cases) {
+      QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.point);
+      QTest::mouseDClick(c.widget, Qt::LeftButton, {}, c.point);
+    }
+  });
+  mainWindow.onInstrumentRead();
   EXPECT_FALSE(memoryDialog.isVisible());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "InstrumentFixture.h"
+#include "editor/InstrumentSearch.h"
 #include "platform/Pump.h"
 #include "sim/Faults.h"
 #include "support/EventTicker.h"
@@ -29,21 +30,21 @@ TEST_F(HeldLine, ACommandWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
   } cases[] = {{"held past the limit", -1, false}, {"released within the limit", 300, true}};
   for (const auto& c : cases) {
     sim::VirtualInstrument& instrument = StartInstrument(1);
-    editor::SerialLink& link = mainWindow.link;
-    link.port.SetWriteStallLimitMs(kStallLimitMs);
-    link.FindInstrument();
-    ASSERT_TRUE(link.port.IsOpen()) << c.what;
+    link.Port().SetWriteStallLimitMs(kStallLimitMs);
+    std::vector<editor::UnusablePort> unusable;
+    editor::FindInstrument(link, view, unusable);
+    ASSERT_TRUE(link.IsOpen()) << c.what;
     instrument.HoldLine(true);
     if (c.releaseMs >= 0)
       QTimer::singleShot(c.releaseMs, &mainWindow, [&instrument] { instrument.HoldLine(false); });
     testsupport::EventTicker ticker;
-    const bool sent = link.SendText("GS\r");
+    const bool sent = link.SendText("GS\r") == platform::WriteResult::kWritten;
     const int ticks = ticker.ticks;
     EXPECT_EQ(sent, c.sent) << c.what;
     EXPECT_GE(ticks, 10) << c.what << ": events stopped while the write was held";
     EXPECT_TRUE(dialogs.Messages().empty()) << c.what;
     if (!sent) {
-      EXPECT_NE(link.port.LastError().find("held"), std::string::npos) << link.port.LastError();
+      EXPECT_NE(link.Port().LastError().find("held"), std::string::npos) << link.Port().LastError();
     }
     instrument.HoldLine(false);
     link.ClosePort();
@@ -53,13 +54,13 @@ TEST_F(HeldLine, ACommandWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
 
 TEST_F(HeldLine, AWindowThatClosesEndsAHeldCommandAtOnce) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
-  editor::SerialLink& link = mainWindow.link;
-  link.FindInstrument();
-  ASSERT_TRUE(link.port.IsOpen());
+  std::vector<editor::UnusablePort> unusable;
+  editor::FindInstrument(link, view, unusable);
+  ASSERT_TRUE(link.IsOpen());
   instrument.HoldLine(true);
-  QTimer::singleShot(100, &mainWindow, [&link] { link.Abandon(); });
+  QTimer::singleShot(100, &mainWindow, [this] { link.Abandon(); });
   // The default stall limit (30 s): the write ends because the link was abandoned.
-  EXPECT_FALSE(link.SendText("GS\r"));
+  EXPECT_EQ(link.SendText("GS\r"), platform::WriteResult::kFailed);
   EXPECT_TRUE(link.Abandoned());
   EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -67,7 +68,7 @@ TEST_F(HeldLine, AWindowThatClosesEndsAHeldCommandAtOnce) {
 // The line dies or stalls in the middle of a transfer, between two commands: the transfer ends at
 // the next command with the message of a silent instrument (the time limit for a reply is a
 // minute here, so only the failed command can end it within seconds), the port closed and the
-// menus back.
+// view no longer busy.
 TEST_F(FailingLine, ATransferEndsAtTheCommandTheLineDoesNotTake) {
   const struct {
     const char* what;
@@ -98,32 +99,27 @@ TEST_F(FailingLine, ATransferEndsAtTheCommandTheLineDoesNotTake) {
         instrument.SetFaults(dead);
         platform::PumpUntil([&] { return !instrument.Error().empty(); }, 2000);
       });
-    mainWindow.link.promptTimeoutMs = 60000;
-    mainWindow.link.port.SetWriteStallLimitMs(kStallLimitMs);
-    // What the case before read counts as kept: no question about unsaved changes comes first.
-    mainWindow.undoStack.setClean();
+    link.Port().SetWriteStallLimitMs(kStallLimitMs);
     const size_t before = dialogs.Messages().size();
-    bool portOpen = true, menusEnabled = false;
+    bool portOpen = true, busy = true;
     dialogs.onMessage = [&](const platform::MessageRequest&) {
-      portOpen = mainWindow.link.port.IsOpen();
-      menusEnabled = mainWindow.fileMenu->isEnabled();
+      portOpen = link.IsOpen();
+      busy = view.busy;
     };
+    editor::InstrumentTransfer transfer = Transfer();
+    transfer.SetPromptTimeoutMs(60000);
     const auto start = Clock::now();
-    if (c.write)
-      mainWindow.onInstrumentWrite();
-    else
-      mainWindow.onInstrumentRead();
+    EXPECT_FALSE(c.write ? transfer.Write() : transfer.Read()) << c.what;
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << c.what;
     ASSERT_EQ(dialogs.Messages().size(), before + 1) << c.what;
     EXPECT_EQ(dialogs.Messages().back().text, "ERROR, No answer from Tarvisk.") << c.what;
     EXPECT_FALSE(portOpen) << c.what;
-    EXPECT_TRUE(menusEnabled) << c.what;
-    EXPECT_EQ(mainWindow.StatusText(), "") << c.what;
+    EXPECT_FALSE(busy) << c.what;
+    EXPECT_EQ(statuses.back(), "") << c.what;
     EXPECT_EQ(Sent(instrument).size(), taken) << c.what;
     instrument.Stop();
     dialogs.onMessage = nullptr;
   }
-  mainWindow.link.promptTimeoutMs = editor::SerialLink::kPromptTimeoutMs;
 }
 
 }  // namespace

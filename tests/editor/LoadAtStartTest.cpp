@@ -36,7 +36,7 @@ TEST_F(LoadAtStart, AFileNamedOnTheCommandLineFillsTheTableAsFileLoadDoes) {
   EXPECT_EQ(atStart[0], (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
   EXPECT_EQ(atStart[3], (Cells{"  3", "3900", "C Test    ", "18V", "Off", "7", "Sat 0     "}));
   EXPECT_EQ(atStart[12], (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
-  EXPECT_EQ(mainWindow.satelliteNames.Name(1), "Orbit East");
+  EXPECT_EQ(mainWindow.List().Name(1), "Orbit East");
 
   // File Load of the same file over a changed table gives the same table.
   Fill(3, {"  3", "4000", "Changed", "13V", "Off", "1", "Sat 4"}, 4);

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "EditorFixture.h"
-#include "editor/ChannelTable.h"
+#include "InstrumentFixture.h"
+#include "editor/ChannelTableModel.h"
 #include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
+#include "platform/GridView.h"
 #include "platform/Pump.h"
 
 namespace editortest {
@@ -31,33 +33,40 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
   const char* headers[] = {"Memory", "Freq",       "Channel name", "13/18V",
                            "22KHz",  "Service ID", "Satellite"};
-  for (int col = 0; col < 7; ++col)
-    EXPECT_EQ(mainWindow.channelGrid->Cells(col, 0), headers[col]);
+  const platform::GridView* grid = mainWindow.Grid();
+  EXPECT_EQ(grid->CornerText(), headers[0]);
+  for (int col = 0; col < 7; ++col) {
+    EXPECT_EQ(mainWindow.Table().Text(col, 0), headers[col]);
+    if (col > 0) {
+      EXPECT_EQ(grid->model()->headerData(col - 1, Qt::Horizontal), headers[col]);
+    }
+  }
   EXPECT_EQ(Row(0), (Cells{"  0  Empty", "", "", "", "", "", ""}));
+  EXPECT_EQ(grid->model()->headerData(0, Qt::Vertical), "  0  Empty");  // the fixed column
   for (int m = 0; m < 100; ++m) {
     EXPECT_EQ(Row(m), EmptyRow(m));
-    EXPECT_EQ(mainWindow.satelliteIndex.Get(m), 0);
+    EXPECT_EQ(mainWindow.List().Memory(m).satellite, 0);
   }
   EXPECT_EQ(Row(99)[0], " 99  Empty");
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(mainWindow.satelliteNames.Name(i), "Sat " + std::to_string(i));
-  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+    EXPECT_EQ(mainWindow.List().Name(i), "Sat " + std::to_string(i));
   EXPECT_EQ(mainWindow.StatusText(), "");
-  EXPECT_TRUE(mainWindow.link.receivePoll.isActive());
-  EXPECT_EQ(mainWindow.link.receivePoll.interval(), 100);
-  EXPECT_FALSE(mainWindow.link.waitTimer.isActive());
+  EXPECT_FALSE(mainWindow.Busy());
+  EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(grid->CurrentRow(), 0);
 
   const int widths[] = {82, 68, 129, 56, 56, 79, 102};
-  EXPECT_EQ(mainWindow.channelGrid->verticalHeader()->width(), widths[0]);
+  EXPECT_EQ(grid->verticalHeader()->width(), widths[0]);
   for (int col = 1; col < 7; ++col)
-    EXPECT_EQ(mainWindow.channelGrid->columnWidth(col - 1), widths[col]) << col;
+    EXPECT_EQ(grid->columnWidth(col - 1), widths[col]) << col;
 
-  EXPECT_EQ(mainWindow.fileMenu->title(), "&File");
-  EXPECT_EQ(Captions(mainWindow.fileMenu),
+  EXPECT_EQ(mainWindow.FileMenu()->title(), "&File");
+  EXPECT_EQ(Captions(mainWindow.FileMenu()),
             (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
                                       "File &Save", "&Exit"}));
-  EXPECT_EQ(mainWindow.editMenu->title(), "&Edit");
-  EXPECT_EQ(Captions(mainWindow.editMenu),
+  EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
+  EXPECT_EQ(Captions(mainWindow.EditMenu()),
             (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn",
                                       "&Clear Memory", "S&ort...", "", "&Satellite Names"}));
   EXPECT_EQ(memoryDialog.windowTitle(), "Memory 0");
@@ -82,13 +91,13 @@ TEST_F(MainWindow, KeepsItsSizeWithinTheLimitsAndTheGridFillsIt) {
     mainWindow.resize(c.asked);
     platform::PumpUntil([&] { return mainWindow.size() == c.kept; }, 2000);
     EXPECT_EQ(mainWindow.size(), c.kept) << c.asked.width() << "x" << c.asked.height();
-    platform::PumpUntil([&] { return mainWindow.channelGrid->width() == c.kept.width(); }, 2000);
-    const QRect grid = mainWindow.channelGrid->geometry();
+    platform::PumpUntil([&] { return mainWindow.Grid()->width() == c.kept.width(); }, 2000);
+    const QRect grid = mainWindow.Grid()->geometry();
     EXPECT_EQ(grid.left(), 0);
     EXPECT_EQ(grid.width(), mainWindow.width());
     EXPECT_EQ(grid.top(), mainWindow.menuBar()->geometry().bottom() + 1);
-    EXPECT_EQ(grid.bottom() + 1, mainWindow.statusLine->geometry().top());
-    EXPECT_EQ(mainWindow.statusLine->geometry().bottom() + 1, mainWindow.height());
+    EXPECT_EQ(grid.bottom() + 1, mainWindow.StatusLine()->geometry().top());
+    EXPECT_EQ(mainWindow.StatusLine()->geometry().bottom() + 1, mainWindow.height());
   }
 }
 
@@ -98,30 +107,30 @@ TEST_F(MainWindow, TheStatusLineHoldsTheLastText) {
   EXPECT_EQ(mainWindow.StatusText(), "Tarvisk found.");
 }
 
-TEST_F(MainWindow, TheWaitTimerStopsAfterOneTick) {
-  mainWindow.link.waitTimer.setInterval(20);
-  mainWindow.link.waitTimer.start();
-  EXPECT_TRUE(platform::PumpUntil([&] { return !mainWindow.link.waitTimer.isActive(); }, 2000));
-}
-
 TEST_F(MainWindow, ExitEndsTheProcessWithStatusZero) {
   EXPECT_EXIT(mainWindow.onExit(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(MainWindow, ExitClosesAnOpenPortFirst) {
-  headless::TempDir dir;
-  headless::TempDir::Write(dir.File("line"), "");
-  ASSERT_TRUE(mainWindow.link.port.Open(dir.File("line"))) << mainWindow.link.port.LastError();
-  std::vector<int> statuses;
-  bool portOpenAtExit = true;
-  platform::SetExitHandler([&](int status) {
-    statuses.push_back(status);
-    portOpenAtExit = mainWindow.link.port.IsOpen();
+using ExitDuringATransfer = InstrumentTest;
+
+// Exit in the middle of a read (from the search's status text, as a click on the menu would come
+// in between): the port is closed first, then the program ends with status 0.
+TEST_F(ExitDuringATransfer, ClosesThePortFirst) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  bool heldAtExit = false;
+  bool freeAtExit = false;
+  OnStatus("Tarvisk found.", [&] {
+    heldAtExit = !Free(instrument.DevicePath());
+    platform::SetExitHandler([&](int status) {
+      exits.push_back(status);
+      freeAtExit = Free(instrument.DevicePath());
+    });
+    mainWindow.onExit();
   });
-  mainWindow.onExit();
-  platform::SetExitHandler({});
-  EXPECT_EQ(statuses, std::vector<int>{0});
-  EXPECT_FALSE(portOpenAtExit);
+  mainWindow.onInstrumentRead();
+  EXPECT_TRUE(heldAtExit);
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_TRUE(freeAtExit);
 }
 
 TEST_F(MainWindow, ClosingTheWindowEndsTheProgramNormally) {
@@ -129,45 +138,54 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheProgramNormally) {
       {
         QTimer::singleShot(5000, [] { std::_Exit(3); });  // a loop that never ends fails
         mainWindow.show();
-        namesDialog.Open();  // an open dialog does not keep the program alive
+        mainWindow.onSatelliteNames();  // an open dialog does not keep the program alive
         QTimer::singleShot(50, &mainWindow, [this] { mainWindow.close(); });
         std::exit(QApplication::exec());
       },
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(MainWindow, EnterAndDoubleClickOpenTheMemoryDialogUnlessFileIsDisabled) {
+using OpeningTheMemoryDialog = InstrumentTest;
+
+TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenItUnlessATransferRuns) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
   Fill(4, {"  4", "11778", "Four", "18V", "On", "5", "Sat 0"}, 0);
+  platform::GridView* grid = mainWindow.Grid();
 
-  mainWindow.channelGrid->SetRow(5);
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_A);
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Backspace);
+  grid->SetCurrentRow(4);
+  QTest::keyClick(grid, Qt::Key_A);
+  QTest::keyClick(grid, Qt::Key_Backspace);
   EXPECT_FALSE(memoryDialog.isVisible());
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Return);
+  QTest::keyClick(grid, Qt::Key_Return);
   ASSERT_TRUE(memoryDialog.isVisible());
   EXPECT_EQ(memoryDialog.windowTitle(), "Memory 4");
   EXPECT_EQ(memoryDialog.frequencyEdit->text(), "11778");
   memoryDialog.onOk();
   ASSERT_FALSE(memoryDialog.isVisible());
 
-  // During an instrument transfer the File menu is off and the dialog stays shut.
-  mainWindow.fileMenu->setEnabled(false);
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Return);
-  DoubleClickMemory(7);
+  // During an instrument transfer (here a search that finds nothing) the File and Edit menus are
+  // off and the dialog stays shut.
+  bool menusDuring = true;
+  OnStatus("Searching for Tarvisk on COM2...", [&] {
+    menusDuring = mainWindow.FileMenu()->isEnabled() || mainWindow.EditMenu()->isEnabled();
+    QTest::keyClick(grid, Qt::Key_Return);
+    DoubleClickMemory(7);
+  });
+  mainWindow.onInstrumentRead();
+  EXPECT_FALSE(menusDuring);
   EXPECT_FALSE(memoryDialog.isVisible());
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Tarvisk not found."});
 
-  mainWindow.fileMenu->setEnabled(true);
   DoubleClickMemory(7);
   ASSERT_TRUE(memoryDialog.isVisible());
   EXPECT_EQ(memoryDialog.windowTitle(), "Memory 7");
-  EXPECT_EQ(memoryDialog.OpenedRow(), 8);
+  EXPECT_EQ(memoryDialog.OpenedMemory(), 7);
 }
 
 TEST_F(MainWindow, SatelliteNamesOpensTheNamesDialog) {
-  mainWindow.satelliteNames.SetName(6, "Hispasat");
-  mainWindow.satelliteNamesAction->trigger();
+  SetName(6, "Hispasat");
+  mainWindow.Action(editor::MainWindow::Command::kSatelliteNames)->trigger();
   ASSERT_TRUE(namesDialog.isVisible());
   EXPECT_EQ(namesDialog.nameEdits[6]->text(), "Hispasat");
 }

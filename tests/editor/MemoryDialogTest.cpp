@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "EditorFixture.h"
+#include "platform/GridView.h"
 #include "platform/Pump.h"
 
 namespace editortest {
@@ -16,7 +17,7 @@ using MemoryDialog = EditorTest;
 
 // Opens the dialog on memory n as a double click would.
 void OpenMemory(editor::MainWindow& mainWindow, int memory) {
-  mainWindow.channelGrid->SetRow(memory + 1);
+  mainWindow.Grid()->SetCurrentRow(memory);
   mainWindow.onGridDoubleClick();
 }
 
@@ -50,27 +51,22 @@ Shown ShownBy(const editor::MemoryDialog& memoryDialog) {
 }
 
 TEST_F(MemoryDialog, OpeningLoadsTheRowIntoTheControls) {
-  mainWindow.satelliteNames.SetName(4, "Hot Bird");
+  SetName(4, "Hot Bird");
   struct Case {
     int memory;
-    Cells cells;
+    editor::ChannelMemory value;
     Shown shown;
   } cases[] = {
       {9,
-       {"  9", "11470", "Rai 1     ", "18V", "On", "3401", "Hot Bird"},
+       Filled(11470, "Rai 1     ", true, true, 3401, 4),
        {"Memory 9", "11470", "Rai 1     ", "3401", true, true, 4}},
       // An empty memory, whatever the dialog showed before.
-      {10, EmptyRow(10), {"Memory 10", "", "", "", false, false, 0}},
-      // Lower-case texts are not the flags; a Satellite cell naming no satellite gives 0.
-      {0,
-       {"  0", "3000", "", "18v", "on", "", "hot bird"},
-       {"Memory 0", "3000", "", "", false, false, 0}},
-      {99,
-       {" 99", "3000", "", "18V", "Off", "", "Sat 9"},
-       {"Memory 99", "3000", "", "", true, false, 9}},
+      {10, editor::EmptyMemory(6), {"Memory 10", "", "", "", false, false, 0}},
+      {0, Filled(3000, "", false, false, 0, 0), {"Memory 0", "3000", "", "0", false, false, 0}},
+      {99, Filled(3000, "", true, false, -5, 9), {"Memory 99", "3000", "", "-5", true, false, 9}},
   };
   for (const auto& c : cases) {
-    Fill(c.memory, c.cells, 0);
+    Fill(c.memory, c.value);
     OpenMemory(mainWindow, c.memory);
     ASSERT_TRUE(memoryDialog.isVisible());
     EXPECT_EQ(ShownBy(memoryDialog), c.shown);
@@ -139,27 +135,27 @@ TEST_F(MemoryDialog, StoringTurnsTheFieldsIntoCells) {
     QTest::mouseClick(memoryDialog.okButton, Qt::LeftButton);
     EXPECT_FALSE(memoryDialog.isVisible());
     EXPECT_EQ(Row(7), c.cells);
-    EXPECT_EQ(mainWindow.satelliteIndex.Get(7), c.index);
+    EXPECT_EQ(mainWindow.List().Memory(7).satellite, c.index);
     EXPECT_EQ(Row(6), EmptyRow(6));
     EXPECT_EQ(Row(8), EmptyRow(8));
   }
 }
 
 TEST_F(MemoryDialog, EqualSatelliteNamesPickTheFirst) {
-  mainWindow.satelliteNames.SetName(2, "Astra");
-  mainWindow.satelliteNames.SetName(5, "Astra");
+  SetName(2, "Astra");
+  SetName(5, "Astra");
   Fill(1, {"  1", "11000", "Five", "13V", "Off", "1", "Astra"}, 5);
   OpenMemory(mainWindow, 1);
   EXPECT_EQ(memoryDialog.satelliteCombo->currentIndex(), 2);
   memoryDialog.onOk();
-  EXPECT_EQ(mainWindow.satelliteIndex.Get(1), 2);
+  EXPECT_EQ(mainWindow.List().Memory(1).satellite, 2);
   EXPECT_EQ(Row(1)[6], "Astra");
 }
 
 TEST_F(MemoryDialog, StoresIntoTheRowItWasOpenedFor) {
   OpenMemory(mainWindow, 4);
   memoryDialog.frequencyEdit->setText("4000");
-  mainWindow.channelGrid->SetRow(10);  // a click on another row that arrives first
+  mainWindow.Grid()->SetCurrentRow(9);  // a click on another row that arrives first
   memoryDialog.onOk();
   EXPECT_EQ(Row(4)[1], "4000");
   EXPECT_EQ(Row(9), EmptyRow(9));
@@ -169,7 +165,7 @@ TEST_F(MemoryDialog, StoresIntoTheRowItWasOpenedFor) {
   memoryDialog.frequencyEdit->setText("5000");
   OpenMemory(mainWindow, 20);
   EXPECT_EQ(Row(4)[1], "5000");
-  EXPECT_EQ(memoryDialog.OpenedRow(), 21);
+  EXPECT_EQ(memoryDialog.OpenedMemory(), 20);
   EXPECT_EQ(memoryDialog.frequencyEdit->text(), "");
 
   // Once hidden, a late loss of activation stores nothing: the row may have changed since.
@@ -203,7 +199,7 @@ TEST_F(MemoryDialog, LeavingForAnotherEditorWindowStoresButAnotherProgramDoesNot
   ASSERT_TRUE(
       platform::PumpUntil([&] { return QApplication::activeWindow() == &memoryDialog; }, 2000));
   memoryDialog.frequencyEdit->setText("4444");
-  namesDialog.Open();
+  mainWindow.onSatelliteNames();
   EXPECT_TRUE(platform::PumpUntil([&] { return !memoryDialog.isVisible(); }, 2000));
   EXPECT_EQ(Row(31)[1], "4444");
 }

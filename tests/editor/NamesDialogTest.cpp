@@ -13,14 +13,15 @@ namespace {
 
 using NamesDialog = EditorTest;
 
-TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndRefreshesMemoriesInUse) {
-  mainWindow.satelliteNames.SetName(0, "Astra     ");  // trailing blanks, as from a file
-  Fill(1, {"  1", "11000", "A", "13V", "Off", "1", "something else"}, 0);
-  Fill(2, {"  2", "12a", "B", "13V", "Off", "1", "Sat 4"}, 4);
-  Fill(3, {"  3", "0", "C", "13V", "Off", "1", "kept 0"}, 4);      // frequency 0
-  Fill(4, {"  4", "abc", "D", "13V", "Off", "1", "kept abc"}, 4);  // no number
-  Fill(5, {"  5  Empty", "", "", "", "", "", "kept empty"}, 4);
-  Fill(6, {"  6", "-3", "F", "13V", "Off", "1", "Sat 9"}, 9);
+// The Satellite column shows each filled memory's satellite by its current name: a memory whose
+// frequency is 0 (as a file can leave it) shows its satellite's new name as well.
+TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndEveryFilledMemoryShowsThem) {
+  SetName(0, "Astra     ");  // trailing blanks, as from a file
+  Fill(1, {"  1", "11000", "A", "13V", "Off", "1", ""}, 0);
+  Fill(2, {"  2", "12", "B", "13V", "Off", "1", ""}, 4);
+  Fill(3, {"  3", "0", "C", "13V", "Off", "1", ""}, 4);  // frequency 0
+  Fill(5, editor::EmptyMemory(4));
+  Fill(6, {"  6", "-3", "F", "13V", "Off", "1", ""}, 9);
 
   mainWindow.onSatelliteNames();
   ASSERT_TRUE(namesDialog.isVisible());
@@ -31,32 +32,31 @@ TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndRefreshesMemoriesInUse) {
   QTest::mouseClick(namesDialog.okButton, Qt::LeftButton);
   EXPECT_FALSE(namesDialog.isVisible());
 
-  EXPECT_EQ(mainWindow.satelliteNames.Name(0), "Astra     ");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(1), "  Hot  ");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(4), "Hisp");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(9), "");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(5), "Sat 5");
+  EXPECT_EQ(mainWindow.List().Name(0), "Astra     ");
+  EXPECT_EQ(mainWindow.List().Name(1), "  Hot  ");
+  EXPECT_EQ(mainWindow.List().Name(4), "Hisp");
+  EXPECT_EQ(mainWindow.List().Name(9), "");
+  EXPECT_EQ(mainWindow.List().Name(5), "Sat 5");
   EXPECT_EQ(Row(1)[6], "Astra     ");
   EXPECT_EQ(Row(2)[6], "Hisp");
-  EXPECT_EQ(Row(3)[6], "kept 0");
-  EXPECT_EQ(Row(4)[6], "kept abc");
-  EXPECT_EQ(Row(5)[6], "kept empty");
+  EXPECT_EQ(Row(3)[6], "Hisp");
+  EXPECT_EQ(Row(5), EmptyRow(5));
   EXPECT_EQ(Row(6)[6], "");
   EXPECT_EQ(Row(7), EmptyRow(7));
 }
 
 TEST_F(NamesDialog, TypingStopsAtTenCharacters) {
-  namesDialog.Open();
+  mainWindow.onSatelliteNames();
   namesDialog.nameEdits[2]->clear();
   QTest::keyClicks(namesDialog.nameEdits[2], "Eutelsat 16A");
   namesDialog.onOk();
-  EXPECT_EQ(mainWindow.satelliteNames.Name(2), "Eutelsat 1");
+  EXPECT_EQ(mainWindow.List().Name(2), "Eutelsat 1");
 }
 
 TEST_F(NamesDialog, LeavingStoresNothingAndReopeningDiscardsWhatWasTyped) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-  namesDialog.Open();
+  mainWindow.onSatelliteNames();
   ASSERT_TRUE(
       platform::PumpUntil([&] { return QApplication::activeWindow() == &namesDialog; }, 2000));
   namesDialog.nameEdits[3]->setText("Typed");
@@ -65,14 +65,14 @@ TEST_F(NamesDialog, LeavingStoresNothingAndReopeningDiscardsWhatWasTyped) {
       platform::PumpUntil([&] { return QApplication::activeWindow() == &mainWindow; }, 2000));
   EXPECT_TRUE(namesDialog.isVisible());
   EXPECT_EQ(namesDialog.nameEdits[3]->text(), "Typed");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(3), "Sat 3");
+  EXPECT_EQ(mainWindow.List().Name(3), "Sat 3");
 
   mainWindow.onSatelliteNames();
   EXPECT_EQ(namesDialog.nameEdits[3]->text(), "Sat 3");
 }
 
 TEST_F(NamesDialog, StaysOnTheScreenNearItsDesignedPlace) {
-  namesDialog.Open();
+  mainWindow.onSatelliteNames();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect f = namesDialog.frameGeometry();
   EXPECT_EQ(f.size(), QSize(161, 339));

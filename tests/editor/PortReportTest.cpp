@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "InstrumentFixture.h"
+#include "editor/InstrumentSearch.h"
 #include "headless/TempDir.h"
 #include "support/HoldingProcess.h"
 #include "support/TestPty.h"
@@ -70,27 +71,26 @@ TEST_F(PortReport, TheDeviceBesideTheStatusTextsFollowsTheSearch) {
   headless::TempDir dir;
   SetPort(2, dir.File("missing"));
   testsupport::ScopedPortList machine({UsbAdapter("/dev/ttyUSB-none-such")});
-  std::vector<std::string> devices;
-  QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged,
-                   [&](const std::string&) { devices.push_back(mainWindow.DeviceText()); });
 
-  mainWindow.link.FindInstrument();
+  std::vector<editor::UnusablePort> unusable;
+  EXPECT_FALSE(editor::FindInstrument(link, view, unusable));
 
   EXPECT_EQ(statuses, [] {
     std::vector<std::string> texts = SearchTexts();
     texts.push_back("Tarvisk not found...");
     return texts;
   }());
-  EXPECT_EQ(devices, (std::vector<std::string>{
-                         "COM1: /dev/ttyUSB-none-such (USB-Serial Controller)",
-                         "COM2: " + dir.File("missing") + " (TARVISK_COM2)", "COM3: no device",
-                         "COM4: no device", "COM5: no device", "COM6: no device", "COM7: no device",
-                         "COM8: no device", ""}));
+  EXPECT_EQ(view.devices, (std::vector<std::string>{
+                              "COM1: /dev/ttyUSB-none-such (USB-Serial Controller)",
+                              "COM2: " + dir.File("missing") + " (TARVISK_COM2)", "COM3: no device",
+                              "COM4: no device", "COM5: no device", "COM6: no device",
+                              "COM7: no device", "COM8: no device", ""}));
 }
 
 // A missing device, another program holding one (by having it open, by its lock), and a device
 // without line settings: after the search as it always was, one message names them all. The
-// test's pseudo-terminals stand in for serial devices (HolderCheck::kEveryDevice).
+// test's pseudo-terminals stand in for serial devices (HolderCheck::kEveryDevice), on a link of
+// the test's own.
 TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
   headless::TempDir dir;
   headless::TempDir::Write(dir.File("plain-file"), "");
@@ -104,7 +104,7 @@ TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
   SetPort(2, heldOpen.path);
   SetPort(3, dir.File("plain-file"));
   SetPort(5, locked.path);
-  mainWindow.link.port.SetHolderCheck(platform::SerialPort::HolderCheck::kEveryDevice);
+  link.Port().SetHolderCheck(platform::SerialPort::HolderCheck::kEveryDevice);
   const std::string expected =
       "ERROR, Tarvisk not found.\r\n\r\nThese ports could not be used:\r\n"
       "COM1 " +
@@ -121,21 +121,21 @@ TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
 
   struct Case {
     const char* transfer;
-    void (editor::MainWindow::*handler)();
+    bool (editor::InstrumentTransfer::*run)();
     const char* status;
   } cases[] = {
-      {"read", &editor::MainWindow::onInstrumentRead, "Reading from instrument"},
-      {"write", &editor::MainWindow::onInstrumentWrite, "Writing to instrument "},
+      {"read", &editor::InstrumentTransfer::Read, "Reading from instrument"},
+      {"write", &editor::InstrumentTransfer::Write, "Writing to instrument "},
   };
   for (const Case& c : cases) {
     statuses.clear();
     bool endedBeforeTheBox = false;
     dialogs.onMessage = [&](const platform::MessageRequest&) {
-      endedBeforeTheBox = mainWindow.fileMenu->isEnabled() && mainWindow.editMenu->isEnabled() &&
-                          mainWindow.StatusText().empty() && !mainWindow.link.port.IsOpen();
+      endedBeforeTheBox = !view.busy && statuses.back().empty() && !link.IsOpen();
     };
     const size_t before = dialogs.Messages().size();
-    (mainWindow.*c.handler)();
+    editor::InstrumentTransfer transfer = Transfer();
+    EXPECT_FALSE((transfer.*c.run)()) << c.transfer;
     std::vector<std::string> texts = SearchTexts();
     texts.insert(texts.end(), {"Tarvisk not found...", c.status, ""});
     EXPECT_EQ(statuses, texts) << c.transfer;
@@ -147,8 +147,8 @@ TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
   dialogs.onMessage = nullptr;
   // Once the other program has let go, the port can be used.
   holder.Stop();
-  EXPECT_TRUE(mainWindow.link.port.Open(heldOpen.path)) << mainWindow.link.port.LastError();
-  mainWindow.link.ClosePort();
+  EXPECT_TRUE(link.OpenPort(heldOpen.path)) << link.Port().LastError();
+  link.ClosePort();
 }
 
 TEST_F(PortReport, NoMeterAndNoUnusablePortIsSaidInOneLine) {

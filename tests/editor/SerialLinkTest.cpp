@@ -1,5 +1,5 @@
-// The editor's serial link: the search for the instrument, the receive poll and its limits, the
-// waits and the sender, over real pseudo-terminals with virtual instruments.
+// The editor's serial link: the search for the instrument, the receive and its limits, the waits
+// and the sender, over real pseudo-terminals with virtual instruments.
 
 #include <QApplication>
 #include <QMenu>
@@ -10,6 +10,7 @@
 
 #include "InstrumentFixture.h"
 #include "editor/ChannelCommands.h"
+#include "editor/InstrumentSearch.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
 
@@ -43,30 +44,30 @@ TEST_F(SerialLink, WithoutAnyPortTheReadSearchesAllEightSendsNothingAndSaysSo) {
   mainWindow.onInstrumentRead();
   EXPECT_EQ(statuses,
             Joined(SearchTexts(8), {"Tarvisk not found...", "Reading from instrument", ""}));
-  EXPECT_FALSE(mainWindow.link.port.IsOpen());
-  EXPECT_TRUE(mainWindow.fileMenu->isEnabled());
-  EXPECT_TRUE(mainWindow.editMenu->isEnabled());
+  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
+  EXPECT_TRUE(mainWindow.EditMenu()->isEnabled());
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Tarvisk not found."});
   EXPECT_EQ(dialogs.Messages()[0].title, "");
 }
 
-TEST_F(SerialLink, FindsTheInstrumentBehindTwoMissingPortsAndPollsIt) {
+TEST_F(SerialLink, FindsTheInstrumentBehindTwoMissingPortsAndReceivesFromIt) {
   sim::VirtualInstrument& instrument = StartInstrument(3);
-  mainWindow.link.FindInstrument();
+  std::vector<editor::UnusablePort> unusable;
+  EXPECT_TRUE(editor::FindInstrument(link, view, unusable));
   EXPECT_EQ(statuses, Joined(SearchTexts(3), {"Tarvisk found."}));
-  ASSERT_TRUE(mainWindow.link.port.IsOpen());
-  EXPECT_EQ(mainWindow.link.port.DeviceName(), instrument.DevicePath());
-  EXPECT_TRUE(mainWindow.link.receiveBuffer.Empty());
-  EXPECT_TRUE(mainWindow.link.receivePoll.isActive());
+  ASSERT_TRUE(link.IsOpen());
+  EXPECT_EQ(link.Port().DeviceName(), instrument.DevicePath());
+  EXPECT_TRUE(link.receiveBuffer.Empty());  // the probe's answer is not kept
+  EXPECT_TRUE(link.Receiving());
+  EXPECT_TRUE(unusable.empty());
   EXPECT_EQ(Sent(instrument), "\r");  // answered at the first probe
 
-  // The poll keeps collecting while a wait runs.
+  // The receive keeps collecting while a wait runs.
   const auto start = Clock::now();
-  EXPECT_TRUE(mainWindow.link.SendText("\r"));
-  mainWindow.link.WaitMs(300);
+  EXPECT_EQ(link.SendText("\r"), platform::WriteResult::kWritten);
+  link.WaitMs(300);
   EXPECT_GE(MsSince(start), 300);
-  EXPECT_FALSE(mainWindow.link.waitTimer.isActive());
-  EXPECT_EQ(mainWindow.link.receiveBuffer.Received(), "  \r\n>");
+  EXPECT_EQ(link.receiveBuffer.Received(), "  \r\n>");
 }
 
 TEST_F(SerialLink, ADeviceThatNeverShowsThePromptIsProbedThreeTimesAndLetGo) {
@@ -74,24 +75,24 @@ TEST_F(SerialLink, ADeviceThatNeverShowsThePromptIsProbedThreeTimesAndLetGo) {
   mute.faults.noPrompt = true;
   sim::VirtualInstrument& other = StartInstrument(1, mute);
   sim::VirtualInstrument& instrument = StartInstrument(2);
-  bool pollDuringSearch = true;
-  OnStatus("Searching for Tarvisk on COM2...",
-           [&] { pollDuringSearch = mainWindow.link.receivePoll.isActive(); });
-
-  mainWindow.link.FindInstrument();
+  std::vector<editor::UnusablePort> unusable;
+  EXPECT_TRUE(editor::FindInstrument(link, view, unusable));
   EXPECT_EQ(Sent(other), "\r\r\r");
   EXPECT_TRUE(Free(other.DevicePath()));
-  EXPECT_FALSE(pollDuringSearch);
   EXPECT_EQ(statuses, Joined(SearchTexts(2), {"Tarvisk found."}));
-  EXPECT_EQ(mainWindow.link.port.DeviceName(), instrument.DevicePath());
-  EXPECT_TRUE(mainWindow.link.receivePoll.isActive());
+  EXPECT_EQ(link.Port().DeviceName(), instrument.DevicePath());
+  EXPECT_TRUE(link.Receiving());
   EXPECT_FALSE(Free(instrument.DevicePath()));  // held without sharing
 }
 
+// A port that is gone between the search and the first command: the command is not sent, and
+// the transfer ends as when the instrument does not answer.
 TEST_F(SerialLink, SendingWithoutAPortSaysSo) {
-  EXPECT_FALSE(mainWindow.link.SendText("GS\r"));
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].text, "ERROR, No commport.");
+  StartInstrument(1);
+  OnStatus("Tarvisk found.", [this] { link.ClosePort(); });
+  EXPECT_FALSE(Transfer().Read());
+  EXPECT_EQ(dialogs.MessageTexts(),
+            (std::vector<std::string>{"ERROR, No commport.", "ERROR, No answer from Tarvisk."}));
   EXPECT_EQ(dialogs.Messages()[0].title, "");
   EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::Ok);
 }
@@ -110,9 +111,10 @@ void Refill(instrument::ReceiveBuffer& buffer, const std::string& old, const std
 // Only the bytes received since the buffer was cleared count: what lies beyond them is left over
 // from an earlier reply.
 TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
-  editor::SerialLink& link = mainWindow.link;
   const std::string old = "GS\r\n" + std::string(100, 'x') + "\r\n>";
-  link.promptTimeoutMs = 200;
+  auto waitForPrompt = [this] {
+    return link.WaitUntil([this] { return link.Holds(instrument::kPrompt); }, 200);
+  };
 
   struct Case {
     std::string now;  // this command's bytes, over the start of the old reply
@@ -126,7 +128,7 @@ TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
   for (const Case& c : cases) {
     Refill(link.receiveBuffer, old, c.now);
     const auto start = Clock::now();
-    EXPECT_EQ(link.WaitForPrompt(), c.prompt) << c.now;
+    EXPECT_EQ(waitForPrompt(), c.prompt) << c.now;
     if (c.prompt) {
       EXPECT_LT(MsSince(start), 100) << c.now;
     } else {
@@ -137,22 +139,22 @@ TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
   // A reply cut short: only the names that are all there are read, nothing from beyond.
   const std::string shortReply = "GS\r\nFirst nameSecond namThird name";
   Refill(link.receiveBuffer, shortReply, shortReply.substr(0, shortReply.size() - 5));  // "Third"
-  EXPECT_EQ(editor::ScanNameReply(editor::ReplyData(link.receiveBuffer.Received()),
-                                  mainWindow.satelliteNames),
-            2);
-  EXPECT_EQ(mainWindow.satelliteNames.Name(0), "First name");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(1), "Second nam");
-  EXPECT_EQ(mainWindow.satelliteNames.Name(2), "Sat 2");
+  EXPECT_EQ(editor::ScanNameReply(editor::ReplyData(link.receiveBuffer.Received()), list), 2);
+  EXPECT_EQ(list.Name(0), "First name");
+  EXPECT_EQ(list.Name(1), "Second nam");
+  EXPECT_EQ(list.Name(2), "Sat 2");
 }
 
 TEST_F(SerialLink, AnAbandonedLinkWaitsForNothing) {
-  mainWindow.link.Abandon();
+  StartInstrument(1);
+  link.Abandon();
   const auto start = Clock::now();
-  mainWindow.link.WaitMs(2000);
-  EXPECT_FALSE(mainWindow.link.WaitForPrompt());
-  mainWindow.link.FindInstrument();
+  link.WaitMs(2000);
+  EXPECT_FALSE(link.WaitUntil([] { return false; }, 2000));
+  std::vector<editor::UnusablePort> unusable;
+  EXPECT_FALSE(editor::FindInstrument(link, view, unusable));
   EXPECT_LT(MsSince(start), 500);
-  EXPECT_FALSE(mainWindow.link.port.IsOpen());
+  EXPECT_FALSE(link.IsOpen());
 }
 
 // More than 60000 bytes waiting: the message, then the bytes would overfill the buffer, so the
@@ -162,16 +164,16 @@ TEST_F(SerialLink, AnAbandonedLinkWaitsForNothing) {
 TEST_F(SerialLink, TooManyWaitingBytesGiveOneMessageAndEndTheProgram) {
   headless::TempDir dir;
   headless::TempDir::Write(dir.File("flood"), std::string(70000, 'x'));
-  ASSERT_TRUE(mainWindow.link.port.Open(dir.File("flood")));
-  dialogs.QueueAnswer(platform::MsgAnswer::Ok, 450);  // read for a while: ticks come meanwhile
+  dialogs.QueueAnswer(platform::MsgAnswer::Ok, 450);  // read for a while: events run meanwhile
   uint32_t filledAtExit = 1;
   platform::SetExitHandler([&](int status) {
     exits.push_back(status);
-    filledAtExit = mainWindow.link.receiveBuffer.Count();
-    mainWindow.link.receivePoll.stop();
+    filledAtExit = link.receiveBuffer.Count();
   });
-  ASSERT_TRUE(mainWindow.link.receivePoll.isActive());
+  ASSERT_TRUE(link.OpenPort(dir.File("flood")));
+  ASSERT_TRUE(link.Receiving());
   platform::PumpUntil([&] { return !exits.empty(); }, 3000);
+  platform::PumpUntil([] { return false; }, 100);  // no second box, no second end
   EXPECT_EQ(exits, std::vector<int>{-1});
   EXPECT_EQ(filledAtExit, 0u);
   EXPECT_EQ(dialogs.MessageTexts(),
@@ -183,19 +185,15 @@ TEST_F(SerialLink, TooManyWaitingBytesGiveOneMessageAndEndTheProgram) {
 // would be full the program ends with -1 (seen as 255).
 TEST_F(SerialLink, ChatterThatWouldOverfillTheBufferEndsTheProgram) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
-  mainWindow.link.FindInstrument();
-  ASSERT_TRUE(mainWindow.link.port.IsOpen());
+  sim::Faults faults;
+  faults.chatter = true;
+  faults.noPrompt = true;
+  OnStatus("Tarvisk found.", [&] { instrument.SetFaults(faults); });
   EXPECT_EXIT(
       {
         platform::SetExitHandler({});
-        sim::Faults faults;
-        faults.chatter = true;
-        faults.noPrompt = true;
-        instrument.SetFaults(faults);
-        mainWindow.link.receiveBuffer.Clear();
-        mainWindow.link.WaitForPrompt();
-        std::fprintf(stderr, "still running with %u bytes\n",
-                     mainWindow.link.receiveBuffer.Count());
+        Transfer().Read();
+        std::fprintf(stderr, "still running with %u bytes\n", link.receiveBuffer.Count());
         std::exit(0);
       },
       ::testing::ExitedWithCode(255), "");

@@ -13,15 +13,14 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "ChannelTables.h"
 #include "EditorFixture.h"
+#include "InstrumentFixture.h"
 #include "editor/ChannelListFile.h"
-#include "editor/MemoryChannelTable.h"
+#include "editor/ListEditCommand.h"
 #include "editor/SortDialog.h"
-#include "editor/TableEditCommand.h"
 #include "editor/TableEdits.h"
-#include "editor/TableSnapshot.h"
 #include "headless/TempDir.h"
+#include "platform/GridView.h"
 #include "platform/TextFile.h"
 
 namespace editortest {
@@ -29,17 +28,18 @@ namespace {
 
 using headless::TempDir;
 
-// Without a window: a document in plain strings, loaded from the worked example, and a list
-// of steps on a QUndoStack. After every undo the saved text (and everything the file does not
-// carry: the Satellite texts, the indexes of empty memories) is what it was before that step.
-TEST(TableEditCommand, UndoAndRedoRestoreTheDocumentByteForByte) {
-  ChannelTables tables;
-  auto& [table, names, index, doc] = tables;
+using Command = editor::MainWindow::Command;
+
+// Without a window: a list loaded from the worked example, and a list of steps on a QUndoStack.
+// After every undo the list (the saved text, and what the file does not carry: the satellites of
+// empty memories) is what it was before that step; each step tells which memories and names it
+// changed.
+TEST(ListEditCommand, UndoAndRedoRestoreTheListExactly) {
+  editor::ChannelList list;
   editor::ReadChannelList(
       platform::FromTextMode(TempDir::Read(std::string(TARVISK_TEST_DATA) + "/worked-example.clf")),
-      table, names, index);
-  table.SetCells(editor::ChannelTable::kColSatellite, 1, "a text of its own");
-  index.Set(50, 7);  // an empty memory with an index
+      list);
+  list.SetMemory(50, editor::EmptyMemory(7));  // an empty memory with a satellite
 
   editor::MemoryFields fields;
   fields.frequency = "10700";
@@ -51,62 +51,78 @@ TEST(TableEditCommand, UndoAndRedoRestoreTheDocumentByteForByte) {
   other.frequency = "3500";
   other.name = "aaa";
   other.satellite = 3;
-  std::array<std::string, 10> newNames;
+  editor::SatelliteNames newNames;
   for (size_t i = 0; i < newNames.size(); ++i)
     newNames[i] = "Name " + std::to_string(i);
-  const std::vector<std::pair<const char*, editor::TableEditCommand::Edit>> steps = {
-      {"store", [&](const editor::ChannelDocument& d) { StoreMemoryFields(d, 3, fields); }},
-      {"store another", [&](const editor::ChannelDocument& d) { StoreMemoryFields(d, 40, other); }},
+  struct Step {
+    const char* what;
+    editor::ListEditCommand::Edit edit;
+  };
+  const std::vector<Step> steps = {
+      {"store", [&](editor::ChannelList& l) { StoreMemoryFields(l, 3, fields); }},
+      {"store another", [&](editor::ChannelList& l) { StoreMemoryFields(l, 40, other); }},
       {"empty by store",
-       [&](const editor::ChannelDocument& d) { StoreMemoryFields(d, 0, editor::MemoryFields()); }},
-      {"names", [&](const editor::ChannelDocument& d) { StoreSatelliteNames(d, newNames); }},
-      {"move", [](const editor::ChannelDocument& d) { ExchangeMemories(d, 12, 13); }},
-      {"clear", [](const editor::ChannelDocument& d) { ClearMemory(d, 3); }},
-      {"sort by name",
-       [](const editor::ChannelDocument& d) { SortMemories(d, editor::SortOrder::kName); }},
+       [&](editor::ChannelList& l) { StoreMemoryFields(l, 0, editor::MemoryFields()); }},
+      {"names", [&](editor::ChannelList& l) { StoreSatelliteNames(l, newNames); }},
+      {"move", [](editor::ChannelList& l) { ExchangeMemories(l, 12, 13); }},
+      {"clear", [](editor::ChannelList& l) { ClearMemory(l, 3); }},
+      {"sort by name", [](editor::ChannelList& l) { SortMemories(l, editor::SortOrder::kName); }},
       {"sort by satellite",
-       [](const editor::ChannelDocument& d) {
-         SortMemories(d, editor::SortOrder::kSatelliteThenFrequency);
-       }},
+       [](editor::ChannelList& l) { SortMemories(l, editor::SortOrder::kSatelliteThenFrequency); }},
   };
 
+  // What a step changed between two lists: -1 for the names, then each memory.
+  auto changes = [](const editor::ChannelList& a, const editor::ChannelList& b) {
+    std::vector<int> changed;
+    for (int i = 0; i < editor::ChannelList::kNameCount; ++i)
+      if (a.Name(i) != b.Name(i)) changed = {-1};
+    for (int m = 0; m < editor::ChannelList::kMemoryCount; ++m)
+      if (a.Memory(m) != b.Memory(m)) changed.push_back(m);
+    return changed;
+  };
   QUndoStack stack;
-  std::vector<std::string> texts = {editor::WriteChannelList(table, names, index)};
-  std::vector<editor::TableSnapshot> snapshots = {editor::TableSnapshot::Of(doc)};
+  std::vector<int> told;
+  std::vector<std::string> texts = {editor::WriteChannelList(list)};
+  std::vector<editor::ChannelList> lists = {list};
   for (const auto& step : steps) {
-    auto* command = new editor::TableEditCommand(doc, QString::fromLatin1(step.first), step.second);
-    EXPECT_TRUE(command->Changed()) << step.first;
-    EXPECT_TRUE(editor::TableSnapshot::Of(doc) == snapshots.back())
-        << step.first << ": making the command changes nothing yet";
+    auto* command = new editor::ListEditCommand(
+        list, [&](int memory) { told.push_back(memory); }, QString::fromLatin1(step.what),
+        step.edit);
+    EXPECT_TRUE(command->Changes()) << step.what;
+    EXPECT_TRUE(list == lists.back()) << step.what << ": making the command changes nothing yet";
+    told.clear();
     stack.push(command);
-    texts.push_back(editor::WriteChannelList(table, names, index));
-    snapshots.push_back(editor::TableSnapshot::Of(doc));
-    EXPECT_NE(texts.back(), texts[texts.size() - 2]) << step.first;
+    texts.push_back(editor::WriteChannelList(list));
+    lists.push_back(list);
+    EXPECT_FALSE(told.empty()) << step.what;
+    EXPECT_EQ(told, changes(lists[lists.size() - 2], list)) << step.what;
+    EXPECT_NE(texts.back(), texts[texts.size() - 2]) << step.what;
   }
   for (size_t i = steps.size(); i-- > 0;) {
+    told.clear();
     stack.undo();
-    EXPECT_EQ(editor::WriteChannelList(table, names, index), texts[i]) << "undo " << steps[i].first;
-    EXPECT_TRUE(editor::TableSnapshot::Of(doc) == snapshots[i]) << "undo " << steps[i].first;
+    EXPECT_EQ(editor::WriteChannelList(list), texts[i]) << "undo " << steps[i].what;
+    EXPECT_TRUE(list == lists[i]) << "undo " << steps[i].what;
+    EXPECT_EQ(told, changes(lists[i], lists[i + 1])) << "undo " << steps[i].what;
   }
-  EXPECT_EQ(table.Cells(editor::ChannelTable::kColSatellite, 1), "a text of its own");
+  EXPECT_EQ(list.Memory(50).satellite, 7);
   for (size_t i = 0; i < steps.size(); ++i) {
     stack.redo();
-    EXPECT_EQ(editor::WriteChannelList(table, names, index), texts[i + 1])
-        << "redo " << steps[i].first;
-    EXPECT_TRUE(editor::TableSnapshot::Of(doc) == snapshots[i + 1]) << "redo " << steps[i].first;
+    EXPECT_EQ(editor::WriteChannelList(list), texts[i + 1]) << "redo " << steps[i].what;
+    EXPECT_TRUE(list == lists[i + 1]) << "redo " << steps[i].what;
   }
 }
 
-TEST(TableEditCommand, AnEditThatChangesNothingIsNoStep) {
-  const ChannelTables tables;
-  const editor::TableEditCommand::Edit edits[] = {
-      [](const editor::ChannelDocument& d) { StoreMemoryFields(d, 4, editor::MemoryFields()); },
-      [](const editor::ChannelDocument& d) { ExchangeMemories(d, 4, 5); },  // two empty ones
-      [](const editor::ChannelDocument& d) { ClearMemory(d, 9); },
-      [](const editor::ChannelDocument& d) { SortMemories(d, editor::SortOrder::kName); },
+TEST(ListEditCommand, AnEditThatChangesNothingIsNoStep) {
+  editor::ChannelList list;
+  const editor::ListEditCommand::Edit edits[] = {
+      [](editor::ChannelList& l) { StoreMemoryFields(l, 4, editor::MemoryFields()); },
+      [](editor::ChannelList& l) { ExchangeMemories(l, 4, 5); },  // two empty ones
+      [](editor::ChannelList& l) { ClearMemory(l, 9); },
+      [](editor::ChannelList& l) { SortMemories(l, editor::SortOrder::kName); },
   };
   for (const auto& edit : edits)
-    EXPECT_FALSE(editor::TableEditCommand(tables.doc, "nothing", edit).Changed());
+    EXPECT_FALSE(editor::ListEditCommand(list, nullptr, "nothing", edit).Changes());
 }
 
 using Undo = EditorTest;
@@ -127,39 +143,40 @@ TEST_F(Undo, UndoingEveryChangeSavesTheLoadedFileAgainByteForByte) {
   memoryDialog.frequencyEdit->setText("10700");
   memoryDialog.channelNameEdit->setText("Changed");
   QTest::mouseClick(memoryDialog.okButton, Qt::LeftButton);
-  EXPECT_EQ(mainWindow.undoAction->text(), "&Undo Edit Memory 3");
+  EXPECT_EQ(mainWindow.Action(Command::kUndo)->text(), "&Undo Edit Memory 3");
   // The satellite names dialog.
-  mainWindow.satelliteNamesAction->trigger();
+  mainWindow.Action(Command::kSatelliteNames)->trigger();
   namesDialog.nameEdits[2]->setText("Renamed");
   QTest::mouseClick(namesDialog.okButton, Qt::LeftButton);
   EXPECT_EQ(Row(12)[6], "Renamed");
   mainWindow.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   // Move Down and Clear Memory from their keys on the grid.
-  mainWindow.channelGrid->setFocus();
-  mainWindow.channelGrid->SetRow(13);
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Down, Qt::ControlModifier);
+  platform::GridView* grid = mainWindow.Grid();
+  grid->setFocus();
+  grid->SetCurrentRow(12);
+  QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
   EXPECT_EQ(Row(13)[1], "12750");
-  EXPECT_EQ(mainWindow.channelGrid->Row(), 14);
-  mainWindow.channelGrid->SetRow(1);
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Delete);
+  EXPECT_EQ(grid->CurrentRow(), 13);
+  grid->SetCurrentRow(0);
+  QTest::keyClick(grid, Qt::Key_Delete);
   EXPECT_EQ(Row(0), EmptyRow(0));
   // Sort.
   mainWindow.SortTable(editor::SortOrder::kName);
-  ASSERT_EQ(mainWindow.undoStack.count(), 5);
+  ASSERT_EQ(mainWindow.History().count(), 5);
 
   dialogs.QueueFile(dir.File("edited.clf"));
   mainWindow.onFileSave();
   const std::string edited = TempDir::Read(dir.File("edited.clf"));
   EXPECT_NE(edited, loaded);
   for (int i = 0; i < 5; ++i)
-    QTest::keyClick(mainWindow.channelGrid, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_FALSE(mainWindow.undoAction->isEnabled());
-  EXPECT_EQ(mainWindow.redoAction->text(), "&Redo Edit Memory 3");
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(mainWindow.Action(Command::kUndo)->isEnabled());
+  EXPECT_EQ(mainWindow.Action(Command::kRedo)->text(), "&Redo Edit Memory 3");
   // Nothing left to undo: Ctrl+Z reaches the grid, and opens no memory dialog there.
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(memoryDialog.isVisible());
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_X, Qt::ControlModifier);  // other letters do
+  QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);  // other letters do
   EXPECT_TRUE(memoryDialog.isVisible());
   memoryDialog.onOk();
   dialogs.QueueFile(dir.File("undone.clf"));
@@ -167,8 +184,8 @@ TEST_F(Undo, UndoingEveryChangeSavesTheLoadedFileAgainByteForByte) {
   EXPECT_EQ(TempDir::Read(dir.File("undone.clf")), loaded);
 
   for (int i = 0; i < 5; ++i)
-    QTest::keyClick(mainWindow.channelGrid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_FALSE(mainWindow.redoAction->isEnabled());
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(mainWindow.Action(Command::kRedo)->isEnabled());
   dialogs.QueueFile(dir.File("redone.clf"));
   mainWindow.onFileSave();
   EXPECT_EQ(TempDir::Read(dir.File("redone.clf")), edited);
@@ -184,8 +201,6 @@ TEST_F(Undo, MovesAtTheFirstAndTheLastMemory) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   const Cells first{"  0", "11778", "First", "18V", "On", "1", "Sat 3"};
   const Cells last{" 99", "12750", "Last", "13V", "Off", "99", "Sat 9"};
-  Fill(0, first, 3);
-  Fill(99, last, 9);
   struct Case {
     const char* what;
     int memory;
@@ -198,46 +213,47 @@ TEST_F(Undo, MovesAtTheFirstAndTheLastMemory) {
       {"first down", 0, Qt::Key_Down, 1, true},
       {"last up", 99, Qt::Key_Up, 98, true},
   };
-  platform::StringGrid* grid = mainWindow.channelGrid;
+  platform::GridView* grid = mainWindow.Grid();
   grid->setFocus();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    Fill(0, first, 3);  // as loaded: the history starts again
+    Fill(99, last, 9);
     const std::vector<Cells> before = {Row(0), Row(1), Row(98), Row(99)};
-    grid->SetRow(c.memory + 1);
+    grid->SetCurrentRow(c.memory);
     QTest::keyClick(grid, c.key, Qt::ControlModifier);
-    EXPECT_EQ(grid->Row(), c.selected + 1);
+    EXPECT_EQ(grid->CurrentRow(), c.selected);
     if (!c.moves) {
       EXPECT_EQ((std::vector<Cells>{Row(0), Row(1), Row(98), Row(99)}), before);
-      EXPECT_EQ(mainWindow.undoStack.count(), 0);
+      EXPECT_EQ(mainWindow.History().count(), 0);
       continue;
     }
     Cells moved = c.memory == 0 ? first : last;
     moved[0] = editor::MemoryText(c.selected);
     EXPECT_EQ(Row(c.selected), moved);
     EXPECT_EQ(Row(c.memory), EmptyRow(c.memory));
-    EXPECT_EQ(mainWindow.satelliteIndex.Get(c.selected), c.memory == 0 ? 3 : 9);
+    EXPECT_EQ(mainWindow.List().Memory(c.selected).satellite, c.memory == 0 ? 3 : 9);
     EXPECT_TRUE(mainWindow.TableModified());
 
-    mainWindow.undoAction->trigger();
+    mainWindow.Action(Command::kUndo)->trigger();
     EXPECT_EQ((std::vector<Cells>{Row(0), Row(1), Row(98), Row(99)}), before);
-    EXPECT_EQ(grid->Row(), c.memory + 1);
+    EXPECT_EQ(grid->CurrentRow(), c.memory);
     EXPECT_FALSE(mainWindow.TableModified());
-    mainWindow.undoStack.clear();
   }
 }
 
 TEST_F(Undo, ClearMemoryEmptiesTheSelectedMemory) {
   Fill(20, {" 20", "11000", "Twenty", "18V", "On", "20", "Sat 4"}, 4);
-  mainWindow.channelGrid->SetRow(21);
-  mainWindow.clearMemoryAction->trigger();
+  mainWindow.Grid()->SetCurrentRow(20);
+  mainWindow.Action(Command::kClearMemory)->trigger();
   EXPECT_EQ(Row(20), EmptyRow(20));
-  EXPECT_EQ(mainWindow.satelliteIndex.Get(20), 0);
-  EXPECT_EQ(mainWindow.undoAction->text(), "&Undo Clear Memory 20");
-  mainWindow.clearMemoryAction->trigger();  // already empty: no second step
-  EXPECT_EQ(mainWindow.undoStack.count(), 1);
-  mainWindow.undoAction->trigger();
+  EXPECT_EQ(mainWindow.List().Memory(20).satellite, 0);
+  EXPECT_EQ(mainWindow.Action(Command::kUndo)->text(), "&Undo Clear Memory 20");
+  mainWindow.Action(Command::kClearMemory)->trigger();  // already empty: no second step
+  EXPECT_EQ(mainWindow.History().count(), 1);
+  mainWindow.Action(Command::kUndo)->trigger();
   EXPECT_EQ(Row(20), (Cells{" 20", "11000", "Twenty", "18V", "On", "20", "Sat 4"}));
-  EXPECT_EQ(mainWindow.satelliteIndex.Get(20), 4);
+  EXPECT_EQ(mainWindow.List().Memory(20).satellite, 4);
 }
 
 // Answers the sort question the next time it is open: picks an order, or cancels.
@@ -263,10 +279,10 @@ TEST_F(Undo, SortAsksForTheOrderAndRemembersIt) {
         d.buttons->button(QDialogButtonBox::Cancel)->click();
       },
       &shown);
-  mainWindow.sortAction->trigger();
+  mainWindow.Action(Command::kSort)->trigger();
   EXPECT_TRUE(shown);
   EXPECT_EQ((std::vector<Cells>{Row(0), Row(1), Row(5)}), start);
-  EXPECT_EQ(mainWindow.undoStack.count(), 0);
+  EXPECT_EQ(mainWindow.History().count(), 0);
 
   AnswerSortDialog(
       [](editor::SortDialog& d) {
@@ -274,11 +290,11 @@ TEST_F(Undo, SortAsksForTheOrderAndRemembersIt) {
         d.buttons->button(QDialogButtonBox::Ok)->click();
       },
       &shown);
-  mainWindow.sortAction->trigger();
+  mainWindow.Action(Command::kSort)->trigger();
   EXPECT_EQ(Row(0)[2], "alpha");
   EXPECT_EQ(Row(1)[2], "Zulu");
   EXPECT_EQ(Row(5), EmptyRow(5));
-  EXPECT_EQ(mainWindow.undoAction->text(), "&Undo Sort by Name");
+  EXPECT_EQ(mainWindow.Action(Command::kUndo)->text(), "&Undo Sort by Name");
 
   AnswerSortDialog(
       [](editor::SortDialog& d) {
@@ -287,25 +303,28 @@ TEST_F(Undo, SortAsksForTheOrderAndRemembersIt) {
         d.buttons->button(QDialogButtonBox::Ok)->click();
       },
       &shown);
-  mainWindow.sortAction->trigger();
+  mainWindow.Action(Command::kSort)->trigger();
   EXPECT_EQ(Row(0)[2], "alpha");  // satellite 0 before satellite 1
   EXPECT_EQ(Row(1)[2], "Zulu");
-  EXPECT_EQ(mainWindow.undoStack.count(), 1);  // the same order: no step
+  EXPECT_EQ(mainWindow.History().count(), 1);  // the same order: no step
 }
 
-// While a transfer runs (the File menu is off) every command of the Edit menu is refused, from
-// the menu and from its keys.
-TEST_F(Undo, CommandsAreRefusedWhileATransferRuns) {
+using UndoDuringATransfer = InstrumentTest;
+
+// While a transfer runs (here a search that finds nothing) every command of the Edit menu is
+// refused, from the menu and from its keys.
+TEST_F(UndoDuringATransfer, CommandsAreRefused) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   Fill(1, {"  1", "11000", "One", "13V", "Off", "1", "Sat 0"}, 0);
   Fill(2, {"  2", "12000", "Two", "13V", "Off", "2", "Sat 0"}, 0);
-  mainWindow.channelGrid->SetRow(3);
-  mainWindow.clearMemoryAction->trigger();  // one step to undo
-  mainWindow.undoAction->trigger();         // and one to redo
-  mainWindow.channelGrid->SetRow(2);
-  const editor::TableSnapshot before = editor::TableSnapshot::Of(mainWindow.Document());
-  ASSERT_TRUE(mainWindow.undoStack.canRedo());
+  platform::GridView* grid = mainWindow.Grid();
+  grid->SetCurrentRow(2);
+  mainWindow.Action(Command::kClearMemory)->trigger();  // one step to undo
+  mainWindow.Action(Command::kUndo)->trigger();         // and one to redo
+  grid->SetCurrentRow(1);
+  const editor::ChannelList before = mainWindow.List();
+  ASSERT_TRUE(mainWindow.History().canRedo());
 
   bool modalShown = false;
   QTimer watcher;  // a sort question would wait here for ever; close it and say so
@@ -317,22 +336,24 @@ TEST_F(Undo, CommandsAreRefusedWhileATransferRuns) {
   });
   watcher.start(10);
 
-  mainWindow.fileMenu->setEnabled(false);
-  mainWindow.editMenu->setEnabled(false);
-  for (QAction* action :
-       {mainWindow.undoAction, mainWindow.redoAction, mainWindow.moveUpAction,
-        mainWindow.moveDownAction, mainWindow.clearMemoryAction, mainWindow.sortAction})
-    action->trigger();
-  mainWindow.channelGrid->setFocus();
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Up, Qt::ControlModifier);
-  QTest::keyClick(mainWindow.channelGrid, Qt::Key_Delete);
-  mainWindow.SortTable(editor::SortOrder::kName);
-  EXPECT_FALSE(mainWindow.OpenListFile(Fixture("worked-example.clf")));
+  bool opened = true;
+  OnStatus("Searching for Tarvisk on COM1...", [&] {
+    for (Command command : {Command::kUndo, Command::kRedo, Command::kMoveUp, Command::kMoveDown,
+                            Command::kClearMemory, Command::kSort})
+      mainWindow.Action(command)->trigger();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    mainWindow.SortTable(editor::SortOrder::kName);
+    opened = mainWindow.OpenListFile(Fixture("worked-example.clf"));
+  });
+  mainWindow.onInstrumentRead();
 
-  EXPECT_TRUE(editor::TableSnapshot::Of(mainWindow.Document()) == before);
-  EXPECT_EQ(mainWindow.undoStack.index(), 0);
-  EXPECT_EQ(mainWindow.undoStack.count(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(mainWindow.List() == before);
+  EXPECT_EQ(mainWindow.History().index(), 0);
+  EXPECT_EQ(mainWindow.History().count(), 1);
   EXPECT_FALSE(modalShown);
   EXPECT_TRUE(dialogs.Questions().empty());
 }
@@ -340,13 +361,13 @@ TEST_F(Undo, CommandsAreRefusedWhileATransferRuns) {
 TEST_F(Undo, StoringDialogsWithoutChangesMakesNoStep) {
   Fill(6, {"  6", "11000", "Six", "13V", "Off", "6", "Sat 2"}, 2);
   for (int memory : {5, 6}) {  // an empty memory and a filled one
-    mainWindow.channelGrid->SetRow(memory + 1);
+    mainWindow.Grid()->SetCurrentRow(memory);
     mainWindow.onGridDoubleClick();
     memoryDialog.onOk();
   }
   mainWindow.onSatelliteNames();
   namesDialog.onOk();
-  EXPECT_EQ(mainWindow.undoStack.count(), 0);
+  EXPECT_EQ(mainWindow.History().count(), 0);
   EXPECT_FALSE(mainWindow.TableModified());
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
 }
@@ -354,29 +375,29 @@ TEST_F(Undo, StoringDialogsWithoutChangesMakesNoStep) {
 TEST_F(Undo, TheTitleShowsTheFileAndWhetherTheTableChanged) {
   TempDir dir;
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
-  mainWindow.channelGrid->SetRow(5);
+  mainWindow.Grid()->SetCurrentRow(4);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
   EXPECT_EQ(mainWindow.windowTitle(), "Untitled* - Channel list editor");
-  mainWindow.undoAction->trigger();  // back to where it was: unchanged again
+  mainWindow.Action(Command::kUndo)->trigger();  // back to where it was: unchanged again
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
-  mainWindow.redoAction->trigger();
+  mainWindow.Action(Command::kRedo)->trigger();
 
   dialogs.QueueSaveChoice(platform::SaveChoice::Discard);
   dialogs.QueueFile(Fixture("worked-example.clf"));
   mainWindow.onFileLoad();
   EXPECT_EQ(mainWindow.windowTitle(), "worked-example.clf - Channel list editor");
-  EXPECT_EQ(mainWindow.undoStack.count(), 0);  // the history starts again
+  EXPECT_EQ(mainWindow.History().count(), 0);  // the history starts again
 
-  mainWindow.channelGrid->SetRow(1);
-  mainWindow.moveDownAction->trigger();
+  mainWindow.Grid()->SetCurrentRow(0);
+  mainWindow.Action(Command::kMoveDown)->trigger();
   EXPECT_EQ(mainWindow.windowTitle(), "worked-example.clf* - Channel list editor");
   dialogs.QueueFile(dir.File("other"));
   mainWindow.onFileSave();
   EXPECT_EQ(mainWindow.windowTitle(), "other.clf - Channel list editor");
   EXPECT_EQ(mainWindow.ListFile(), dir.File("other.clf"));
-  mainWindow.undoAction->trigger();  // differs from what was saved
+  mainWindow.Action(Command::kUndo)->trigger();  // differs from what was saved
   EXPECT_EQ(mainWindow.windowTitle(), "other.clf* - Channel list editor");
 }
 

@@ -18,9 +18,10 @@
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
 #include "editor/ChannelListFile.h"
-#include "editor/TableSnapshot.h"
+#include "editor/ChannelTableModel.h"
 #include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
+#include "platform/GridView.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 #include "support/ScopedEnv.h"
@@ -37,12 +38,12 @@ const std::string kWorkedExample = std::string(TARVISK_TEST_DATA) + "/worked-exa
 struct Session {
   headless::ScriptedDialogs dialogs;
   editor::MainWindow mainWindow;
-  editor::MemoryDialog memoryDialog{mainWindow};
-  editor::SatelliteNamesDialog namesDialog{mainWindow};
-  Session() { mainWindow.SetDialogs(&memoryDialog, &namesDialog); }
+  editor::MemoryDialog& memoryDialog = *mainWindow.memoryDialog();
+  editor::SatelliteNamesDialog& namesDialog = *mainWindow.namesDialog();
 
+  void Trigger(editor::MainWindow::Command command) { mainWindow.Action(command)->trigger(); }
   void StoreMemory(int memory, const char* frequency) {
-    mainWindow.channelGrid->SetRow(memory + 1);
+    mainWindow.Grid()->SetCurrentRow(memory);
     mainWindow.onGridDoubleClick();
     memoryDialog.frequencyEdit->setText(frequency);
     memoryDialog.onOk();
@@ -56,8 +57,7 @@ struct Session {
     mainWindow.onFileSave();
   }
   std::string TableText() {
-    return platform::ToTextMode(editor::WriteChannelList(
-        mainWindow.channels, mainWindow.satelliteNames, mainWindow.satelliteIndex));
+    return platform::ToTextMode(editor::WriteChannelList(mainWindow.List()));
   }
   int OpenDialogs() const {
     int n = 0;
@@ -72,7 +72,7 @@ struct Session {
 // drop only to the one that accepted the drag. What a drop opens is opened once the drop has
 // ended.
 bool Drop(editor::MainWindow& mainWindow, QMimeData* data) {
-  QWidget* target = mainWindow.channelGrid->viewport();
+  QWidget* target = mainWindow.Grid()->viewport();
   const QPoint at = target->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
@@ -115,7 +115,8 @@ const Command kCommands[] = {
      }},
     {"Instrument Read",
      [](Session& s, const std::string& folder) {
-       // No instrument on any port; the search is stopped as soon as it starts.
+       // No instrument on any port; the search is stopped as soon as it starts, by closing the
+       // window (which asks nothing more during a read).
        std::vector<std::unique_ptr<testsupport::ScopedEnv>> ports;
        for (int n = 1; n <= 8; ++n)
          ports.push_back(std::make_unique<testsupport::ScopedEnv>(
@@ -123,8 +124,8 @@ const Command kCommands[] = {
        bool started = false;
        auto connection = QObject::connect(&s.mainWindow, &editor::MainWindow::StatusTextChanged,
                                           [&](const std::string&) {
+                                            if (!started) s.mainWindow.close();
                                             started = true;
-                                            s.mainWindow.link.Abandon();
                                           });
        s.mainWindow.onInstrumentRead();
        QObject::disconnect(connection);
@@ -152,7 +153,7 @@ const Change kChanges[] = {
     {"a memory stored", [](Session& s, const std::string&) { s.StoreMemory(3, "11000"); }, true},
     {"a memory dialog still open with a new frequency",
      [](Session& s, const std::string&) {
-       s.mainWindow.channelGrid->SetRow(8);
+       s.mainWindow.Grid()->SetCurrentRow(7);
        s.mainWindow.onGridDoubleClick();
        s.memoryDialog.frequencyEdit->setText("12345");
      },
@@ -167,15 +168,15 @@ const Change kChanges[] = {
     {"a memory moved",
      [](Session& s, const std::string&) {
        s.Load(kWorkedExample);
-       s.mainWindow.channelGrid->SetRow(1);
-       s.mainWindow.moveDownAction->trigger();
+       s.mainWindow.Grid()->SetCurrentRow(0);
+       s.Trigger(editor::MainWindow::Command::kMoveDown);
      },
      true},
     {"a memory cleared",
      [](Session& s, const std::string&) {
        s.Load(kWorkedExample);
-       s.mainWindow.channelGrid->SetRow(4);
-       s.mainWindow.clearMemoryAction->trigger();
+       s.mainWindow.Grid()->SetCurrentRow(3);
+       s.Trigger(editor::MainWindow::Command::kClearMemory);
      },
      true},
     {"sorted",
@@ -187,14 +188,14 @@ const Change kChanges[] = {
     {"stored, then undone",
      [](Session& s, const std::string&) {
        s.StoreMemory(3, "11000");
-       s.mainWindow.undoAction->trigger();
+       s.Trigger(editor::MainWindow::Command::kUndo);
      },
      false},
     {"stored, undone, redone",
      [](Session& s, const std::string&) {
        s.StoreMemory(3, "11000");
-       s.mainWindow.undoAction->trigger();
-       s.mainWindow.redoAction->trigger();
+       s.Trigger(editor::MainWindow::Command::kUndo);
+       s.Trigger(editor::MainWindow::Command::kRedo);
      },
      true},
     {"stored, then saved",
@@ -207,7 +208,7 @@ const Change kChanges[] = {
      [](Session& s, const std::string& folder) {
        s.StoreMemory(3, "11000");
        s.Save(folder + "/saved.clf");
-       s.mainWindow.undoAction->trigger();
+       s.Trigger(editor::MainWindow::Command::kUndo);
      },
      true},
     {"saved, stored, then undone back to the saved table",
@@ -215,7 +216,7 @@ const Change kChanges[] = {
        s.StoreMemory(3, "11000");
        s.Save(folder + "/saved.clf");
        s.StoreMemory(4, "12000");
-       s.mainWindow.undoAction->trigger();
+       s.Trigger(editor::MainWindow::Command::kUndo);
      },
      false},
 };
@@ -241,7 +242,7 @@ TEST(UnsavedChanges, WhatChangedAndWhichCommandDecideWhetherToAsk) {
       if (dialogOpen) {
         // The open memory dialog was stored first, as a click on the main window stores it.
         EXPECT_FALSE(s.memoryDialog.isVisible());
-        EXPECT_EQ(s.mainWindow.channelGrid->Cells(1, 8), "12345");
+        EXPECT_EQ(s.mainWindow.Table().Text(1, 8), "12345");
       } else if (change.asks) {
         EXPECT_EQ(s.TableText(), before);
       }
@@ -383,32 +384,31 @@ TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
       EXPECT_EQ(s.dialogs.Questions().size(), 1u);
       EXPECT_EQ(s.TableText(), text);
       EXPECT_FALSE(s.mainWindow.TableModified());
-      EXPECT_EQ(s.mainWindow.undoStack.count(), 0);
+      EXPECT_EQ(s.mainWindow.History().count(), 0);
     }
   }
 }
 
-TEST(DroppedFiles, AreRefusedWhileATransferRuns) {
-  Session s;
-  s.mainWindow.fileMenu->setEnabled(false);
+using DroppedFilesDuringATransfer = InstrumentTest;
+
+TEST_F(DroppedFilesDuringATransfer, AreRefused) {
   std::unique_ptr<QMimeData> data(
       Files({QUrl::fromLocalFile(QString::fromStdString(kWorkedExample))}));
-  EXPECT_FALSE(Drop(s.mainWindow, data.get()));
-  EXPECT_EQ(s.mainWindow.ListFile(), "");
-  EXPECT_EQ(s.mainWindow.channelGrid->Cells(1, 1), "");
+  bool taken = true;
+  OnStatus("Searching for Tarvisk on COM1...", [&] { taken = Drop(mainWindow, data.get()); });
+  mainWindow.onInstrumentRead();                  // finds no instrument
+  platform::PumpUntil([] { return false; }, 50);  // what a drop opens is opened afterwards
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(mainWindow.ListFile(), "");
+  EXPECT_EQ(mainWindow.Table().Text(1, 1), "");
 }
 
 // Reading and writing the instrument against the virtual one: what the table counts as after.
 using UnsavedChangesAndTheInstrument = InstrumentTest;
 
-// The whole transfers of these tests run with a quicker receive poll: what they check is what
-// the table counts as afterwards, not the pace.
-constexpr int kQuickPollMs = 5;
-
 TEST_F(UnsavedChangesAndTheInstrument, AWriteThatEndsMakesTheTableUnchanged) {
   StartInstrument(1);
-  mainWindow.link.receivePoll.setInterval(kQuickPollMs);
-  mainWindow.channelGrid->SetRow(3);
+  mainWindow.Grid()->SetCurrentRow(2);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
@@ -416,22 +416,24 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteThatEndsMakesTheTableUnchanged) {
   mainWindow.onInstrumentWrite();
   EXPECT_FALSE(mainWindow.TableModified());
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
-  EXPECT_TRUE(mainWindow.undoAction->isEnabled());  // the history stays
-  mainWindow.undoAction->trigger();
+  EXPECT_TRUE(mainWindow.Action(editor::MainWindow::Command::kUndo)->isEnabled());  // it stays
+  mainWindow.Action(editor::MainWindow::Command::kUndo)->trigger();
   EXPECT_TRUE(mainWindow.TableModified());  // now it differs from what the instrument holds
 }
 
 TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
-  mainWindow.link.receivePoll.setInterval(kQuickPollMs);
-  mainWindow.channelGrid->SetRow(3);
+  mainWindow.Grid()->SetCurrentRow(2);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
-  mainWindow.link.promptTimeoutMs = 300;
-  sim::Faults silence;
-  silence.silence = true;
-  OnStatus("Writing to instrument. Memory:5", [&] { instrument.SetFaults(silence); });
+  // The cable is pulled after memory 4: the next command ends the write.
+  OnStatus("Writing to instrument. Memory:5", [&] {
+    sim::Faults dead;
+    dead.hangUpAfter = static_cast<long>(Sent(instrument).size());
+    instrument.SetFaults(dead);
+    platform::PumpUntil([&] { return !instrument.Error().empty(); }, 2000);
+  });
   mainWindow.onInstrumentWrite();
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
   EXPECT_TRUE(mainWindow.TableModified());
@@ -439,17 +441,16 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
 
 TEST_F(UnsavedChangesAndTheInstrument, AFullReadStartsTheHistoryAgain) {
   StartInstrument(1);  // the demo list
-  mainWindow.link.receivePoll.setInterval(kQuickPollMs);
   dialogs.QueueFile(Fixture("worked-example.clf"));
   mainWindow.onFileLoad();
-  mainWindow.channelGrid->SetRow(1);
-  mainWindow.clearMemoryAction->trigger();
+  mainWindow.Grid()->SetCurrentRow(0);
+  mainWindow.Action(editor::MainWindow::Command::kClearMemory)->trigger();
   dialogs.QueueSaveChoice(SaveChoice::Discard);
   mainWindow.onInstrumentRead();
   EXPECT_EQ(dialogs.Questions().size(), 1u);
   EXPECT_EQ(Row(1)[2], "Fjord HD  ");
   EXPECT_FALSE(mainWindow.TableModified());
-  EXPECT_EQ(mainWindow.undoStack.count(), 0);
+  EXPECT_EQ(mainWindow.History().count(), 0);
   EXPECT_EQ(mainWindow.ListFile(), "");  // what the table holds came from the instrument
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
 }
@@ -460,12 +461,12 @@ TEST_F(UnsavedChangesAndTheInstrument, AReadCutShortAfterChangingTheTableLeavesI
   StartInstrument(1, options);
   mainWindow.onInstrumentRead();  // names, memories 0 and 1
   EXPECT_TRUE(mainWindow.TableModified());
-  EXPECT_EQ(mainWindow.undoStack.count(), 0);
+  EXPECT_EQ(mainWindow.History().count(), 0);
   EXPECT_EQ(mainWindow.windowTitle(), "Untitled* - Channel list editor");
 }
 
 TEST_F(UnsavedChangesAndTheInstrument, AReadThatFindsNoInstrumentKeepsTheHistory) {
-  mainWindow.channelGrid->SetRow(3);
+  mainWindow.Grid()->SetCurrentRow(2);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
@@ -473,14 +474,14 @@ TEST_F(UnsavedChangesAndTheInstrument, AReadThatFindsNoInstrumentKeepsTheHistory
   mainWindow.onInstrumentRead();
   EXPECT_EQ(statuses.back(), "");
   EXPECT_TRUE(mainWindow.TableModified());
-  EXPECT_EQ(mainWindow.undoStack.count(), 1);
+  EXPECT_EQ(mainWindow.History().count(), 1);
 }
 
 // Closing the window during a read that the person agreed to (Discard) asks nothing more: the
 // read replaces the table anyway.
 TEST_F(UnsavedChangesAndTheInstrument, ClosingDuringAReadAsksNoMore) {
   StartInstrument(1);
-  mainWindow.channelGrid->SetRow(3);
+  mainWindow.Grid()->SetCurrentRow(2);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();

@@ -1,8 +1,8 @@
 // A reply of any bytes to "GS" and to "GC", read as Instrument Read reads them: the data from the
 // fifth byte on, scanned as ten names or as the seven fields of a memory, and a memory applied to
-// the table. Besides the sanitizers' checks: the names read are the data's 10-character pieces,
-// a memory read is written to a file and read again as itself, and a memory in the table is sent
-// back by Instrument Write as it was read.
+// the channel list. Besides the sanitizers' checks: the names read are the data's 10-character
+// pieces, a memory read is written to a file and read again as itself, and a memory in the list
+// is sent back by Instrument Write as it was read.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,19 +10,17 @@
 #include <string_view>
 
 #include "editor/ChannelCommands.h"
+#include "editor/ChannelList.h"
 #include "editor/ChannelRecord.h"
-#include "editor/ChannelTable.h"
-#include "editor/MemoryChannelTable.h"
-#include "editor/MemorySatelliteIndex.h"
-#include "editor/SatelliteNameTable.h"
 #include "editor/TextScanner.h"
 #include "support/FuzzCheck.h"
 
 namespace {
 
+using editor::ChannelList;
 using editor::ChannelRecord;
 
-constexpr size_t kNameLength = editor::SatelliteNameTable::kMaxLength;
+constexpr size_t kNameLength = ChannelList::kNameLength;
 
 std::string UpToZero(std::string_view text) {
   return std::string(text.substr(0, text.find('\0')));
@@ -35,12 +33,12 @@ bool operator==(const ChannelRecord& a, const ChannelRecord& b) {
 }
 
 void NameReply(std::string_view data) {
-  editor::SatelliteNameTable names;
+  ChannelList names;
   const int read = editor::ScanNameReply(data, names);
   FUZZ_CHECK(static_cast<size_t>(read) == std::min<size_t>(data.size() / kNameLength, 10));
-  for (int i = 0; i < editor::SatelliteNameTable::kCount; ++i)
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
     FUZZ_CHECK(names.Name(i) == (i < read ? UpToZero(data.substr(i * kNameLength, kNameLength))
-                                          : editor::SatelliteNameTable::DefaultName(i)));
+                                          : ChannelList::DefaultName(i)));
 }
 
 void ChannelReply(std::string_view data) {
@@ -58,22 +56,16 @@ void ChannelReply(std::string_view data) {
   FUZZ_CHECK(editor::ScanChannelRecord(in, again) && in.AtEnd());
   FUZZ_CHECK(again == expected);
 
-  // Into the table (Instrument Read) and out again (Instrument Write).
-  editor::MemoryChannelTable table;
-  editor::SatelliteNameTable names;
-  editor::MemorySatelliteIndex index;
-  const bool applied = editor::ApplyRecordToTable(record, table, names, index);
-  FUZZ_CHECK(applied ==
-             (record.memory >= 0 && record.memory < editor::MemorySatelliteIndex::kCount));
+  // Into the list (Instrument Read) and out again (Instrument Write).
+  ChannelList list;
+  const bool applied = editor::ApplyRecord(record, list);
+  FUZZ_CHECK(applied == ChannelList::IsMemory(record.memory));
   if (!applied) return;
   expected.name = editor::NameField(record.name);
   expected.lnb18V = record.lnb18V != 0 ? 1 : 0;
   expected.tone22k = record.tone22k != 0 ? 1 : 0;
-  expected.satellite =
-      record.satellite >= 0 && record.satellite < editor::SatelliteNameTable::kCount
-          ? record.satellite
-          : 0;
-  FUZZ_CHECK(editor::RecordFromTable(table, index, record.memory) == expected);
+  expected.satellite = ChannelList::IsSatellite(record.satellite) ? record.satellite : 0;
+  FUZZ_CHECK(editor::RecordOf(list, record.memory) == expected);
 }
 
 }  // namespace

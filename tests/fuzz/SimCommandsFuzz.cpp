@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "editor/ChannelCommands.h"
+#include "editor/ChannelList.h"
 #include "editor/ChannelRecord.h"
-#include "editor/SatelliteNameTable.h"
 #include "instrument/Protocol.h"
 #include "sim/ModuleRegistry.h"
 #include "support/FuzzCheck.h"
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   line.TakeOutput();
 
   const sim::ChannelStore& store = line.Store();
-  editor::SatelliteNameTable names;
+  editor::ChannelList names;
   FUZZ_CHECK(editor::ScanNameReply(editor::ReplyData(Ask(line, instrument::kGetNames)), names) ==
              instrument::kNameCount);
   for (int i = 0; i < instrument::kNameCount; ++i) {

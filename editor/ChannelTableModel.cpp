@@ -1,0 +1,54 @@
+#include "editor/ChannelTableModel.h"
+
+#include "editor/ChannelTexts.h"
+#include "platform/Latin1.h"
+
+namespace editor {
+
+ChannelTableModel::ChannelTableModel(const ChannelList& list, QObject* parent)
+    : QAbstractTableModel(parent), list_(list) {}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ChannelList::kMemoryCount;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount - 1;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return QVariant();
+  return platform::ToQString(CellText(list_, index.row(), index.column() + 1));
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QVariant();
+  if (orientation == Qt::Vertical) return platform::ToQString(CellText(list_, section, kColMemory));
+  if (section < 0 || section >= kColumnCount - 1) return QVariant();
+  return QString::fromLatin1(kColumnHeaders[section + 1]);
+}
+
+QString ChannelTableModel::Text(int col, int row) const {
+  if (col < 0 || col >= kColumnCount || row < 0 || row > ChannelList::kMemoryCount)
+    return QString();
+  if (row == 0) return QString::fromLatin1(kColumnHeaders[col]);
+  return platform::ToQString(CellText(list_, row - 1, col));
+}
+
+void ChannelTableModel::MemoryChanged(int memory) {
+  if (!ChannelList::IsMemory(memory)) return;
+  emit dataChanged(index(memory, 0), index(memory, kColumnCount - 2));
+  emit headerDataChanged(Qt::Vertical, memory, memory);
+}
+
+void ChannelTableModel::NamesChanged() {
+  const int satellite = kColSatellite - 1;
+  emit dataChanged(index(0, satellite), index(ChannelList::kMemoryCount - 1, satellite));
+}
+
+void ChannelTableModel::ListChanged() {
+  emit dataChanged(index(0, 0), index(ChannelList::kMemoryCount - 1, kColumnCount - 2));
+  emit headerDataChanged(Qt::Vertical, 0, ChannelList::kMemoryCount - 1);
+}
+
+}  // namespace editor

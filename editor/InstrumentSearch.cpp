@@ -1,0 +1,67 @@
+#include "editor/InstrumentSearch.h"
+
+#include <optional>
+
+#include "editor/TransferView.h"
+#include "instrument/Protocol.h"
+#include "platform/ComPorts.h"
+
+namespace editor {
+namespace {
+constexpr int kSettleMs = 200;    // before each port
+constexpr int kAnswerMs = 200;    // the longest a probe waits for its answer
+constexpr int kProbeGapMs = 100;  // after a probe without answer
+static_assert(kSearchPortCount == platform::kComPortCount);
+}  // namespace
+
+bool FindInstrument(instrument::SerialLink& link, TransferView& view,
+                    std::vector<UnusablePort>& unusable) {
+  link.receiveBuffer.Clear();
+  link.ClosePort();
+  unusable.clear();
+  auto noteUnusable = [&](const std::string& com) {
+    unusable.push_back(UnusablePort{com, link.Port().Problem(), link.Port().Reason()});
+  };
+  // The machine's ports are listed once for the whole search, and only if a COM number without a
+  // TARVISK_COMn variable comes up.
+  std::optional<std::vector<platform::PortInfo>> machinePorts;
+  for (int n = 1; n <= kSearchPortCount && !link.Abandoned(); ++n) {
+    const std::string name = "COM" + std::to_string(n);
+    const platform::ComPort com = platform::CurrentComPort(n, &machinePorts);
+    const std::string device = name + ": " + com.Label();
+    view.SetDeviceText(device);
+    view.SetStatusText("Searching for Tarvisk on " + name + "...");
+    link.WaitMs(kSettleMs);
+    if (link.Abandoned() || com.device.empty()) continue;  // no device: nothing to try
+    if (!link.OpenPort(com.device)) {
+      noteUnusable(name);
+      continue;
+    }
+    if (!link.ApplyLineSettings().Applied()) {
+      noteUnusable(name);
+      link.ClosePort();
+      continue;
+    }
+    // The probes read their answers themselves; the receive must not take them away.
+    link.SetReceiving(false);
+    for (int probe = 0; probe < kSearchProbeCount && !link.Abandoned(); ++probe) {
+      const auto answer = link.Probe(instrument::kProbe, instrument::kPrompt, kAnswerMs);
+      if (answer == instrument::SerialLink::ProbeAnswer::kAnswered) {
+        link.receiveBuffer.Clear();
+        link.SetReceiving(true);
+        view.SetDeviceText("Tarvisk on " + device);
+        view.SetStatusText("Tarvisk found.");
+        return true;
+      }
+      // A line that does not take the probe is no line to the instrument.
+      if (answer == instrument::SerialLink::ProbeAnswer::kLineFailed) break;
+      link.WaitMs(kProbeGapMs);
+    }
+    link.ClosePort();
+  }
+  view.SetDeviceText("");
+  view.SetStatusText("Tarvisk not found...");
+  return false;
+}
+
+}  // namespace editor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTableView>
+
+namespace platform {
+
+// A grid of text cells over a model, with one fixed header row (the model's horizontal header)
+// and one fixed column (its vertical header) that stay in place while the rest scrolls, and a
+// corner text above the fixed column. Whole rows are selected; cells are not edited in place.
+class GridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit GridView(QWidget* parent = nullptr);
+
+  // The text in the corner above the fixed column.
+  void SetCornerText(const QString& text);
+  QString CornerText() const { return cornerText_; }
+  // The width of the fixed column.
+  void SetFixedColumnWidth(int width);
+
+  // The current row of the model (0 at start).
+  int CurrentRow() const;
+  void SetCurrentRow(int row);
+
+ signals:
+  // A double click anywhere in the grid: a cell, the header row, the fixed column or the corner.
+  void DoubleClicked();
+  // A typed control character other than Backspace: Enter (13), Escape (27), Tab (9) or a
+  // Ctrl+letter. Printable characters and Backspace do nothing; keys that type no character
+  // (arrows, page keys) move the selection.
+  void ControlKey(char key);
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  bool HandleTypedKey(QKeyEvent* e);
+
+  QString cornerText_;
+  QWidget* corner_ = nullptr;
+};
+
+}  // namespace platform
