@@ -69,63 +69,54 @@ void InstrumentTransfer::Report() {
     platform::MessageBox(NotFoundMessage(unusable_), "");
 }
 
-bool InstrumentTransfer::Read() {
+bool InstrumentTransfer::Run(const std::string& status, const std::function<bool()>& exchanges) {
   noAnswer_ = false;
-  bool complete = false;
+  bool done = false;
   {
     TransferView::Busy busy(view_);
     notFound_ = !FindInstrument(link_, view_, unusable_);
-    view_.SetStatusText("Reading from instrument");
-    // Only the bytes received for each command are parsed: from the fifth to the last received.
-    if (!notFound_ && Exchange(instrument::kGetNames)) {
-      ScanNameReply(ReplyData(link_.receiveBuffer.Received()), list_);
-      view_.ListChanged(-1);
-      complete = true;
-      for (int i = 0; i < instrument::kMemoryCount; ++i) {
-        ChannelRecord record;
-        if (!Exchange(GetChannelCommand(i)) ||
-            !ScanChannelReply(ReplyData(link_.receiveBuffer.Received()), record)) {
-          complete = false;
-          break;
-        }
-        // The reply's own memory number picks the memory. A number outside 0..99 has none: the
-        // reply is skipped. An empty memory in the instrument leaves the list's as it was.
-        if (record.frequency != 0 && ApplyRecord(record, list_)) view_.ListChanged(record.memory);
-        view_.SetStatusText("Reading from instrument. Memory:" + std::to_string(i));
-      }
-    }
+    view_.SetStatusText(status);
+    if (!notFound_) done = exchanges();
     link_.ClosePort();
   }
   view_.SetStatusText("");
   Report();
-  return complete;
+  return done;
+}
+
+bool InstrumentTransfer::Read() {
+  return Run("Reading from instrument", [this] {
+    // Only the bytes received for each command are parsed: from the fifth to the last received.
+    if (!Exchange(instrument::kGetNames)) return false;
+    ScanNameReply(ReplyData(link_.receiveBuffer.Received()), list_);
+    view_.ListChanged(-1);
+    for (int i = 0; i < instrument::kMemoryCount; ++i) {
+      ChannelRecord record;
+      if (!Exchange(GetChannelCommand(i)) ||
+          !ScanChannelReply(ReplyData(link_.receiveBuffer.Received()), record))
+        return false;
+      // The reply's own memory number picks the memory. A number outside 0..99 has none: the
+      // reply is skipped. An empty memory in the instrument leaves the list's as it was.
+      if (record.frequency != 0 && ApplyRecord(record, list_)) view_.ListChanged(record.memory);
+      view_.SetStatusText("Reading from instrument. Memory:" + std::to_string(i));
+    }
+    return true;
+  });
 }
 
 bool InstrumentTransfer::Write() {
-  noAnswer_ = false;
-  bool answered = false;
-  {
-    TransferView::Busy busy(view_);
-    notFound_ = !FindInstrument(link_, view_, unusable_);
-    view_.SetStatusText("Writing to instrument ");
-    if (!notFound_) {
-      answered = true;
-      for (int i = 0; i < instrument::kNameCount && answered; ++i)
-        answered = Exchange(WriteNameCommand(i, list_.Name(i)));
-      // Every memory is either written or deleted.
-      for (int memory = 0; memory < instrument::kMemoryCount && answered; ++memory) {
-        answered =
-            Exchange(list_.Memory(memory).InUse() ? WriteChannelCommand(RecordOf(list_, memory))
-                                                  : DeleteChannelCommand(memory));
-        if (answered)
-          view_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
-      }
+  return Run("Writing to instrument ", [this] {
+    for (int i = 0; i < instrument::kNameCount; ++i)
+      if (!Exchange(WriteNameCommand(i, list_.Name(i)))) return false;
+    // Every memory is either written or deleted.
+    for (int memory = 0; memory < instrument::kMemoryCount; ++memory) {
+      if (!Exchange(list_.Memory(memory).InUse() ? WriteChannelCommand(RecordOf(list_, memory))
+                                                 : DeleteChannelCommand(memory)))
+        return false;
+      view_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
     }
-    link_.ClosePort();
-  }
-  view_.SetStatusText("");
-  Report();
-  return answered;
+    return true;
+  });
 }
 
 }  // namespace editor

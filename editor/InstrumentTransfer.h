@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class InstrumentTransfer {
   const std::vector<UnusablePort>& UnusablePorts() const { return unusable_; }
 
  private:
+  // The view busy, the search, then `status` and, when the instrument was found, `exchanges`;
+  // the port closed, the view released, the status line emptied and the outcome reported. What
+  // `exchanges` returned: whether they went through to the end.
+  bool Run(const std::string& status, const std::function<bool()>& exchanges);
   // Sends one command into an empty receive buffer and waits for the reply's prompt. False when
   // the line did not take the command or no reply came.
   bool Exchange(const std::string& command);
