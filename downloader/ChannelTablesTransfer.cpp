@@ -1,7 +1,7 @@
 #include "ChannelTablesTransfer.h"
 
-#include "downloader/SerialLink.h"
 #include "downloader/TransferView.h"
+#include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
@@ -24,7 +24,7 @@ std::vector<std::string> ChannelTableChunks(std::string_view text) {
 
 const ExtraTransfer kChannelListsTransfer{
     "Send Channel lists", ChannelTablesTransfer::kFileName,
-    [](SerialLink& link, TransferView& view, const std::string& file) {
+    [](instrument::SerialLink& link, TransferView& view, const std::string& file) {
       return ChannelTablesTransfer(link, view, file).Run();
     }};
 
@@ -38,8 +38,7 @@ TransferOutcome ChannelTablesTransfer::Run() {
   view_.SetProgressText("Transmiting lists.\r\nPlease wait.");
   TransferOutcome outcome = TransferOutcome::kDone;
   for (const std::string& chunk : ChannelTableChunks(text)) {
-    const platform::WriteResult sent =
-        link_.SendBytes(chunk.data(), static_cast<int32_t>(chunk.size()));
+    const platform::WriteResult sent = link_.SendBytes(chunk.data(), chunk.size());
     if (sent == platform::WriteResult::kFailed) {
       outcome = TransferOutcome::kLineFailed;
       break;

@@ -8,9 +8,12 @@
 #include "downloader/TransferOutcome.h"
 #include "downloader/Variant.h"
 
+namespace instrument {
+class SerialLink;
+}
+
 namespace downloader {
 
-class SerialLink;
 class TransferView;
 
 // The chunks "ChannelTables.txt" goes out in: each ends after a line feed or at 251 bytes,
@@ -28,14 +31,15 @@ class ChannelTablesTransfer {
   static constexpr const char* kFileName = "ChannelTables.txt";
   static constexpr const char* kLineFailedText = "Sending the lists failed.\r\nPlease try again.";
 
-  ChannelTablesTransfer(SerialLink& link, TransferView& view, std::string fileName = kFileName)
+  ChannelTablesTransfer(instrument::SerialLink& link, TransferView& view,
+                        std::string fileName = kFileName)
       : link_(link), view_(view), fileName_(std::move(fileName)) {}
   // kDone once the whole file went out, kNoPort when some of it found no port open, kBadFile
   // when the file cannot be read, kLineFailed when the line failed.
   TransferOutcome Run();
 
  private:
-  SerialLink& link_;
+  instrument::SerialLink& link_;
   TransferView& view_;
   std::string fileName_;
 };

@@ -19,7 +19,8 @@
 #include "downloader/HexTransfer.h"
 #include "downloader/InterruptWatch.h"
 #include "downloader/IspDownload.h"
-#include "downloader/SerialLink.h"
+#include "downloader/LoaderProbe.h"
+#include "downloader/TransferPort.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/FileDialog.h"
@@ -81,18 +82,20 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
   ConsoleDialogs dialogs(output, answers, commandLine.File(), program);
   DialogsInstalled installed(dialogs);
   const std::string& port = commandLine.Port();
-  SerialLink link;
-  auto letGo = [&link] {
-    link.loaderProbe.stop();
-    link.receivePoll.stop();
+  instrument::SerialLink link(kLinkSettings);
+  LoaderProbe loaderProbe(link);
+  auto letGo = [&link, &loaderProbe] {
+    loaderProbe.Stop();
     link.ClosePort();
   };
   ConsoleView view(output, commandLine.Quiet(), letGo);
-  // The receive poll's Exit (the meter sent more than the program takes): the message has been
-  // shown; the transfer cannot go on.
-  link.onExit = [&letGo] {
-    letGo();
-    platform::ExitProcess(kExitNotDone);
+  // The meter sent more than the program takes. Too many bytes waiting: after the message, the
+  // Exit command of the command line, as the transfer cannot go on.
+  link.onOverflow = [&letGo](instrument::SerialLink::Overflow overflow) {
+    AnswerOverflow(overflow, [&letGo] {
+      letGo();
+      platform::ExitProcess(kExitNotDone);
+    });
   };
   InterruptWatch interrupts([&](int signal) {
     output.Lines(program + ": stopped (" + ::strsignal(signal) + ")");
@@ -101,19 +104,17 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
   });
 
   // As the window's Port menu opens it.
-  const bool configured = link.OpenPort(port);
-  if (!link.port.IsOpen()) {
+  const PortOpening opening = OpenTransferPort(link, port);
+  if (opening == PortOpening::kNotOpened) {
     output.Lines(program + ": ERROR, Can't use comport '" + port + "'.\r\n" + program + ": " +
-                 link.port.LastError());
+                 link.Port().LastError());
     return kExitPort;
   }
-  if (!configured) {
-    output.Lines(program + ": " + link.port.LastError());
+  if (opening == PortOpening::kSettingsFailed) {
+    output.Lines(program + ": " + link.Port().LastError());
     letGo();
     return kExitPort;
   }
-  link.receivePoll.start();
-  link.receiveBuffer.Clear();
 
   // The transfer, answered with the file of the command line where the window asks for one.
   platform::FileDialog fileDialog(platform::FileDialogKind::Open);
@@ -122,7 +123,7 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
   TransferOutcome outcome = TransferOutcome::kDone;
   switch (commandLine.Which()) {
     case CommandLine::Transfer::kHex:
-      hex.emplace(link, view, fileDialog);
+      hex.emplace(link, loaderProbe, view, fileDialog);
       outcome = hex->Run();
       break;
     case CommandLine::Transfer::kDvb:
@@ -143,7 +144,7 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
   // What the transfer's own messages do not say.
   switch (outcome) {
     case TransferOutcome::kLineFailed:
-      output.Lines(program + ": " + link.port.LastError());
+      output.Lines(program + ": " + link.Port().LastError());
       break;
     case TransferOutcome::kToolFailed:
       output.Lines(program + ": " + (isp ? isp->ToolError() : std::string()));

@@ -78,7 +78,11 @@ DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channel
     : QMainWindow(parent), variant_(variant), channelLists_(channelLists) {
   BuildWindow();
   link.onLog = [this](const std::string& text) { AppendLog(text); };
-  link.onExit = [this] { onExit(); };
+  // The instrument sent more than the program takes: the message and the Exit command, or the
+  // end at once.
+  link.onOverflow = [this](instrument::SerialLink::Overflow overflow) {
+    AnswerOverflow(overflow, [this] { onExit(); });
+  };
   aboutBox = new AboutBox();
   onCreate();
 }
@@ -209,23 +213,19 @@ void DownloaderWindow::ReleaseAfterTransfer() {
 }
 
 void DownloaderWindow::SelectPort(const std::string& name) {
-  if (link.port.IsOpen()) {
-    link.receivePoll.stop();
+  if (link.IsOpen()) {
     link.ClosePort();
     ShowSendButtons(false);
     SetStatusText("Select Port...");
   }
   selectedPort = name;
-  link.OpenPort(name);
-  if (!link.port.IsOpen()) {
-    link.receivePoll.stop();
+  // A port whose settings failed (the messages said so) counts as open all the same.
+  if (OpenTransferPort(link, name) == PortOpening::kNotOpened) {
     ShowSendButtons(false);
     SetStatusText("Select Port...");
-    platform::MessageBox("ERROR, Can't use comport '" + name + "'.\r\n" + link.port.Reason(), "");
+    platform::MessageBox("ERROR, Can't use comport '" + name + "'.\r\n" + link.Port().Reason(), "");
     return;
   }
-  link.receivePoll.start();
-  link.receiveBuffer.Clear();
   ShowSendButtons(true);
   SetStatusText("");
 }
@@ -244,17 +244,16 @@ void DownloaderWindow::onAbout() {
 }
 
 void DownloaderWindow::onExit() {
-  link.receivePoll.stop();
   link.ClosePort();
   platform::ExitProcess(0);
 }
 
 void DownloaderWindow::onSendInstrumentFirmware() {
-  HexDownload(link, *this, hexFileDialog).Run();
+  HexDownload(link, loaderProbe, *this, hexFileDialog).Run();
 }
 
 void DownloaderWindow::onAbortSearch() {
-  link.loaderProbe.stop();
+  loaderProbe.Stop();
 }
 
 void DownloaderWindow::onSendDvbFirmware() {

@@ -3,7 +3,8 @@
 #include <QMainWindow>
 #include <string>
 
-#include "downloader/SerialLink.h"
+#include "downloader/LoaderProbe.h"
+#include "downloader/TransferPort.h"
 #include "downloader/TransferView.h"
 #include "downloader/Variant.h"
 #include "platform/FileDialog.h"
@@ -49,8 +50,9 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   platform::FileDialog binFileDialog{platform::FileDialogKind::Open};  // .bin
   AboutBox* aboutBox = nullptr;                                        // the About box
 
-  SerialLink link;
-  std::string selectedPort;  // "COM1".."COM8", kept even when the open failed
+  instrument::SerialLink link{kLinkSettings};
+  LoaderProbe loaderProbe{link};  // the firmware loader's search; "Abort Search..." stops it
+  std::string selectedPort;       // "COM1".."COM8", kept even when the open failed
 
   // Labels take bytes; a CR LF pair shows as one line break.
   void SetProgressText(const std::string& text) override;

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "downloader/Messages.h"
-#include "downloader/SerialLink.h"
 #include "downloader/TransferOpening.h"
 #include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
+#include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 #include "platform/FileDialog.h"
 #include "platform/Pump.h"
@@ -89,10 +89,10 @@ TransferOutcome DvbDownload::Run() {
   while ((read = std::fread(piece, 1, sizeof piece, file.get())) > 0) {
     platform::ProcessMessages();
     link_.receiveBuffer.Clear();
-    uint32_t consumed = 0;
-    if (link_.SendStuffed(piece, static_cast<uint32_t>(read), consumed) == WriteResult::kFailed)
-      return LineFailed();
-    progress_ += static_cast<float>(consumed);
+    // The progress counts the piece's own bytes, not the stuffed ones on the wire.
+    const WriteResult sent = link_.SendStuffed(piece, static_cast<uint32_t>(read));
+    if (sent == WriteResult::kFailed) return LineFailed();
+    if (sent == WriteResult::kWritten) progress_ += static_cast<float>(read);
     view_.SetProgressText(PercentDone(progress_ * 100 / length));
     platform::ProcessMessages();
   }

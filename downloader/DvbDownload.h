@@ -6,9 +6,12 @@ namespace platform {
 class FileDialog;
 }
 
+namespace instrument {
+class SerialLink;
+}
+
 namespace downloader {
 
-class SerialLink;
 class TransferView;
 
 // "Send DVB Firmware": finds the instrument by its prompt, starts the DVB module's loader, sends
@@ -25,7 +28,7 @@ class DvbDownload {
   static constexpr unsigned kSuccessWindow = 30;  // the success text is looked for in these bytes
 
   // `imageDialog` asks for the .bin image.
-  DvbDownload(SerialLink& link, TransferView& view, platform::FileDialog& imageDialog)
+  DvbDownload(instrument::SerialLink& link, TransferView& view, platform::FileDialog& imageDialog)
       : link_(link), view_(view), imageDialog_(imageDialog) {}
   TransferOutcome Run();
 
@@ -36,7 +39,7 @@ class DvbDownload {
   // The line failed: the failure message, and the program ends.
   TransferOutcome LineFailed();
 
-  SerialLink& link_;
+  instrument::SerialLink& link_;
   TransferView& view_;
   platform::FileDialog& imageDialog_;
   float progress_ = 0;

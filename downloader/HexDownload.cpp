@@ -2,11 +2,12 @@
 
 #include <string_view>
 
+#include "downloader/LoaderProbe.h"
 #include "downloader/Messages.h"
-#include "downloader/SerialLink.h"
 #include "downloader/TransferOpening.h"
 #include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
+#include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 #include "platform/FileDialog.h"
 #include "platform/Pump.h"
@@ -52,18 +53,18 @@ TransferOutcome HexDownload::Run() {
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
   // "Abort Search..." stops it. It has no time limit.
   view_.SetStatusText("Searching...");
-  link_.StartLoaderProbe();
+  loaderProbe_.Start();
   link_.receiveBuffer.Clear();
   view_.ShowAbortControl(true);
-  while (link_.loaderProbe.isActive())
+  while (loaderProbe_.Active())
     platform::WaitForNextEvent();
   view_.ShowAbortControl(false);
-  if (link_.LoaderProbeFailed()) {
+  if (loaderProbe_.Failed()) {
     platform::MessageBox(kNoContact, kErrorTitle);
     GiveUp();
     return TransferOutcome::kLineFailed;
   }
-  if (link_.receiveBuffer.Count() <= kSearchAnswer) {
+  if (link_.receiveBuffer.Count() <= LoaderProbe::kAnswer) {
     view_.SetStatusText("");
     GiveUp();
     return TransferOutcome::kCancelled;
@@ -127,7 +128,7 @@ TransferOutcome HexDownload::Run() {
     bool ended = false;
     const std::string block = ReadHexBlock([&file] { return file.Get(); }, ended);
     if (!block.empty()) {
-      const WriteResult sent = link_.SendBytes(block.data(), static_cast<int32_t>(block.size()));
+      const WriteResult sent = link_.SendBytes(block.data(), block.size());
       if (sent == WriteResult::kFailed) return LineFailed();
       if (sent == WriteResult::kNoPort) {
         view_.ReleaseAfterTransfer();

@@ -8,9 +8,13 @@ namespace platform {
 class FileDialog;
 }
 
+namespace instrument {
+class SerialLink;
+}
+
 namespace downloader {
 
-class SerialLink;
+class LoaderProbe;
 class TransferView;
 
 // "Send Tarvisk Firmware": the instrument's own firmware from a .hex file, through its loader.
@@ -22,12 +26,13 @@ class TransferView;
 // that went wrong, and the window is released.
 class HexDownload {
  public:
-  static constexpr int kPromptTests = 20;       // 100 ms apart
-  static constexpr unsigned kSearchAnswer = 5;  // more bytes than this answer the probe
+  static constexpr int kPromptTests = 20;  // 100 ms apart
 
+  // `loaderProbe` searches for the loader on `link` (its owner may stop it: "Abort Search...");
   // `hexDialog` asks for the .hex file.
-  HexDownload(SerialLink& link, TransferView& view, platform::FileDialog& hexDialog)
-      : link_(link), view_(view), hexDialog_(hexDialog) {}
+  HexDownload(instrument::SerialLink& link, LoaderProbe& loaderProbe, TransferView& view,
+              platform::FileDialog& hexDialog)
+      : link_(link), loaderProbe_(loaderProbe), view_(view), hexDialog_(hexDialog) {}
   TransferOutcome Run();
 
   // The loader's final report, once the download has read it.
@@ -42,7 +47,8 @@ class HexDownload {
   TransferOutcome LineFailed();
   TransferOutcome Report();
 
-  SerialLink& link_;
+  instrument::SerialLink& link_;
+  LoaderProbe& loaderProbe_;
   TransferView& view_;
   platform::FileDialog& hexDialog_;
   float progress_ = 0;

@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "downloader/Messages.h"
-#include "downloader/SerialLink.h"
 #include "downloader/TransferOpening.h"
+#include "downloader/TransferPort.h"
 #include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
+#include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
 #include "platform/SerialPort.h"
@@ -37,7 +38,7 @@ TransferOutcome IspDownload::Run() {
 
 TransferOutcome IspDownload::RunIspDownload() {
   ranToEnd_ = false;
-  if (!link_.port.IsOpen()) return TransferOutcome::kNoPort;
+  if (!link_.IsOpen()) return TransferOutcome::kNoPort;
   std::FILE* image = std::fopen(imageFile_.c_str(), "rb");
   if (!image) return TransferOutcome::kBadFile;
   std::fclose(image);
@@ -46,7 +47,6 @@ TransferOutcome IspDownload::RunIspDownload() {
     return TransferOutcome::kLineFailed;
   link_.WaitMs(kCommandWaitMs);
   // The port goes to the tool.
-  link_.receivePoll.stop();
   link_.ClosePort();
   for (int pause = 0; pause < kReleasePauses; ++pause) {
     platform::ProcessMessages();
@@ -57,10 +57,11 @@ TransferOutcome IspDownload::RunIspDownload() {
 
   // Take the port back once the tool has let go of it. Nothing here stops our open while the tool
   // still holds the device (it takes no lock), so an attempt counts only once the tool has ended.
-  while (!link_.port.IsOpen()) {
+  // The port comes back with its line settings, but nothing is received on it any more.
+  while (!link_.IsOpen()) {
     link_.WaitMs(kPauseMs);
     if (tool_.IsRunning()) continue;
-    link_.OpenPort(portName_);
+    OpenConfiguredPort(link_, portName_);
   }
   toolStatus_ = tool_.ExitStatus();
   link_.receiveBuffer.Clear();

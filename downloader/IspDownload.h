@@ -6,9 +6,12 @@
 #include "downloader/TransferOutcome.h"
 #include "platform/Process.h"
 
+namespace instrument {
+class SerialLink;
+}
+
 namespace downloader {
 
-class SerialLink;
 class TransferView;
 
 // "Send T/T2 Firmware": the T/T2 module's firmware, through the external ISP tool. Once the
@@ -33,7 +36,7 @@ class IspDownload {
 
   // `portName` is the COM name (or device) the port was opened by; the tool gets its device.
   // `imageFile` is the image the tool programs; the tool's command line names it as it stands.
-  IspDownload(SerialLink& link, TransferView& view, std::string portName,
+  IspDownload(instrument::SerialLink& link, TransferView& view, std::string portName,
               std::string imageFile = kImageFile)
       : link_(link),
         view_(view),
@@ -55,7 +58,7 @@ class IspDownload {
                                      const std::string& imageFile = kImageFile);
 
  private:
-  SerialLink& link_;
+  instrument::SerialLink& link_;
   TransferView& view_;
   std::string portName_;
   std::string imageFile_;

@@ -1,16 +1,17 @@
 #include "TransferOpening.h"
 
 #include "downloader/Messages.h"
-#include "downloader/SerialLink.h"
 #include "downloader/TransferView.h"
+#include "instrument/Protocol.h"
+#include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 
 namespace downloader {
 
-std::optional<TransferOutcome> BeginTransfer(SerialLink& link, TransferView& view,
+std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, TransferView& view,
                                              const char* noPortText, const char* instructions) {
   view.LockForTransfer();
-  if (!link.port.IsOpen()) {
+  if (!link.IsOpen()) {
     platform::MessageBox(noPortText, kErrorTitle);
     view.ReleaseAfterTransfer();
     return TransferOutcome::kNoPort;
@@ -23,14 +24,26 @@ std::optional<TransferOutcome> BeginTransfer(SerialLink& link, TransferView& vie
   return std::nullopt;
 }
 
-std::optional<TransferOutcome> FindInstrument(SerialLink& link, TransferView& view, int probes) {
+ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes) {
+  link.receiveBuffer.Clear();
+  for (int probe = 0; probe < probes; ++probe) {
+    if (link.SendBytes(instrument::kProbe, 1) == platform::WriteResult::kFailed)
+      return ProbeResult::kLineFailed;
+    link.WaitMs(100);
+    if (link.receiveBuffer.LastByteIs(instrument::kPrompt)) return ProbeResult::kFound;
+  }
+  return ProbeResult::kNoAnswer;
+}
+
+std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, TransferView& view,
+                                              int probes) {
   view.SetStatusText("Searching...");
-  const SerialLink::ProbeResult found = link.ProbeForPrompt(probes);
-  if (found != SerialLink::ProbeResult::kFound) {
+  const ProbeResult found = ProbeForPrompt(link, probes);
+  if (found != ProbeResult::kFound) {
     platform::MessageBox(kNoContact, kErrorTitle);
     view.ReleaseAfterTransfer();
-    return found == SerialLink::ProbeResult::kLineFailed ? TransferOutcome::kLineFailed
-                                                         : TransferOutcome::kNoContact;
+    return found == ProbeResult::kLineFailed ? TransferOutcome::kLineFailed
+                                             : TransferOutcome::kNoContact;
   }
   view.SetStatusText("Found Instrument.");
   return std::nullopt;

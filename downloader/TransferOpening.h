@@ -4,20 +4,31 @@
 
 #include "downloader/TransferOutcome.h"
 
+namespace instrument {
+class SerialLink;
+}
+
 namespace downloader {
 
-class SerialLink;
 class TransferView;
 
 // The opening of every firmware transfer: the lock taken, then a port must be open (else the box
 // `noPortText`, titled "ERROR") and the user must answer OK to `instructions`. When the transfer
 // ends there, the lock is released again and the outcome says why; nothing while it goes on.
-std::optional<TransferOutcome> BeginTransfer(SerialLink& link, TransferView& view,
+std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, TransferView& view,
                                              const char* noPortText, const char* instructions);
+
+// How the search for the instrument's prompt ended.
+enum class ProbeResult { kFound, kNoAnswer, kLineFailed };
+// The search of the DVB and T/T2 downloads: from an empty buffer, "\r" every 100 ms, at most
+// `probes` times, until ">" is the last byte received since the search began. A probe that the
+// line does not take ends the search at once.
+ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes);
 
 // The search of the DVB and T/T2 downloads: "Searching...", then a ">" from the instrument within
 // `probes` probes gives "Found Instrument.", no answer (or a probe the line does not take) the
 // no-contact box and the lock released. The outcome when the transfer ends there.
-std::optional<TransferOutcome> FindInstrument(SerialLink& link, TransferView& view, int probes);
+std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, TransferView& view,
+                                              int probes);
 
 }  // namespace downloader

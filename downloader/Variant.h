@@ -4,9 +4,12 @@
 
 #include "downloader/TransferOutcome.h"
 
+namespace instrument {
+class SerialLink;
+}
+
 namespace downloader {
 
-class SerialLink;
 class TransferView;
 
 // The two downloaders built from these sources: `fwsend` with every transfer, `fwbasic` without
@@ -20,7 +23,7 @@ enum class Variant { Full, Basic };
 struct ExtraTransfer {
   const char* caption;
   const char* defaultFile;
-  TransferOutcome (*run)(SerialLink& link, TransferView& view, const std::string& file);
+  TransferOutcome (*run)(instrument::SerialLink& link, TransferView& view, const std::string& file);
 };
 
 }  // namespace downloader

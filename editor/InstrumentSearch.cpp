@@ -46,7 +46,7 @@ bool FindInstrument(instrument::SerialLink& link, TransferView& view,
     link.SetReceiving(false);
     for (int probe = 0; probe < kSearchProbeCount && !link.Abandoned(); ++probe) {
       const auto answer = link.Probe(instrument::kProbe, instrument::kPrompt, kAnswerMs);
-      if (answer == instrument::SerialLink::ProbeAnswer::kAnswered) {
+      if (answer == instrument::SerialLink::ProbeAnswer::kFound) {
         link.receiveBuffer.Clear();
         link.SetReceiving(true);
         view.SetDeviceText("Tarvisk on " + device);

@@ -9,7 +9,7 @@ constexpr uint32_t kBaudRate = 57600;
 constexpr uint32_t kBytesPerSecond = kBaudRate / 10;
 
 // The instrument's line settings applied to what the driver reported: 57600 8N1, XON/XOFF both
-// ways, DTR and RTS on. Fields the line does not care about keep the driver's values.
+// ways with DC1/DC3, DTR and RTS on. The line uses every field, so none keeps the driver's value.
 platform::CommSettings LineSettings(platform::CommSettings fromDriver);
 
 }  // namespace instrument

@@ -34,7 +34,7 @@ class ReceiveBuffer {
   uint32_t count_ = 0;
 };
 
-// Limits of the receive polls, the same in both programs.
+// Limits of the receive, the same in both programs.
 constexpr uint32_t kMaxWaitingBytes = 60000;  // more waiting bytes than this are out of bounds
 
 }  // namespace instrument

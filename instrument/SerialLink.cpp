@@ -18,7 +18,7 @@ SerialLink::SerialLink(const Settings& settings)
 SerialLink::~SerialLink() = default;
 
 bool SerialLink::OpenPort(const std::string& name) {
-  readable_.reset();  // before its descriptor goes
+  StopWatching();  // before its descriptor goes
   if (!port_.Open(name)) return false;
   receiveBuffer.Clear();
   receiving_ = true;
@@ -35,7 +35,7 @@ SerialLink::SettingsOutcome SerialLink::ApplyLineSettings() {
 }
 
 void SerialLink::ClosePort() {
-  readable_.reset();
+  StopWatching();
   port_.Close();
   receiving_ = false;
 }
@@ -46,12 +46,17 @@ void SerialLink::SetReceiving(bool on) {
 }
 
 bool SerialLink::Receiving() const {
-  return receiving_ && port_.IsOpen();
+  return receiving_ && readable_ && port_.IsOpen();
+}
+
+void SerialLink::StopWatching() {
+  readable_.reset();
+  ++watch_;
 }
 
 // The receive wakes when the port's descriptor becomes readable.
 void SerialLink::Watch() {
-  readable_.reset();
+  StopWatching();
   if (!port_.IsOpen()) return;
   readable_ = std::make_unique<QSocketNotifier>(port_.Descriptor(), QSocketNotifier::Read);
   connect(readable_.get(), &QSocketNotifier::activated, this, &SerialLink::OnReadable);
@@ -59,31 +64,32 @@ void SerialLink::Watch() {
 }
 
 void SerialLink::OnReadable() {
-  QSocketNotifier* notifier = readable_.get();
-  if (!notifier) return;
+  if (!readable_) return;
   // No second wake while the owner's message about an overflow lets events run.
-  notifier->setEnabled(false);
-  const bool more = port_.IsOpen() && notifier->socket() == port_.Descriptor() && TakeWaiting();
-  // The owner may have closed or changed the port meanwhile: its notifier then went with it.
-  if (readable_.get() != notifier) return;
+  readable_->setEnabled(false);
+  const unsigned watch = watch_;
+  const bool more = readable_->socket() == port_.Descriptor() && TakeWaiting();
+  // The owner may have closed or opened a port meanwhile: its notifier then went with it.
+  if (watch != watch_) return;
   if (more)
-    notifier->setEnabled(receiving_);
+    readable_->setEnabled(receiving_);
   else
     readable_.reset();
 }
 
 bool SerialLink::TakeWaiting() {
+  const unsigned watch = watch_;
   uint32_t waiting = 0;
   // Readable with nothing to read: the other end hung up (or a file has ended); a count that
   // fails: the device is gone. Either way nothing more will come on this descriptor.
   if (!port_.WaitingBytes(waiting) || waiting == 0) return false;
   if (waiting > kMaxWaitingBytes) {
     Report(Overflow::kTooManyWaiting);
+    if (watch != watch_ || !port_.IsOpen()) return false;
     if (settings_.afterTooManyWaiting == AfterTooManyWaiting::kStopReceiving) {
       receiving_ = false;
       return false;
     }
-    if (!port_.IsOpen()) return false;
     waiting = kMaxWaitingBytes;
   }
   // Everything waiting is taken in pieces, in order.
@@ -93,7 +99,7 @@ bool SerialLink::TakeWaiting() {
     const auto count = static_cast<uint32_t>(n);
     if (!receiveBuffer.Append(area_.data(), count)) {
       Report(Overflow::kBufferFull);
-      return port_.IsOpen();
+      return watch == watch_ && port_.IsOpen();
     }
     if (settings_.logReceived && onLog) {
       area_[count] = 0;
@@ -154,7 +160,7 @@ SerialLink::ProbeAnswer SerialLink::Probe(const std::string& probe, char prompt,
     const long n = port_.Read(area_.data(), std::min(waiting, ReceiveBuffer::kCapacity));
     if (n > 0 && std::memchr(area_.data(), prompt, static_cast<size_t>(n))) found = true;
   });
-  return WaitUntil([&] { return found; }, answerMs) ? ProbeAnswer::kAnswered : ProbeAnswer::kSilent;
+  return WaitUntil([&] { return found; }, answerMs) ? ProbeAnswer::kFound : ProbeAnswer::kNone;
 }
 
 void SerialLink::Abandon() {

@@ -76,6 +76,8 @@ class SerialLink : public QObject {
 
   // Whether received bytes are taken into the receive buffer as they arrive. Off, they wait in
   // the driver (the search probes read their answers themselves). On again after OpenPort.
+  // Receiving() is false as well once the receive has ended: the line hung up, the device is
+  // gone, or it stopped after an overflow (kStopReceiving); only OpenPort starts it again.
   void SetReceiving(bool on);
   bool Receiving() const;
 
@@ -102,9 +104,9 @@ class SerialLink : public QObject {
   // One search probe on a port that does not receive (SetReceiving(false)): sends `probe`, then
   // reads the answer itself as it arrives, for at most `answerMs`, until a read holds `prompt`.
   // The answer does not go into the receive buffer.
-  // kAnswered: an answer held the prompt; kSilent: none did in time; kLineFailed: the line did
-  // not take the probe.
-  enum class ProbeAnswer { kAnswered, kSilent, kLineFailed };
+  // kFound: a read held `prompt`; kNone: none did in time; kLineFailed: the line did not take the
+  // probe.
+  enum class ProbeAnswer { kFound, kNone, kLineFailed };
   ProbeAnswer Probe(const std::string& probe, char prompt, int answerMs);
 
   // The window that owns the link has closed: every wait returns at once from now on and no
@@ -113,6 +115,8 @@ class SerialLink : public QObject {
   bool Abandoned() const { return abandoned_; }
 
  private:
+  // The notifier goes (before its descriptor does); every wake still running learns of it.
+  void StopWatching();
   void Watch();
   void OnReadable();
   // Takes what is waiting into the receive buffer. False when nothing more will come (the line
@@ -123,6 +127,7 @@ class SerialLink : public QObject {
   Settings settings_;
   platform::SerialPort port_;
   std::unique_ptr<QSocketNotifier> readable_;
+  unsigned watch_ = 0;  // counts the notifiers made and dropped, so a wake sees a port change
   std::vector<uint8_t> area_;  // one read
   bool receiving_ = false;
   bool abandoned_ = false;

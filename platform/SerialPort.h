@@ -125,7 +125,7 @@ class SerialPort {
   std::string error_;
   PortProblem problem_ = PortProblem::kNone;
   std::string holders_;
-  CommSettings kept_;  // the last settings applied: the fields termios does not hold
+  CommSettings kept_;  // the last settings applied: the modem lines of a device without them
 };
 
 }  // namespace platform

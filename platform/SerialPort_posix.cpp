@@ -4,17 +4,13 @@
 // Line settings map to termios as follows:
 //   BaudRate                 the termios speed (both directions); rates termios lacks fail
 //   ByteSize 5..8            CS5..CS8
-//   Parity, fParity          PARENB/PARODD; INPCK checks parity on input
+//   Parity                   PARENB/PARODD (never INPCK: parity is not checked on input)
 //   StopBits                 CSTOPB for 1.5 and 2 (the UART gives 1.5 with 5 data bits)
 //   fOutX, fInX              IXON, IXOFF (never IXANY: only XON releases the line)
 //   XonChar, XoffChar        VSTART, VSTOP
-//   fOutxCtsFlow             CRTSCTS, only together with fRtsControl kControlHandshake
-//   fDtrControl, fRtsControl DTR and RTS raised or dropped (TIOCMBIS/TIOCMBIC)
-// always: raw mode, CLOCAL|CREAD, VMIN=0/VTIME=0 (reads return at once).
-// No effect here, kept from the last SetSettings so that a read-modify-write keeps them:
-// fBinary (always binary), fOutxDsrFlow, fDsrSensitivity, fTXContinueOnXoff, fErrorChar, fNull,
-// fAbortOnError, XonLim, XoffLim, ErrorChar, EofChar, EvtChar, and the DTR handshake and RTS
-// toggle modes (the line is raised instead).
+//   dtrRaised, rtsRaised     DTR and RTS raised or dropped (TIOCMBIS/TIOCMBIC); a device without
+//                            modem lines (a pseudo-terminal) keeps them from the last SetSettings
+// always: raw mode, CLOCAL|CREAD, no CRTSCTS, VMIN=0/VTIME=0 (reads return at once).
 
 #include "SerialPort.h"
 
@@ -69,7 +65,8 @@ bool RateFor(speed_t speed, uint32_t& bitsPerSecond) {
   return false;
 }
 
-// What SetSettings asks of the driver and checks afterwards: the framing and the rate.
+// What SetSettings asks of the driver and checks afterwards, beside the rate: the framing, and no
+// RTS/CTS handshake.
 constexpr tcflag_t kFramingFlags = CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS;
 
 // Raises or drops one modem line. A pseudo-terminal has no modem lines: that is no failure.
@@ -238,28 +235,16 @@ bool SerialPort::GetSettings(CommSettings& settings) {
     s.StopBits = CommSettings::kOneStopBit;
   else
     s.StopBits = s.ByteSize == 5 ? CommSettings::kOne5StopBits : CommSettings::kTwoStopBits;
-  s.fParity = (t.c_iflag & INPCK) != 0;
   s.fOutX = (t.c_iflag & IXON) != 0;
   s.fInX = (t.c_iflag & IXOFF) != 0;
   s.XonChar = static_cast<char>(t.c_cc[VSTART]);
   s.XoffChar = static_cast<char>(t.c_cc[VSTOP]);
-  if (t.c_cflag & CRTSCTS) {
-    s.fOutxCtsFlow = true;
-    s.fRtsControl = CommSettings::kControlHandshake;
-  } else if (s.fOutxCtsFlow && s.fRtsControl == CommSettings::kControlHandshake) {
-    s.fOutxCtsFlow = false;  // the handshake was switched off behind our back
-  }
 
   // The modem lines, where the device has them (a pseudo-terminal has none).
   int lines = 0;
   if (::ioctl(fd_, TIOCMGET, &lines) == 0) {
-    auto lineState = [](bool raised, uint8_t kept) -> uint8_t {
-      if (!raised) return CommSettings::kControlDisable;
-      if (kept == CommSettings::kControlDisable) return CommSettings::kControlEnable;
-      return kept;
-    };
-    s.fDtrControl = lineState(lines & TIOCM_DTR, s.fDtrControl);
-    if (!(t.c_cflag & CRTSCTS)) s.fRtsControl = lineState(lines & TIOCM_RTS, s.fRtsControl);
+    s.dtrRaised = (lines & TIOCM_DTR) != 0;
+    s.rtsRaised = (lines & TIOCM_RTS) != 0;
   }
   settings = s;
   problem_ = PortProblem::kNone;
@@ -315,9 +300,7 @@ bool SerialPort::ApplySettings(const CommSettings& s) {
   if (s.Parity != CommSettings::kNoParity) t.c_cflag |= PARENB;
   if (s.Parity == CommSettings::kOddParity) t.c_cflag |= PARODD;
   if (s.StopBits != CommSettings::kOneStopBit) t.c_cflag |= CSTOPB;
-  if (s.fOutxCtsFlow && s.fRtsControl == CommSettings::kControlHandshake) t.c_cflag |= CRTSCTS;
   t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
-  if (s.fParity) t.c_iflag |= INPCK;
   if (s.fOutX) t.c_iflag |= IXON;
   if (s.fInX) t.c_iflag |= IXOFF;
   t.c_cc[VSTART] = static_cast<cc_t>(s.XonChar);
@@ -334,10 +317,7 @@ bool SerialPort::ApplySettings(const CommSettings& s) {
       (back.c_cflag & kFramingFlags) != (t.c_cflag & kFramingFlags))
     return FailWith(EINVAL, device_ + " does not take these line settings");
 
-  const bool rtsByDriver = (t.c_cflag & CRTSCTS) != 0;
-  if (!SetModemLine(fd_, TIOCM_DTR, s.fDtrControl != CommSettings::kControlDisable) ||
-      (!rtsByDriver &&
-       !SetModemLine(fd_, TIOCM_RTS, s.fRtsControl != CommSettings::kControlDisable)))
+  if (!SetModemLine(fd_, TIOCM_DTR, s.dtrRaised) || !SetModemLine(fd_, TIOCM_RTS, s.rtsRaised))
     return Fail("cannot set the modem lines of " + device_);
   kept_ = s;
   return true;

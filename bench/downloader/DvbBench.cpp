@@ -125,9 +125,11 @@ int main(int argc, char** argv) {
                      if (text == "Downloading.") imageStart = clock.elapsed();
                    });
   auto log = window.link.onLog;
+  std::string received;  // the log's entries end wherever a read ended, inside a word too
   window.link.onLog = [&](const std::string& text) {
     // The module says so once the last byte of the image has come over the line.
-    if (imageEnd < 0 && text.find("Flashing") != std::string::npos) imageEnd = clock.elapsed();
+    received += text;
+    if (imageEnd < 0 && received.find("Flashing") != std::string::npos) imageEnd = clock.elapsed();
     log(text);
   };
 

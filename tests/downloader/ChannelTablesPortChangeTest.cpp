@@ -59,7 +59,7 @@ TEST(ChannelTablesPortChange, TheRestOfTheChunksGoToThePortOpenThen) {
     AfterTheChange seen;
     QTimer::singleShot(0, &f, [&] {
       f.portActions[c.port - 1]->trigger();
-      seen.portOpen = f.link.port.IsOpen();
+      seen.portOpen = f.link.IsOpen();
       seen.sendButtons = f.channelListsButton->isVisible() && f.dvbButton->isVisible();
       seen.portMenu = f.portMenu->isEnabled();
       seen.progress = f.progressLabel->text().toStdString();
@@ -82,7 +82,7 @@ TEST(ChannelTablesPortChange, TheRestOfTheChunksGoToThePortOpenThen) {
     EXPECT_EQ(seen.status, c.openAfter ? "" : "Select Port...");
 
     const std::string secondSent = c.second;
-    EXPECT_TRUE(platform::PumpUntil(
+    EXPECT_TRUE(DownloaderHarness::WaitFor(
         [&] {
           return h.Sent().size() >= c.first.size() &&
                  second.Log().Received().size() >= secondSent.size();
@@ -93,7 +93,7 @@ TEST(ChannelTablesPortChange, TheRestOfTheChunksGoToThePortOpenThen) {
     EXPECT_EQ(second.Log().Received(), c.second);
 
     // At the end the transfer shows the send buttons again, with or without an open port.
-    EXPECT_EQ(f.link.port.IsOpen(), c.openAfter);
+    EXPECT_EQ(f.link.IsOpen(), c.openAfter);
     EXPECT_EQ(f.selectedPort, "COM" + std::to_string(c.port));
     EXPECT_TRUE(f.channelListsButton->isVisible());
     EXPECT_TRUE(f.dvbButton->isVisible());

@@ -36,7 +36,7 @@ TEST(ChannelTablesTransfer, SendsTheFileReadAsTextAndTheInstrumentKeepsItsLines)
     EXPECT_EQ(labels[0][0].toString(), "Transmiting lists.\nPlease wait.");
     EXPECT_EQ(labels[1][0].toString(), "");
     EXPECT_TRUE(h.Window().channelListsButton->isVisible()) << c.what;
-    ASSERT_TRUE(platform::PumpUntil([&] { return h.Sent().size() >= c.wire.size(); }, 2000));
+    ASSERT_TRUE(h.WaitFor([&] { return h.Sent().size() >= c.wire.size(); }, 2000));
     h.Pump(30);
     EXPECT_EQ(h.Sent(), c.wire) << c.what;
     EXPECT_EQ(h.Instrument().Flash().TableLines(), c.lines) << c.what;

@@ -48,8 +48,8 @@ TEST(DesktopClose, EndsTheProgramAsExitDoes) {
     if (c.choosePort) h.ChoosePort(1);
     c.close(h.Window());
     EXPECT_EQ(h.ExitStatus(), 0);
-    EXPECT_FALSE(h.Window().link.port.IsOpen());
-    EXPECT_FALSE(h.Window().link.receivePoll.isActive());
+    EXPECT_FALSE(h.Window().link.IsOpen());
+    EXPECT_FALSE(h.Window().link.Receiving());
     EXPECT_TRUE(h.Dialogs().Messages().empty());
   }
 }
@@ -68,7 +68,7 @@ TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
     searching = h.Window().statusLabel->text() == "Searching...";
     CloseFromDesktop(h.Window());
     EXPECT_EQ(h.ExitStatus(), 0);
-    EXPECT_FALSE(h.Window().link.port.IsOpen());
+    EXPECT_FALSE(h.Window().link.IsOpen());
     DownloaderHarness::Pump(200);  // the instrument reads what was written before the close
     sentAtClose = h.Sent();
   });

@@ -1,6 +1,7 @@
 #include "DownloaderHarness.h"
 
 #include <QAction>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -32,7 +33,7 @@ DownloaderHarness::DownloaderHarness(downloader::Variant variant,
 }
 
 DownloaderHarness::~DownloaderHarness() {
-  window_->link.receivePoll.stop();
+  window_->link.SetReceiving(false);
   delete window_;
   platform::SetExitHandler(nullptr);
   instrument_.Stop();
@@ -48,7 +49,7 @@ std::string DownloaderHarness::Sent() const {
 }
 
 bool DownloaderHarness::WaitForSentEnding(const std::string& tail, int timeoutMs) const {
-  return platform::PumpUntil(
+  return WaitFor(
       [&] {
         const std::string sent = Sent();
         return sent.size() >= tail.size() &&
@@ -70,6 +71,12 @@ std::string DownloaderHarness::SettledSent(int quietMs) const {
 
 void DownloaderHarness::Pump(int ms) {
   platform::PumpUntil([] { return false; }, ms);
+}
+
+bool DownloaderHarness::WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  QTimer look;
+  look.start(5);
+  return platform::PumpUntil(done, timeoutMs);
 }
 
 sim::VirtualInstrument::Options DownloaderHarness::QuickFlash(int flashMs, size_t holdEvery,

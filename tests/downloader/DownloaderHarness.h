@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ class DownloaderHarness {
   std::string SettledSent(int quietMs) const;
   // Runs events for a while.
   static void Pump(int ms);
+  // Runs events until `done` holds, for at most `timeoutMs`, looking every few milliseconds: the
+  // instrument takes the program's bytes on a thread of its own, which wakes no event here.
+  static bool WaitFor(const std::function<bool()>& done, int timeoutMs);
 
   // Options with the DVB module's flashing shortened to `flashMs`, and the line held for
   // `holdMs` after every `holdEvery` image bytes.

@@ -83,7 +83,7 @@ TEST(DvbDownload, SendsTheHeaderAndTheStuffedImageInPiecesAndEndsAfterTheSuccess
   EXPECT_EQ(Texts(run.labels),
             (std::vector<std::string>{"0% done", "41% done", "82% done", "100% done", "FLASHING"}));
   EXPECT_EQ(h.Window().statusLabel->text(), "This takes 1 minute.");
-  EXPECT_FALSE(h.Window().link.port.IsOpen());     // Exit closed it
+  EXPECT_FALSE(h.Window().link.IsOpen());          // Exit closed it
   EXPECT_FALSE(h.Window().portMenu->isEnabled());  // a transfer that ends is not released
 }
 

@@ -67,6 +67,6 @@ TEST(DvbDownload, NoSuccessTextWithin80SecondsEndsTheProgramWithDownloadFailed) 
   DownloaderHarness::Pump(100);
   EXPECT_EQ(h.Sent(), sentAtFailure);
   // The program ended: the port closed by Exit, the window never released.
-  EXPECT_FALSE(h.Window().link.port.IsOpen());
+  EXPECT_FALSE(h.Window().link.IsOpen());
   EXPECT_FALSE(h.Window().portMenu->isEnabled());
 }

@@ -183,7 +183,7 @@ TEST(HexDownload, SendsTheTextInBlocksOf100AndEndsWithTheLoadersReport) {
       EXPECT_TRUE(ProbesThen(run.sentAtLabel[i], run.expectAtLabel[i]))
           << c.what << " at " << run.labels[i];
 
-    EXPECT_FALSE(h.Window().link.port.IsOpen()) << c.what;     // Exit closed it
+    EXPECT_FALSE(h.Window().link.IsOpen()) << c.what;          // Exit closed it
     EXPECT_FALSE(h.Window().portMenu->isEnabled()) << c.what;  // and the window stays locked
   }
 }
@@ -203,7 +203,7 @@ TEST(HexDownload, AFaultTheLoaderReportsIsShownBetweenQuotesAndNoQGoesOut) {
   EXPECT_EQ(h.Window().statusLabel->text(), "");
   EXPECT_TRUE(h.Window().portMenu->isEnabled());
   EXPECT_TRUE(h.Window().instrumentFirmwareButton->isVisible());
-  EXPECT_TRUE(h.Window().link.port.IsOpen());
+  EXPECT_TRUE(h.Window().link.IsOpen());
   EXPECT_TRUE(ProbesThen(SettledSent(h, "\rLY" + bad), "\rLY" + bad));
   EXPECT_EQ(h.Instrument().Flash().Programmed("instrument"), 0);
 }

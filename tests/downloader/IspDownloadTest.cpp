@@ -55,14 +55,14 @@ class PortWatch {
 
   std::vector<Clock::time_point> closed;  // when the port was found closed after being open
   std::vector<Clock::time_point> opened;  // when it was found open after being closed
-  bool pollAfterClose = false;            // the receive poll ran once the port had been closed
+  bool receivingAfterClose = false;       // the receive ran once the port had been closed
 
  private:
   void Look() {
-    const bool open = window_.link.port.IsOpen();
+    const bool open = window_.link.IsOpen();
     if (wasOpen_ && *wasOpen_ && !open) closed.push_back(Clock::now());
     if (wasOpen_ && !*wasOpen_ && open && !closed.empty()) opened.push_back(Clock::now());
-    if (!closed.empty() && window_.link.receivePoll.isActive()) pollAfterClose = true;
+    if (!closed.empty() && window_.link.Receiving()) receivingAfterClose = true;
     wasOpen_ = open;
   }
 
@@ -193,7 +193,7 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
     EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
     EXPECT_TRUE(f.tt2Button->isVisible()) << c.what;
-    EXPECT_EQ(f.link.port.IsOpen(), c.choosePort) << c.what;
+    EXPECT_EQ(f.link.IsOpen(), c.choosePort) << c.what;
     h.Pump(50);
     EXPECT_EQ(h.Sent(), c.sent) << c.what;
   }
@@ -212,8 +212,8 @@ TEST(IspDownload, WithoutTheImageFileTheResetWordGoesOutAndTheWindowIsReleased) 
   EXPECT_EQ(f.statusLabel->text(), "");
   EXPECT_TRUE(f.portMenu->isEnabled());
   EXPECT_TRUE(f.tt2Button->isVisible());
-  EXPECT_TRUE(f.link.port.IsOpen());
-  EXPECT_TRUE(f.link.receivePoll.isActive());
+  EXPECT_TRUE(f.link.IsOpen());
+  EXPECT_TRUE(f.link.Receiving());
 }
 
 TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
@@ -230,8 +230,8 @@ TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
   ASSERT_GE(sent.size(), 3u);
   EXPECT_EQ(sent.substr(sent.size() - 3), "Sx\r");
   EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 3)));
-  EXPECT_FALSE(f.link.port.IsOpen());
-  EXPECT_FALSE(f.link.receivePoll.isActive());
+  EXPECT_FALSE(f.link.IsOpen());
+  EXPECT_FALSE(f.link.Receiving());
   EXPECT_EQ(f.progressLabel->text(), "");
   EXPECT_EQ(f.statusLabel->text(), "");
   EXPECT_TRUE(f.portMenu->isEnabled());
@@ -261,7 +261,7 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
   EXPECT_EQ(errno, ESRCH);
 
   // The times: "Sx\r", 0.5 s, the port closed, 4 s, the tool, 11 s, the port back at the first
-  // attempt, 2 s, the reset word; the receive poll stays stopped from the close to the end.
+  // attempt, 2 s, the reset word; the receive stays stopped from the close to the end.
   ASSERT_EQ(run.watch.closed.size(), 1u);
   ASSERT_EQ(run.watch.opened.size(), 1u);
   EXPECT_GE(Between(SentAt(h, "Sx\r"), run.watch.closed[0]), 0.5 - kSlack);
@@ -269,7 +269,7 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
   EXPECT_GE(Between(tool.Time("start"), run.watch.opened[0]), 11.0 - kSlack);
   EXPECT_LT(Between(tool.Time("start"), run.watch.opened[0]), 12.0);
   EXPECT_GE(Between(run.watch.opened[0], SentAt(h, kResetWord)), 2.0 - kSlack);
-  EXPECT_FALSE(run.watch.pollAfterClose);
+  EXPECT_FALSE(run.watch.receivingAfterClose);
 
   // On the line: the probes, "Sx\r", and the reset word before the restart box.
   const std::string sent = h.Sent();
@@ -285,7 +285,7 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
   EXPECT_EQ(restart.buttons, platform::MsgButtons::Ok);
   EXPECT_TRUE(restart.foreground);
   // The program ended: the port closed, the window not released.
-  EXPECT_FALSE(f.link.port.IsOpen());
+  EXPECT_FALSE(f.link.IsOpen());
   EXPECT_FALSE(f.portMenu->isEnabled());
   EXPECT_EQ(f.statusLabel->text(), "Found Instrument.");
 }

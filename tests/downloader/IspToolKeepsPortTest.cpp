@@ -63,7 +63,7 @@ TEST(IspToolKeepsPort, TheDownloadWaitsWithoutEndAndExitLeavesTheToolRunning) {
     tool = pid.empty() ? -1 : static_cast<pid_t>(std::stol(pid));
     seen.toolHolds =
         tool > 0 && ::kill(tool, 0) == 0 && run.Value("held") == "1" && run.Value("end").empty();
-    seen.portOpen = f.link.port.IsOpen();
+    seen.portOpen = f.link.IsOpen();
     seen.portMenu = f.portMenu->isEnabled();
     seen.sendButton = f.tt2Button->isVisible();
     seen.status = f.statusLabel->text().toStdString();

@@ -86,7 +86,7 @@ TEST(HeldLine, ASendWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
     DownloaderHarness h;
     h.ChoosePort(1);
     auto& link = h.Window().link;
-    link.port.SetWriteStallLimitMs(kStallLimitMs);
+    link.Port().SetWriteStallLimitMs(kStallLimitMs);
     h.Instrument().HoldLine(true);
     if (c.releaseMs >= 0)
       QTimer::singleShot(c.releaseMs, &h.Window(), [&h] { h.Instrument().HoldLine(false); });
@@ -97,7 +97,7 @@ TEST(HeldLine, ASendWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
     // A held write of 300 ms or more: a 10 ms timer ticks many times meanwhile.
     EXPECT_GE(ticks, 10) << c.what << ": events stopped while the write was held";
     if (result == WriteResult::kFailed) {
-      EXPECT_NE(link.port.LastError().find("held"), std::string::npos) << link.port.LastError();
+      EXPECT_NE(link.Port().LastError().find("held"), std::string::npos) << link.Port().LastError();
     }
     h.Instrument().HoldLine(false);
     EXPECT_EQ(h.SettledSent(50), c.arrived) << c.what;
@@ -113,7 +113,7 @@ TEST(HeldLine, ExitEndsTheProgramWhileAWriteIsHeld) {
   const WriteResult result = h.Window().link.SendText("abc");
   EXPECT_EQ(h.ExitStatus(), 0);
   EXPECT_EQ(result, WriteResult::kNoPort);
-  EXPECT_FALSE(h.Window().link.port.IsOpen());
+  EXPECT_FALSE(h.Window().link.IsOpen());
 }
 
 // The line dies or stalls after 3000 bytes, well inside a 128 KiB image: more than the line's
@@ -130,7 +130,7 @@ TEST(DvbDownload, ALineThatDiesOrStallsEndsTheDownloadThereWithItsFailureMessage
     const std::string path = h.Folder().File("dvb.bin");
     TempDir::Write(path, std::string(128 * 1024, 'D'));
     h.ChoosePort(1);
-    h.Window().link.port.SetWriteStallLimitMs(kStallLimitMs);
+    h.Window().link.Port().SetWriteStallLimitMs(kStallLimitMs);
     ProgressLog log(h.Window());
     h.Dialogs().onMessage = [&log](const platform::MessageRequest&) { log.Between(); };
     h.Dialogs().QueueFile(path);
@@ -158,7 +158,7 @@ TEST(HexDownload, ALineThatDiesOrStallsInTheTextEndsTheDownloadWithItsFailureMes
   for (const char* fault : {"hang-up", "stall"}) {
     DownloaderHarness h;
     h.ChoosePort(1);
-    h.Window().link.port.SetWriteStallLimitMs(kStallLimitMs);
+    h.Window().link.Port().SetWriteStallLimitMs(kStallLimitMs);
     const std::string path = h.Folder().File("firmware.hex");
     TempDir::Write(path, text);
     h.Dialogs().QueueFile(path);
@@ -202,7 +202,7 @@ TEST(ChannelTablesTransfer, ALineThatDiesOrStallsEndsTheTransferWithAMessage) {
     options.faults = LineFault(fault);
     DownloaderHarness h(downloader::Variant::Full, options);
     h.ChoosePort(1);
-    h.Window().link.port.SetWriteStallLimitMs(kStallLimitMs);
+    h.Window().link.Port().SetWriteStallLimitMs(kStallLimitMs);
     TempDir::Write(h.Folder().File("ChannelTables.txt"), file);
     h.Window().channelListsButton->click();
     EXPECT_EQ(h.Dialogs().MessageTexts(),

@@ -70,7 +70,7 @@ TEST(PortMenu, EachComItemShowsItsDeviceAndDescriptionWhenTheMenuOpens) {
 
   // Choosing an item still opens its COM port.
   h.ChoosePort(1);
-  EXPECT_TRUE(f.link.port.IsOpen());
+  EXPECT_TRUE(f.link.IsOpen());
   EXPECT_EQ(f.selectedPort, "COM1");
   EXPECT_TRUE(h.Dialogs().Messages().empty());
 }
@@ -87,9 +87,9 @@ TEST(PortMenu, APortThatCannotBeUsedIsReportedWithTheReasonOnTheNextLine) {
   // for a serial device.
   testsupport::HoldingProcess holder(h.Instrument().DevicePath());
   ASSERT_TRUE(holder.Ok());
-  f.link.port.SetHolderCheck(platform::SerialPort::HolderCheck::kEveryDevice);
+  f.link.Port().SetHolderCheck(platform::SerialPort::HolderCheck::kEveryDevice);
   h.ChoosePort(1);
-  EXPECT_FALSE(f.link.port.IsOpen());
+  EXPECT_FALSE(f.link.IsOpen());
 
   EXPECT_EQ(
       h.Dialogs().MessageTexts(),
@@ -100,7 +100,7 @@ TEST(PortMenu, APortThatCannotBeUsedIsReportedWithTheReasonOnTheNextLine) {
               ": held by another program: sleep (process " + std::to_string(holder.Pid()) + ")"}));
   holder.Stop();
   h.ChoosePort(1);
-  EXPECT_TRUE(f.link.port.IsOpen());
+  EXPECT_TRUE(f.link.IsOpen());
   EXPECT_EQ(h.Dialogs().Messages().size(), 2u);
 }
 
@@ -115,7 +115,7 @@ TEST(PortMenu, APortRefusedForPermissionSaysSo) {
         h.ChoosePort(1);
         for (const std::string& text : h.Dialogs().MessageTexts())
           std::fprintf(stderr, "[%s]\n", text.c_str());
-        std::_Exit(h.Window().link.port.IsOpen() ? 1 : 0);
+        std::_Exit(h.Window().link.IsOpen() ? 1 : 0);
       },
       ::testing::ExitedWithCode(0),
       "\\[ERROR, Can't use comport 'COM1'\\.\r\n/dev/pts/[0-9]+: permission denied\\]");

@@ -50,7 +50,7 @@ bool LockRate(const std::string& device, std::string& error) {
 
 }  // namespace
 
-// Both failures leave the port open: the receive poll runs and the send buttons appear; a
+// Both failures leave the port open: the receive runs and the send buttons appear; a
 // device that is not a terminal fails both ways, in that order.
 TEST(PortSettings, SettingsThatCannotBeReadOrSetAreReportedAndThePortCountsAsOpen) {
   struct Case {
@@ -82,10 +82,10 @@ TEST(PortSettings, SettingsThatCannotBeReadOrSetAreReportedAndThePortCountsAsOpe
       EXPECT_EQ(box.title, "");
       EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
     }
-    EXPECT_TRUE(f.link.port.IsOpen());
-    EXPECT_EQ(f.link.port.DeviceName(), device);
+    EXPECT_TRUE(f.link.IsOpen());
+    EXPECT_EQ(f.link.Port().DeviceName(), device);
     EXPECT_EQ(f.selectedPort, "COM2");
-    EXPECT_TRUE(f.link.receivePoll.isActive());
+    EXPECT_TRUE(f.link.Receiving());
     EXPECT_TRUE(f.dvbButton->isVisible());
     EXPECT_TRUE(f.channelListsButton->isVisible());
     EXPECT_EQ(f.statusLabel->text(), "");

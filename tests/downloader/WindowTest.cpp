@@ -38,8 +38,8 @@ TEST(DownloaderWindow, StartsWithOnlyTheMenuAndSelectPort) {
     EXPECT_FALSE(f.abortSearchButton->isVisible());
     EXPECT_EQ(f.statusLabel->text(), "Select Port...");
     EXPECT_EQ(f.progressLabel->text(), "");
-    EXPECT_FALSE(f.link.port.IsOpen());
-    EXPECT_FALSE(f.link.receivePoll.isActive());
+    EXPECT_FALSE(f.link.IsOpen());
+    EXPECT_FALSE(f.link.Receiving());
     EXPECT_EQ(f.channelListsButton != nullptr, variant == Variant::Full);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
     // The log lies beyond the right edge of the design client area.
@@ -61,8 +61,8 @@ TEST(DownloaderWindow, ChoosingAPortOpensItAndShowsTheSendButtons) {
     ASSERT_TRUE(h.Ready());
     h.ChoosePort(1);
     auto& f = h.Window();
-    EXPECT_TRUE(f.link.port.IsOpen());
-    EXPECT_TRUE(f.link.receivePoll.isActive());
+    EXPECT_TRUE(f.link.IsOpen());
+    EXPECT_TRUE(f.link.Receiving());
     EXPECT_EQ(f.statusLabel->text(), "");
     EXPECT_EQ(VisibleSendButtons(f), c.buttons);
     EXPECT_TRUE(h.Dialogs().Messages().empty());
@@ -73,7 +73,7 @@ TEST(DownloaderWindow, ChoosingAPortOpensItAndShowsTheSendButtons) {
 TEST(DownloaderWindow, APortThatCannotBeOpenedIsReportedAndStillSelected) {
   DownloaderHarness h;
   h.ChoosePort(1);
-  ASSERT_TRUE(h.Window().link.port.IsOpen());
+  ASSERT_TRUE(h.Window().link.IsOpen());
   h.ChoosePort(5);  // no such device
   auto& f = h.Window();
   EXPECT_EQ(h.Dialogs().MessageTexts(),
@@ -81,8 +81,8 @@ TEST(DownloaderWindow, APortThatCannotBeOpenedIsReportedAndStillSelected) {
                                      "/no-such-port-5: no such device"});
   EXPECT_EQ(h.Dialogs().Messages()[0].title, "");
   EXPECT_EQ(f.selectedPort, "COM5");
-  EXPECT_FALSE(f.link.port.IsOpen());  // the old port was closed first
-  EXPECT_FALSE(f.link.receivePoll.isActive());
+  EXPECT_FALSE(f.link.IsOpen());  // the old port was closed first
+  EXPECT_FALSE(f.link.Receiving());
   EXPECT_TRUE(VisibleSendButtons(f).empty());
   EXPECT_EQ(f.statusLabel->text(), "Select Port...");
 }
@@ -94,13 +94,13 @@ TEST(DownloaderWindow, APortAnotherProgramHoldsCannotBeUsed) {
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   h.ChoosePort(1);
-  EXPECT_FALSE(h.Window().link.port.IsOpen());
+  EXPECT_FALSE(h.Window().link.IsOpen());
   EXPECT_EQ(h.Dialogs().MessageTexts(),
             std::vector<std::string>{"ERROR, Can't use comport 'COM1'.\r\n" +
                                      h.Instrument().DevicePath() + ": held by another program"});
   ::close(other);
   h.ChoosePort(1);
-  EXPECT_TRUE(h.Window().link.port.IsOpen());
+  EXPECT_TRUE(h.Window().link.IsOpen());
 }
 
 TEST(DownloaderWindow, ChoosingTheSamePortAgainReopensItWithAnEmptyBuffer) {
@@ -109,7 +109,7 @@ TEST(DownloaderWindow, ChoosingTheSamePortAgainReopensItWithAnEmptyBuffer) {
   const uint8_t stale[7] = {'l', 'e', 'f', 't', 'o', 'v', 'r'};
   ASSERT_TRUE(h.Window().link.receiveBuffer.Append(stale, sizeof stale));
   h.ChoosePort(1);
-  EXPECT_TRUE(h.Window().link.port.IsOpen());
+  EXPECT_TRUE(h.Window().link.IsOpen());
   EXPECT_TRUE(h.Window().link.receiveBuffer.Empty());
 }
 
@@ -202,50 +202,48 @@ TEST(DownloaderWindow, ExitClosesAnOpenPortFirst) {
   h.ChoosePort(1);
   h.Window().exitAction->trigger();
   EXPECT_EQ(h.ExitStatus(), 0);
-  EXPECT_FALSE(h.Window().link.port.IsOpen());
-  EXPECT_FALSE(h.Window().link.receivePoll.isActive());
+  EXPECT_FALSE(h.Window().link.IsOpen());
+  EXPECT_FALSE(h.Window().link.Receiving());
 }
 
 TEST(SerialLink, SendersAndTheStuffedWrite) {
   DownloaderHarness h;
   auto& link = h.Window().link;
-  uint32_t consumed = 99;
   const uint8_t block[] = {0x41};
   using platform::WriteResult;
   EXPECT_EQ(link.SendText("x"), WriteResult::kNoPort);  // nothing written, no message
-  EXPECT_EQ(link.SendStuffed(block, 1, consumed), WriteResult::kNoPort);
-  EXPECT_EQ(consumed, 0u);
+  EXPECT_EQ(link.SendStuffed(block, 1), WriteResult::kNoPort);
   h.ChoosePort(1);
   EXPECT_EQ(link.SendText(""), WriteResult::kWritten);  // an empty write still counts as sent
   // A piece made only of 0x11 bytes triples on the wire and still goes out whole.
   std::vector<uint8_t> xons(1024, 0x11);
-  EXPECT_EQ(link.SendStuffed(xons.data(), 1024, consumed), WriteResult::kWritten);
-  EXPECT_EQ(consumed, 1024u);
+  EXPECT_EQ(link.SendStuffed(xons.data(), 1024), WriteResult::kWritten);
   std::string expected;
   for (int i = 0; i < 1024; ++i)
     expected += "\x1b\x10\x01";
-  ASSERT_TRUE(platform::PumpUntil([&] { return h.Sent().size() >= 3072; }, 3000));
+  ASSERT_TRUE(h.WaitFor([&] { return h.Sent().size() >= 3072; }, 3000));
   EXPECT_EQ(h.Sent(), expected);
   EXPECT_TRUE(h.Dialogs().Messages().empty());
 }
 
-TEST(SerialLink, TheSearchProbeSendsFUntilTheInstrumentAnswers) {
+TEST(LoaderProbe, SendsFUntilTheInstrumentAnswers) {
   sim::VirtualInstrument::Options options;
   options.faults.silence = true;
   DownloaderHarness h(Variant::Full, options);
   h.ChoosePort(1);
-  auto& link = h.Window().link;
-  link.loaderProbe.start();
+  auto& probe = h.Window().loaderProbe;
+  probe.Start();
   DownloaderHarness::Pump(540);
   const size_t probes = h.Sent().size();
   EXPECT_GE(probes, 5u);  // one "F" every 50 ms
   EXPECT_EQ(h.Sent(), std::string(probes, 'F'));
-  EXPECT_TRUE(link.loaderProbe.isActive());
+  EXPECT_TRUE(probe.Active());
   // Six bytes within one interval stop it at the next tick.
   h.Instrument().SetFaults({});
   h.Instrument().Say("LOADER>");
-  ASSERT_TRUE(platform::PumpUntil([&] { return !link.loaderProbe.isActive(); }, 2000));
-  EXPECT_GT(link.receiveBuffer.Count(), 5u);
+  ASSERT_TRUE(platform::PumpUntil([&] { return !probe.Active(); }, 2000));
+  EXPECT_FALSE(probe.Failed());
+  EXPECT_GT(h.Window().link.receiveBuffer.Count(), 5u);
 }
 
 // More than 60000 bytes waiting at one tick: the message, then the Exit command (status 0).
@@ -267,9 +265,8 @@ TEST(DownloaderWindow, TooManyWaitingBytesGiveTheMessageAndExit) {
     DownloaderHarness h;
     TempDir::Write(h.Folder().File("flood"), std::string(c.waiting, 'x'));
     auto& link = h.Window().link;
-    ASSERT_TRUE(link.port.Open(h.Folder().File("flood")));
+    ASSERT_TRUE(link.OpenPort(h.Folder().File("flood")));
     h.Dialogs().QueueAnswer(platform::MsgAnswer::Ok, 300);
-    link.receivePoll.start();
     ASSERT_TRUE(platform::PumpUntil([&] { return h.ExitStatus().has_value(); }, 3000));
     EXPECT_EQ(*h.ExitStatus(), c.status) << c.waiting;
     EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.waiting;

@@ -71,29 +71,15 @@ int ExclusiveFlag(int fd) {
 
 void ExpectSameSettings(const CommSettings& a, const CommSettings& b) {
   EXPECT_EQ(a.BaudRate, b.BaudRate);
-  EXPECT_EQ(a.fBinary, b.fBinary);
-  EXPECT_EQ(a.fParity, b.fParity);
-  EXPECT_EQ(a.fOutxCtsFlow, b.fOutxCtsFlow);
-  EXPECT_EQ(a.fOutxDsrFlow, b.fOutxDsrFlow);
-  EXPECT_EQ(a.fDtrControl, b.fDtrControl);
-  EXPECT_EQ(a.fDsrSensitivity, b.fDsrSensitivity);
-  EXPECT_EQ(a.fTXContinueOnXoff, b.fTXContinueOnXoff);
-  EXPECT_EQ(a.fOutX, b.fOutX);
-  EXPECT_EQ(a.fInX, b.fInX);
-  EXPECT_EQ(a.fErrorChar, b.fErrorChar);
-  EXPECT_EQ(a.fNull, b.fNull);
-  EXPECT_EQ(a.fRtsControl, b.fRtsControl);
-  EXPECT_EQ(a.fAbortOnError, b.fAbortOnError);
-  EXPECT_EQ(a.XonLim, b.XonLim);
-  EXPECT_EQ(a.XoffLim, b.XoffLim);
   EXPECT_EQ(a.ByteSize, b.ByteSize);
   EXPECT_EQ(a.Parity, b.Parity);
   EXPECT_EQ(a.StopBits, b.StopBits);
+  EXPECT_EQ(a.fOutX, b.fOutX);
+  EXPECT_EQ(a.fInX, b.fInX);
   EXPECT_EQ(a.XonChar, b.XonChar);
   EXPECT_EQ(a.XoffChar, b.XoffChar);
-  EXPECT_EQ(a.ErrorChar, b.ErrorChar);
-  EXPECT_EQ(a.EofChar, b.EofChar);
-  EXPECT_EQ(a.EvtChar, b.EvtChar);
+  EXPECT_EQ(a.dtrRaised, b.dtrRaised);
+  EXPECT_EQ(a.rtsRaised, b.rtsRaised);
 }
 
 // Opens the slave of `pty` with the instrument's line settings.
@@ -167,6 +153,14 @@ TEST(SerialPort, ADeviceWithoutLineSettingsOpensButHasNoSettings) {
 
 TEST(SerialPort, TheInstrumentsLineSettingsRoundTripThroughTermios) {
   TestPty pty;
+  ASSERT_TRUE(pty.Ok());
+  // What another program may have left on the line: the port takes none of it over.
+  termios left = pty.Settings();
+  left.c_iflag |= INPCK | IXANY | ICRNL;
+  left.c_cflag |= CRTSCTS | CSTOPB;
+  left.c_cflag &= ~CLOCAL;
+  left.c_lflag |= ICANON | ECHO;
+  ASSERT_EQ(::tcsetattr(pty.slave, TCSANOW, &left), 0);
   SerialPort port;
   OpenWithLineSettings(port, pty);
 
@@ -176,7 +170,7 @@ TEST(SerialPort, TheInstrumentsLineSettingsRoundTripThroughTermios) {
   EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
   EXPECT_FALSE(t.c_cflag & (PARENB | CSTOPB | CRTSCTS));
   EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), static_cast<tcflag_t>(CLOCAL | CREAD));
-  EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY), static_cast<tcflag_t>(IXON | IXOFF));
+  EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY | INPCK), static_cast<tcflag_t>(IXON | IXOFF));
   EXPECT_EQ(t.c_cc[VSTART], 0x11);
   EXPECT_EQ(t.c_cc[VSTOP], 0x13);
   EXPECT_EQ(t.c_cc[VMIN], 0);
@@ -186,34 +180,32 @@ TEST(SerialPort, TheInstrumentsLineSettingsRoundTripThroughTermios) {
   EXPECT_FALSE(t.c_oflag & OPOST);
   EXPECT_FALSE(t.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP));
 
-  CommSettings expected;
-  ASSERT_TRUE(port.GetSettings(expected));
-  expected = instrument::LineSettings(expected);
   CommSettings back;
   ASSERT_TRUE(port.GetSettings(back)) << port.LastError();
-  ExpectSameSettings(back, expected);
+  ExpectSameSettings(back, instrument::LineSettings(CommSettings()));
 }
 
-TEST(SerialPort, FieldsWithoutATermiosCounterpartSurviveAReadModifyWrite) {
+// A pseudo-terminal has no modem lines: the port keeps what it was told for them.
+TEST(SerialPort, EveryFieldSurvivesAReadModifyWrite) {
   TestPty pty;
   SerialPort port;
   OpenWithLineSettings(port, pty);
   CommSettings s;
   ASSERT_TRUE(port.GetSettings(s));
-  s.XonLim = 77;
-  s.XoffLim = 88;
-  s.ErrorChar = '!';
-  s.EvtChar = '\n';
-  s.fTXContinueOnXoff = true;
-  s.fOutX = false;  // and fields that do map
+  s.fOutX = false;
   s.XonChar = 0x01;
+  s.XoffChar = 0x02;
   s.StopBits = CommSettings::kTwoStopBits;
+  s.dtrRaised = false;
+  s.rtsRaised = false;
   ASSERT_TRUE(port.SetSettings(s)) << port.LastError();
   CommSettings back;
   ASSERT_TRUE(port.GetSettings(back));
   ExpectSameSettings(back, s);
   EXPECT_FALSE(pty.Settings().c_iflag & IXON);
+  EXPECT_TRUE(pty.Settings().c_iflag & IXOFF);
   EXPECT_EQ(pty.Settings().c_cc[VSTART], 0x01);
+  EXPECT_EQ(pty.Settings().c_cc[VSTOP], 0x02);
   EXPECT_TRUE(pty.Settings().c_cflag & CSTOPB);
 }
 

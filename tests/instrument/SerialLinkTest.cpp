@@ -1,0 +1,256 @@
+// The programs' serial link on its own: the receive as bytes arrive, its limits and what it
+// reports, a line that hangs up, the search probe and an abandoned link, over pseudo-terminals,
+// regular files standing in for ports, and the virtual instrument.
+
+#include "instrument/SerialLink.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "headless/TempDir.h"
+#include "platform/Pump.h"
+#include "sim/VirtualInstrument.h"
+#include "support/TestPty.h"
+
+using instrument::SerialLink;
+using Overflow = instrument::SerialLink::Overflow;
+using AfterTooManyWaiting = instrument::SerialLink::AfterTooManyWaiting;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The test's pseudo-terminal: the link opens its slave with the instrument's line settings, the
+// test plays the instrument on the master.
+struct TestPty : testsupport::TestPty {
+  void Send(const std::string& bytes) const {
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // Waits until `count` bytes wait at the slave, so that the link finds them at one look.
+  bool Waiting(int count) const {
+    for (int i = 0; i < 200; ++i) {
+      int waiting = 0;
+      if (::ioctl(slave, FIONREAD, &waiting) == 0 && waiting >= count) return true;
+      ::usleep(5000);
+    }
+    return false;
+  }
+  void HangUp() {
+    ::close(master);
+    master = -1;
+  }
+};
+
+void OpenWithLineSettings(SerialLink& link, const TestPty& pty) {
+  ASSERT_TRUE(pty.Ok());
+  ASSERT_TRUE(link.OpenPort(pty.path)) << link.Port().LastError();
+  ASSERT_TRUE(link.ApplyLineSettings().Applied()) << link.Port().LastError();
+}
+
+std::string Pattern(size_t size) {
+  std::string bytes;
+  for (size_t i = 0; i < size; ++i)
+    bytes.push_back(static_cast<char>('a' + i % 26));
+  return bytes;
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+long MsSince(Clock::time_point start) {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+}  // namespace
+
+// The receive needs no timer: one pass of the event loop, which does not wait, takes bytes that
+// have arrived.
+TEST(SerialLink, BytesAreTakenAsSoonAsTheyArrive) {
+  TestPty pty;
+  SerialLink link;
+  OpenWithLineSettings(link, pty);
+  EXPECT_TRUE(link.Receiving());
+  pty.Send(std::string("AB\0C", 4));
+  ASSERT_TRUE(pty.Waiting(4));
+  platform::ProcessMessages();
+  EXPECT_EQ(link.receiveBuffer.Received(), std::string_view("AB\0C", 4));
+
+  // And a wait for them ends when they come.
+  link.receiveBuffer.Clear();
+  pty.Send(">");
+  EXPECT_TRUE(link.WaitUntil([&] { return link.Holds('>'); }, 5000));
+}
+
+// Everything waiting is taken in order, in reads of at most the read piece; with the log on,
+// each read is one entry, cut at its first zero byte.
+TEST(SerialLink, TakesWhatWaitsInReadsOfThePieceAndLogsEachRead) {
+  TestPty pty;
+  SerialLink link({4, true, AfterTooManyWaiting::kReadTheLimit});
+  std::vector<std::string> log;
+  link.onLog = [&](const std::string& text) { log.push_back(text); };
+  OpenWithLineSettings(link, pty);
+  link.SetReceiving(false);
+  const std::string sent("ab\0cdefgh\0", 10);
+  pty.Send(sent);
+  ASSERT_TRUE(pty.Waiting(10));
+  link.SetReceiving(true);
+  ASSERT_TRUE(link.WaitUntil([&] { return link.receiveBuffer.Count() == 10; }, 5000));
+  EXPECT_EQ(link.receiveBuffer.Received(), sent);
+  EXPECT_EQ(log, (std::vector<std::string>{"ab", "defg", "h"}));
+}
+
+// More than 60000 bytes waiting at one look: one report, the owner's message lets events run
+// without a second one, and then the receive either stops or takes the limit and goes on. A
+// regular file stands in for a port whose driver holds that many.
+TEST(SerialLink, TooManyWaitingBytesAreReportedOnceAndThenStopOrReadTheLimit) {
+  struct Case {
+    AfterTooManyWaiting after;
+    size_t taken;  // bytes that reached the log
+  } cases[] = {
+      {AfterTooManyWaiting::kStopReceiving, 0},
+      {AfterTooManyWaiting::kReadTheLimit, 70000},
+  };
+  headless::TempDir folder;
+  const std::string flood = Pattern(70000);
+  headless::TempDir::Write(folder.File("flood"), flood);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.after));
+    SerialLink link({9999, true, c.after});
+    std::vector<Overflow> reports;
+    std::string logged;
+    link.onLog = [&](const std::string& text) {
+      logged += text;
+      link.receiveBuffer.Clear();  // the owner keeps up with what comes
+    };
+    link.onOverflow = [&](Overflow overflow) {
+      reports.push_back(overflow);
+      platform::PumpUntil([] { return false; }, 100);  // a message box open for a while
+    };
+    ASSERT_TRUE(link.OpenPort(folder.File("flood"))) << link.Port().LastError();
+    // The file has ended, or the receive stopped: either way it is over.
+    EXPECT_TRUE(link.WaitUntil([&] { return !link.Receiving(); }, 5000));
+    EXPECT_EQ(reports, std::vector<Overflow>{Overflow::kTooManyWaiting});
+    EXPECT_EQ(logged, flood.substr(0, c.taken));
+    EXPECT_TRUE(link.IsOpen());
+  }
+}
+
+// Bytes that would fill the receive buffer are dropped, not left for later, and reported once.
+TEST(SerialLink, BytesThatWouldFillTheBufferAreDroppedAndReportedOnce) {
+  TestPty pty;
+  SerialLink link({9999, true, AfterTooManyWaiting::kStopReceiving});
+  std::string logged;
+  link.onLog = [&](const std::string& text) { logged += text; };
+  std::vector<Overflow> reports;
+  link.onOverflow = [&](Overflow overflow) { reports.push_back(overflow); };
+  OpenWithLineSettings(link, pty);
+  const std::string almostFull(instrument::ReceiveBuffer::kCapacity - 2, 'x');
+  ASSERT_TRUE(link.receiveBuffer.Append(reinterpret_cast<const uint8_t*>(almostFull.data()),
+                                        static_cast<uint32_t>(almostFull.size())));
+
+  pty.Send("yz");  // 30000 would be reached
+  ASSERT_TRUE(link.WaitUntil([&] { return !reports.empty(); }, 5000));
+  link.WaitMs(100);
+  EXPECT_EQ(reports, std::vector<Overflow>{Overflow::kBufferFull});
+  EXPECT_EQ(link.receiveBuffer.Count(), almostFull.size());
+  EXPECT_EQ(logged, "");
+
+  // The receive goes on; the dropped bytes do not come back.
+  link.receiveBuffer.Clear();
+  pty.Send("ok");
+  ASSERT_TRUE(link.WaitUntil([&] { return link.receiveBuffer.Count() >= 2; }, 5000));
+  EXPECT_EQ(link.receiveBuffer.Received(), "ok");
+  EXPECT_EQ(logged, "ok");
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+// An owner that opens a port while it is told of an overflow keeps the receive of the new port.
+TEST(SerialLink, APortOpenedDuringTheReportKeepsItsReceive) {
+  headless::TempDir folder;
+  headless::TempDir::Write(folder.File("flood"), Pattern(70000));
+  TestPty pty;
+  ASSERT_TRUE(pty.Ok());
+  SerialLink link({9999, false, AfterTooManyWaiting::kStopReceiving});
+  link.onOverflow = [&](Overflow) {
+    ASSERT_TRUE(link.OpenPort(pty.path));
+    ASSERT_TRUE(link.ApplyLineSettings().Applied());
+  };
+  ASSERT_TRUE(link.OpenPort(folder.File("flood")));
+  ASSERT_TRUE(link.WaitUntil([&] { return link.Port().DeviceName() == pty.path; }, 5000));
+  EXPECT_TRUE(link.Receiving());
+  pty.Send(">");
+  EXPECT_TRUE(link.WaitUntil([&] { return link.Holds('>'); }, 5000));
+}
+
+// Once the other end has hung up the descriptor is readable for ever: the receive stops instead
+// of waking the event loop again and again.
+TEST(SerialLink, ALineThatHangsUpStopsTheReceiveWithoutSpinning) {
+  TestPty pty;
+  SerialLink link;
+  OpenWithLineSettings(link, pty);
+  pty.HangUp();
+  const double cpu = CpuSeconds();
+  link.WaitMs(500);
+  // A spinning loop would take all of the wait's processor time.
+  EXPECT_LT(CpuSeconds() - cpu, 0.1);
+  EXPECT_FALSE(link.Receiving());
+  EXPECT_TRUE(link.IsOpen());
+  EXPECT_TRUE(link.receiveBuffer.Empty());
+}
+
+// The search probe reads its answer itself: the prompt is found in what the instrument answers,
+// a silent one gives kNone after the answer time, and the receive buffer gets nothing.
+TEST(SerialLink, TheProbeFindsThePromptInTheAnswerOfTheInstrument) {
+  struct Case {
+    bool silent;
+    SerialLink::ProbeAnswer answer;
+  } cases[] = {
+      {false, SerialLink::ProbeAnswer::kFound},
+      {true, SerialLink::ProbeAnswer::kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.silent ? "silent" : "answering");
+    sim::VirtualInstrument instrument;
+    sim::VirtualInstrument::Options options;
+    options.faults.silence = c.silent;
+    ASSERT_TRUE(instrument.Start(options)) << instrument.Error();
+    SerialLink link;
+    ASSERT_TRUE(link.OpenPort(instrument.DevicePath())) << link.Port().LastError();
+    ASSERT_TRUE(link.ApplyLineSettings().Applied());
+    link.SetReceiving(false);
+    EXPECT_EQ(link.Probe("\r", '>', 1000), c.answer);
+    EXPECT_EQ(instrument.Log().Received(), "\r");
+    link.SetReceiving(true);
+    link.WaitMs(50);
+    EXPECT_TRUE(link.receiveBuffer.Empty());
+    instrument.Stop();
+  }
+}
+
+// Abandoned (its window has closed): waits return at once, and a write the line holds does not
+// wait for the stall limit.
+TEST(SerialLink, AnAbandonedLinksWaitsReturnAtOnce) {
+  TestPty pty;
+  SerialLink link;
+  OpenWithLineSettings(link, pty);
+  pty.Send("\x13");  // XOFF: the line is held
+  platform::PumpUntil([] { return false; }, 30);
+  link.Abandon();
+  const auto start = Clock::now();
+  link.WaitMs(10000);
+  EXPECT_FALSE(link.WaitUntil([] { return false; }, 10000));
+  EXPECT_EQ(link.SendText("abc"), platform::WriteResult::kFailed);
+  EXPECT_LT(MsSince(start), 5000);
+  EXPECT_TRUE(link.Abandoned());
+}
