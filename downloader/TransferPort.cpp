@@ -1,7 +1,5 @@
 #include "TransferPort.h"
 
-#include "instrument/LineSettings.h"
-#include "platform/CommSettings.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 
@@ -11,14 +9,10 @@ PortOpening OpenConfiguredPort(instrument::SerialLink& link, const std::string& 
   if (!link.OpenPort(name)) return PortOpening::kNotOpened;
   // Nothing is taken from the line before it has its settings.
   link.SetReceiving(false);
-  platform::CommSettings settings;
-  bool configured = link.Port().GetSettings(settings);
-  if (!configured) platform::MessageBox("ERROR, Can't get commport state.", "");
-  if (!link.Port().SetSettings(instrument::LineSettings(settings))) {
-    platform::MessageBox("ERROR, Can't set commport state.", "");
-    configured = false;
-  }
-  return configured ? PortOpening::kOpened : PortOpening::kSettingsFailed;
+  const instrument::SerialLink::SettingsOutcome settings = link.ApplyLineSettings();
+  if (!settings.read) platform::MessageBox("ERROR, Can't get commport state.", "");
+  if (!settings.written) platform::MessageBox("ERROR, Can't set commport state.", "");
+  return settings.Applied() ? PortOpening::kOpened : PortOpening::kSettingsFailed;
 }
 
 PortOpening OpenTransferPort(instrument::SerialLink& link, const std::string& name) {
