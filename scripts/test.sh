@@ -20,7 +20,9 @@ step() {
   fi
   step_name=$1
   step_start=$SECONDS
-  [ -n "$1" ] && echo "== $1"
+  if [ -n "$1" ]; then
+    echo "== $1"
+  fi
 }
 summary() {
   local status=$?
