@@ -7,4 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-format.sh
 WARNINGS_AS_ERRORS=ON scripts/build.sh
-ctest --test-dir build --output-on-failure -j2 -LE slow "$@"
+# Four tests at a time: they mostly wait in real time, as in scripts/test.sh.
+ctest --test-dir build --output-on-failure -j4 -LE slow "$@"

@@ -8,4 +8,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-asan.sh
-ctest --test-dir build-asan --output-on-failure -j2 -LE install "$@"
+# Four tests at a time: they mostly wait in real time, as in scripts/test.sh.
+ctest --test-dir build-asan --output-on-failure -j4 -LE install "$@"
