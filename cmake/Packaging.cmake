@@ -2,6 +2,11 @@
 # holds what `cmake --install` installs, under /usr; its library dependencies come from
 # dpkg-shlibdeps.
 
+# CPack builds the tree's "preinstall" target before it installs; without this that would build
+# everything (the tests and benchmarks as well). scripts/package.sh builds what the package holds
+# (the target installables, data/) and nothing else. `cmake --install` never builds anyway.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(TARVISK_PACKAGE_MAINTAINER "Tarvisk tools developers <developers@tarvisktools.org>"
     CACHE STRING "Maintainer field of the Debian package (name <e-mail>)")
 

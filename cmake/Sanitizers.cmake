@@ -1,35 +1,32 @@
-# The two checking builds, each in a build tree of its own (scripts/test.sh runs both):
+# The checking build, a build tree of its own beside build/ (scripts/test.sh runs it):
 #
-#   -DTARVISK_SANITIZE=ON  everything (programs, tests) with AddressSanitizer and
-#                          UndefinedBehaviorSanitizer; any compiler that has them (GCC, Clang).
-#                          scripts/sanitize.sh builds it into build-asan/ and runs the suite.
-#   -DTARVISK_FUZZ=ON      the libFuzzer targets of tests/fuzz and the libraries they test, with
-#                          both sanitizers as well; Clang only (CC=clang CXX=clang++).
-#                          scripts/fuzz.sh builds it into build-fuzz/ and runs the targets.
+#   -DTARVISK_SANITIZE=ON  with Clang (-DCMAKE_CXX_COMPILER=clang++): everything (programs, tests,
+#                          benchmarks) with AddressSanitizer and UndefinedBehaviorSanitizer, and
+#                          with libFuzzer's coverage instrumentation (-fsanitize=fuzzer-no-link),
+#                          so that the libFuzzer targets of tests/fuzz, which this tree builds as
+#                          well, link the same libraries as the tests. Each target replays its
+#                          seeds as a test of the suite (label "fuzz").
 #
-# A tree with either switch is meant for checking, not for use: its programs are slow and large.
+# scripts/build-asan.sh configures and builds it into build-asan/; scripts/sanitize.sh runs the
+# suite there, scripts/fuzz.sh runs the fuzz targets. The tree is meant for checking, not for use:
+# its programs are slow and large.
 
-option(TARVISK_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(TARVISK_FUZZ "Build the libFuzzer targets of tests/fuzz (Clang only)" OFF)
+option(TARVISK_SANITIZE "The checking build: sanitizers and fuzz targets (Clang only)" OFF)
 
-if(TARVISK_SANITIZE AND TARVISK_FUZZ)
-  message(FATAL_ERROR "TARVISK_SANITIZE and TARVISK_FUZZ go into build trees of their own")
+if(TARVISK_SANITIZE AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "TARVISK_SANITIZE needs Clang for libFuzzer: configure a tree of its own "
+                      "with -DCMAKE_CXX_COMPILER=clang++ (scripts/build-asan.sh does)")
 endif()
 
-# An undefined behaviour ends the program like a memory fault does, so a test or a fuzz run
-# cannot pass over it. The standard library checks its own preconditions as well (an index
-# beyond a string's end that still lies inside its buffer is no memory fault for the sanitizer).
-set(TARVISK_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
-                            -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-
 if(TARVISK_SANITIZE)
-  add_compile_options(${TARVISK_SANITIZER_FLAGS})
+  # An undefined behaviour ends the program like a memory fault does, so neither a test nor a fuzz
+  # run can pass over it. The standard library checks its own preconditions as well (an index
+  # beyond a string's end that still lies inside its buffer is no memory fault for the sanitizer).
+  # The coverage for the fuzzer goes into every object; the fuzzer's own main is linked into the
+  # fuzz targets alone (tests/fuzz), and in every other program the coverage calls go nowhere.
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
-  # GCC's flow analysis sees uninitialised values in the standard library's own code (std::regex)
-  # once the sanitizers instrument it; the normal build keeps the warning.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-maybe-uninitialized)
-  endif()
 
   # The tests' environment, set by CTest itself (this file runs in the ctest process before any
   # test, so every test and the programs it starts inherit it): the known leak outside our code
@@ -42,21 +39,11 @@ if(TARVISK_SANITIZE)
                ${PROJECT_BINARY_DIR}/SanitizerEnvironment.cmake)
 endif()
 
-if(TARVISK_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "TARVISK_FUZZ needs Clang for libFuzzer: configure with CXX=clang++")
-  endif()
-  # Coverage for the fuzzer in every object; the fuzzer's own main is linked into the targets
-  # alone (tests/fuzz).
-  add_compile_options(-fsanitize=fuzzer-no-link ${TARVISK_SANITIZER_FLAGS})
-  add_link_options(-fsanitize=address,undefined)
-endif()
-
 # tarvisk_without_sanitizers(<target>): a test's stand-in for an outside program (the packaged ISP
 # tool, say) is built as that program is, without the sanitizers, so that it starts as quickly:
 # tests time what the downloader does from the moment the tool started.
 function(tarvisk_without_sanitizers target)
-  if(TARVISK_SANITIZE OR TARVISK_FUZZ)
+  if(TARVISK_SANITIZE)
     target_compile_options(${target} PRIVATE -fno-sanitize=all)
     target_link_options(${target} PRIVATE -fno-sanitize=all)
   endif()

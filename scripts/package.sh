@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and makes the Debian package of the tool set with CPack
-# (configuration in cmake/Packaging.cmake). Prints the path of the .deb it made; install it with
+# Installs what is missing, builds what the package holds (the programs and what the install puts
+# beside them, not the tests and benchmarks) and makes the Debian package of the tool set with
+# CPack (configuration in cmake/Packaging.cmake). Prints the path of the .deb it made; install it
+# with
 #   sudo apt install ./<that path>
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh >&2
+scripts/build.sh installables >&2
 out=build/package
 rm -rf "$out"
 cpack --config build/CPackConfig.cmake -B "$out" >&2

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs
-# the whole suite there (headless, like scripts/test.sh); arguments go to ctest. The tests that
-# check an installation run in build/ only. A memory fault, a leak or an undefined behaviour
-# fails the test it happens in; tests/sanitizers/lsan.supp lists the leaks outside our code that
-# are let through.
+# Builds the checking tree build-asan/ (scripts/build-asan.sh: Clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzz targets) and runs the whole suite there (headless, like
+# scripts/test.sh), with each fuzz target's seeds replayed (label fuzz); arguments go to ctest.
+# The tests that check an installation run in build/ only. A memory fault, a leak or an undefined
+# behaviour fails the test it happens in; tests/sanitizers/lsan.supp lists the leaks outside our
+# code that are let through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVISK_SANITIZE=ON >/dev/null
-cmake --build build-asan -j2
-ctest --test-dir build-asan --output-on-failure -j2 -LE 'install|fuzz' "$@"
+scripts/build-asan.sh
+# Four tests at a time: they mostly wait in real time, as in scripts/test.sh.
+ctest --test-dir build-asan --output-on-failure -j4 -LE install "$@"
