@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and times the channel list editor's Instrument Read and Instrument Write
-# against the virtual instrument at the real line rate; prints the figures (about 25 seconds).
+# against the virtual instrument at the real line rate; prints the figures (a few seconds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh bench-editor
