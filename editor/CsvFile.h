@@ -1,0 +1,51 @@
+#pragma once
+
+// The channel list as CSV, for spreadsheets and scripts:
+//
+//   memory,frequency,name,lnb,tone,service_id,satellite,satellite_name
+//   3,3900,C Test    ,18V,Off,7,0,Sat 0
+//
+// One row per memory in use, in ascending memory number; lnb is "13V" or "18V", tone "On" or
+// "Off", satellite the index 0..9 and satellite_name its name. Fields are quoted as RFC 4180 says
+// (a field holding a comma, a quote, CR or LF, or starting or ending with a blank, in quotes,
+// its quotes doubled); names keep their blanks. Lines end in CR LF. The file is UTF-8; the list
+// holds Latin-1.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/ChannelList.h"
+
+namespace editor {
+
+constexpr const char* kCsvHeader =
+    "memory,frequency,name,lnb,tone,service_id,satellite,satellite_name";
+
+std::string WriteCsv(const ChannelList& list);
+
+// One row: the memory it names and what it holds, and the name it gives its satellite.
+struct CsvRow {
+  int memory = 0;
+  ChannelMemory value;  // filled
+  std::string satelliteName;
+};
+
+// A row that cannot be taken: the number of the line it starts on (the header is line 1), and
+// why ("3 fields, not 8", "frequency 'abc' is not a number", "memory 100 is not 0 to 99",
+// "lnb '12V' is neither 13V nor 18V", "a character Latin-1 cannot hold", ...).
+struct CsvProblem {
+  int line = 0;
+  std::string reason;
+};
+
+// Reads a whole CSV text. True with every row when all are good; false with every bad row's
+// problem (and `rows` empty) when any is bad, or when the header is not kCsvHeader (line 1).
+// Rows that give one satellite two different names are bad from the second on.
+bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems);
+
+// Puts each row at its own memory (replacing what it held) and gives the satellites the rows
+// name those names; memories the rows do not name stay as they are.
+void ApplyCsv(ChannelList& list, const std::vector<CsvRow>& rows);
+
+}  // namespace editor
