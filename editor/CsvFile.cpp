@@ -22,7 +22,7 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// ---- Writing
+// Writing
 
 bool NeedsQuotes(std::string_view field) {
   return !field.empty() && (field.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -41,7 +41,7 @@ std::string TextField(std::string_view latin1) {
   return quoted + '"';
 }
 
-// ---- Reading: records
+// Reading: the records
 
 // One record of the text: its fields as they stand (quotes taken off, doubled quotes made one).
 struct Record {
@@ -133,7 +133,7 @@ std::vector<Record> SplitRecords(std::string_view text) {
   return records;
 }
 
-// ---- Reading: fields
+// Reading: the fields
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
