@@ -42,6 +42,12 @@ struct CsvProblem {
 // Reads a whole CSV text. True with every row when all are good; false with every bad row's
 // problem (and `rows` empty) when any is bad, or when the header is not kCsvHeader (line 1).
 // Rows that give one satellite two different names are bad from the second on.
+// - A wrong header is the only problem reported: the rows after it cannot be told apart.
+// - A UTF-8 byte order mark before the header (as spreadsheets write one) is skipped.
+// - Two rows for one memory: the later ones are bad.
+// - A name or satellite name holding a zero byte is bad: the list cannot hold one.
+// - A blank line (empty, or only blanks) between rows is bad; at the end it is left out.
+// - Each reason quotes the field's text as the list holds text (Latin-1).
 bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems);
 
 // Puts each row at its own memory (replacing what it held) and gives the satellites the rows

@@ -21,9 +21,10 @@ struct ListWarning {
 //   10700 to 12750 MHz: on from 11700 MHz up, off below);
 // - a frequency outside the bands a satellite meter tunes (950 to 2150 MHz intermediate
 //   frequency, 3400 to 4200 C band, 10700 to 12750 Ku band);
-// - a service ID above 65535;
+// - a service ID outside 0 to 65535 (a DVB service ID has 16 bits);
 // - a channel or satellite name with bytes a .clf file cannot carry (CR, LF, Ctrl-Z).
-// In memory order, the satellite names last.
+// One warning per problem, in memory order, the satellite names last. Two memories that tune the
+// same give a warning on the later one, which names the first.
 std::vector<ListWarning> CheckList(const ChannelList& list);
 
 }  // namespace editor

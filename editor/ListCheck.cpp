@@ -1,0 +1,109 @@
+#include "editor/ListCheck.h"
+
+#include <string_view>
+
+#include "platform/TextFile.h"
+
+namespace editor {
+namespace {
+
+// The bands a satellite meter tunes, in MHz, both ends included.
+struct Band {
+  int low, high;
+};
+constexpr Band kIntermediateBand = {950, 2150};
+constexpr Band kCBand = {3400, 4200};
+constexpr Band kKuBand = {10700, 12750};
+// The universal LNB's 22 kHz tone switches it to its high band, from this frequency up.
+constexpr int kKuHighBandFrom = 11700;
+constexpr int kLargestServiceId = 65535;
+
+bool InBand(int frequency, Band band) {
+  return frequency >= band.low && frequency <= band.high;
+}
+
+std::string MemoryText(int memory) {
+  return "Memory " + std::to_string(memory) + ": ";
+}
+
+// The bytes of `name` that a .clf file cannot carry, named and joined ("CR and Ctrl-Z"); empty
+// when it holds none.
+std::string UncarriedBytes(std::string_view name) {
+  constexpr struct {
+    char byte;
+    const char* word;
+  } kUncarried[] = {{'\r', "CR"}, {'\n', "LF"}, {platform::kCtrlZ, "Ctrl-Z"}};
+  std::string words;
+  size_t count = 0, found = 0;
+  for (const auto& u : kUncarried)
+    count += name.find(u.byte) != std::string_view::npos;
+  for (const auto& u : kUncarried) {
+    if (name.find(u.byte) == std::string_view::npos) continue;
+    ++found;
+    if (found > 1) words += found == count ? " and " : ", ";
+    words += u.word;
+  }
+  return words;
+}
+
+std::string NameBytesText(std::string_view name) {
+  const std::string bytes = UncarriedBytes(name);
+  if (bytes.empty()) return {};
+  return "the name holds " + bytes + ", which a .clf file saves as blanks";
+}
+
+// The first memory in use before `memory` that tunes the same: frequency, polarisation and
+// satellite; -1 when there is none.
+int EarlierTwin(const ChannelList& list, int memory) {
+  const ChannelMemory& m = list.Memory(memory);
+  for (int earlier = 0; earlier < memory; ++earlier) {
+    const ChannelMemory& e = list.Memory(earlier);
+    if (e.InUse() && e.frequency == m.frequency && e.lnb18V == m.lnb18V &&
+        e.satellite == m.satellite)
+      return earlier;
+  }
+  return -1;
+}
+
+void CheckMemory(const ChannelList& list, int memory, std::vector<ListWarning>& warnings) {
+  const ChannelMemory& m = list.Memory(memory);
+  const auto warn = [&](const std::string& text) {
+    warnings.push_back({memory, MemoryText(memory) + text});
+  };
+  const std::string mhz = std::to_string(m.frequency) + " MHz";
+
+  if (const int twin = EarlierTwin(list, memory); twin >= 0)
+    warn("the same frequency, polarisation and satellite as memory " + std::to_string(twin));
+
+  if (!InBand(m.frequency, kIntermediateBand) && !InBand(m.frequency, kCBand) &&
+      !InBand(m.frequency, kKuBand))
+    warn(mhz + " is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to " +
+         "12750 MHz)");
+
+  if (InBand(m.frequency, kKuBand)) {
+    const bool highBand = m.frequency >= kKuHighBandFrom;
+    if (m.toneOn && !highBand)
+      warn("the tone is on at " + mhz + "; a universal LNB wants it off below 11700 MHz");
+    if (!m.toneOn && highBand)
+      warn("the tone is off at " + mhz + "; a universal LNB wants it on from 11700 MHz up");
+  }
+
+  if (m.serviceId < 0 || m.serviceId > kLargestServiceId)
+    warn("service ID " + std::to_string(m.serviceId) + " is not 0 to 65535");
+
+  if (const std::string text = NameBytesText(m.name); !text.empty()) warn(text);
+}
+
+}  // namespace
+
+std::vector<ListWarning> CheckList(const ChannelList& list) {
+  std::vector<ListWarning> warnings;
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
+    if (list.Memory(memory).InUse()) CheckMemory(list, memory, warnings);
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
+    if (const std::string text = NameBytesText(list.Name(i)); !text.empty())
+      warnings.push_back({-1, "Satellite " + std::to_string(i) + ": " + text});
+  return warnings;
+}
+
+}  // namespace editor

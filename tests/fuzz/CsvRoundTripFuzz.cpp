@@ -1,0 +1,66 @@
+// A channel list built from the input (any names and memories the list can hold), written as CSV
+// and read back: every list is written as a CSV the reader takes whole, and the rows put back
+// into the same list change nothing, so that the list saves as the same .clf file. Put into a
+// fresh list, they give the memories in use and the names of their satellites.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/ChannelListFile.h"
+#include "editor/CsvFile.h"
+#include "support/FuzzCheck.h"
+
+using editor::ChannelList;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  ChannelList list;
+  for (int i = 0; i < ChannelList::kNameCount && in.ConsumeBool(); ++i)
+    list.SetName(i, in.ConsumeRandomLengthString(16));
+  while (in.remaining_bytes() > 0) {
+    const int memory = in.ConsumeIntegralInRange(0, ChannelList::kMemoryCount - 1);
+    editor::ChannelMemory value;
+    value.filled = in.ConsumeBool();
+    value.frequency = in.ConsumeIntegral<int>();
+    value.name = in.ConsumeRandomLengthString(16);
+    value.lnb18V = in.ConsumeBool();
+    value.toneOn = in.ConsumeBool();
+    value.serviceId = in.ConsumeIntegral<int>();
+    value.satellite = in.ConsumeIntegralInRange(-2, ChannelList::kNameCount + 1);
+    list.SetMemory(memory, value);
+  }
+
+  const std::string csv = editor::WriteCsv(list);
+  std::vector<editor::CsvRow> rows;
+  std::vector<editor::CsvProblem> problems;
+  FUZZ_CHECK(editor::ReadCsv(csv, rows, problems));
+  FUZZ_CHECK(problems.empty());
+
+  // One row per memory in use, in memory order.
+  size_t next = 0;
+  for (int m = 0; m < ChannelList::kMemoryCount; ++m) {
+    if (!list.Memory(m).InUse()) continue;
+    FUZZ_CHECK(next < rows.size() && rows[next].memory == m);
+    ++next;
+  }
+  FUZZ_CHECK(next == rows.size());
+
+  ChannelList back = list;
+  editor::ApplyCsv(back, rows);
+  FUZZ_CHECK(back == list);
+  FUZZ_CHECK(editor::WriteChannelList(back) == editor::WriteChannelList(list));
+
+  ChannelList fresh;
+  editor::ApplyCsv(fresh, rows);
+  for (int m = 0; m < ChannelList::kMemoryCount; ++m) {
+    if (!list.Memory(m).InUse()) continue;
+    FUZZ_CHECK(fresh.Memory(m) == list.Memory(m));
+    FUZZ_CHECK(fresh.Name(fresh.Memory(m).satellite) == list.Name(list.Memory(m).satellite));
+  }
+  FUZZ_CHECK(editor::WriteCsv(fresh) == csv);
+  return 0;
+}
