@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVISK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The T/T2 module's firmware goes through lpc21isp; everything else works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS lpc21isp)
+# The T/T2 module's firmware goes through lpc21isp, and the editor's import offers the transponder
+# tables of dtv-scan-tables; everything else works without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lpc21isp, dtv-scan-tables")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The long description; CPack puts the summary above it. It ends in a line end, which CPack drops.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -68,27 +68,57 @@ int OpenRegularFile(const std::string& path) {
   return fd;
 }
 
+// Reads at most `limit` bytes of `fd`, up to its end. False with errno when a read fails.
+bool ReadAtMost(int fd, size_t limit, std::string& raw) {
+  char buf[8192];
+  while (raw.size() < limit) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - raw.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    raw.append(buf, static_cast<size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadTextFile(const std::string& path, std::string& text) {
   const int fd = OpenRegularFile(path);
   if (fd < 0) return false;
   std::string raw;
-  char buf[8192];
-  int error = 0;
-  while (raw.size() < kTextFileReadLimit) {
-    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, kTextFileReadLimit - raw.size()));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    raw.append(buf, static_cast<size_t>(n));
+  const bool read = ReadAtMost(fd, kTextFileReadLimit, raw);
+  const int error = errno;
+  ::close(fd);
+  if (!read) {
+    errno = error;
+    return false;
   }
+  text = FromTextMode(raw);
+  return true;
+}
+
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes) {
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  struct stat st;
+  std::string raw;
+  int error = 0;
+  if (::fstat(fd, &st) != 0)
+    error = errno;
+  else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    error = EFBIG;
+  // One byte more than allowed tells a file that grew since the fstat.
+  else if (!ReadAtMost(fd, maxBytes + 1, raw))
+    error = errno;
+  else if (raw.size() > maxBytes)
+    error = EFBIG;
   ::close(fd);
   if (error != 0) {
     errno = error;
     return false;
   }
-  text = FromTextMode(raw);
+  bytes = std::move(raw);
   return true;
 }
 

@@ -27,6 +27,12 @@ std::string ToTextMode(std::string_view text);
 // (EINVAL for a device or FIFO, EISDIR for a folder).
 bool ReadTextFile(const std::string& path, std::string& text);
 
+// Reads a regular file whole, its bytes as they lie on the disk (no text-mode conversion).
+// Anything else is refused as ReadTextFile refuses it, and so is a file of more than `maxBytes`
+// (EFBIG), which is never read beyond that. False with errno saying why; `bytes` is then as it
+// was.
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes);
+
 // Writes `bytes` as the new content of `path` without ever leaving a half-written file: they go
 // to a temporary file in the same folder, which replaces the target only once everything was
 // written and flushed to the disk. The target's permissions are kept, and a symbolic link is

@@ -10,6 +10,9 @@ packages=(
   qt6-serialport-dev        # the machine's list of serial ports (QSerialPortInfo)
   libgtest-dev              # the tests
   lpc21isp                  # the ISP tool the T/T2 download hands the port to
+  libdvbv5-dev pkg-config   # the reader of DVBv5 files the editor's import uses
+  libudev-dev               # libdvbv5's pkg-config file requires libudev's, which is not pulled in
+  dtv-scan-tables           # the satellites' transponder tables the import offers (and tests read)
   xvfb xauth                # a virtual display for machines without one
   desktop-file-utils appstream shared-mime-info libxml2-utils man-db   # the install checks
   dpkg-dev file             # the Debian package (dpkg-shlibdeps, which needs file)

@@ -14,7 +14,8 @@
 #   man        every man page renders without a warning, has a whatis line, and names every
 #              option of its program's --help
 #   package    the Debian package built by CPack holds exactly the installed files, with its
-#              library dependencies, lpc21isp recommended and the project's version
+#              library dependencies, lpc21isp and dtv-scan-tables recommended and the
+#              project's version
 #
 # Environment: CMAKE and CPACK, the build's own commands (default: from PATH); PROJECT_VERSION,
 # the version the package must carry.
@@ -246,6 +247,8 @@ check_package() {
   grep -q '^Depends:.*libqt6widgets6' <<<"$control" ||
     fail "Depends does not name the Qt libraries (dpkg-shlibdeps did not run?):"$'\n'"$control"
   grep -q '^Recommends:.*\blpc21isp\b' <<<"$control" || fail "lpc21isp is not recommended:"$'\n'"$control"
+  grep -q '^Recommends:.*\bdtv-scan-tables\b' <<<"$control" ||
+    fail "dtv-scan-tables is not recommended:"$'\n'"$control"
   if [ -n "${PROJECT_VERSION:-}" ]; then
     grep -q -x -F "Version: $PROJECT_VERSION" <<<"$control" ||
       fail "the package's version is not the project's $PROJECT_VERSION:"$'\n'"$control"

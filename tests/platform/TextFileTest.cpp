@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -200,6 +201,39 @@ TEST(ReadTextFile, ReadsNoMoreThanTheLimit) {
   }
 }
 
+// The import reads a file whole, as it lies on the disk, and refuses one beyond its limit without
+// reading it all.
+TEST(ReadRegularFile, ReadsTheBytesAsTheyAreUpToTheLimit) {
+  constexpr size_t kLimit = 64;
+  const std::string body = "a\r\nb\x1a" + std::string(kLimit - 7, 'c') + "\r\n";
+  ASSERT_EQ(body.size(), kLimit);
+  struct Case {
+    const char* what;
+    std::string raw;
+    bool read;
+  } cases[] = {
+      {"empty", "", true},
+      {"CR, LF and Ctrl-Z kept, exactly the limit", body, true},
+      {"one byte more", body + "d", false},
+      {"far more", body + std::string(100000, 'x'), false},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    TempDir::Write(dir.File("list.conf"), c.raw);
+    std::string bytes = "old";
+    errno = 0;
+    EXPECT_EQ(platform::ReadRegularFile(dir.File("list.conf"), kLimit, bytes), c.read) << c.what;
+    EXPECT_EQ(bytes, c.read ? c.raw : "old") << c.what;
+    if (!c.read) {
+      EXPECT_EQ(errno, EFBIG) << c.what;
+    }
+  }
+  std::string bytes = "old";
+  EXPECT_FALSE(platform::ReadRegularFile("/nonexistent/list.conf", kLimit, bytes));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(bytes, "old");
+}
+
 namespace {
 
 // Runs `call` on a thread of its own. A call that still waits after 10 s is freed by `release`
@@ -241,6 +275,18 @@ TEST(ReadTextFile, OnlyRegularFilesAreReadAndNothingWaitsForAWriter) {
         ReturnsInTime([&] { read = platform::ReadTextFile(path, text); }, WriterComesAndGoes(fifo)))
         << path;
     EXPECT_FALSE(read) << path;
+    EXPECT_EQ(text, "old") << path;
+
+    int error = 0;
+    EXPECT_TRUE(ReturnsInTime(
+        [&] {
+          read = platform::ReadRegularFile(path, 1 << 20, text);
+          error = errno;
+        },
+        WriterComesAndGoes(fifo)))
+        << path;
+    EXPECT_FALSE(read) << path;
+    EXPECT_EQ(error, path == dir.File("folder.clf") ? EISDIR : EINVAL) << path;
     EXPECT_EQ(text, "old") << path;
 
     platform::TextFileReader reader;

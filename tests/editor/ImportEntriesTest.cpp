@@ -1,0 +1,779 @@
+// The import of transponder tables and channel lists: the readers (DVBv5 through libdvbv5 over
+// the installed scan tables and dvbv5-scan's lists, ZAP with our own), telling the formats apart,
+// refusing what is no file to import, and how the entries become memories and where they go.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChannelLists.h"
+#include "editor/ChannelList.h"
+#include "editor/CsvFile.h"
+#include "editor/ImportEntries.h"
+#include "editor/ImportedName.h"
+#include "headless/TempDir.h"
+
+using editor::ChannelList;
+using editor::ImportEntry;
+using editor::ImportFormat;
+using editor::ImportPlan;
+using editor::ImportSource;
+using editor::LnbRule;
+using editor::Polarisation;
+using editortest::Filled;
+using headless::TempDir;
+
+namespace {
+
+const std::string kTables = editor::kScanTablesFolder;
+
+std::string Fixture(const std::string& name) {
+  return std::string(TARVISK_TEST_DATA) + "/import/" + name;
+}
+
+ImportEntry Entry(int frequencyMHz, Polarisation polarisation, const std::string& name = "",
+                  int serviceId = -1, int symbolRate = 27500000) {
+  ImportEntry entry;
+  entry.frequencyMHz = frequencyMHz;
+  entry.polarisation = polarisation;
+  entry.symbolRate = symbolRate;
+  entry.name = name;
+  entry.hasServiceId = serviceId >= 0;
+  entry.serviceId = serviceId >= 0 ? serviceId : 0;
+  return entry;
+}
+
+// An entry as one line, so that a table of them compares and prints readably:
+// "11494 H 22000000 'Erste Eins HD' 10301", "11362 H 22000000 '' none".
+std::string Shown(const ImportEntry& entry) {
+  const char letter = editor::PolarisationLetter(entry.polarisation);
+  return std::to_string(entry.frequencyMHz) + " " + (letter ? std::string(1, letter) : "-") + " " +
+         std::to_string(entry.symbolRate) + " '" + entry.name + "' " +
+         (entry.hasServiceId ? std::to_string(entry.serviceId) : "none");
+}
+
+std::vector<std::string> Shown(const std::vector<ImportEntry>& entries) {
+  std::vector<std::string> lines;
+  for (const ImportEntry& entry : entries)
+    lines.push_back(Shown(entry));
+  return lines;
+}
+
+std::vector<std::string> Shown(const std::vector<editor::SkippedEntry>& skipped) {
+  std::vector<std::string> lines;
+  for (const editor::SkippedEntry& s : skipped)
+    lines.push_back(s.what + ": " + s.reason);
+  return lines;
+}
+
+ImportSource ReadDvbv5(const std::string& path) {
+  ImportSource source;
+  std::string error;
+  EXPECT_TRUE(editor::ReadDvbv5File(path, source, error)) << path << ": " << error;
+  EXPECT_EQ(error, "") << path;
+  EXPECT_EQ(source.format, ImportFormat::kDvbv5) << path;
+  return source;
+}
+
+// Runs `call` on a thread of its own. A call that still waits after 10 s is freed by `release`
+// and counts as hung.
+bool ReturnsInTime(const std::function<void()>& call, const std::function<void()>& release) {
+  std::promise<void> returned;
+  std::future<void> done = returned.get_future();
+  std::thread caller([&] {
+    call();
+    returned.set_value();
+  });
+  const bool inTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  if (!inTime) release();
+  caller.join();
+  return inTime;
+}
+
+}  // namespace
+
+// --- The DVBv5 reader
+// -----------------------------------------------------------------------------
+
+// The tables of dtv-scan-tables name transponders, not services: no entry has a SERVICE_ID, so
+// none takes its section's name ("[CHANNEL]", a provider, "[channel 11151000]").
+TEST(ReadDvbv5File, ReadsTheInstalledScanTables) {
+  struct Case {
+    const char* table;
+    size_t count;
+    std::vector<std::pair<size_t, std::string>> picks;  // index, entry
+  } cases[] = {
+      {"Astra-19.2E", 1, {{0, "11362 H 22000000 '' none"}}},
+      {"Hotbird-13.0E",
+       95,
+       {{0, "10719 V 27500000 '' none"},
+        {1, "10723 H 29900000 '' none"},
+        {94, "12731 H 27500000 '' none"}}},
+      // C band with circular polarisation, then Ku band.
+      {"Eutelsat-10A-10.0E",
+       237,
+       {{0, "3645 R 16130000 '' none"},
+        {1, "3648 L 20161000 '' none"},
+        {99, "11151 H 3254000 '' none"},
+        {100, "11155 V 5000000 '' none"},
+        {236, "12742 H 3500000 '' none"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::string path = kTables + "/" + c.table;
+    ASSERT_TRUE(std::filesystem::is_regular_file(path))
+        << path << " is missing: scripts/deps.sh installs dtv-scan-tables";
+    const ImportSource source = ReadDvbv5(path);
+    EXPECT_EQ(Shown(source.skipped), std::vector<std::string>{});
+    ASSERT_EQ(source.entries.size(), c.count);
+    for (const auto& [index, entry] : c.picks)
+      EXPECT_EQ(Shown(source.entries[index]), entry) << "entry " << index;
+  }
+}
+
+// What dvbv5-scan writes: each service with its SERVICE_ID under its name, in UTF-8.
+TEST(ReadDvbv5File, NamesAScannedServiceByItsSectionInLatin1) {
+  const ImportSource source = ReadDvbv5(Fixture("dvbv5-scan.conf"));
+  EXPECT_EQ(Shown(source.entries), (std::vector<std::string>{
+                                       "11494 H 22000000 'Erste Eins HD' 10301",
+                                       "10714 V 27500000 'T\xE9l\xE9 Caf\xE9' 17501",
+                                       "12188 V 27500000 '?????? World ?' 7",
+                                       "11699 H 22000000 '' none",  // a transponder among them
+                                       "12266 H 27500000 'Radio Zwei mit einem langen Namen' 28385",
+                                   }));
+  EXPECT_EQ(Shown(source.skipped), std::vector<std::string>{});
+}
+
+TEST(ReadDvbv5File, SkipsWhatIsNoDvbSEntryAndSaysWhy) {
+  const ImportSource source = ReadDvbv5(Fixture("mixed-systems.conf"));
+  EXPECT_EQ(Shown(source.entries), (std::vector<std::string>{
+                                       "11778 V 27500000 'Sat One' 101",
+                                       "12603 H 22000000 'Sat Two' 102",
+                                       "3884 R 27500000 'Sat Three' 103",
+                                   }));
+  EXPECT_EQ(Shown(source.skipped),
+            (std::vector<std::string>{
+                "[CH25: Town, Town2] 506000000: terrestrial (DVB-T), not a satellite entry",
+                "[Cable Info] 346000000: cable (DVB-C), not a satellite entry",
+                "[CHANNEL] 690000000: terrestrial (DVB-T2), not a satellite entry",
+                "[Channel 7] 177028615: terrestrial (ATSC), not a satellite entry",
+                "[BS Sat] 1318000: satellite (ISDB-S), not DVB-S or DVB-S2",
+                "[No System] 11000000: no delivery system",
+                "[No Frequency]: no frequency",
+            }));
+}
+
+// One entry at a time: its frequency in kHz rounded to MHz, its polarisation, its symbol rate, and
+// whether it names a service.
+TEST(ReadDvbv5File, ReadsEachPropertyOfASatelliteEntry) {
+  struct Case {
+    const char* what;
+    std::string section;  // the entry's section, DELIVERY_SYSTEM = DVBS added
+    std::string entry;    // empty: skipped
+  } cases[] = {
+      {"just below half a MHz", "[CHANNEL]\nFREQUENCY = 10714499\nPOLARIZATION = HORIZONTAL\n",
+       "10714 H 0 '' none"},
+      {"half a MHz rounds up", "[CHANNEL]\nFREQUENCY = 10714500\nPOLARIZATION = VERTICAL\n",
+       "10715 V 0 '' none"},
+      {"left", "[CHANNEL]\nFREQUENCY = 3796000\nPOLARIZATION = LEFT\n", "3796 L 0 '' none"},
+      {"right", "[CHANNEL]\nFREQUENCY = 3884000\nPOLARIZATION = RIGHT\n", "3884 R 0 '' none"},
+      {"polarisation off", "[CHANNEL]\nFREQUENCY = 12000000\nPOLARIZATION = OFF\n",
+       "12000 - 0 '' none"},
+      {"no polarisation", "[CHANNEL]\nFREQUENCY = 12000000\n", "12000 - 0 '' none"},
+      {"symbol rate", "[CHANNEL]\nFREQUENCY = 12000000\nSYMBOL_RATE = 27500000\n",
+       "12000 - 27500000 '' none"},
+      {"a provider's name is no service name", "[Provider]\nFREQUENCY = 12000000\n",
+       "12000 - 0 '' none"},
+      {"a service", "[Service]\nSERVICE_ID = 65535\nFREQUENCY = 12000000\n",
+       "12000 - 0 'Service' 65535"},
+      {"SERVICE_ID = 0 is none, as libdvbv5 writes it",
+       "[Service]\nSERVICE_ID = 0\nFREQUENCY = 12000000\n", "12000 - 0 '' none"},
+      {"a service in [CHANNEL] has no name", "[CHANNEL]\nSERVICE_ID = 5\nFREQUENCY = 12000000\n",
+       "12000 - 0 '' 5"},
+      {"frequency 0", "[CHANNEL]\nFREQUENCY = 0\n", ""},
+      {"frequency not a number", "[CHANNEL]\nFREQUENCY = abc\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    TempDir::Write(dir.File("one.conf"), c.section + "DELIVERY_SYSTEM = DVBS\n");
+    const ImportSource source = ReadDvbv5(dir.File("one.conf"));
+    if (c.entry.empty()) {
+      EXPECT_EQ(Shown(source.entries), std::vector<std::string>{});
+      EXPECT_EQ(source.skipped.size(), 1u);
+    } else {
+      EXPECT_EQ(Shown(source.entries), std::vector<std::string>{c.entry});
+      EXPECT_EQ(Shown(source.skipped), std::vector<std::string>{});
+    }
+  }
+}
+
+// libdvbv5 would take the CR of a CR LF line end as part of the value ("DVBS\r" is no delivery
+// system), and a byte order mark as part of the first line.
+TEST(ReadDvbv5File, ReadsCrLfLineEndsAndAByteOrderMark) {
+  const std::string lf = TempDir::Read(Fixture("dvbv5-scan.conf"));
+  ASSERT_FALSE(lf.empty());
+  std::string crlf = "\xEF\xBB\xBF";
+  for (char c : lf)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  TempDir dir;
+  TempDir::Write(dir.File("windows.conf"), crlf);
+
+  const ImportSource expected = ReadDvbv5(Fixture("dvbv5-scan.conf"));
+  ASSERT_EQ(expected.entries.size(), 5u);
+  EXPECT_EQ(Shown(ReadDvbv5(dir.File("windows.conf")).entries), Shown(expected.entries));
+
+  ImportSource source;
+  std::string text, error;
+  ASSERT_TRUE(editor::ReadImportFile(dir.File("windows.conf"), source, text, error)) << error;
+  EXPECT_EQ(source.format, ImportFormat::kDvbv5);
+  EXPECT_EQ(Shown(source.entries), Shown(expected.entries));
+  EXPECT_EQ(text, crlf);
+}
+
+// --- The ZAP reader
+// -------------------------------------------------------------------------------
+
+TEST(ReadZap, ReadsEachLineOrSaysWhyNot) {
+  const std::string text = TempDir::Read(Fixture("channels.zap"));
+  ASSERT_FALSE(text.empty());
+  const ImportSource source = editor::ReadZap(text);
+  EXPECT_EQ(source.format, ImportFormat::kZap);
+  EXPECT_EQ(Shown(source.entries), (std::vector<std::string>{
+                                       "11837 H 27500000 'Erste Eins' 28106",
+                                       "10714 V 27500000 'T\xE9l\xE9 Caf\xE9' 17501",
+                                       "3884 R 1850000 'C-Band ?????\?' 7",
+                                       "3796 L 1850000 'Left' 8",
+                                       "12100 V 0 'No Symbol Rate' 4",
+                                   }));
+  EXPECT_EQ(Shown(source.skipped), (std::vector<std::string>{
+                                       "line 7: 6 fields, not 8",
+                                       "line 8: frequency '12O00' is not a number",
+                                       "line 9: polarisation 'x' is not h, v, l or r",
+                                       "line 10: service ID '0x1F' is not a number",
+                                   }));
+}
+
+TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
+  const std::string longName(40, 'n');
+  struct Case {
+    const char* what;
+    std::string line;
+    std::string entryOrReason;
+  } cases[] = {
+      // clang-format off
+      {"upper and lower case", "A:12000:H:0:27500:1:2:3",            "12000 H 27500000 'A' 3"},
+      {"v",                    "A:12000:v:0:27500:1:2:3",            "12000 V 27500000 'A' 3"},
+      {"blanks around numbers and letter", "A: 12000 : l :0: 27500 :1:2: 3 ",
+                                                                     "12000 L 27500000 'A' 3"},
+      {"a name keeps its blanks", " A b :12000:R:0:27500:1:2:3",    "12000 R 27500000 ' A b ' 3"},
+      {"no name",              ":12000:h:0:27500:1:2:3",             "12000 H 27500000 '' 3"},
+      {"any byte in a name",   "\x01\t#=[]:12000:h:0:27500:1:2:3",   "12000 H 27500000 '\x01\t#=[]' 3"},
+      {"bytes not UTF-8",      "\xE9t\xE9:12000:h:0:27500:1:2:3",    "12000 H 27500000 '?t?' 3"},
+      {"the name as it is, however long", longName + ":12000:h:0:27500:1:2:3",
+                                                                     "12000 H 27500000 '" + longName + "' 3"},
+      {"service ID 0",          "A:12000:h:0:27500:1:2:0",          "12000 H 27500000 'A' 0"},
+      {"service ID 65535",     "A:12000:h:0:27500:1:2:65535",        "12000 H 27500000 'A' 65535"},
+      {"PIDs are not read",    "A:12000:h:x:27500:a+b:eng=2,3:3",    "12000 H 27500000 'A' 3"},
+      {"CR before the LF",     "A:12000:h:0:27500:1:2:3\r",          "12000 H 27500000 'A' 3"},
+      {"empty line",           "",                                   ""},
+      {"blank line",           " \t\r",                              ""},
+      {"comment",              "#A:12000:h:0:27500:1:2:3",           ""},
+      {"one field",            "A",                                  "line 1: 1 fields, not 8"},
+      {"seven fields",         "A:12000:h:0:27500:1:2",              "line 1: 7 fields, not 8"},
+      {"nine fields",          "A:12000:h:0:27500:1:2:3:4",          "line 1: 9 fields, not 8"},
+      {"frequency empty",      "A::h:0:27500:1:2:3",                 "line 1: frequency '' is not a number"},
+      {"frequency negative",   "A:-12000:h:0:27500:1:2:3",           "line 1: frequency '-12000' is not a number"},
+      {"frequency in GHz",     "A:12.5:h:0:27500:1:2:3",             "line 1: frequency '12.5' is not a number"},
+      {"frequency 0",          "A:0:h:0:27500:1:2:3",                "line 1: frequency 0"},
+      {"frequency too large",  "A:2147483648:h:0:27500:1:2:3",
+                               "line 1: frequency '2147483648' is above 2147483647"},
+      {"polarisation empty",   "A:12000::0:27500:1:2:3",             "line 1: polarisation '' is not h, v, l or r"},
+      {"polarisation word",    "A:12000:hv:0:27500:1:2:3",           "line 1: polarisation 'hv' is not h, v, l or r"},
+      {"symbol rate",          "A:12000:h:0:27.5:1:2:3",             "line 1: symbol rate '27.5' is not a number"},
+      {"symbol rate too large", "A:12000:h:0:2147484:1:2:3",         "line 1: symbol rate '2147484' is above 2147483"},
+      {"service ID empty",     "A:12000:h:0:27500:1:2:",             "line 1: service ID '' is not a number"},
+      {"service ID too large", "A:12000:h:0:27500:1:2:65536",        "line 1: service ID '65536' is above 65535"},
+      {"a long field is cut in the reason", "A:" + std::string(30, '9') + "x:h:0:27500:1:2:3",
+                               "line 1: frequency '99999999999999999999...' is not a number"},
+      {"a reason in Latin-1",  "A:12000:\xC3\xA9:0:27500:1:2:3",     "line 1: polarisation '\xE9' is not h, v, l or r"},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportSource source = editor::ReadZap(c.line);
+    std::vector<std::string> read = Shown(source.entries);
+    for (const std::string& skipped : Shown(source.skipped))
+      read.push_back(skipped);
+    EXPECT_EQ(read, c.entryOrReason.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{c.entryOrReason});
+  }
+}
+
+TEST(ReadZap, NumbersTheLinesAsTheFileHasThem) {
+  const ImportSource source =
+      editor::ReadZap("\xEF\xBB\xBF#x\r\n\r\nA:1:h:0:1:1:1:1\r\nB\r\n\nC\nD:1:h:0:1:1:1:1");
+  EXPECT_EQ(Shown(source.entries), (std::vector<std::string>{"1 H 1000 'A' 1", "1 H 1000 'D' 1"}));
+  EXPECT_EQ(Shown(source.skipped),
+            (std::vector<std::string>{"line 4: 1 fields, not 8", "line 6: 1 fields, not 8"}));
+}
+
+// --- Telling the formats apart
+// --------------------------------------------------------------------
+
+TEST(DetectFormat, TellsTheFormatsApartByTheirText) {
+  const std::string csv = std::string(editor::kCsvHeader);
+  const std::string zapLine = "A:12000:h:0:27500:1:2:3\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    ImportFormat format;
+  } cases[] = {
+      {"CSV", csv + "\r\n3,3900,C Test,18V,Off,7,0,Sat 0\r\n", ImportFormat::kCsv},
+      {"CSV with a byte order mark", "\xEF\xBB\xBF" + csv + "\n", ImportFormat::kCsv},
+      {"CSV, the header alone", csv, ImportFormat::kCsv},
+      {"CSV header not on line 1", "\n" + csv + "\n", ImportFormat::kUnknown},
+      {"another header", "memory,frequency,name\n", ImportFormat::kUnknown},
+      {"DVBv5", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n", ImportFormat::kDvbv5},
+      {"DVBv5 after comments and blank lines",
+       "# Astra\n\n  # freq pol\n[A b]\r\n\r\nFREQUENCY=1\r\n", ImportFormat::kDvbv5},
+      {"DVBv5 with a byte order mark", "\xEF\xBB\xBF[A]\nKEY = 1\n", ImportFormat::kDvbv5},
+      {"a section without a key", "[A]\n", ImportFormat::kUnknown},
+      {"a section, then no key", "[A]\nsome text\n", ImportFormat::kUnknown},
+      {"a key that is not a word", "[A]\nTWO WORDS = 1\n", ImportFormat::kUnknown},
+      {"a key before any section", "KEY = 1\n[A]\n", ImportFormat::kUnknown},
+      {"ZAP", zapLine, ImportFormat::kZap},
+      {"ZAP after a comment", "# channels.conf\n\n" + zapLine, ImportFormat::kZap},
+      {"ZAP whose later lines are bad", zapLine + "bad\n", ImportFormat::kZap},
+      {"ZAP with a byte order mark", "\xEF\xBB\xBF" + zapLine, ImportFormat::kZap},
+      {"seven fields", "A:12000:h:0:27500:1:2\n", ImportFormat::kUnknown},
+      {"a text with a colon", "Note: this is a list\n" + zapLine, ImportFormat::kUnknown},
+      {"empty", "", ImportFormat::kUnknown},
+      {"blank and comments only", "\n  \n# x\n", ImportFormat::kUnknown},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ImportFormat::kUnknown},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(editor::DetectFormat(c.text), c.format) << c.what;
+
+  for (const char* table : {"Astra-19.2E", "Hotbird-13.0E", "Eutelsat-10A-10.0E"})
+    EXPECT_EQ(editor::DetectFormat(TempDir::Read(kTables + "/" + table)), ImportFormat::kDvbv5)
+        << table;
+}
+
+// --- Reading a file for File > Import
+// -------------------------------------------------------------
+
+TEST(ReadImportFile, ReadsEachFormatByItsTextWhateverItsName) {
+  TempDir dir;
+  const std::string csv =
+      std::string(editor::kCsvHeader) + "\r\n3,3900,C Test,18V,Off,7,0,Sat 0\r\n";
+  TempDir::Write(dir.File("list.conf"), csv);
+  TempDir::Write(dir.File("zap.conf"), TempDir::Read(Fixture("channels.zap")));
+  struct Case {
+    std::string path;
+    ImportFormat format;
+    size_t entries, skipped;
+  } cases[] = {
+      {Fixture("dvbv5-scan.conf"), ImportFormat::kDvbv5, 5, 0},
+      {Fixture("mixed-systems.conf"), ImportFormat::kDvbv5, 3, 7},
+      {Fixture("channels.zap"), ImportFormat::kZap, 5, 4},
+      {dir.File("zap.conf"), ImportFormat::kZap, 5, 4},
+      {dir.File("list.conf"), ImportFormat::kCsv, 0, 0},  // the caller reads the CSV
+      {kTables + "/Hotbird-13.0E", ImportFormat::kDvbv5, 95, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ImportSource source;
+    source.skipped.push_back({"from before", "gone"});
+    std::string text, error;
+    ASSERT_TRUE(editor::ReadImportFile(c.path, source, text, error)) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(source.format, c.format);
+    EXPECT_EQ(source.entries.size(), c.entries);
+    EXPECT_EQ(source.skipped.size(), c.skipped);
+    EXPECT_EQ(text, TempDir::Read(c.path));
+  }
+}
+
+// Nothing that is not a regular file is opened for reading, and nothing waits for a writer.
+TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
+  TempDir dir;
+  const std::string fifo = dir.File("pipe.conf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder.conf"));
+  const std::string big = dir.File("big.conf");
+  TempDir::Write(big, "[A]\nKEY = 1\n");
+  ASSERT_EQ(::truncate(big.c_str(), editor::kMaxImportFileBytes + 1), 0);
+  TempDir::Write(dir.File("empty.conf"), "");
+  TempDir::Write(dir.File("prose.txt"), "Dear reader,\nthis is no channel list.\n");
+  TempDir::Write(dir.File("broken.conf"), "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tno value here\n");
+  const std::string missing = dir.File("missing.conf");
+
+  struct Case {
+    std::string path;
+    std::string error;
+    bool dvbv5Reader;  // ReadDvbv5File refuses it with the same words
+  } cases[] = {
+      {missing, "cannot read " + missing + ": No such file or directory", true},
+      {fifo, "cannot read " + fifo + ": not a regular file", true},
+      {"/dev/null", "cannot read /dev/null: not a regular file", true},
+      {dir.File("folder.conf"), "cannot read " + dir.File("folder.conf") + ": Is a directory",
+       true},
+      {big, "cannot read " + big + ": larger than 16 MiB", true},
+      {dir.File("empty.conf"), dir.File("empty.conf") + " is neither a DVBv5, a ZAP nor a CSV file",
+       false},
+      {dir.File("prose.txt"), dir.File("prose.txt") + " is neither a DVBv5, a ZAP nor a CSV file",
+       false},
+      {dir.File("broken.conf"),
+       "cannot read " + dir.File("broken.conf") + " as DVBv5: it has a line libdvbv5 does not read",
+       true},
+  };
+  const auto writerComesAndGoes = [fifo] {
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ImportSource source;
+    source.entries.push_back(Entry(11000, Polarisation::kHorizontal));
+    std::string text = "before", error;
+    bool read = true;
+    EXPECT_TRUE(ReturnsInTime([&] { read = editor::ReadImportFile(c.path, source, text, error); },
+                              writerComesAndGoes));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(source.entries.size(), 1u);  // as it was
+    EXPECT_EQ(text, "before");
+
+    if (!c.dvbv5Reader) continue;
+    error.clear();
+    EXPECT_TRUE(ReturnsInTime([&] { read = editor::ReadDvbv5File(c.path, source, error); },
+                              writerComesAndGoes));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(source.entries.size(), 1u);
+  }
+}
+
+TEST(ReadImportFile, ReadsAFileOfExactlyTheLimit) {
+  TempDir dir;
+  const std::string line = "A:12000:h:0:27500:1:2:3\n#";
+  std::string text = line + std::string(editor::kMaxImportFileBytes - line.size(), 'x');
+  TempDir::Write(dir.File("limit.zap"), text);
+  ImportSource source;
+  std::string read, error;
+  ASSERT_TRUE(editor::ReadImportFile(dir.File("limit.zap"), source, read, error)) << error;
+  EXPECT_EQ(source.format, ImportFormat::kZap);
+  EXPECT_EQ(Shown(source.entries), std::vector<std::string>{"12000 H 27500000 'A' 3"});
+  EXPECT_EQ(read.size(), editor::kMaxImportFileBytes);
+}
+
+// --- What an entry becomes
+// ------------------------------------------------------------------------
+
+TEST(MemoryFromEntry, SetsTheLnbByThePolarisationAndTheToneByTheRule) {
+  struct Case {
+    Polarisation polarisation;
+    int frequency;
+    LnbRule lnb;
+    bool lnb18V, toneOn;
+  } cases[] = {
+      // clang-format off
+      {Polarisation::kHorizontal, 11699, LnbRule::kUniversal, true,  false},
+      {Polarisation::kHorizontal, 11700, LnbRule::kUniversal, true,  true},
+      {Polarisation::kVertical,   11700, LnbRule::kUniversal, false, true},
+      {Polarisation::kVertical,   10714, LnbRule::kUniversal, false, false},
+      {Polarisation::kLeft,       3796,  LnbRule::kUniversal, true,  false},
+      {Polarisation::kLeft,       12000, LnbRule::kUniversal, true,  true},
+      {Polarisation::kRight,      3884,  LnbRule::kUniversal, false, false},
+      {Polarisation::kNone,       12000, LnbRule::kUniversal, false, true},
+      {Polarisation::kNone,       11000, LnbRule::kUniversal, false, false},
+      {Polarisation::kHorizontal, 11700, LnbRule::kSingle,    true,  false},
+      {Polarisation::kVertical,   12500, LnbRule::kSingle,    false, false},
+      {Polarisation::kLeft,       12000, LnbRule::kSingle,    true,  false},
+      {Polarisation::kRight,      12000, LnbRule::kSingle,    false, false},
+      {Polarisation::kNone,       12000, LnbRule::kSingle,    false, false},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    ImportPlan plan;
+    plan.lnb = c.lnb;
+    const editor::ChannelMemory memory =
+        editor::MemoryFromEntry(Entry(c.frequency, c.polarisation, "X", 1), plan);
+    const std::string what = std::to_string(c.frequency) + " " +
+                             std::to_string(static_cast<int>(c.polarisation)) +
+                             (c.lnb == LnbRule::kSingle ? " single" : " universal");
+    EXPECT_EQ(memory.lnb18V, c.lnb18V) << what;
+    EXPECT_EQ(memory.toneOn, c.toneOn) << what;
+  }
+}
+
+TEST(MemoryFromEntry, TakesTheNameOrMakesOneOfTheFrequency) {
+  struct Case {
+    const char* what;
+    ImportEntry entry;
+    std::string name;
+  } cases[] = {
+      {"a service name", Entry(11494, Polarisation::kHorizontal, "Radio Zwei", 1), "Radio Zwei"},
+      {"cut to 10", Entry(11494, Polarisation::kHorizontal, "Erste Eins HD", 1), "Erste Eins"},
+      {"blanks kept", Entry(11494, Polarisation::kHorizontal, " a ", 1), " a "},
+      {"horizontal", Entry(11362, Polarisation::kHorizontal), "11362 H"},
+      {"vertical", Entry(10719, Polarisation::kVertical), "10719 V"},
+      {"left", Entry(3648, Polarisation::kLeft), "3648 L"},
+      {"right", Entry(3645, Polarisation::kRight), "3645 R"},
+      {"no polarisation", Entry(12000, Polarisation::kNone), "12000"},
+      {"a long frequency cut to 10", Entry(123456789, Polarisation::kVertical), "123456789 "},
+  };
+  for (const auto& c : cases) {
+    ImportPlan plan;
+    plan.satellite = 7;
+    const editor::ChannelMemory memory = editor::MemoryFromEntry(c.entry, plan);
+    EXPECT_EQ(memory.name, c.name) << c.what;
+    EXPECT_TRUE(memory.filled) << c.what;
+    EXPECT_EQ(memory.frequency, c.entry.frequencyMHz) << c.what;
+    EXPECT_EQ(memory.serviceId, c.entry.serviceId) << c.what;
+    EXPECT_EQ(memory.satellite, 7) << c.what;
+  }
+
+  ImportEntry withoutId = Entry(12000, Polarisation::kVertical, "Named");
+  withoutId.serviceId = 28106;  // not given by the file: the memory holds 0
+  EXPECT_EQ(editor::MemoryFromEntry(withoutId, ImportPlan()).serviceId, 0);
+  EXPECT_EQ(editor::MemoryFromEntry(Entry(12000, Polarisation::kVertical, "N", 28106), ImportPlan())
+                .serviceId,
+            28106);
+}
+
+// --- Where the entries go
+// -------------------------------------------------------------------------
+
+namespace {
+
+// Memories 10, 12, 50 and 98 in use; 11 empty with satellite 4; 13 filled with frequency 0,
+// which is not in use.
+ChannelList ListWithMemoriesInUse() {
+  ChannelList list;
+  list.SetMemory(10, Filled(11778, "Ten", false, true, 10, 1));
+  list.SetMemory(11, editor::EmptyMemory(4));
+  list.SetMemory(12, Filled(11000, "Twelve", true, false, 12, 2));
+  list.SetMemory(13, Filled(0, "Zero", true, true, 13, 3));
+  list.SetMemory(50, Filled(12000, "Fifty", false, false, 50, 0));
+  list.SetMemory(98, Filled(3900, "Ninety8", true, false, 98, 9));
+  return list;
+}
+
+std::vector<ImportEntry> Entries(int count) {
+  std::vector<ImportEntry> entries;
+  for (int i = 0; i < count; ++i)
+    entries.push_back(Entry(10700 + i, i % 2 ? Polarisation::kVertical : Polarisation::kHorizontal,
+                            "E" + std::to_string(i), i));
+  return entries;
+}
+
+}  // namespace
+
+TEST(ImportEntries, PlacesTheEntriesInFileOrderWhereThePlanAllows) {
+  struct Case {
+    const char* what;
+    int fromMemory;
+    bool overwrite;
+    int entries;
+    int fitting;              // FittingCount
+    std::vector<int> placed;  // the outcome
+  } cases[] = {
+      {"empty ones from 10, skipping those in use", 10, false, 4, 86, {11, 13, 14, 15}},
+      {"overwriting from 10", 10, true, 4, 90, {10, 11, 12, 13}},
+      {"empty ones from 0", 0, false, 3, 96, {0, 1, 2}},
+      {"left out at memory 99", 97, false, 4, 2, {97, 99, -1, -1}},
+      {"overwriting up to memory 99", 98, true, 3, 2, {98, 99, -1}},
+      {"the last memory alone", 99, false, 1, 1, {99}},
+      {"more entries than memories", 0, false, 110, 96, {}},  // filled in below
+      {"no entries", 10, false, 0, 86, {}},
+      {"from memory 100: nowhere", 100, true, 2, 0, {-1, -1}},
+      {"from memory -1: nowhere", -1, true, 2, 0, {-1, -1}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.entries == 110) {
+      for (int m = 0; m < 100; ++m)
+        if (m != 10 && m != 12 && m != 50 && m != 98) c.placed.push_back(m);
+      c.placed.resize(110, -1);
+    }
+    ImportPlan plan;
+    plan.fromMemory = c.fromMemory;
+    plan.overwrite = c.overwrite;
+    plan.satellite = 5;
+    ChannelList list = ListWithMemoriesInUse();
+    const ChannelList before = list;
+    EXPECT_EQ(editor::FittingCount(list, plan), c.fitting);
+
+    const std::vector<ImportEntry> entries = Entries(c.entries);
+    const editor::ImportOutcome outcome = editor::ImportEntries(list, entries, plan);
+    EXPECT_EQ(outcome.placed, c.placed);
+    const int leftOut = static_cast<int>(std::count(c.placed.begin(), c.placed.end(), -1));
+    EXPECT_EQ(outcome.LeftOut(), leftOut);
+    EXPECT_EQ(c.entries - leftOut, std::min(c.entries, c.fitting));
+
+    // Each placed entry is where the outcome says; every other memory is as it was.
+    ChannelList expected = before;
+    for (size_t i = 0; i < outcome.placed.size(); ++i)
+      if (outcome.placed[i] >= 0)
+        expected.SetMemory(outcome.placed[i], editor::MemoryFromEntry(entries[i], plan));
+    for (int m = 0; m < ChannelList::kMemoryCount; ++m)
+      EXPECT_TRUE(list.Memory(m) == expected.Memory(m)) << "memory " << m;
+    EXPECT_TRUE(list.Names() == before.Names());
+  }
+}
+
+TEST(ImportEntries, NamesThePlansSatelliteWhenThePlanSaysSo) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> name;
+    int entries;
+    std::string shown;  // satellite 3's name afterwards
+  } cases[] = {
+      {"a name", std::string("Hotbird"), 2, "Hotbird"},
+      {"cut to 10", editor::ProposedSatelliteName("Eutelsat-10A-10.0E") + "more", 2, "Eutelsat-1"},
+      {"no name: it stays", std::nullopt, 2, "Sat 3"},
+      {"named even when no entry fits", std::string("Astra"), 0, "Astra"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChannelList list;
+    ImportPlan plan;
+    plan.satellite = 3;
+    plan.satelliteName = c.name;
+    const editor::ImportOutcome outcome = editor::ImportEntries(list, Entries(c.entries), plan);
+    EXPECT_EQ(list.Name(3), c.shown);
+    for (int memory : outcome.placed)
+      EXPECT_EQ(list.Memory(memory).satellite, 3);
+    for (int i = 0; i < ChannelList::kNameCount; ++i) {
+      if (i != 3) {
+        EXPECT_EQ(list.Name(i), ChannelList::DefaultName(i));
+      }
+    }
+  }
+}
+
+// A whole installed table into an empty list, as the import does it: the first 100 transponders
+// fill the memories, the rest are left out.
+TEST(ImportEntries, AnInstalledTableIntoAnEmptyList) {
+  const ImportSource source = ReadDvbv5(kTables + "/Eutelsat-10A-10.0E");
+  ASSERT_EQ(source.entries.size(), 237u);
+  ChannelList list;
+  ImportPlan plan;
+  plan.satellite = 2;
+  plan.satelliteName = editor::ProposedSatelliteName("Eutelsat-10A-10.0E");
+  EXPECT_EQ(editor::FittingCount(list, plan), 100);
+  const editor::ImportOutcome outcome = editor::ImportEntries(list, source.entries, plan);
+  EXPECT_EQ(outcome.LeftOut(), 137);
+  EXPECT_EQ(outcome.placed[99], 99);
+  EXPECT_EQ(outcome.placed[100], -1);
+  EXPECT_EQ(editortest::Row(list, 0),
+            (editortest::Cells{"  0", "3645", "3645 R", "13V", "Off", "0", "Eutelsat-1"}));
+  EXPECT_EQ(editortest::Row(list, 1),
+            (editortest::Cells{"  1", "3648", "3648 L", "18V", "Off", "0", "Eutelsat-1"}));
+  EXPECT_EQ(editortest::Row(list, 99),
+            (editortest::Cells{" 99", "11151", "11151 H", "18V", "Off", "0", "Eutelsat-1"}));
+}
+
+// --- The installed tables
+// -------------------------------------------------------------------------
+
+TEST(InstalledScanTables, ListsTheRegularFilesOfTheFolderByName) {
+  TempDir dir;
+  for (const char* name : {"b", "Astra-19.2E", "a"})
+    TempDir::Write(dir.File(name), "[CHANNEL]\n");
+  std::filesystem::create_directory(dir.File("folder"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir.File("a"), dir.File("link"));
+  std::filesystem::create_symlink(dir.File("gone"), dir.File("broken"));
+
+  std::vector<std::string> listed;
+  for (const editor::ScanTable& table : editor::InstalledScanTables(dir.Path())) {
+    listed.push_back(table.name);
+    EXPECT_EQ(table.path, dir.File(table.name));
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"Astra-19.2E", "a", "b", "link"}));
+
+  EXPECT_TRUE(editor::InstalledScanTables(dir.File("missing")).empty());
+  EXPECT_TRUE(editor::InstalledScanTables(dir.File("a")).empty());  // a file, not a folder
+}
+
+TEST(InstalledScanTables, ListsTheTablesOfDtvScanTables) {
+  const std::vector<editor::ScanTable> tables = editor::InstalledScanTables();
+  std::vector<std::string> names;
+  for (const editor::ScanTable& table : tables) {
+    names.push_back(table.name);
+    EXPECT_EQ(table.path, kTables + "/" + table.name);
+  }
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  for (const char* table : {"Astra-19.2E", "Hotbird-13.0E", "Eutelsat-10A-10.0E"})
+    EXPECT_TRUE(std::binary_search(names.begin(), names.end(), table)) << table;
+  EXPECT_GT(names.size(), 100u);
+}
+
+TEST(ProposedSatelliteName, IsTheTablesNameCutToTen) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Astra-19.2E", "Astra-19.2"},
+      {"Hotbird-13.0E", "Hotbird-13"},
+      {"Thor-1W", "Thor-1W"},
+      {"0123456789", "0123456789"},
+      {"", ""},
+  };
+  for (const auto& [table, name] : cases)
+    EXPECT_EQ(editor::ProposedSatelliteName(table), name) << table;
+}
+
+TEST(PolarisationLetter, IsTheLetterOrNone) {
+  EXPECT_EQ(editor::PolarisationLetter(Polarisation::kHorizontal), 'H');
+  EXPECT_EQ(editor::PolarisationLetter(Polarisation::kVertical), 'V');
+  EXPECT_EQ(editor::PolarisationLetter(Polarisation::kLeft), 'L');
+  EXPECT_EQ(editor::PolarisationLetter(Polarisation::kRight), 'R');
+  EXPECT_EQ(editor::PolarisationLetter(Polarisation::kNone), 0);
+}
+
+// --- Names in Latin-1
+// -----------------------------------------------------------------------------
+
+TEST(ImportedName, IsTheUtf8NameInLatin1) {
+  struct Case {
+    const char* what;
+    std::string utf8, latin1;
+  } cases[] = {
+      // clang-format off
+      {"ASCII",                        "Erste Eins HD",          "Erste Eins HD"},
+      {"a zero byte",                  std::string("a\0b", 3),   std::string("a\0b", 3)},
+      {"e acute",                      "Caf\xC3\xA9",            "Caf\xE9"},
+      {"the first two-byte character", "\xC2\x80",               "\x80"},
+      {"y diaeresis, the last",        "\xC3\xBF",               "\xFF"},
+      {"U+0100, the first beyond",     "\xC4\x80",               "?"},
+      {"Greek",                        "\xCE\x95\xCE\xA1\xCE\xA4", "???"},
+      {"euro sign",                    "5 \xE2\x82\xAC",         "5 ?"},
+      {"four bytes",                   "\xF0\x9F\x93\xBA TV",    "? TV"},
+      {"U+10FFFF",                     "\xF4\x8F\xBF\xBF",       "?"},
+      {"a continuation byte alone",    "a\x80z",                 "a?z"},
+      {"Latin-1 bytes, not UTF-8",     "Caf\xE9 Z\xFCrich",      "Caf? Z?rich"},
+      {"cut short at the end",         "ab\xE2\x82",             "ab??"},
+      {"cut short before ASCII",       "\xE2\x82Z",              "??Z"},
+      {"a lead byte before a lead byte", "\xC3\xC3\xA9",         "?\xE9"},
+      {"overlong slash",               "\xC0\xAF",               "??"},
+      {"overlong three bytes",         "\xE0\x80\xAF",           "???"},
+      {"a surrogate",                  "\xED\xA0\x80",           "???"},
+      {"beyond U+10FFFF",              "\xF4\x90\x80\x80",       "????"},
+      {"F8 and FF",                    "\xF8\xFF",               "??"},
+      // clang-format on
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(editor::ImportedName(c.utf8), c.latin1) << c.what;
+}
