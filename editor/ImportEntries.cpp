@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "editor/CsvFile.h"
-#include "editor/ImportedName.h"
+#include "editor/Latin1Utf8.h"
 #include "platform/TextFile.h"
 
 namespace editor {
@@ -97,7 +97,8 @@ std::vector<std::string_view> Fields(std::string_view line, char separator) {
   }
 }
 
-constexpr size_t kZapFieldCount = 8;
+constexpr size_t kZapFieldCount = 8;    // szap: a satellite line
+constexpr size_t kTzapFieldCount = 13;  // tzap: a terrestrial line
 
 // --- ZAP -----------------------------------------------------------------------------------------
 
@@ -166,6 +167,10 @@ bool ReadZapPolarisation(std::string_view field, Polarisation& polarisation) {
 // One line's entry, or the reason it does not read.
 std::string ReadZapLine(std::string_view line, ImportEntry& entry) {
   const std::vector<std::string_view> fields = Fields(line, ':');
+  // tzap's and czap's lines give the inversion where szap's give the polarisation.
+  if (fields.size() > 2 && Trimmed(fields[2]).substr(0, 10) == "INVERSION_")
+    return fields.size() == kTzapFieldCount ? "terrestrial (tzap), not a satellite entry"
+                                            : "cable (czap), not a satellite entry";
   if (fields.size() != kZapFieldCount)
     return std::to_string(fields.size()) + " fields, not " + std::to_string(kZapFieldCount);
 
@@ -283,7 +288,8 @@ void AddDvbv5Entry(dvb_entry* dvb, ImportSource& source) {
   }
 
   ImportEntry entry;
-  entry.frequencyMHz = static_cast<int>((uint64_t{frequency} + 500) / 1000);  // kHz, to the nearest MHz
+  entry.frequencyMHz =
+      static_cast<int>((uint64_t{frequency} + 500) / 1000);  // kHz, to the nearest MHz
   entry.polarisation = FromDvbv5(Property(dvb, DTV_POLARIZATION));
   const uint32_t symbolRate = Property(dvb, DTV_SYMBOL_RATE);
   entry.symbolRate = symbolRate <= INT_MAX ? static_cast<int>(symbolRate) : 0;

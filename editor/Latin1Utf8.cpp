@@ -85,4 +85,21 @@ bool Latin1FromUtf8(std::string_view utf8, std::string& latin1, std::string& pro
   return true;
 }
 
+std::string ImportedName(std::string_view utf8) {
+  std::string latin1;
+  latin1.reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size();) {
+    unsigned long character = 0;
+    const size_t length = DecodeCharacter(utf8, at, character);
+    if (length == 0) {
+      latin1 += '?';  // this byte alone; the next one may start a character
+      ++at;
+      continue;
+    }
+    latin1 += character != 0 && character <= 0xFF ? static_cast<char>(character) : '?';
+    at += length;
+  }
+  return latin1;
+}
+
 }  // namespace editor

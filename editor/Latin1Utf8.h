@@ -17,4 +17,10 @@ std::string Utf8FromLatin1(std::string_view latin1);
 // a character beyond U+10FFFF) or holds a character beyond U+00FF, which Latin-1 cannot hold.
 bool Latin1FromUtf8(std::string_view utf8, std::string& latin1, std::string& problem);
 
+// A name as a DVB file gives it (UTF-8: dvbv5-scan writes the service names so) in Latin-1, never
+// refused: each character from U+0001 to U+00FF as its byte; '?' for a zero byte (which the list
+// cannot hold), for a character beyond U+00FF and for each byte that is no part of a well-formed
+// UTF-8 character.
+std::string ImportedName(std::string_view utf8);
+
 }  // namespace editor

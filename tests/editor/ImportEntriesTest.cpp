@@ -21,7 +21,7 @@
 #include "editor/ChannelList.h"
 #include "editor/CsvFile.h"
 #include "editor/ImportEntries.h"
-#include "editor/ImportedName.h"
+#include "editor/Latin1Utf8.h"
 #include "headless/TempDir.h"
 
 using editor::ChannelList;
@@ -293,6 +293,10 @@ TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
       {"one field",            "A",                                  "line 1: 1 fields, not 8"},
       {"seven fields",         "A:12000:h:0:27500:1:2",              "line 1: 7 fields, not 8"},
       {"nine fields",          "A:12000:h:0:27500:1:2:3:4",          "line 1: 9 fields, not 8"},
+      {"a terrestrial line",   "T:506000000:INVERSION_AUTO:BANDWIDTH_8_MHZ:FEC_2_3:FEC_NONE:QAM_16:TRANSMISSION_MODE_8K:GUARD_INTERVAL_1_4:HIERARCHY_NONE:1:2:3",
+                                                                     "line 1: terrestrial (tzap), not a satellite entry"},
+      {"a cable line",         "C:346000000:INVERSION_AUTO:6900000:FEC_NONE:QAM_64:1:2:3",
+                                                                     "line 1: cable (czap), not a satellite entry"},
       {"frequency empty",      "A::h:0:27500:1:2:3",                 "line 1: frequency '' is not a number"},
       {"frequency negative",   "A:-12000:h:0:27500:1:2:3",           "line 1: frequency '-12000' is not a number"},
       {"frequency in GHz",     "A:12.5:h:0:27500:1:2:3",             "line 1: frequency '12.5' is not a number"},
@@ -741,39 +745,4 @@ TEST(PolarisationLetter, IsTheLetterOrNone) {
   EXPECT_EQ(editor::PolarisationLetter(Polarisation::kLeft), 'L');
   EXPECT_EQ(editor::PolarisationLetter(Polarisation::kRight), 'R');
   EXPECT_EQ(editor::PolarisationLetter(Polarisation::kNone), 0);
-}
-
-// --- Names in Latin-1
-// -----------------------------------------------------------------------------
-
-TEST(ImportedName, IsTheUtf8NameInLatin1) {
-  struct Case {
-    const char* what;
-    std::string utf8, latin1;
-  } cases[] = {
-      // clang-format off
-      {"ASCII",                        "Erste Eins HD",          "Erste Eins HD"},
-      {"a zero byte",                  std::string("a\0b", 3),   std::string("a\0b", 3)},
-      {"e acute",                      "Caf\xC3\xA9",            "Caf\xE9"},
-      {"the first two-byte character", "\xC2\x80",               "\x80"},
-      {"y diaeresis, the last",        "\xC3\xBF",               "\xFF"},
-      {"U+0100, the first beyond",     "\xC4\x80",               "?"},
-      {"Greek",                        "\xCE\x95\xCE\xA1\xCE\xA4", "???"},
-      {"euro sign",                    "5 \xE2\x82\xAC",         "5 ?"},
-      {"four bytes",                   "\xF0\x9F\x93\xBA TV",    "? TV"},
-      {"U+10FFFF",                     "\xF4\x8F\xBF\xBF",       "?"},
-      {"a continuation byte alone",    "a\x80z",                 "a?z"},
-      {"Latin-1 bytes, not UTF-8",     "Caf\xE9 Z\xFCrich",      "Caf? Z?rich"},
-      {"cut short at the end",         "ab\xE2\x82",             "ab??"},
-      {"cut short before ASCII",       "\xE2\x82Z",              "??Z"},
-      {"a lead byte before a lead byte", "\xC3\xC3\xA9",         "?\xE9"},
-      {"overlong slash",               "\xC0\xAF",               "??"},
-      {"overlong three bytes",         "\xE0\x80\xAF",           "???"},
-      {"a surrogate",                  "\xED\xA0\x80",           "???"},
-      {"beyond U+10FFFF",              "\xF4\x90\x80\x80",       "????"},
-      {"F8 and FF",                    "\xF8\xFF",               "??"},
-      // clang-format on
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(editor::ImportedName(c.utf8), c.latin1) << c.what;
 }

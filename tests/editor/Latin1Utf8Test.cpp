@@ -79,3 +79,35 @@ TEST(Latin1Utf8, RefusesWhatIsNotUtf8OrBeyondLatin1) {
 }
 
 }  // namespace
+
+TEST(ImportedName, IsTheUtf8NameInLatin1) {
+  struct Case {
+    const char* what;
+    std::string utf8, latin1;
+  } cases[] = {
+      // clang-format off
+      {"ASCII",                        "Erste Eins HD",          "Erste Eins HD"},
+      {"a zero byte",                  std::string("a\0b", 3),   "a?b"},
+      {"e acute",                      "Caf\xC3\xA9",            "Caf\xE9"},
+      {"the first two-byte character", "\xC2\x80",               "\x80"},
+      {"y diaeresis, the last",        "\xC3\xBF",               "\xFF"},
+      {"U+0100, the first beyond",     "\xC4\x80",               "?"},
+      {"Greek",                        "\xCE\x95\xCE\xA1\xCE\xA4", "???"},
+      {"euro sign",                    "5 \xE2\x82\xAC",         "5 ?"},
+      {"four bytes",                   "\xF0\x9F\x93\xBA TV",    "? TV"},
+      {"U+10FFFF",                     "\xF4\x8F\xBF\xBF",       "?"},
+      {"a continuation byte alone",    "a\x80z",                 "a?z"},
+      {"Latin-1 bytes, not UTF-8",     "Caf\xE9 Z\xFCrich",      "Caf? Z?rich"},
+      {"cut short at the end",         "ab\xE2\x82",             "ab??"},
+      {"cut short before ASCII",       "\xE2\x82Z",              "??Z"},
+      {"a lead byte before a lead byte", "\xC3\xC3\xA9",         "?\xE9"},
+      {"overlong slash",               "\xC0\xAF",               "??"},
+      {"overlong three bytes",         "\xE0\x80\xAF",           "???"},
+      {"a surrogate",                  "\xED\xA0\x80",           "???"},
+      {"beyond U+10FFFF",              "\xF4\x90\x80\x80",       "????"},
+      {"F8 and FF",                    "\xF8\xFF",               "??"},
+      // clang-format on
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(editor::ImportedName(c.utf8), c.latin1) << c.what;
+}

@@ -1,0 +1,77 @@
+// A text of any bytes, told apart by its format and read as a ZAP channels.conf. Besides the
+// sanitizers' checks:
+// - every line that is neither blank nor a comment is either an entry or a skipped line, never
+//   both and never left out, and the skipped lines say which line and why, in the text's order;
+// - each entry has a frequency, a polarisation, a name in Latin-1 without a zero byte (which the
+// list
+//   cannot hold), and a service ID of 16 bits;
+// - each entry becomes a memory the list can hold, and placing the entries into an empty list
+//   fills as many memories as fit and leaves the rest out.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/ChannelList.h"
+#include "editor/ImportEntries.h"
+#include "support/FuzzCheck.h"
+
+namespace {
+
+// The lines ZAP reads: those with something besides blanks (spaces and tabs; one CR before the
+// LF ends the line), not starting with '#' after the blanks.
+int SignificantLines(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  int count = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // one CR, before the LF
+    const size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line[first] != '#') ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  (void)editor::DetectFormat(text);
+
+  const editor::ImportSource source = editor::ReadZap(text);
+  FUZZ_CHECK(source.format == editor::ImportFormat::kZap);
+  FUZZ_CHECK(static_cast<int>(source.entries.size() + source.skipped.size()) ==
+             SignificantLines(text));
+  int previous = 0;
+  for (const editor::SkippedEntry& skipped : source.skipped) {
+    FUZZ_CHECK(skipped.what.rfind("line ", 0) == 0);
+    const int line = std::stoi(skipped.what.substr(5));
+    FUZZ_CHECK(line > previous);
+    FUZZ_CHECK(!skipped.reason.empty());
+    previous = line;
+  }
+
+  const editor::ImportPlan plan;
+  for (const editor::ImportEntry& entry : source.entries) {
+    FUZZ_CHECK(entry.frequencyMHz > 0);
+    FUZZ_CHECK(entry.polarisation != editor::Polarisation::kNone);
+    FUZZ_CHECK(entry.hasServiceId && entry.serviceId >= 0 && entry.serviceId <= 65535);
+    FUZZ_CHECK(entry.symbolRate >= 0);
+    const editor::ChannelMemory memory = editor::MemoryFromEntry(entry, plan);
+    FUZZ_CHECK(memory.filled && memory.frequency == entry.frequencyMHz);
+    FUZZ_CHECK(memory.name.size() <= static_cast<size_t>(editor::ChannelList::kNameLength));
+    FUZZ_CHECK(memory.name.find('\0') == std::string::npos);
+  }
+
+  editor::ChannelList list;
+  const editor::ImportOutcome outcome = editor::ImportEntries(list, source.entries, plan);
+  FUZZ_CHECK(outcome.placed.size() == source.entries.size());
+  const int placed = static_cast<int>(source.entries.size()) - outcome.LeftOut();
+  FUZZ_CHECK(placed == std::min<int>(static_cast<int>(source.entries.size()),
+                                     editor::ChannelList::kMemoryCount));
+  return 0;
+}
