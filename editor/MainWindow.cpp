@@ -19,7 +19,12 @@
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelTableModel.h"
 #include "editor/ChannelTexts.h"
+#include "editor/CheckListDialog.h"
+#include "editor/CsvFile.h"
+#include "editor/ImportDialog.h"
+#include "editor/ImportEntries.h"
 #include "editor/InstrumentTransfer.h"
+#include "editor/ListCheck.h"
 #include "editor/MemoryDialog.h"
 #include "editor/SatelliteNamesDialog.h"
 #include "editor/SortDialog.h"
@@ -71,6 +76,10 @@ MainWindow::MainWindow(QWidget* parent)
   saveDialog_.Filter = "Channel list file (*.clf)|*.clf|All (*.*)|*.*";
   saveDialog_.DefaultExt = "clf";
   saveDialog_.InitialDir = ".";
+  csvDialog_.Filter = "CSV file (*.csv)|*.csv|All (*.*)|*.*";
+  csvDialog_.DefaultExt = "csv";
+  csvDialog_.InitialDir = ".";
+  csvDialog_.Title = "Export CSV";
 
   // What the instrument sends beyond the editor's limits: the message, or the end of the program.
   link_.onOverflow = HandleOverflow;
@@ -87,16 +96,19 @@ MainWindow::MainWindow(QWidget* parent)
   namesDialog_ = new SatelliteNamesDialog(this);
   connect(memoryDialog_, &MemoryDialog::Stored, this, &MainWindow::StoreMemory);
   connect(namesDialog_, &SatelliteNamesDialog::Stored, this, &MainWindow::StoreNames);
+  checkListDialog_ = new CheckListDialog(this);
+  connect(checkListDialog_, &CheckListDialog::MemoryChosen, this, &MainWindow::SelectMemory);
 }
 
 MainWindow::~MainWindow() {
   // The dialogs go first, while the window they store into is whole; the undo stack goes after
   // the members declared behind it (the list file's name among them), and emptying itself it
   // still says it is clean again: nobody may listen by then.
-  memoryDialog_->disconnect(this);
-  namesDialog_->disconnect(this);
-  delete memoryDialog_;
-  delete namesDialog_;
+  for (QWidget* dialog :
+       std::initializer_list<QWidget*>{memoryDialog_, namesDialog_, checkListDialog_}) {
+    dialog->disconnect(this);
+    delete dialog;
+  }
   undoStack_.disconnect();
 }
 
@@ -125,6 +137,8 @@ void MainWindow::BuildMenus() {
   instrumentWriteAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Write"));
   fileLoadAction_ = fileMenu_->addAction(QStringLiteral("File &Load"));
   fileSaveAction_ = fileMenu_->addAction(QStringLiteral("File &Save"));
+  importAction_ = fileMenu_->addAction(QStringLiteral("&Import..."));
+  exportCsvAction_ = fileMenu_->addAction(QStringLiteral("Export &CSV..."));
   exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
   editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   satelliteNamesAction_ = editMenu_->addAction(QStringLiteral("&Satellite Names"));
@@ -133,6 +147,8 @@ void MainWindow::BuildMenus() {
   connect(instrumentWriteAction_, &QAction::triggered, this, &MainWindow::onInstrumentWrite);
   connect(fileLoadAction_, &QAction::triggered, this, &MainWindow::onFileLoad);
   connect(fileSaveAction_, &QAction::triggered, this, &MainWindow::onFileSave);
+  connect(importAction_, &QAction::triggered, this, &MainWindow::onImport);
+  connect(exportCsvAction_, &QAction::triggered, this, &MainWindow::onExportCsv);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::onExit);
   connect(satelliteNamesAction_, &QAction::triggered, this, &MainWindow::onSatelliteNames);
 }
@@ -151,10 +167,12 @@ void MainWindow::BuildEditing() {
   clearMemoryAction_ = new QAction(QStringLiteral("&Clear Memory"), this);
   clearMemoryAction_->setShortcut(QKeySequence(Qt::Key_Delete));
   sortAction_ = new QAction(QStringLiteral("S&ort..."), this);
+  checkListAction_ = new QAction(QStringLiteral("C&heck List..."), this);
   editMenu_->insertActions(satelliteNamesAction_, {undoAction_, redoAction_});
   editMenu_->insertSeparator(satelliteNamesAction_);
-  editMenu_->insertActions(satelliteNamesAction_,
-                           {moveUpAction_, moveDownAction_, clearMemoryAction_, sortAction_});
+  editMenu_->insertActions(
+      satelliteNamesAction_,
+      {moveUpAction_, moveDownAction_, clearMemoryAction_, sortAction_, checkListAction_});
   editMenu_->insertSeparator(satelliteNamesAction_);
 
   connect(undoAction_, &QAction::triggered, this, &MainWindow::onUndo);
@@ -163,6 +181,7 @@ void MainWindow::BuildEditing() {
   connect(moveDownAction_, &QAction::triggered, this, &MainWindow::onMoveDown);
   connect(clearMemoryAction_, &QAction::triggered, this, &MainWindow::onClearMemory);
   connect(sortAction_, &QAction::triggered, this, &MainWindow::onSort);
+  connect(checkListAction_, &QAction::triggered, this, &MainWindow::onCheckList);
 
   // Undo and Redo say what they would undo or redo, and are off when there is nothing.
   undoAction_->setEnabled(false);
@@ -191,6 +210,10 @@ QAction* MainWindow::Action(Command command) const {
       return fileLoadAction_;
     case Command::kFileSave:
       return fileSaveAction_;
+    case Command::kImport:
+      return importAction_;
+    case Command::kExportCsv:
+      return exportCsvAction_;
     case Command::kExit:
       return exitAction_;
     case Command::kUndo:
@@ -205,6 +228,8 @@ QAction* MainWindow::Action(Command command) const {
       return clearMemoryAction_;
     case Command::kSort:
       return sortAction_;
+    case Command::kCheckList:
+      return checkListAction_;
     case Command::kSatelliteNames:
       return satelliteNamesAction_;
   }
@@ -322,6 +347,58 @@ void MainWindow::onFileLoad() {
 
 void MainWindow::onFileSave() {
   SaveTable();
+}
+
+namespace {
+// An entry as a message names it: its frequency and polarisation, and its name if it has one.
+std::string EntryText(const ImportEntry& entry) {
+  std::string text = std::to_string(entry.frequencyMHz);
+  if (const char letter = PolarisationLetter(entry.polarisation)) text += std::string(" ") + letter;
+  if (!entry.name.empty()) text += " " + entry.name;
+  return text;
+}
+}  // namespace
+
+void MainWindow::onImport() {
+  if (busy_) return;
+  FinishMemoryDialog();
+  ImportDialog dialog(list_, InstalledScanTables(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.IsCsv()) {
+    const std::vector<CsvRow> rows = dialog.CheckedRows();
+    ApplyEdit(QStringLiteral("Import"), [&rows](ChannelList& list) { ApplyCsv(list, rows); });
+    SetStatusText("Imported " + std::to_string(rows.size()) + " memories.");
+    return;
+  }
+  const std::vector<ImportEntry> entries = dialog.CheckedEntries();
+  const ImportPlan plan = dialog.Plan();
+  ImportOutcome outcome;
+  ApplyEdit(QStringLiteral("Import"),
+            [&](ChannelList& list) { outcome = ImportEntries(list, entries, plan); });
+  const int leftOut = outcome.LeftOut();
+  SetStatusText("Imported " + std::to_string(entries.size() - static_cast<size_t>(leftOut)) +
+                " entries.");
+  if (leftOut == 0) return;
+  std::string message = std::to_string(leftOut) +
+                        " entries were left out: no memory was left "
+                        "for them.";
+  for (size_t i = 0; i < outcome.placed.size() && i < entries.size(); ++i)
+    if (outcome.placed[i] < 0) message += "\r\n" + EntryText(entries[i]);
+  platform::MessageBox(message, "");
+}
+
+void MainWindow::onExportCsv() {
+  if (busy_ || !csvDialog_.Execute()) return;
+  FinishMemoryDialog();
+  std::string error;
+  if (!platform::ReplaceFileContents(csvDialog_.FileName, WriteCsv(list_), error))
+    platform::MessageBox("ERROR, Can't save file '" + csvDialog_.FileName + "'.\r\n" + error, "");
+}
+
+void MainWindow::onCheckList() {
+  if (busy_) return;
+  FinishMemoryDialog();
+  checkListDialog_->Show(CheckList(list_));
 }
 
 void MainWindow::onExit() {

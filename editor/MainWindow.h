@@ -25,6 +25,7 @@ class GridView;
 namespace editor {
 
 class ChannelTableModel;
+class CheckListDialog;
 class MemoryDialog;
 class SatelliteNamesDialog;
 
@@ -49,6 +50,8 @@ class MainWindow : public QMainWindow, private TransferView {
     kInstrumentWrite,  // File > "Instrument &Write"
     kFileLoad,         // File > "File &Load"
     kFileSave,         // File > "File &Save"
+    kImport,           // File > "&Import..."
+    kExportCsv,        // File > "Export &CSV..."
     kExit,             // File > "&Exit"
     kUndo,             // Edit > "&Undo", Ctrl+Z
     kRedo,             // Edit > "&Redo", Ctrl+Shift+Z
@@ -56,6 +59,7 @@ class MainWindow : public QMainWindow, private TransferView {
     kMoveDown,         // Edit > "Move Do&wn", Ctrl+Down
     kClearMemory,      // Edit > "&Clear Memory", Delete
     kSort,             // Edit > "S&ort..."
+    kCheckList,        // Edit > "C&heck List..."
     kSatelliteNames,   // Edit > "&Satellite Names"
   };
   QAction* Action(Command command) const;
@@ -68,6 +72,7 @@ class MainWindow : public QMainWindow, private TransferView {
   // The secondary windows.
   MemoryDialog* memoryDialog() const { return memoryDialog_; }
   SatelliteNamesDialog* namesDialog() const { return namesDialog_; }
+  CheckListDialog* checkListDialog() const { return checkListDialog_; }
 
   // The channel list the window holds.
   const ChannelList& List() const { return list_; }
@@ -119,6 +124,13 @@ class MainWindow : public QMainWindow, private TransferView {
   void onInstrumentWrite();
   void onFileLoad();
   void onFileSave();
+  // Opens the import dialog (ImportDialog) on the installed scan tables; what it chooses is one
+  // step of the undo history. Entries that found no memory are listed in a message.
+  void onImport();
+  // Writes the list as CSV to a file chosen in the save dialog.
+  void onExportCsv();
+  // Shows the list's warnings (CheckList) in the check dialog.
+  void onCheckList();
   void onExit();
   void onSatelliteNames();
   void onGridDoubleClick();
@@ -191,6 +203,7 @@ class MainWindow : public QMainWindow, private TransferView {
   SortOrder sortOrder_ = SortOrder::kSatelliteThenFrequency;  // the last one chosen
   platform::FileDialog openDialog_{platform::FileDialogKind::Open};
   platform::FileDialog saveDialog_{platform::FileDialogKind::Save};
+  platform::FileDialog csvDialog_{platform::FileDialogKind::Save};
 
   // Components.
   ChannelTableModel* model_ = nullptr;
@@ -204,6 +217,8 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* instrumentWriteAction_ = nullptr;
   QAction* fileLoadAction_ = nullptr;
   QAction* fileSaveAction_ = nullptr;
+  QAction* importAction_ = nullptr;
+  QAction* exportCsvAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
@@ -211,9 +226,11 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* moveDownAction_ = nullptr;
   QAction* clearMemoryAction_ = nullptr;
   QAction* sortAction_ = nullptr;
+  QAction* checkListAction_ = nullptr;
   QAction* satelliteNamesAction_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;
+  CheckListDialog* checkListDialog_ = nullptr;
 };
 
 }  // namespace editor

@@ -64,11 +64,12 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(mainWindow.FileMenu()->title(), "&File");
   EXPECT_EQ(Captions(mainWindow.FileMenu()),
             (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
-                                      "File &Save", "&Exit"}));
+                                      "File &Save", "&Import...", "Export &CSV...", "&Exit"}));
   EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
-  EXPECT_EQ(Captions(mainWindow.EditMenu()),
-            (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn",
-                                      "&Clear Memory", "S&ort...", "", "&Satellite Names"}));
+  EXPECT_EQ(
+      Captions(mainWindow.EditMenu()),
+      (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn", "&Clear Memory",
+                                "S&ort...", "C&heck List...", "", "&Satellite Names"}));
   EXPECT_EQ(memoryDialog.windowTitle(), "Memory 0");
   EXPECT_EQ(namesDialog.windowTitle(), "Satellites");
   EXPECT_FALSE(memoryDialog.isVisible());
