@@ -2,24 +2,68 @@
 
 #include <QFile>
 
+#include "platform/Latin1.h"
+
 namespace editor {
+namespace {
+
+std::string FileName(const QString& name) {
+  return QFile::encodeName(name).toStdString();
+}
+
+// A whole decimal number within [low, high].
+bool NumberIn(const QString& text, int low, int high, int& value) {
+  bool ok = false;
+  value = text.toInt(&ok, 10);
+  return ok && value >= low && value <= high;
+}
+
+}  // namespace
 
 CommandLine::CommandLine()
     : help_({QStringLiteral("h"), QStringLiteral("help")},
             QStringLiteral("Print this summary of the command line and exit.")),
       version_({QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("Print the program's version and exit.")) {
+               QStringLiteral("Print the program's version and exit.")),
+      import_(QStringLiteral("import"),
+              QStringLiteral("Without a window: import SOURCE, a transponder table or channel "
+                             "list in the DVBv5 or ZAP format, or a CSV file, into the list."),
+              QStringLiteral("SOURCE")),
+      toMemory_(QStringLiteral("to-memory"),
+                QStringLiteral("Place the imported entries from memory N up (0 unless told)."),
+                QStringLiteral("N")),
+      overwrite_(QStringLiteral("overwrite"),
+                 QStringLiteral("Overwrite every memory from N up; without it only the empty "
+                                "memories are filled.")),
+      satellite_(QStringLiteral("satellite"),
+                 QStringLiteral("The satellite (0 to 9) of the imported memories (0 unless told)."),
+                 QStringLiteral("N")),
+      satelliteName_(QStringLiteral("satellite-name"),
+                     QStringLiteral("Give that satellite this name (10 characters at most)."),
+                     QStringLiteral("TEXT")),
+      lnb_(QStringLiteral("lnb"),
+           QStringLiteral("universal (the default: the 22 kHz tone from 11700 MHz up) or single "
+                          "(no tone)."),
+           QStringLiteral("RULE")),
+      save_(QStringLiteral("save"),
+            QStringLiteral("Without a window: save the list (FILE, or the empty list, with the "
+                           "import) as OUT: CSV for a name ending in .csv, else a channel list "
+                           "file."),
+            QStringLiteral("OUT")) {
   parser_.setApplicationDescription(
       QStringLiteral("Edit the channel memories of a Tarvisk signal meter: read them from the "
-                     "meter, write them back, load and save them as channel list files."));
+                     "meter, write them back, load and save them as channel list files, fill "
+                     "them from transponder tables and channel scans."));
   // One dash and a word is one option, as the window framework's own options are written
   // (-platform offscreen), not a row of one-letter options.
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser_.addOption(help_);
-  parser_.addOption(version_);
-  parser_.addPositionalArgument(QStringLiteral("FILE"),
-                                QStringLiteral("A channel list file (.clf) to load at start."),
-                                QStringLiteral("[FILE]"));
+  for (const QCommandLineOption* option : {&help_, &version_, &import_, &toMemory_, &overwrite_,
+                                           &satellite_, &satelliteName_, &lnb_, &save_})
+    parser_.addOption(*option);
+  parser_.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("A channel list file (.clf) to load at start; with --save, a .clf or .csv."),
+      QStringLiteral("[FILE]"));
 }
 
 const char* CommandLine::Version() {
@@ -38,6 +82,58 @@ std::string CommandLine::InfoText() const {
   return parser_.helpText().toLocal8Bit().toStdString();
 }
 
+bool CommandLine::RunsWithoutWindow() const {
+  for (const QCommandLineOption* option :
+       {&import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &save_})
+    if (parser_.isSet(*option)) return true;
+  return false;
+}
+
+bool CommandLine::Job(ListJob& job, std::string& error) const {
+  job = ListJob();
+  job.list = File();
+  if (!parser_.isSet(save_)) {
+    error = "--save OUT says where the list goes when there is no window.";
+    return false;
+  }
+  job.output = FileName(parser_.value(save_));
+  if (parser_.isSet(import_)) {
+    job.source = FileName(parser_.value(import_));
+  } else {
+    for (const QCommandLineOption* option :
+         {&toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_})
+      if (parser_.isSet(*option)) {
+        error = "--" + option->names().first().toStdString() + " goes with --import.";
+        return false;
+      }
+  }
+  if (parser_.isSet(toMemory_) &&
+      !NumberIn(parser_.value(toMemory_), 0, ChannelList::kMemoryCount - 1, job.plan.fromMemory)) {
+    error = "--to-memory takes a memory from 0 to 99.";
+    return false;
+  }
+  if (parser_.isSet(satellite_) &&
+      !NumberIn(parser_.value(satellite_), 0, ChannelList::kNameCount - 1, job.plan.satellite)) {
+    error = "--satellite takes a satellite from 0 to 9.";
+    return false;
+  }
+  job.plan.overwrite = parser_.isSet(overwrite_);
+  if (parser_.isSet(satelliteName_))
+    job.plan.satelliteName = platform::FromQString(parser_.value(satelliteName_).left(10));
+  if (parser_.isSet(lnb_)) {
+    const QString rule = parser_.value(lnb_);
+    if (rule == QStringLiteral("universal")) {
+      job.plan.lnb = LnbRule::kUniversal;
+    } else if (rule == QStringLiteral("single")) {
+      job.plan.lnb = LnbRule::kSingle;
+    } else {
+      error = "--lnb is universal or single, not " + rule.toStdString() + ".";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool CommandLine::Parse(const QStringList& arguments, std::string& error) {
   if (!parser_.parse(arguments)) {
     error = parser_.errorText().toLocal8Bit().toStdString();
@@ -52,7 +148,7 @@ bool CommandLine::Parse(const QStringList& arguments, std::string& error) {
 
 std::string CommandLine::File() const {
   const QStringList files = parser_.positionalArguments();
-  return files.isEmpty() ? std::string() : QFile::encodeName(files.first()).toStdString();
+  return files.isEmpty() ? std::string() : FileName(files.first());
 }
 
 }  // namespace editor

@@ -5,12 +5,15 @@
 #include <QStringList>
 #include <string>
 
+#include "editor/ListJob.h"
+
 namespace editor {
 
 // chanedit's command line: [OPTION]... [FILE]. It is read twice. The first time, before any
 // application object exists (the window's needs a display), only to see whether --help or
-// --version is asked for, which are answered without a window. The second time in full, once the
-// application has taken the window framework's own options (-platform and the like) out.
+// --version is asked for, which are answered without a window, and whether --save asks for a run
+// without a window (ListJob). The second time in full, once the application has taken the window
+// framework's own options (-platform and the like) out.
 class CommandLine {
  public:
   CommandLine();
@@ -23,17 +26,32 @@ class CommandLine {
   bool AsksForInfo(const QStringList& arguments);
   // What to print for --help or --version.
   std::string InfoText() const;
+  // After the first reading: whether the arguments ask for a run without a window (--save, or
+  // any of the import options).
+  bool RunsWithoutWindow() const;
 
   // The second reading, of the application's arguments. False, with `error` saying why, for an
   // unknown option or more than one file.
   bool Parse(const QStringList& arguments, std::string& error);
   // The channel list file to load at start; empty when none was given.
   std::string File() const;
+  // After a Parse of arguments that ask for a run without a window: the job. False, with `error`,
+  // for options that do not go together or values out of range (an import option without
+  // --import, no --save, a memory outside 0..99, a satellite outside 0..9, an LNB rule that is
+  // neither universal nor single).
+  bool Job(ListJob& job, std::string& error) const;
 
  private:
   QCommandLineParser parser_;
   QCommandLineOption help_;
   QCommandLineOption version_;
+  QCommandLineOption import_;
+  QCommandLineOption toMemory_;
+  QCommandLineOption overwrite_;
+  QCommandLineOption satellite_;
+  QCommandLineOption satelliteName_;
+  QCommandLineOption lnb_;
+  QCommandLineOption save_;
 };
 
 }  // namespace editor

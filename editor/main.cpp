@@ -29,6 +29,17 @@ int main(int argc, char** argv) {
     std::fputs(commandLine.InfoText().c_str(), stdout);
     return 0;
   }
+  // Loading, importing and saving need no window, and no display.
+  if (commandLine.RunsWithoutWindow()) {
+    QCoreApplication core(argc, argv);
+    std::string error;
+    editor::ListJob job;
+    if (!commandLine.Parse(QCoreApplication::arguments(), error) || !commandLine.Job(job, error)) {
+      std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
+      return editor::kJobBadUsageOrFile;
+    }
+    return editor::RunListJob(job, stderr);
+  }
 
   platform::Application app(argc, argv);
   app.SetTitle("Channel list editor");

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <string>
 
 namespace {
@@ -48,4 +50,30 @@ TEST(ChaneditProgram, RefusesAnOptionItDoesNotKnow) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("bogus"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+}
+
+// Loading, importing and saving need no window and no display.
+TEST(ChaneditProgram, ImportsAndSavesWithoutADisplay) {
+  QTemporaryDir dir;
+  const QString zap = dir.filePath(QStringLiteral("channels.conf"));
+  const QString out = dir.filePath(QStringLiteral("out.csv"));
+  {
+    QFile file(zap);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "Das Erste HD:11494:h:0:22000:5101:5102:10301\n"
+        "Broken line\n");
+  }
+  const ProgramRun run = RunChanedit({"--import", zap, "--to-memory", "5", "--save", out}, false);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("skipped line 2"), std::string::npos) << run.err;
+  QFile saved(out);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().toStdString(),
+            "memory,frequency,name,lnb,tone,service_id,satellite,satellite_name\r\n"
+            "5,11494,\"Das Erste \",18V,Off,10301,0,Sat 0\r\n");
+
+  const ProgramRun wrong = RunChanedit({"--to-memory", "5", "--save", out}, false);
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("--to-memory goes with --import"), std::string::npos) << wrong.err;
 }

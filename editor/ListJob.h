@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "editor/ImportEntries.h"
+
+namespace editor {
+
+// What chanedit does without a window: load a list, import into it, save it.
+//   chanedit [LIST] [--import SOURCE [--to-memory N] [--overwrite] [--satellite N]
+//            [--satellite-name TEXT] [--lnb universal|single]] --save OUT
+struct ListJob {
+  std::string list;    // a .clf or .csv to start from; empty: the empty list
+  std::string source;  // DVBv5, ZAP or CSV, told apart by their text; empty: no import
+  ImportPlan plan;
+  std::string output;  // .csv: CSV; anything else: .clf
+};
+
+// The exit statuses, as the downloaders have them where they apply.
+constexpr int kJobDone = 0;
+constexpr int kJobBadUsageOrFile = 2;
+
+// Runs the job. What was skipped or left out, and every failure, goes to `messages` as lines
+// starting "chanedit: ". A list or source that cannot be read, or a CSV with a bad row, ends it
+// before anything is saved; so does an output that cannot be written (the file that was there
+// stays as it was).
+int RunListJob(const ListJob& job, std::FILE* messages);
+
+// Whether a path names a CSV file: it ends in ".csv", in any case.
+bool IsCsvPath(const std::string& path);
+
+}  // namespace editor

@@ -1,0 +1,268 @@
+// chanedit without a window: the list loaded, the import, the list saved; and the command line
+// that asks for it.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ChannelLists.h"
+#include "editor/ChannelListFile.h"
+#include "editor/CommandLine.h"
+#include "editor/CsvFile.h"
+#include "editor/ListJob.h"
+#include "headless/TempDir.h"
+#include "platform/TextFile.h"
+
+namespace editortest {
+namespace {
+
+using headless::TempDir;
+
+std::string Data(const std::string& name) {
+  return std::string(TARVISK_TEST_DATA) + "/" + name;
+}
+
+// Runs the job; its status, and what it said, line by line in one text.
+struct JobRun {
+  int status = -1;
+  std::string said;
+};
+
+JobRun RunJob(const editor::ListJob& job) {
+  std::FILE* messages = std::tmpfile();
+  JobRun run;
+  run.status = editor::RunListJob(job, messages);
+  std::rewind(messages);
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, messages)) > 0)
+    run.said.append(buffer, n);
+  std::fclose(messages);
+  return run;
+}
+
+// The list a saved .clf holds.
+editor::ChannelList Saved(const std::string& path) {
+  editor::ChannelList list;
+  editor::ReadChannelList(platform::FromTextMode(TempDir::Read(path)), list);
+  return list;
+}
+
+const char kZap[] =
+    "Das Erste HD:11494:h:0:22000:5101:5102:10301\n"
+    "arte HD:10744:v:0:22000:6210:6221:10302\n"
+    "Nowhere:abc:h:0:22000:1:2:3\n";
+
+TEST(ListJob, ImportsAScanIntoTheEmptyMemoriesOfAListAndSavesIt) {
+  TempDir dir;
+  const std::string out = dir.File("out.clf");
+  editor::ListJob job;
+  job.list = Data("worked-example.clf");  // memories 0, 3 and 12 in use
+  job.source = Data("import/scan-three-satellite-one-terrestrial.conf");
+  job.plan.fromMemory = 2;
+  job.plan.satellite = 4;
+  job.plan.satelliteName = "Scanned";
+  job.output = out;
+
+  const JobRun run = RunJob(job);
+  EXPECT_EQ(run.status, editor::kJobDone) << run.said;
+  EXPECT_NE(run.said.find("chanedit: skipped [RTL Berlin]"), std::string::npos) << run.said;
+  const editor::ChannelList list = Saved(out);
+  EXPECT_EQ(Row(list, 2),
+            (Cells{"  2", "11494", "Das Erste ", "18V", "Off", "10301", "Scanned   "}));
+  EXPECT_EQ(Row(list, 3)[2], "C Test    ");  // in use: skipped over
+  EXPECT_EQ(Row(list, 4),
+            (Cells{"  4", "10744", "arte HD   ", "13V", "Off", "10302", "Scanned   "}));
+  EXPECT_EQ(Row(list, 5),
+            (Cells{"  5", "11953", "ZDF       ", "18V", "On", "28006", "Scanned   "}));
+  EXPECT_EQ(Row(list, 6), EmptyRow(6));
+  EXPECT_EQ(Row(list, 0)[1], "11778");  // the list's own memories stay
+  EXPECT_EQ(list.Name(1), "Orbit East");
+}
+
+TEST(ListJob, PlacementOverwritingAndWhatIsLeftOut) {
+  TempDir dir;
+  TempDir::Write(dir.File("channels.conf"), kZap);
+  struct Case {
+    const char* what;
+    int from;
+    bool overwrite;
+    std::vector<int> placed;  // the memories Das Erste and arte went to; -1: left out
+  } cases[] = {
+      {"into the empty ones from 2", 2, false, {2, 4}},
+      {"overwriting from 2", 2, true, {2, 3}},
+      {"at the end, empty", 98, false, {98, 99}},
+      {"at the end, one left out", 99, false, {99, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor::ListJob job;
+    job.list = Data("worked-example.clf");
+    job.source = dir.File("channels.conf");
+    job.plan.fromMemory = c.from;
+    job.plan.overwrite = c.overwrite;
+    job.output = dir.File("out.clf");
+    const JobRun run = RunJob(job);
+    EXPECT_EQ(run.status, editor::kJobDone) << run.said;
+    EXPECT_NE(run.said.find("skipped line 3"), std::string::npos) << run.said;
+    const editor::ChannelList list = Saved(job.output);
+    const char* names[] = {"Das Erste ", "arte HD   "};
+    for (size_t i = 0; i < c.placed.size(); ++i) {
+      if (c.placed[i] < 0) {
+        EXPECT_NE(run.said.find("left out 10744 MHz V \"arte HD\""), std::string::npos) << run.said;
+        continue;
+      }
+      EXPECT_EQ(Row(list, c.placed[i])[2], names[i]) << i;
+    }
+  }
+}
+
+// A list through CSV and back, by the command line alone, is the list it was.
+TEST(ListJob, AListToCsvAndBackSavesTheSameBytes) {
+  TempDir dir;
+  editor::ListJob toCsv;
+  toCsv.list = Data("worked-example.clf");
+  toCsv.output = dir.File("list.csv");
+  ASSERT_EQ(RunJob(toCsv).status, editor::kJobDone);
+  EXPECT_EQ(TempDir::Read(dir.File("list.csv")).rfind(editor::kCsvHeader, 0), 0u);
+
+  editor::ListJob back;
+  back.list = dir.File("list.csv");
+  back.output = dir.File("again.clf");
+  ASSERT_EQ(RunJob(back).status, editor::kJobDone);
+  // The rows name satellites 0 to 2; the others keep their start-up names, which the file fills
+  // with blanks as the example's are.
+  EXPECT_EQ(TempDir::Read(dir.File("again.clf")), TempDir::Read(Data("worked-example.clf")));
+  // Imported over the list it came from.
+  editor::ListJob over;
+  over.list = Data("worked-example.clf");
+  over.source = dir.File("list.csv");
+  over.output = dir.File("over.clf");
+  ASSERT_EQ(RunJob(over).status, editor::kJobDone);
+  EXPECT_EQ(TempDir::Read(dir.File("over.clf")), TempDir::Read(Data("worked-example.clf")));
+}
+
+// Whatever goes wrong, nothing is saved, and the message says what.
+TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
+  TempDir dir;
+  TempDir::Write(dir.File("bad.csv"), std::string(editor::kCsvHeader) +
+                                          "\r\n3,3900,A,18V,Off,7,0,Sat 0\r\n"
+                                          "4,abc,B,18V,Off,7,0,Sat 0\r\n"
+                                          "5,3900,C,12V,Off,7,0,Sat 0\r\n");
+  TempDir::Write(dir.File("kept.clf"), "the user's list\r\n");
+  struct Case {
+    const char* what;
+    std::string list, source, output;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"a missing list",
+       dir.File("missing.clf"),
+       "",
+       dir.File("out.clf"),
+       {"cannot read " + dir.File("missing.clf")}},
+      {"a missing source",
+       "",
+       dir.File("missing.conf"),
+       dir.File("out.clf"),
+       {dir.File("missing.conf")}},
+      {"a CSV source with bad rows",
+       "",
+       dir.File("bad.csv"),
+       dir.File("out.clf"),
+       {"is refused", "line 3: ", "line 4: "}},
+      {"a CSV list with bad rows",
+       dir.File("bad.csv"),
+       "",
+       dir.File("out.clf"),
+       {"is refused", "line 3: "}},
+      {"an output in no folder", "", "", dir.File("gone/out.clf"), {"cannot save"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor::ListJob job;
+    job.list = c.list;
+    job.source = c.source;
+    job.output = c.output;
+    const JobRun run = RunJob(job);
+    EXPECT_EQ(run.status, editor::kJobBadUsageOrFile);
+    for (const std::string& text : c.said)
+      EXPECT_NE(run.said.find(text), std::string::npos) << text << " in\n" << run.said;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.clf")));
+  }
+  editor::ListJob refused;
+  refused.source = dir.File("bad.csv");
+  refused.output = dir.File("kept.clf");
+  EXPECT_EQ(RunJob(refused).status, editor::kJobBadUsageOrFile);
+  EXPECT_EQ(TempDir::Read(dir.File("kept.clf")), "the user's list\r\n");
+}
+
+TEST(ListJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
+  struct Case {
+    QStringList arguments;
+    bool windowless;
+    std::string error;  // a part of the message; empty: the job is made
+  } cases[] = {
+      {{"chanedit", "list.clf"}, false, ""},
+      {{"chanedit", "list.clf", "--save", "out.csv"}, true, ""},
+      {{"chanedit", "--import", "t.conf", "--to-memory", "99", "--overwrite", "--satellite", "9",
+        "--satellite-name", "Astra 19.2E", "--lnb", "single", "--save", "o.clf"},
+       true,
+       ""},
+      {{"chanedit", "--import", "t.conf"}, true, "--save"},
+      {{"chanedit", "--to-memory", "5", "--save", "o.clf"}, true, "--to-memory goes with --import"},
+      {{"chanedit", "--import", "t", "--to-memory", "100", "--save", "o"}, true, "0 to 99"},
+      {{"chanedit", "--import", "t", "--to-memory", "x", "--save", "o"}, true, "0 to 99"},
+      {{"chanedit", "--import", "t", "--satellite", "10", "--save", "o"}, true, "0 to 9"},
+      {{"chanedit", "--import", "t", "--lnb", "dual", "--save", "o"}, true, "universal or single"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    editor::CommandLine commandLine;
+    ASSERT_FALSE(commandLine.AsksForInfo(c.arguments));
+    EXPECT_EQ(commandLine.RunsWithoutWindow(), c.windowless);
+    if (!c.windowless) continue;
+    std::string error;
+    ASSERT_TRUE(commandLine.Parse(c.arguments, error)) << error;
+    editor::ListJob job;
+    EXPECT_EQ(commandLine.Job(job, error), c.error.empty());
+    if (!c.error.empty()) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
+
+  editor::CommandLine commandLine;
+  const QStringList full = {"chanedit",
+                            "mine.clf",
+                            "--import",
+                            "t.conf",
+                            "--to-memory",
+                            "20",
+                            "--overwrite",
+                            "--satellite",
+                            "3",
+                            "--satellite-name",
+                            "A name longer than ten",
+                            "--lnb",
+                            "single",
+                            "--save",
+                            "o.csv"};
+  commandLine.AsksForInfo(full);
+  std::string error;
+  ASSERT_TRUE(commandLine.Parse(full, error));
+  editor::ListJob job;
+  ASSERT_TRUE(commandLine.Job(job, error)) << error;
+  EXPECT_EQ(job.list, "mine.clf");
+  EXPECT_EQ(job.source, "t.conf");
+  EXPECT_EQ(job.output, "o.csv");
+  EXPECT_EQ(job.plan.fromMemory, 20);
+  EXPECT_TRUE(job.plan.overwrite);
+  EXPECT_EQ(job.plan.satellite, 3);
+  EXPECT_EQ(job.plan.satelliteName.value_or(""), "A name lon");
+  EXPECT_EQ(job.plan.lnb, editor::LnbRule::kSingle);
+}
+
+}  // namespace
+}  // namespace editortest
