@@ -1,0 +1,85 @@
+// bench-import: how long File > Import... takes to read the largest installed scan table and to
+// show it in its dialog, and to import it into an empty list. The dialog runs on Qt's offscreen
+// platform; each figure is the median of several runs.
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "editor/ChannelList.h"
+#include "editor/ImportDialog.h"
+#include "editor/ImportEntries.h"
+#include "platform/Application.h"
+
+namespace {
+
+constexpr int kRuns = 15;
+constexpr double kTargetMs = 100;  // a person notices a wait from about a tenth of a second
+
+double MedianMs(const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  platform::Application app(argc, argv);
+  const std::vector<editor::ScanTable> tables = editor::InstalledScanTables();
+  if (tables.empty()) {
+    std::fprintf(stderr, "bench-import: no scan tables in %s (package dtv-scan-tables)\n",
+                 editor::kScanTablesFolder);
+    return 1;
+  }
+  // The largest table by its size on the disk.
+  size_t largest = 0;
+  for (size_t i = 0; i < tables.size(); ++i)
+    if (std::filesystem::file_size(tables[i].path) >
+        std::filesystem::file_size(tables[largest].path))
+      largest = i;
+  const editor::ScanTable& table = tables[largest];
+
+  editor::ImportSource source;
+  std::string text, error;
+  const double read = MedianMs([&] {
+    source = editor::ImportSource();
+    if (!editor::ReadImportFile(table.path, source, text, error)) std::exit(1);
+  });
+  const editor::ChannelList empty;
+  const double dialog = MedianMs([&] {
+    editor::ImportDialog importDialog(empty, tables, nullptr);
+    importDialog.show();
+    if (!importDialog.LoadTable(static_cast<int>(largest))) std::exit(1);
+    QApplication::processEvents();  // laid out and painted
+  });
+  const double place = MedianMs([&] {
+    editor::ChannelList list;
+    editor::ImportEntries(list, source.entries, editor::ImportPlan());
+  });
+
+  std::printf(
+      "the largest installed scan table: %s (%ju bytes, %zu satellite entries, %zu "
+      "skipped), %zu tables in all\n",
+      table.name.c_str(), static_cast<uintmax_t>(std::filesystem::file_size(table.path)),
+      source.entries.size(), source.skipped.size(), tables.size());
+  std::printf("median of %d runs, Qt offscreen\n\n", kRuns);
+  std::printf("%-44s %8.2f ms\n", "read the table (libdvbv5)", read);
+  std::printf("%-44s %8.2f ms\n", "the import dialog made, the table shown", dialog);
+  std::printf("%-44s %8.2f ms\n", "its entries placed into an empty list", place);
+  std::printf("\ntarget: the dialog shown in under %.0f ms\n", kTargetMs);
+  return dialog < kTargetMs ? 0 : 1;
+}
