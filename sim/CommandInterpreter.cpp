@@ -213,6 +213,7 @@ bool CommandInterpreter::WriteChannel(ModuleHost& host, std::string_view argumen
            .Number(m.satellite)
            .Complete())
     return false;
+  if (host.CurrentFaults().forgetMemory == number) return true;  // answered, not stored
   return host.Store().SetMemory(number, m);
 }
 
@@ -220,6 +221,7 @@ bool CommandInterpreter::DeleteChannel(ModuleHost& host, std::string_view argume
                                        std::string& data) {
   int number = 0;
   if (!FieldReader(arguments).Index(instrument::kMemoryCount, number).Complete()) return false;
+  if (host.CurrentFaults().forgetMemory == number) return true;  // answered, not stored
   return host.Store().Delete(number);
 }
 

@@ -80,13 +80,15 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
     faults.stallAfter = count;
   } else if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
     faults.sixFieldsMemory = memory;
+  } else if (hasArgument && name == "forget" && ParseMemory(argument, memory)) {
+    faults.forgetMemory = memory;
   } else if (hasArgument && name == "renumber" && ParsePair(argument, memory, value)) {
     faults.replyNumber[memory] = value;
   } else if (hasArgument && name == "satellite" && ParsePair(argument, memory, value)) {
     faults.satellite[memory] = value;
   } else {
     error = "unknown fault \"" + word +
-            "\" (six-fields=NN, renumber=NN:MM, satellite=NN:S, hang-up=N, stall=N";
+            "\" (six-fields=NN, forget=NN, renumber=NN:MM, satellite=NN:S, hang-up=N, stall=N";
     for (const auto& fault : kSwitches)
       error += std::string(", ") + fault.word;
     error += ")";

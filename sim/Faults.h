@@ -12,6 +12,7 @@ struct Faults {
   bool noPrompt = false;           // replies come without their closing prompt ">"
   bool chatter = false;            // an endless stream of text, whatever the program sends
   int sixFieldsMemory = -1;        // GC of this memory answers with six fields (no satellite)
+  int forgetMemory = -1;           // WC and WD of this memory are answered but not stored
   std::map<int, int> replyNumber;  // GC of memory k answers as memory replyNumber[k]
   std::map<int, int> satellite;    // GC of memory k reports satellite index satellite[k]
   bool dvbNoPrompt = false;        // the DVB module's loader never shows its prompt "#"
@@ -32,7 +33,7 @@ struct Faults {
 };
 
 // Adds one fault given as a word of the command line: "silence", "no-prompt", "chatter",
-// "six-fields=NN", "renumber=NN:MM" (MM may be any number, 100 or -1 as well) or
+// "six-fields=NN", "forget=NN", "renumber=NN:MM" (MM may be any number, 100 or -1 as well) or
 // "satellite=NN:S" (S may be any number, 12 or -1 as well), "dvb-no-prompt", "dvb-no-success",
 // "loader-silent", "loader-no-prompt", "loader-lost", "isp-silent", "isp-bad-checksum",
 // "isp-compare-error", "hang-up=N", "stall=N". NN is a memory number 0..99, N a count of bytes

@@ -47,6 +47,7 @@ Options:
                        silence           take no command, answer nothing
                        no-prompt         answer without the closing ">"
                        six-fields=NN     answer GCNN with six fields only
+                       forget=NN         answer WCNN and WDNN but store nothing
                        renumber=NN:MM    answer GCNN as memory MM (MM may be 100, 123, -1...)
                        satellite=NN:S    report satellite index S (12, -1...) for memory NN
                        chatter           send an endless stream of text

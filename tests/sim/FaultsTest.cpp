@@ -76,6 +76,15 @@ TEST_F(FaultyInstrument, ASilentInstrumentTakesNothingAndSaysNothing) {
   EXPECT_EQ(link.Instrument().Store().Memory(0).frequency, 0);
 }
 
+TEST_F(FaultyInstrument, AForgetfulInstrumentAnswersWritesOfItsMemoryButKeepsWhatItHeld) {
+  link.Instrument().SetFaults(FaultsFrom({"forget=03"}));
+  EXPECT_EQ(link.Reply("WC03,3950,Other     ,0,1,00008,2\r", 5), "WC\r\n>");
+  EXPECT_EQ(link.Reply("WD03\r", 5), "WD\r\n>");
+  EXPECT_EQ(link.Reply("WD02\r", 5), "WD\r\n>");
+  EXPECT_EQ(link.Instrument().Store().Memory(3).frequency, 3900);  // still C Test
+  EXPECT_EQ(link.Instrument().Store().Memory(2).frequency, 0);     // other memories as usual
+}
+
 TEST_F(FaultyInstrument, ChattersWithoutEndUntilTold) {
   link.Instrument().SetFaults(FaultsFrom({"chatter"}));
   // More than a program's whole receive buffer, without a word from the program.
