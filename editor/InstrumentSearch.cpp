@@ -15,32 +15,29 @@ static_assert(kSearchPortCount == platform::kComPortCount);
 }  // namespace
 
 bool FindInstrument(instrument::SerialLink& link, TransferView& view,
-                    std::vector<UnusablePort>& unusable) {
+                    std::vector<UnusablePort>& unusable,
+                    const std::optional<platform::ComPort>& only) {
   link.receiveBuffer.Clear();
   link.ClosePort();
   unusable.clear();
   auto noteUnusable = [&](const std::string& com) {
     unusable.push_back(UnusablePort{com, link.Port().Problem(), link.Port().Reason()});
   };
-  // The machine's ports are listed once for the whole search, and only if a COM number without a
-  // TARVISK_COMn variable comes up.
-  std::optional<std::vector<platform::PortInfo>> machinePorts;
-  for (int n = 1; n <= kSearchPortCount && !link.Abandoned(); ++n) {
-    const std::string name = "COM" + std::to_string(n);
-    const platform::ComPort com = platform::CurrentComPort(n, &machinePorts);
-    const std::string device = name + ": " + com.Label();
+  // Tries one port: open, set up and probed; true with the link open on it when it answered.
+  auto tryPort = [&](const platform::ComPort& com) {
+    const std::string device = com.name + ": " + com.Label();
     view.SetDeviceText(device);
-    view.SetStatusText("Searching for Tarvisk on " + name + "...");
+    view.SetStatusText("Searching for Tarvisk on " + com.name + "...");
     link.WaitMs(kSettleMs);
-    if (link.Abandoned() || com.device.empty()) continue;  // no device: nothing to try
+    if (link.Abandoned() || com.device.empty()) return false;  // no device: nothing to try
     if (!link.OpenPort(com.device)) {
-      noteUnusable(name);
-      continue;
+      noteUnusable(com.name);
+      return false;
     }
     if (!link.ApplyLineSettings().Applied()) {
-      noteUnusable(name);
+      noteUnusable(com.name);
       link.ClosePort();
-      continue;
+      return false;
     }
     // The probes read their answers themselves; the receive must not take them away.
     link.SetReceiving(false);
@@ -58,6 +55,17 @@ bool FindInstrument(instrument::SerialLink& link, TransferView& view,
       link.WaitMs(kProbeGapMs);
     }
     link.ClosePort();
+    return false;
+  };
+
+  if (only) {
+    if (tryPort(*only)) return true;
+  } else {
+    // The machine's ports are listed once for the whole search, and only if a COM number without
+    // a TARVISK_COMn variable comes up.
+    std::optional<std::vector<platform::PortInfo>> machinePorts;
+    for (int n = 1; n <= kSearchPortCount && !link.Abandoned(); ++n)
+      if (tryPort(platform::CurrentComPort(n, &machinePorts))) return true;
   }
   view.SetDeviceText("");
   view.SetStatusText("Tarvisk not found...");

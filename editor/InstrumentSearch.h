@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "instrument/SerialLink.h"
+#include "platform/ComPorts.h"
 #include "platform/SerialPort.h"
 
 namespace editor {
@@ -24,8 +26,10 @@ constexpr int kSearchProbeCount = 3;
 // each opened with the instrument's line settings and probed with a carriage return at most three
 // times until an answer holds the prompt. Afterwards the link is open on the first port that
 // answered (receiving, the receive buffer empty), or closed. The view shows each port tried. The
-// ports that have a device but could not be used go into `unusable`, in COM order.
+// ports that have a device but could not be used go into `unusable`, in COM order. With `only`,
+// that port alone is tried, in the same way.
 bool FindInstrument(instrument::SerialLink& link, TransferView& view,
-                    std::vector<UnusablePort>& unusable);
+                    std::vector<UnusablePort>& unusable,
+                    const std::optional<platform::ComPort>& only = std::nullopt);
 
 }  // namespace editor

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/InstrumentSearch.h"
+#include "editor/MeterChanges.h"
 #include "instrument/SerialLink.h"
 
 namespace editor {
@@ -30,7 +32,7 @@ void HandleOverflow(instrument::SerialLink::Overflow overflow);
 // the list keeps what was read so far, and once the view is no longer busy the message
 // "ERROR, No answer from Tarvisk." says so. A command that the line does not take (the write
 // fails, or the instrument holds the line past the port's write stall limit) ends the transfer in
-// the same way, at once. An instrument that is not found at all ends it the same way, with one
+// the same way, at once; so does a line that hangs up while a reply is awaited. An instrument that is not found at all ends it the same way, with one
 // message that lists the ports that could not be used and why. When the link is abandoned (the
 // window closed) the transfer ends the same way without a message.
 class InstrumentTransfer {
@@ -41,11 +43,44 @@ class InstrumentTransfer {
   InstrumentTransfer(instrument::SerialLink& link, ChannelList& list, TransferView& view);
 
   void SetPromptTimeoutMs(int ms) { promptTimeoutMs_ = ms; }
+  // The port to use instead of the search through COM1 to COM8.
+  void SetPort(const platform::ComPort& port) { port_ = port; }
 
   // True when the transfer went through to its end: every exchange answered (and, reading,
   // every reply understood).
   bool Read();
   bool Write();
+
+  // Instrument Write, made safe, within one search: the instrument's list is read as Read reads
+  // it and handed to `backUp` to keep; the differences between it and what the write would leave
+  // are handed to `confirm`; then the list is written as Write writes it, read back and compared
+  // with what was written. Nothing is written when the first read or the backup fails, when
+  // nothing differs, or when `confirm` says no.
+  struct WriteSteps {
+    // Keeps the instrument's list; false, with why for people, stops the write.
+    std::function<bool(const ChannelList& meter, std::string& why)> backUp;
+    // Shown the instrument's list, the list it would hold, and where they differ (never
+    // nothing); true writes.
+    std::function<bool(const ChannelList& meter, const ChannelList& planned,
+                       const ListDifferences& differences)>
+        confirm;
+  };
+  enum class WriteOutcome {
+    kVerified,        // written, read back and found as written
+    kNothingToWrite,  // the instrument holds the list already: nothing written
+    kCancelled,       // `confirm` said no: nothing written
+    kNotWritten,      // not found, the first read failed, or the backup failed: nothing written
+    kFailed,          // the line failed or the instrument fell silent writing or reading back
+    kVerifyFailed,    // read back, it holds something else: Mismatch() says where
+  };
+  WriteOutcome WriteSafely(const WriteSteps& steps);
+  // After kVerifyFailed: where the instrument differs from what was written.
+  const ListDifferences& Mismatch() const { return mismatch_; }
+  // After a transfer that did not go through: whether the line failed (a command the port did
+  // not take, or no port at all) rather than the instrument falling silent; and whether the
+  // instrument was not found.
+  bool LineFailed() const { return lineFailed_; }
+  bool NotFound() const { return notFound_; }
 
   // The ports the last search could not use.
   const std::vector<UnusablePort>& UnusablePorts() const { return unusable_; }
@@ -58,6 +93,12 @@ class InstrumentTransfer {
   // Sends one command into an empty receive buffer and waits for the reply's prompt. False when
   // the line did not take the command or no reply came.
   bool Exchange(const std::string& command);
+  // The GS and GC00 to GC99 exchanges into `list`, which gets the names and every memory the
+  // instrument holds (an empty one in the instrument leaves the list's as it was); `progress`
+  // before the memory number in the status line; `shown`: `list` is the one the view shows.
+  bool ReadInto(ChannelList& list, const std::string& progress, bool shown);
+  // The WS00 to WS09 and 100 WC or WD exchanges of the list.
+  bool WriteList();
   // After the port was closed and the view released: reports a silent instrument or one that
   // was not found.
   void Report();
@@ -66,9 +107,14 @@ class InstrumentTransfer {
   ChannelList& list_;
   TransferView& view_;
   int promptTimeoutMs_ = kPromptTimeoutMs;
+  std::optional<platform::ComPort> port_;
   std::vector<UnusablePort> unusable_;
+  ListDifferences mismatch_;
   bool noAnswer_ = false;
+  bool lineFailed_ = false;
   bool notFound_ = false;
+  std::string lastCommand_;    // the last command sent, without its CR
+  std::string afterNoAnswer_;  // said after "ERROR, No answer from Tarvisk." when not empty
 };
 
 }  // namespace editor

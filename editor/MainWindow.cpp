@@ -26,8 +26,11 @@
 #include "editor/InstrumentTransfer.h"
 #include "editor/ListCheck.h"
 #include "editor/MemoryDialog.h"
+#include "editor/MeterBackup.h"
+#include "editor/MeterChanges.h"
 #include "editor/SatelliteNamesDialog.h"
 #include "editor/SortDialog.h"
+#include "editor/WriteChangesDialog.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
@@ -80,6 +83,9 @@ MainWindow::MainWindow(QWidget* parent)
   csvDialog_.DefaultExt = "csv";
   csvDialog_.InitialDir = ".";
   csvDialog_.Title = "Export CSV";
+  backupDialog_.Filter = openDialog_.Filter;
+  backupDialog_.DefaultExt = "clf";
+  backupDialog_.Title = "Open Meter Backup";
 
   // What the instrument sends beyond the editor's limits: the message, or the end of the program.
   link_.onOverflow = HandleOverflow;
@@ -137,6 +143,7 @@ void MainWindow::BuildMenus() {
   instrumentWriteAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Write"));
   fileLoadAction_ = fileMenu_->addAction(QStringLiteral("File &Load"));
   fileSaveAction_ = fileMenu_->addAction(QStringLiteral("File &Save"));
+  openBackupAction_ = fileMenu_->addAction(QStringLiteral("Open Meter &Backup..."));
   importAction_ = fileMenu_->addAction(QStringLiteral("&Import..."));
   exportCsvAction_ = fileMenu_->addAction(QStringLiteral("Export &CSV..."));
   exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
@@ -149,6 +156,7 @@ void MainWindow::BuildMenus() {
   connect(fileSaveAction_, &QAction::triggered, this, &MainWindow::onFileSave);
   connect(importAction_, &QAction::triggered, this, &MainWindow::onImport);
   connect(exportCsvAction_, &QAction::triggered, this, &MainWindow::onExportCsv);
+  connect(openBackupAction_, &QAction::triggered, this, &MainWindow::onOpenBackup);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::onExit);
   connect(satelliteNamesAction_, &QAction::triggered, this, &MainWindow::onSatelliteNames);
 }
@@ -214,6 +222,8 @@ QAction* MainWindow::Action(Command command) const {
       return importAction_;
     case Command::kExportCsv:
       return exportCsvAction_;
+    case Command::kOpenBackup:
+      return openBackupAction_;
     case Command::kExit:
       return exitAction_;
     case Command::kUndo:
@@ -336,8 +346,41 @@ void MainWindow::onInstrumentRead() {
 
 void MainWindow::onInstrumentWrite() {
   if (busy_) return;
-  const ChannelList before = list_;
-  if (InstrumentTransfer(link_, list_, *this).Write() && list_ == before) undoStack_.setClean();
+  FinishMemoryDialog();
+  // The instrument's list is kept before anything is written, the changes are shown first, and
+  // what was written is read back. Writing changes nothing in the file: the changed mark stays.
+  InstrumentTransfer transfer(link_, list_, *this);
+  std::string backupPath;
+  InstrumentTransfer::WriteSteps steps;
+  steps.backUp = [&backupPath](const ChannelList& meter, std::string& why) {
+    return SaveMeterBackup(meter, MeterBackupFolder(), backupPath, why);
+  };
+  steps.confirm = [this, &backupPath](const ChannelList& meter, const ChannelList& planned,
+                                      const ListDifferences& differences) {
+    WriteChangesDialog dialog(meter, planned, differences, backupPath, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  switch (transfer.WriteSafely(steps)) {
+    case InstrumentTransfer::WriteOutcome::kVerified:
+      SetStatusText("Written and verified.");
+      break;
+    case InstrumentTransfer::WriteOutcome::kNothingToWrite:
+      platform::MessageBox("The instrument holds this list already: nothing was written.", "");
+      break;
+    case InstrumentTransfer::WriteOutcome::kVerifyFailed:
+      platform::MessageBox(VerifyFailedMessage(transfer.Mismatch()), "");
+      break;
+    case InstrumentTransfer::WriteOutcome::kCancelled:
+    case InstrumentTransfer::WriteOutcome::kNotWritten:
+    case InstrumentTransfer::WriteOutcome::kFailed:
+      break;  // said already, or nothing to say
+  }
+}
+
+void MainWindow::onOpenBackup() {
+  if (busy_ || !MaybeSave()) return;
+  backupDialog_.InitialDir = MeterBackupFolder();
+  if (backupDialog_.Execute()) LoadFile(backupDialog_.FileName, true);
 }
 
 void MainWindow::onFileLoad() {

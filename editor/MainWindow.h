@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow, private TransferView {
     kInstrumentWrite,  // File > "Instrument &Write"
     kFileLoad,         // File > "File &Load"
     kFileSave,         // File > "File &Save"
+    kOpenBackup,       // File > "Open Meter &Backup..."
     kImport,           // File > "&Import..."
     kExportCsv,        // File > "Export &CSV..."
     kExit,             // File > "&Exit"
@@ -129,6 +130,7 @@ class MainWindow : public QMainWindow, private TransferView {
   void onImport();
   // Writes the list as CSV to a file chosen in the save dialog.
   void onExportCsv();
+  void onOpenBackup();
   // Shows the list's warnings (CheckList) in the check dialog.
   void onCheckList();
   void onExit();
@@ -204,6 +206,7 @@ class MainWindow : public QMainWindow, private TransferView {
   platform::FileDialog openDialog_{platform::FileDialogKind::Open};
   platform::FileDialog saveDialog_{platform::FileDialogKind::Save};
   platform::FileDialog csvDialog_{platform::FileDialogKind::Save};
+  platform::FileDialog backupDialog_{platform::FileDialogKind::Open};
 
   // Components.
   ChannelTableModel* model_ = nullptr;
@@ -219,6 +222,7 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* fileSaveAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* exportCsvAction_ = nullptr;
+  QAction* openBackupAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;

@@ -9,11 +9,19 @@
 // The floor: the search waits 200 ms before it opens COM1 (time the meter is given), and then
 // every byte crosses the line one after the other, commands and replies never at the same time:
 //   floor = 0.2 s + (bytes sent + bytes received) / 5760 bytes/s
+//
+// The write is the whole of Instrument Write: the read of the instrument's list for its backup,
+// the question before the write (answered Write by the benchmark as soon as it is up), the write,
+// and the read back that verifies it. The backup goes to a temporary data folder.
 
 #include <sys/resource.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +32,7 @@
 
 #include "editor/ChannelList.h"
 #include "editor/MainWindow.h"
+#include "editor/WriteChangesDialog.h"
 #include "instrument/LineSettings.h"
 #include "instrument/Protocol.h"
 #include "platform/Application.h"
@@ -129,12 +138,14 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   const QString simProgram = argc > 1 ? QString::fromLocal8Bit(argv[1]) : TARVISK_SIM_PROGRAM;
   QTemporaryDir dir;
+  ::setenv("XDG_DATA_HOME", dir.path().toLocal8Bit().constData(), 1);
 
   PrintedDialogs dialogs;
   platform::SetDialogService(&dialogs);
   int filled = 0;
   Figures read, write;
   bool measured = false;
+  bool verified = false;
   {
     editor::MainWindow mainWindow;
     mainWindow.show();
@@ -142,9 +153,29 @@ int main(int argc, char** argv) {
         simProgram, dir.filePath("read.txt"), [&] { mainWindow.onInstrumentRead(); }, read);
     for (int memory = 0; memory < instrument::kMemoryCount; ++memory)
       filled += mainWindow.List().Memory(memory).InUse() ? 1 : 0;
+    // One memory more than the instrument holds, so that the write has something to write.
+    editor::ChannelList changed = mainWindow.List();
+    editor::ChannelMemory added;
+    added.filled = true;
+    added.frequency = 11222;
+    added.name = "Bench";
+    changed.SetMemory(50, added);
+    mainWindow.ReplaceList(changed, "");
+    // The question before the write, answered Write as soon as it is up.
+    QTimer answer;
+    answer.setInterval(1);
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+      if (auto* question =
+              qobject_cast<editor::WriteChangesDialog*>(QApplication::activeModalWidget())) {
+        answer.stop();
+        question->buttons->button(QDialogButtonBox::Ok)->click();
+      }
+    });
+    answer.start();
     measured = measured && Measure(
                                simProgram, dir.filePath("write.txt"),
                                [&] { mainWindow.onInstrumentWrite(); }, write);
+    verified = mainWindow.StatusText() == "Written and verified.";
   }
   platform::SetDialogService(nullptr);
   if (!measured) return 1;
@@ -158,6 +189,7 @@ int main(int argc, char** argv) {
   PrintRow("read", read);
   PrintRow("write", write);
   std::printf("\ntargets: CPU/wall at most 5%%, wall/floor at most 1.30\n");
-  std::printf("memories read: %d, message boxes: %d\n", filled, dialogs.messages);
-  return filled > 0 && dialogs.messages == 0 ? 0 : 1;
+  std::printf("memories read: %d, message boxes: %d, the write %s\n", filled, dialogs.messages,
+              verified ? "verified" : "NOT verified");
+  return filled > 0 && dialogs.messages == 0 && verified ? 0 : 1;
 }

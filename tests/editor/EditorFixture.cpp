@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 
 #include "editor/ChannelTableModel.h"
 #include "editor/LeadingNumber.h"
@@ -12,6 +14,16 @@ namespace editortest {
 
 EditorTest::EditorTest()
     : memoryDialog(*mainWindow.memoryDialog()), namesDialog(*mainWindow.namesDialog()) {}
+
+std::vector<std::string> EditorTest::Backups() const {
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(dataHome.Path() + "/tarvisk-tools/meter-backups", error))
+    paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
 
 Cells EditorTest::Row(int memory) const {
   Cells cells;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ChannelLists.h"
 #include "editor/MainWindow.h"
 #include "editor/MemoryDialog.h"
 #include "editor/SatelliteNamesDialog.h"
 #include "headless/ScriptedDialogs.h"
+#include "headless/TempDir.h"
+#include "support/ScopedEnv.h"
 
 namespace editortest {
 
@@ -31,7 +34,13 @@ class EditorTest : public ::testing::Test {
   void DoubleClickMemory(int memory);
 
   static std::string Fixture(const std::string& name);
+  // The instrument's lists that writes kept, by their paths, in the order of their names.
+  std::vector<std::string> Backups() const;
 
+  // The user's data folder (XDG_DATA_HOME) is a folder of the test's own: the backups of
+  // Instrument Write go there.
+  headless::TempDir dataHome;
+  testsupport::ScopedEnv dataHomeVariable{"XDG_DATA_HOME", dataHome.Path()};
   headless::ScriptedDialogs dialogs;
   editor::MainWindow mainWindow;
   editor::MemoryDialog& memoryDialog;

@@ -1,6 +1,12 @@
 #include "InstrumentFixture.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <cstdlib>
+
+#include "editor/WriteChangesDialog.h"
 
 #include "platform/ExitProcess.h"
 #include "platform/SerialPort.h"
@@ -29,6 +35,24 @@ InstrumentTest::~InstrumentTest() {
   // Each variable gets back the value it had before the test, the latest setting undone first.
   while (!ports_.empty())
     ports_.pop_back();
+}
+
+void InstrumentTest::AnswerWriteQuestion(bool write) {
+  writeAnswer_.disconnect();
+  writeAnswer_.setInterval(5);
+  QObject::connect(&writeAnswer_, &QTimer::timeout, [this, write] {
+    auto* dialog = qobject_cast<editor::WriteChangesDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;  // not yet: the transfer is still reading
+    writeAnswer_.stop();
+    ++writeQuestions;
+    for (int i = 0; i < dialog->changeList->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = dialog->changeList->topLevelItem(i);
+      writeQuestionRows.push_back(
+          (item->text(0) + ": " + item->text(1) + " -> " + item->text(2)).toStdString());
+    }
+    dialog->buttons->button(write ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+  });
+  writeAnswer_.start();
 }
 
 void InstrumentTest::Status(const std::string& text) {

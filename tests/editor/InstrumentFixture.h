@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,12 @@ class InstrumentTest : public EditorTest {
   void SetPort(int com, const char* device);
   void SetPort(int com, const std::string& device) { SetPort(com, device.c_str()); }
 
+  // Answers Instrument Write's question before it writes when it comes, with Write or Cancel,
+  // and keeps its rows in `writeQuestionRows` as "What: before -> after".
+  void AnswerWriteQuestion(bool write);
+  int writeQuestions = 0;  // how many were answered
+  std::vector<std::string> writeQuestionRows;
+
   // A transfer between `list` and the instruments through `link`, shown on `view`.
   editor::InstrumentTransfer Transfer() { return editor::InstrumentTransfer(link, list, view); }
 
@@ -74,6 +81,7 @@ class InstrumentTest : public EditorTest {
  private:
   void Status(const std::string& text);
 
+  QTimer writeAnswer_;
   testsupport::ScopedPortList noMachinePorts_{{}};
   std::vector<std::unique_ptr<testsupport::ScopedEnv>> ports_;
   std::vector<std::unique_ptr<sim::VirtualInstrument>> instruments_;

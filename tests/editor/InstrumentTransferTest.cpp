@@ -214,9 +214,11 @@ TEST_F(InstrumentRead, ClosingTheWindowMeanwhileEndsTheProgram) {
       ::testing::ExitedWithCode(0), "port closed, 0 messages");
 }
 
+// The write itself, without a window (the window's write adds a backup before it, a question and
+// a read back after it: SafeWriteTest).
 TEST_F(InstrumentWrite, AnEmptyTableWritesTheNamesAndDeletesEveryMemory) {
   sim::VirtualInstrument& instrument = StartInstrument(1);  // the demo list
-  mainWindow.onInstrumentWrite();
+  EXPECT_TRUE(Transfer().Write());
 
   std::string commands = "\r";
   for (int i = 0; i < 10; ++i)
@@ -231,8 +233,7 @@ TEST_F(InstrumentWrite, AnEmptyTableWritesTheNamesAndDeletesEveryMemory) {
   EXPECT_EQ(statuses,
             TransferTexts("Writing to instrument ", "Writing to instrument. Memory:%d", 1, 100));
   EXPECT_TRUE(Free(instrument.DevicePath()));
-  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
-  EXPECT_TRUE(mainWindow.EditMenu()->isEnabled());
+  EXPECT_FALSE(view.busy);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 

@@ -406,19 +406,21 @@ TEST_F(DroppedFilesDuringATransfer, AreRefused) {
 // Reading and writing the instrument against the virtual one: what the table counts as after.
 using UnsavedChangesAndTheInstrument = InstrumentTest;
 
-TEST_F(UnsavedChangesAndTheInstrument, AWriteThatEndsMakesTheTableUnchanged) {
+// The changed mark is about the file: the table may be in the instrument now, but not in a file.
+TEST_F(UnsavedChangesAndTheInstrument, AWriteLeavesTheChangedMarkAsItWas) {
   StartInstrument(1);
   mainWindow.Grid()->SetCurrentRow(2);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
   ASSERT_TRUE(mainWindow.TableModified());
+  const QString title = mainWindow.windowTitle();
+  AnswerWriteQuestion(true);
   mainWindow.onInstrumentWrite();
-  EXPECT_FALSE(mainWindow.TableModified());
-  EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
+  ASSERT_EQ(mainWindow.StatusText(), "Written and verified.");
+  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_EQ(mainWindow.windowTitle(), title);
   EXPECT_TRUE(mainWindow.Action(editor::MainWindow::Command::kUndo)->isEnabled());  // it stays
-  mainWindow.Action(editor::MainWindow::Command::kUndo)->trigger();
-  EXPECT_TRUE(mainWindow.TableModified());  // now it differs from what the instrument holds
 }
 
 TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
@@ -434,8 +436,11 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
     instrument.SetFaults(dead);
     platform::PumpUntil([&] { return !instrument.Error().empty(); }, 2000);
   });
+  AnswerWriteQuestion(true);
   mainWindow.onInstrumentWrite();
-  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{"ERROR, No answer from Tarvisk.\r\n\r\nThe write did not end; "
+                                     "the instrument's list as it was is in the backup."});
   EXPECT_TRUE(mainWindow.TableModified());
 }
 

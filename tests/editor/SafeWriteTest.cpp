@@ -1,0 +1,294 @@
+// Instrument Write made safe: the instrument's list kept before the write, the changes shown
+// first, the list read back and compared. The pieces without a line, then end to end through the
+// window's handler against a virtual instrument.
+
+#include <QMenu>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "InstrumentFixture.h"
+#include "editor/ChannelListFile.h"
+#include "editor/MeterBackup.h"
+#include "editor/MeterChanges.h"
+#include "platform/TextFile.h"
+
+namespace editortest {
+namespace {
+
+using editor::ChannelList;
+using editor::ListDifferences;
+using sim::ChannelStore;
+
+std::string Numbered(const char* format, int n) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, n);
+  return text;
+}
+
+// "GS\rGC00\r...GC99\r": a whole read.
+std::string WholeRead() {
+  std::string commands = "GS\r";
+  for (int m = 0; m < 100; ++m)
+    commands += Numbered("GC%02d\r", m);
+  return commands;
+}
+
+TEST(MeterChanges, TheInstrumentHoldsTheFieldsAsTheyTravel) {
+  ChannelList list;
+  list.SetName(3, "Astra");
+  list.SetMemory(4, Filled(11494, "Erste", true, false, 10301, 3));
+  list.SetMemory(5, Filled(0, "Not in use", false, false, 1, 2));  // filled, frequency 0
+  const ChannelList held = editor::AsInstrumentHolds(list);
+
+  EXPECT_EQ(held.Name(3), "Astra     ");
+  EXPECT_EQ(held.Name(0), "Sat 0     ");
+  EXPECT_EQ(held.Memory(4), Filled(11494, "Erste     ", true, false, 10301, 3));
+  EXPECT_EQ(held.Memory(5), editor::EmptyMemory());
+  // What the instrument holds, written again, holds the same.
+  EXPECT_EQ(editor::AsInstrumentHolds(held), held);
+}
+
+TEST(MeterChanges, DifferencesAreListedNamesFirstAsTheGridShowsThem) {
+  ChannelList meter;
+  meter.SetMemory(2, Filled(3900, "C Test", true, false, 7, 0));
+  meter.SetMemory(9, Filled(12000, "Gone", false, true, 1, 1));
+  ChannelList table = meter;
+  table.SetName(1, "Hotbird");
+  table.SetMemory(2, Filled(3950, "C Test", true, false, 7, 0));
+  table.SetMemory(9, editor::EmptyMemory());
+  table.SetMemory(20, Filled(10719, "New", false, false, 0, 1));
+
+  const ListDifferences differences = editor::Differences(meter, table);
+  EXPECT_EQ(differences.names, std::vector<int>{1});
+  EXPECT_EQ(differences.memories, (std::vector<int>{2, 9, 20}));
+  EXPECT_EQ(
+      editor::DifferenceLines(meter, table, differences),
+      (std::vector<std::string>{
+          "Name 1: 'Sat 1' -> 'Hotbird'",
+          "Memory 2: 3900 | C Test | 18V | Off | 7 | Sat 0 -> 3950 | C Test | 18V | Off | 7 | "
+          "Sat 0",
+          "Memory 9: 12000 | Gone | 13V | On | 1 | Sat 1 -> Empty",
+          "Memory 20: Empty -> 10719 | New | 13V | Off | 0 | Hotbird",
+      }));
+  EXPECT_TRUE(editor::Differences(table, table).Empty());
+}
+
+TEST(MeterChanges, AVerifyFailureNamesWhereTheInstrumentDiffers) {
+  struct Case {
+    ListDifferences mismatch;
+    std::string where;
+  } cases[] = {
+      {{{}, {5}}, "memory 5"},
+      {{{}, {3, 17, 42}}, "memories 3, 17 and 42"},
+      {{{2}, {}}, "name 2"},
+      {{{0, 9}, {99}}, "memory 99 and names 0 and 9"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        editor::VerifyFailedMessage(c.mismatch),
+        "ERROR, Verify failed: the instrument does not hold what was written in " + c.where + ".");
+}
+
+TEST(MeterBackup, TheFolderIsTheUsersDataFolder) {
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/data", "/home/ann", "/data/tarvisk-tools/meter-backups"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/tarvisk-tools/meter-backups"},
+      {"", "/home/ann", "/home/ann/.local/share/tarvisk-tools/meter-backups"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share/tarvisk-tools/meter-backups"},
+      {nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    testsupport::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+    testsupport::ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(editor::MeterBackupFolder(), c.folder)
+        << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+}
+
+TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
+  testsupport::ScopedEnv zone("TZ", "UTC");
+  ::tzset();
+  EXPECT_EQ(editor::MeterBackupName(0), "1970-01-01_00-00-00.clf");
+  EXPECT_EQ(editor::MeterBackupName(1797521106), "2026-12-17_15-25-06.clf");
+
+  headless::TempDir dir;
+  const std::string folder = dir.File("made/on/demand");
+  ChannelList meter;
+  meter.SetMemory(3, Filled(3900, "C Test", true, false, 7, 0));
+  std::vector<std::string> paths(3);
+  std::string error;
+  for (std::string& path : paths)  // within a second or two: the names must still differ
+    ASSERT_TRUE(editor::SaveMeterBackup(meter, folder, path, error)) << error;
+  EXPECT_NE(paths[0], paths[1]);
+  EXPECT_NE(paths[1], paths[2]);
+  EXPECT_NE(paths[0], paths[2]);
+  for (const std::string& path : paths) {
+    EXPECT_EQ(path.rfind(folder + "/", 0), 0u) << path;
+    EXPECT_EQ(headless::TempDir::Read(path), platform::ToTextMode(editor::WriteChannelList(meter)))
+        << path;
+  }
+
+  headless::TempDir::Write(dir.File("a-file"), "");
+  std::string path;
+  EXPECT_FALSE(editor::SaveMeterBackup(meter, dir.File("a-file/backups"), path, error));
+  EXPECT_NE(error.find("cannot make the folder " + dir.File("a-file/backups")), std::string::npos)
+      << error;
+  EXPECT_FALSE(editor::SaveMeterBackup(meter, "", path, error));
+}
+
+// The write through the window against the demo instrument on COM1. The question before the
+// write is answered by the test: Write, or Cancel.
+// The write through the window against the demo instrument on COM1.
+class SafeWrite : public InstrumentTest {
+ protected:
+  void Answer(bool write) { AnswerWriteQuestion(write); }
+
+  // The demo list as a read of the instrument gives it.
+  ChannelList DemoAsRead() {
+    ChannelList demo;
+    editor::InstrumentTransfer read(link, demo, view);
+    EXPECT_TRUE(read.Read());
+    return demo;
+  }
+
+  const int& questions = writeQuestions;
+  const std::vector<std::string>& shown = writeQuestionRows;
+};
+
+TEST_F(SafeWrite, BacksUpShowsTheChangesWritesAndVerifies) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);  // the demo list
+  const ChannelList demo = DemoAsRead();
+  const size_t before = Sent(instrument).size();
+  Fill(2, Filled(12188, "Polar News", true, true, 2203, 1));  // as the instrument holds it
+  Fill(40, Filled(10719, "New", false, false, 5, 0));
+  SetName(1, "Polaris 9E");
+  Answer(true);
+
+  mainWindow.onInstrumentWrite();
+
+  // The search, the backup's read, the write (names, then every memory), the read back.
+  std::string commands = "\r" + WholeRead();
+  for (int i = 0; i < 10; ++i)
+    commands += Numbered("WS%02d", i) + ChannelStore::FitName(mainWindow.List().Name(i)) + "\r";
+  for (int m = 0; m < 100; ++m)
+    commands += m == 2    ? "WC02,12188,Polar News,1,1,02203,1\r"
+                : m == 40 ? "WC40,10719,New       ,0,0,00005,0\r"
+                          : Numbered("WD%02d\r", m);
+  commands += WholeRead();
+  EXPECT_EQ(Sent(instrument).substr(before), commands);
+
+  // The backup is what the instrument held, as a read gives it.
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_EQ(headless::TempDir::Read(Backups()[0]),
+            platform::ToTextMode(editor::WriteChannelList(demo)));
+  // Every name but 1 and every memory but 2 changes; each shown as the grid shows it.
+  EXPECT_EQ(questions, 1);
+  // Names 0, 2, 3 and 4 ("Sat 1" to "Sat 4" here); the demo's memories 0, 1, 3, 5, 10, 42 and
+  // 99 deleted, 40 new.
+  EXPECT_EQ(shown.size(), 4u + 8u);
+  EXPECT_EQ(shown.front(), "Name 0: Nordsat 5E -> Sat 0     ");
+  EXPECT_NE(std::find(shown.begin(), shown.end(),
+                      "Memory 40: Empty -> 10719 | " + ChannelStore::FitName("New") +
+                          " | 13V | Off | 5 | " + ChannelStore::FitName("Sat 0")),
+            shown.end());
+  EXPECT_EQ(mainWindow.StatusText(), "Written and verified.");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(instrument.Store().Memory(40), (sim::ChannelMemory{10719, "New       ", 0, 0, 5, 0}));
+  EXPECT_TRUE(Free(instrument.DevicePath()));
+  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
+}
+
+TEST_F(SafeWrite, NothingIsWrittenWhenNothingDiffersOrTheAnswerIsCancel) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  mainWindow.onInstrumentRead();  // the table is the instrument's list
+  size_t before = Sent(instrument).size();
+  Answer(true);
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(Sent(instrument).substr(before), "\r" + WholeRead());
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(
+      dialogs.MessageTexts(),
+      std::vector<std::string>{"The instrument holds this list already: nothing was written."});
+
+  Fill(7, Filled(3800, "Other", false, false, 1, 0));
+  before = Sent(instrument).size();
+  Answer(false);
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(Sent(instrument).substr(before), "\r" + WholeRead());
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(shown,
+            std::vector<std::string>{"Memory 7: Empty -> 3800 | " + ChannelStore::FitName("Other") +
+                                     " | 13V | Off | 1 | Nordsat 5E"});
+  EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
+  EXPECT_EQ(Backups().size(), 2u);  // each write kept the instrument's list first
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(mainWindow.StatusText(), "Written and verified.");
+}
+
+TEST_F(SafeWrite, AMemoryTheInstrumentDoesNotStoreFailsTheVerify) {
+  sim::VirtualInstrument::Options options;
+  options.faults.forgetMemory = 5;
+  sim::VirtualInstrument& instrument = StartInstrument(1, options);
+  Answer(true);  // an empty table: every memory is deleted, but 5 stays
+  mainWindow.onInstrumentWrite();
+
+  EXPECT_EQ(instrument.Store().Memory(5), ChannelStore::DemoMemories()[5]);
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{"ERROR, Verify failed: the instrument does not hold what "
+                                     "was written in memory 5."});
+  EXPECT_EQ(mainWindow.StatusText(), "");
+}
+
+// The backup must exist before anything is written: a read that fails, or a folder that cannot
+// be made, ends the write before its first WS.
+TEST_F(SafeWrite, NothingIsWrittenWithoutABackup) {
+  sim::VirtualInstrument::Options options;
+  options.faults.sixFieldsMemory = 2;
+  sim::VirtualInstrument& instrument = StartInstrument(1, options);
+  Answer(true);
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(Sent(instrument), "\rGS\rGC00\rGC01\rGC02\r");
+  EXPECT_TRUE(Backups().empty());
+  EXPECT_EQ(
+      dialogs.MessageTexts(),
+      std::vector<std::string>{"ERROR, the instrument's list could not be backed up: its "
+                               "reply to GC02 could not be read.\r\n\r\nNothing was written."});
+
+  instrument.SetFaults(sim::Faults());
+  headless::TempDir::Write(dataHome.File("tarvisk-tools"), "a file where the folder goes");
+  const size_t before = Sent(instrument).size();
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(Sent(instrument).substr(before), "\r" + WholeRead());
+  ASSERT_EQ(dialogs.MessageTexts().size(), 2u);
+  EXPECT_EQ(dialogs.MessageTexts()[1].rfind("ERROR, the instrument's list could not be backed up: "
+                                            "cannot make the folder " +
+                                                dataHome.File("tarvisk-tools/meter-backups"),
+                                            0),
+            0u)
+      << dialogs.MessageTexts()[1];
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
+}
+
+TEST_F(SafeWrite, OpenMeterBackupOpensTheBackupsFolder) {
+  StartInstrument(1);
+  Answer(false);
+  Fill(7, Filled(3800, "Other", false, false, 1, 0));
+  mainWindow.onInstrumentWrite();
+  ASSERT_EQ(Backups().size(), 1u);
+
+  dialogs.QueueFile(Backups()[0]);
+  mainWindow.Action(editor::MainWindow::Command::kOpenBackup)->trigger();
+  ASSERT_FALSE(dialogs.FileDialogs().empty());
+  EXPECT_EQ(dialogs.FileDialogs().back().initialDir, dataHome.File("tarvisk-tools/meter-backups"));
+  EXPECT_EQ(mainWindow.ListFile(), Backups()[0]);
+  EXPECT_EQ(Row(0)[2], "Nordic TV ");
+}
+
+}  // namespace
+}  // namespace editortest
