@@ -49,7 +49,22 @@ CommandLine::CommandLine()
             QStringLiteral("Without a window: save the list (FILE, or the empty list, with the "
                            "import) as OUT: CSV for a name ending in .csv, else a channel list "
                            "file."),
-            QStringLiteral("OUT")) {
+            QStringLiteral("OUT")),
+      port_(QStringLiteral("port"),
+            QStringLiteral("With --read or --write: the port the meter is on, COM1 to COM8 or a "
+                           "device; without it COM1 to COM8 are searched."),
+            QStringLiteral("PORT")),
+      read_(QStringLiteral("read"),
+            QStringLiteral("Without a window: read the meter's list and save it as OUT (CSV for a "
+                           "name ending in .csv, else a channel list file)."),
+            QStringLiteral("OUT")),
+      write_(QStringLiteral("write"),
+             QStringLiteral("Without a window: write LIST (.clf or .csv) to the meter: its list "
+                            "is backed up first, the changes are listed and asked about, and "
+                            "what was written is read back and compared."),
+             QStringLiteral("LIST")),
+      yes_(QStringLiteral("yes"),
+           QStringLiteral("With --write: write without asking (for scripts).")) {
   parser_.setApplicationDescription(
       QStringLiteral("Edit the channel memories of a Tarvisk signal meter: read them from the "
                      "meter, write them back, load and save them as channel list files, fill "
@@ -57,8 +72,9 @@ CommandLine::CommandLine()
   // One dash and a word is one option, as the window framework's own options are written
   // (-platform offscreen), not a row of one-letter options.
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption* option : {&help_, &version_, &import_, &toMemory_, &overwrite_,
-                                           &satellite_, &satelliteName_, &lnb_, &save_})
+  for (const QCommandLineOption* option :
+       {&help_, &version_, &import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
+        &save_, &port_, &read_, &write_, &yes_})
     parser_.addOption(*option);
   parser_.addPositionalArgument(
       QStringLiteral("FILE"),
@@ -84,9 +100,46 @@ std::string CommandLine::InfoText() const {
 
 bool CommandLine::RunsWithoutWindow() const {
   for (const QCommandLineOption* option :
-       {&import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &save_})
+       {&import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &save_, &port_,
+        &read_, &write_, &yes_})
     if (parser_.isSet(*option)) return true;
   return false;
+}
+
+bool CommandLine::UsesInstrument() const {
+  for (const QCommandLineOption* option : {&port_, &read_, &write_, &yes_})
+    if (parser_.isSet(*option)) return true;
+  return false;
+}
+
+bool CommandLine::InstrumentJob(MeterJob& job, std::string& error) const {
+  job = MeterJob();
+  if (parser_.isSet(read_) == parser_.isSet(write_)) {
+    error = parser_.isSet(read_) ? "--read and --write do not go together."
+                                 : "--port and --yes go with --read OUT or --write LIST.";
+    return false;
+  }
+  const QCommandLineOption& used = parser_.isSet(read_) ? read_ : write_;
+  const std::string name = "--" + used.names().first().toStdString();
+  for (const QCommandLineOption* option :
+       {&import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &save_})
+    if (parser_.isSet(*option)) {
+      error = name + " does not go with --" + option->names().first().toStdString() + ".";
+      return false;
+    }
+  if (!parser_.positionalArguments().isEmpty()) {
+    error = name + " takes its file itself; there is no FILE besides.";
+    return false;
+  }
+  if (parser_.isSet(yes_) && parser_.isSet(read_)) {
+    error = "--yes goes with --write.";
+    return false;
+  }
+  job.kind = parser_.isSet(read_) ? MeterJob::Kind::kRead : MeterJob::Kind::kWrite;
+  job.file = FileName(parser_.value(used));
+  job.port = FileName(parser_.value(port_));
+  job.yes = parser_.isSet(yes_);
+  return true;
 }
 
 bool CommandLine::Job(ListJob& job, std::string& error) const {

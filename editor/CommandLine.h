@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/ListJob.h"
+#include "editor/MeterJob.h"
 
 namespace editor {
 
@@ -26,9 +27,11 @@ class CommandLine {
   bool AsksForInfo(const QStringList& arguments);
   // What to print for --help or --version.
   std::string InfoText() const;
-  // After the first reading: whether the arguments ask for a run without a window (--save, or
-  // any of the import options).
+  // After the first reading: whether the arguments ask for a run without a window (--save, any
+  // of the import options, --read or --write).
   bool RunsWithoutWindow() const;
+  // After the first reading: whether that run is one with the instrument (--read or --write).
+  bool UsesInstrument() const;
 
   // The second reading, of the application's arguments. False, with `error` saying why, for an
   // unknown option or more than one file.
@@ -40,6 +43,10 @@ class CommandLine {
   // --import, no --save, a memory outside 0..99, a satellite outside 0..9, an LNB rule that is
   // neither universal nor single).
   bool Job(ListJob& job, std::string& error) const;
+  // After a Parse of arguments with --read or --write: the job. False, with `error`, for options
+  // that do not go together (--read with --write, either with FILE, --save or the import options,
+  // --yes without --write, --port without either).
+  bool InstrumentJob(MeterJob& job, std::string& error) const;
 
  private:
   QCommandLineParser parser_;
@@ -52,6 +59,10 @@ class CommandLine {
   QCommandLineOption satelliteName_;
   QCommandLineOption lnb_;
   QCommandLineOption save_;
+  QCommandLineOption port_;
+  QCommandLineOption read_;
+  QCommandLineOption write_;
+  QCommandLineOption yes_;
 };
 
 }  // namespace editor

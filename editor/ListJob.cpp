@@ -31,28 +31,6 @@ std::string EntryText(const ImportEntry& entry) {
   return text;
 }
 
-bool LoadList(const std::string& path, ChannelList& list, std::FILE* messages) {
-  std::string text;
-  errno = 0;
-  if (!platform::ReadTextFile(path, text)) {
-    Say(messages,
-        "cannot read " + path + (errno != 0 ? ": " + std::string(std::strerror(errno)) : ""));
-    return false;
-  }
-  if (!IsCsvPath(path)) {
-    ReadChannelList(text, list);
-    return true;
-  }
-  std::vector<CsvRow> rows;
-  std::vector<CsvProblem> problems;
-  if (!ReadCsv(text, rows, problems)) {
-    SayProblems(messages, path, problems);
-    return false;
-  }
-  ApplyCsv(list, rows);
-  return true;
-}
-
 bool Import(const ListJob& job, ChannelList& list, std::FILE* messages) {
   ImportSource source;
   std::string text, error;
@@ -81,6 +59,37 @@ bool Import(const ListJob& job, ChannelList& list, std::FILE* messages) {
 
 }  // namespace
 
+bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* messages) {
+  std::string text;
+  errno = 0;
+  if (!platform::ReadTextFile(path, text)) {
+    Say(messages,
+        "cannot read " + path + (errno != 0 ? ": " + std::string(std::strerror(errno)) : ""));
+    return false;
+  }
+  if (!IsCsvPath(path)) {
+    ReadChannelList(text, list);
+    return true;
+  }
+  std::vector<CsvRow> rows;
+  std::vector<CsvProblem> problems;
+  if (!ReadCsv(text, rows, problems)) {
+    SayProblems(messages, path, problems);
+    return false;
+  }
+  ApplyCsv(list, rows);
+  return true;
+}
+
+bool SaveListFile(const std::string& path, const ChannelList& list, std::FILE* messages) {
+  const std::string bytes =
+      IsCsvPath(path) ? WriteCsv(list) : platform::ToTextMode(WriteChannelList(list));
+  std::string error;
+  if (platform::ReplaceFileContents(path, bytes, error)) return true;
+  Say(messages, "cannot save " + path + ": " + error);
+  return false;
+}
+
 bool IsCsvPath(const std::string& path) {
   if (path.size() < 4) return false;
   std::string end = path.substr(path.size() - 4);
@@ -91,16 +100,9 @@ bool IsCsvPath(const std::string& path) {
 
 int RunListJob(const ListJob& job, std::FILE* messages) {
   ChannelList list;
-  if (!job.list.empty() && !LoadList(job.list, list, messages)) return kJobBadUsageOrFile;
+  if (!job.list.empty() && !LoadListFile(job.list, list, messages)) return kJobBadUsageOrFile;
   if (!job.source.empty() && !Import(job, list, messages)) return kJobBadUsageOrFile;
-  const std::string bytes =
-      IsCsvPath(job.output) ? WriteCsv(list) : platform::ToTextMode(WriteChannelList(list));
-  std::string error;
-  if (!platform::ReplaceFileContents(job.output, bytes, error)) {
-    Say(messages, "cannot save " + job.output + ": " + error);
-    return kJobBadUsageOrFile;
-  }
-  return kJobDone;
+  return SaveListFile(job.output, list, messages) ? kJobDone : kJobBadUsageOrFile;
 }
 
 }  // namespace editor

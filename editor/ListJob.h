@@ -27,6 +27,14 @@ constexpr int kJobBadUsageOrFile = 2;
 // stays as it was).
 int RunListJob(const ListJob& job, std::FILE* messages);
 
+// Loads the list file `path` into `list`: CSV for a name ending in .csv (a file with a bad row is
+// refused whole), else a channel list file. False, with why on `messages`, when it cannot be read
+// or is refused.
+bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* messages);
+// Saves `list` as `path`, CSV for a name ending in .csv, else a channel list file, whole or not at
+// all. False, with why on `messages`.
+bool SaveListFile(const std::string& path, const ChannelList& list, std::FILE* messages);
+
 // Whether a path names a CSV file: it ends in ".csv", in any case.
 bool IsCsvPath(const std::string& path);
 

@@ -1,5 +1,7 @@
 // chanedit: the channel list editor.
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -29,7 +31,19 @@ int main(int argc, char** argv) {
     std::fputs(commandLine.InfoText().c_str(), stdout);
     return 0;
   }
-  // Loading, importing and saving need no window, and no display.
+  // Loading, importing and saving need no window, and no display; nor do reading and writing the
+  // instrument.
+  if (commandLine.RunsWithoutWindow() && commandLine.UsesInstrument()) {
+    QCoreApplication core(argc, argv);
+    std::string error;
+    editor::MeterJob job;
+    if (!commandLine.Parse(QCoreApplication::arguments(), error) ||
+        !commandLine.InstrumentJob(job, error)) {
+      std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
+      return editor::kMeterBadUsageOrFile;
+    }
+    return editor::RunMeterJob(job, stderr, stdin, ::isatty(STDIN_FILENO) == 1);
+  }
   if (commandLine.RunsWithoutWindow()) {
     QCoreApplication core(argc, argv);
     std::string error;

@@ -1,0 +1,216 @@
+// chanedit --read and --write: the instrument without a window, against virtual instruments,
+// judged by their exit statuses, what they print, what they save and what the instrument holds.
+
+#include <QProcess>
+#include <cstdio>
+#include <memory>
+
+#include "InstrumentFixture.h"
+#include "editor/ChannelListFile.h"
+#include "editor/CommandLine.h"
+#include "editor/CsvFile.h"
+#include "editor/MeterJob.h"
+#include "platform/TextFile.h"
+
+namespace editortest {
+namespace {
+
+using editor::MeterJob;
+using sim::ChannelStore;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+class MeterJobs : public InstrumentTest {
+ protected:
+  // Runs `job`; the answers typed at the question, if any, come from `typed` on a "terminal".
+  int Run(const MeterJob& job, const char* typed = nullptr) {
+    File messages(std::tmpfile());
+    std::string text = typed ? typed : "";
+    File answers(fmemopen(text.data(), text.size() + 1, "r"));
+    const int status = editor::RunMeterJob(job, messages.get(), answers.get(), typed != nullptr);
+    printed.clear();
+    std::rewind(messages.get());
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, messages.get())) > 0)
+      printed.append(buffer, n);
+    return status;
+  }
+  static MeterJob Read(const std::string& out, const std::string& port = "") {
+    return MeterJob{MeterJob::Kind::kRead, port, out, false};
+  }
+  static MeterJob Write(const std::string& list, bool yes, const std::string& port = "") {
+    return MeterJob{MeterJob::Kind::kWrite, port, list, yes};
+  }
+
+  std::string printed;  // what the last run printed
+  headless::TempDir dir;
+};
+
+TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
+  StartInstrument(2);
+  editor::ChannelList demo;
+  ASSERT_TRUE(Transfer().Read());  // the demo list as a read gives it
+  demo = list;
+
+  EXPECT_EQ(Run(Read(dir.File("meter.csv"))), editor::kMeterDone) << printed;
+  EXPECT_EQ(headless::TempDir::Read(dir.File("meter.csv")), editor::WriteCsv(demo));
+  EXPECT_NE(printed.find("chanedit: Tarvisk on COM2"), std::string::npos) << printed;
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"), "COM2")), editor::kMeterDone) << printed;
+  EXPECT_EQ(headless::TempDir::Read(dir.File("meter.clf")),
+            platform::ToTextMode(editor::WriteChannelList(demo)));
+
+  headless::TempDir::Write(dir.File("plain-file"), "");  // no serial line
+  SetPort(1, dir.File("plain-file"));
+  struct Case {
+    std::string port;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"COM1", editor::kMeterPortOrLine, "These ports could not be used:"},
+      {"COM5", editor::kMeterPortOrLine, "COM5 has no device"},
+      {dir.File("no-such-device"), editor::kMeterPortOrLine, "no-such-device: no such device"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(Read(dir.File("not-saved.clf"), c.port)), c.status) << c.port << printed;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << printed;
+    EXPECT_EQ(headless::TempDir::Read(dir.File("not-saved.clf")), "");
+  }
+}
+
+TEST_F(MeterJobs, ASilentInstrumentIsNoAnswer) {
+  sim::VirtualInstrument::Options options;
+  options.faults.silence = true;
+  StartInstrument(1, options);
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), editor::kMeterNoAnswer);
+  EXPECT_NE(printed.find("ERROR, Tarvisk not found."), std::string::npos) << printed;
+}
+
+TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  const std::string worked = Fixture("worked-example.clf");
+
+  // Nobody to ask and no --yes: nothing happens at all.
+  EXPECT_EQ(Run(Write(worked, false)), editor::kMeterBadUsageOrFile);
+  EXPECT_NE(printed.find("--yes"), std::string::npos) << printed;
+  EXPECT_EQ(Sent(instrument), "");
+
+  // Answered no on the terminal, then yes.
+  EXPECT_EQ(Run(Write(worked, false), "n\n"), editor::kMeterAnsweredNo) << printed;
+  EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
+  EXPECT_NE(printed.find("chanedit: Memory 12: Empty -> 12750 | Demo, one "), std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("[y/N]"), std::string::npos) << printed;
+  EXPECT_EQ(Run(Write(worked, false), "y\n"), editor::kMeterDone) << printed;
+  EXPECT_NE(printed.find("chanedit: Written and verified."), std::string::npos) << printed;
+  EXPECT_EQ(instrument.Store().Memory(12).frequency, 12750);
+  EXPECT_EQ(Backups().size(), 2u);
+  EXPECT_NE(printed.find("the instrument's list was kept in " + Backups()[1]), std::string::npos)
+      << printed;
+
+  // Once more: nothing differs.
+  EXPECT_EQ(Run(Write(worked, true)), editor::kMeterDone) << printed;
+  EXPECT_NE(printed.find("nothing was written"), std::string::npos) << printed;
+  // A list that cannot be read.
+  EXPECT_EQ(Run(Write(dir.File("missing.clf"), true)), editor::kMeterBadUsageOrFile);
+}
+
+TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
+  struct Case {
+    const char* what;
+    sim::Faults faults;
+    int status;
+    std::string says;
+  } cases[4];
+  cases[0] = {"a memory not stored",
+              {},
+              editor::kMeterVerifyFailed,
+              "ERROR, Verify failed: the instrument does not hold what was written in memory 5."};
+  cases[0].faults.forgetMemory = 5;
+  // The backup's read is "\r" and 101 commands of 3 or 5 bytes: the line dies in the names.
+  cases[1] = {"the line hung up", {}, editor::kMeterPortOrLine, "ERROR, No answer from Tarvisk."};
+  cases[1].faults.hangUpAfter = 1 + 3 + 100 * 5 + 20;
+  cases[2] = {"an unreadable reply", {}, editor::kMeterNoAnswer, "its reply to GC04 could not"};
+  cases[2].faults.sixFieldsMemory = 4;
+  cases[3] = {"no backup folder", {}, editor::kMeterBadUsageOrFile, "cannot make the folder"};
+  for (int com = 1; com <= 4; ++com) {
+    const Case& c = cases[com - 1];
+    sim::VirtualInstrument::Options options;
+    options.faults = c.faults;
+    sim::VirtualInstrument& instrument = StartInstrument(com, options);
+    headless::TempDir::Write(dir.File("data-file"), "a file where the data folder goes");
+    testsupport::ScopedEnv dataHomeOfTheCase("XDG_DATA_HOME",
+                                             com == 4 ? dir.File("data-file") : dataHome.Path());
+    EXPECT_EQ(Run(Write(Fixture("worked-example.clf"), true, "COM" + std::to_string(com))),
+              c.status)
+        << c.what << "\n"
+        << printed;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << c.what << "\n" << printed;
+    if (c.status != editor::kMeterVerifyFailed && c.status != editor::kMeterPortOrLine) {
+      EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories()) << c.what;
+    }
+  }
+}
+
+TEST(MeterJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
+  struct Case {
+    QStringList arguments;
+    std::string error;  // a part of the message; empty: the job is made
+  } cases[] = {
+      {{"chanedit", "--read", "out.csv"}, ""},
+      {{"chanedit", "--port", "/dev/ttyUSB0", "--write", "l.clf", "--yes"}, ""},
+      {{"chanedit", "--read", "a", "--write", "b"}, "do not go together"},
+      {{"chanedit", "--port", "COM1"}, "--read OUT or --write LIST"},
+      {{"chanedit", "--yes", "--read", "a"}, "--yes goes with --write"},
+      {{"chanedit", "--read", "a", "--save", "b"}, "--read does not go with --save"},
+      {{"chanedit", "--write", "a", "--import", "t"}, "--write does not go with --import"},
+      {{"chanedit", "list.clf", "--write", "a"}, "no FILE besides"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    editor::CommandLine commandLine;
+    ASSERT_FALSE(commandLine.AsksForInfo(c.arguments));
+    EXPECT_TRUE(commandLine.RunsWithoutWindow());
+    EXPECT_TRUE(commandLine.UsesInstrument());
+    std::string error;
+    ASSERT_TRUE(commandLine.Parse(c.arguments, error)) << error;
+    MeterJob job;
+    EXPECT_EQ(commandLine.InstrumentJob(job, error), c.error.empty());
+    if (!c.error.empty()) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
+  editor::CommandLine commandLine;
+  const QStringList write = {"chanedit", "--port", "COM3", "--write", "l.clf", "--yes"};
+  ASSERT_FALSE(commandLine.AsksForInfo(write));
+  std::string error;
+  ASSERT_TRUE(commandLine.Parse(write, error));
+  MeterJob job;
+  ASSERT_TRUE(commandLine.InstrumentJob(job, error)) << error;
+  EXPECT_EQ(job.kind, MeterJob::Kind::kWrite);
+  EXPECT_EQ(job.port, "COM3");
+  EXPECT_EQ(job.file, "l.clf");
+  EXPECT_TRUE(job.yes);
+}
+
+// The program itself, with no display: its exit status and what it saved.
+TEST_F(MeterJobs, TheProgramReadsWithoutADisplay) {
+  StartInstrument(1);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(CHANEDIT_PROGRAM),
+                {QStringLiteral("--read"), QString::fromStdString(dir.File("out.csv"))});
+  ASSERT_TRUE(process.waitForFinished(20000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(headless::TempDir::Read(dir.File("out.csv")).substr(0, 8), "memory,f");
+}
+
+}  // namespace
+}  // namespace editortest
