@@ -1,14 +1,13 @@
 #include "editor/CommandLine.h"
 
-#include <QFile>
-
+#include "platform/FileDialog.h"
 #include "platform/Latin1.h"
 
 namespace editor {
 namespace {
 
 std::string FileName(const QString& name) {
-  return QFile::encodeName(name).toStdString();
+  return platform::FileNameFromQString(name);
 }
 
 // A whole decimal number within [low, high].
@@ -80,6 +79,13 @@ CommandLine::CommandLine()
       QStringLiteral("FILE"),
       QStringLiteral("A channel list file (.clf) to load at start; with --save, a .clf or .csv."),
       QStringLiteral("[FILE]"));
+}
+
+QStringList CommandLine::Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << platform::FileNameToQString(argv[i]);
+  return arguments;
 }
 
 const char* CommandLine::Version() {

@@ -19,6 +19,11 @@ class CommandLine {
  public:
   CommandLine();
 
+  // The program's arguments as both readings take them. A file name is bytes: one that is not
+  // UTF-8 is carried through unchanged (platform::FileNameToQString), and File() and the job's
+  // names are those bytes again.
+  static QStringList Arguments(int argc, char** argv);
+
   // The project's version ("1.0.0").
   static const char* Version();
 
@@ -33,8 +38,8 @@ class CommandLine {
   // After the first reading: whether that run is one with the instrument (--read or --write).
   bool UsesInstrument() const;
 
-  // The second reading, of the application's arguments. False, with `error` saying why, for an
-  // unknown option or more than one file.
+  // The second reading, of the arguments the application left (its own options taken out of
+  // argv). False, with `error` saying why, for an unknown option or more than one file.
   bool Parse(const QStringList& arguments, std::string& error);
   // The channel list file to load at start; empty when none was given.
   std::string File() const;

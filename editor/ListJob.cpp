@@ -1,11 +1,10 @@
 #include "editor/ListJob.h"
 
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "editor/ChannelListFile.h"
 #include "editor/CsvFile.h"
+#include "editor/ListFiles.h"
 #include "platform/TextFile.h"
 
 namespace editor {
@@ -60,14 +59,14 @@ bool Import(const ListJob& job, ChannelList& list, std::FILE* messages) {
 }  // namespace
 
 bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* messages) {
-  std::string text;
-  errno = 0;
-  if (!platform::ReadTextFile(path, text)) {
-    Say(messages,
-        "cannot read " + path + (errno != 0 ? ": " + std::string(std::strerror(errno)) : ""));
+  const bool csv = IsCsvPath(path);
+  std::string text, reason;
+  if (ReadListFile(path, csv ? ListFormat::kCsv : ListFormat::kClf, text, reason) !=
+      ListFileRead::kRead) {
+    Say(messages, "cannot read " + path + (reason.empty() ? "" : ": " + reason));
     return false;
   }
-  if (!IsCsvPath(path)) {
+  if (!csv) {
     ReadChannelList(text, list);
     return true;
   }

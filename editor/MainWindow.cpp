@@ -13,8 +13,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
 
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelTableModel.h"
@@ -25,6 +23,7 @@
 #include "editor/ImportEntries.h"
 #include "editor/InstrumentTransfer.h"
 #include "editor/ListCheck.h"
+#include "editor/ListFiles.h"
 #include "editor/MemoryDialog.h"
 #include "editor/MeterBackup.h"
 #include "editor/MeterChanges.h"
@@ -44,14 +43,15 @@ constexpr char kCtrlZ = 0x1a;
 const char kTitle[] = "Channel list editor";
 
 // The one local file with the extension .clf (any case) that a drag carries; empty when it
-// carries anything else, or more than one file.
+// carries anything else, or more than one file. The name's bytes are taken from the URL's
+// percent-encoding, so that a name that is not UTF-8 arrives as it is on the disk.
 std::string DraggedListFile(const QMimeData* data) {
   if (!data || !data->hasUrls()) return std::string();
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return std::string();
-  const QString path = urls.front().toLocalFile();
-  if (!path.endsWith(QStringLiteral(".clf"), Qt::CaseInsensitive)) return std::string();
-  const QByteArray bytes = QFile::encodeName(path);
+  const QByteArray bytes =
+      QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1());
+  if (!bytes.toLower().endsWith(".clf")) return std::string();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 }  // namespace
@@ -328,8 +328,9 @@ void MainWindow::onResize() {
 }
 
 // A transfer makes the window busy until it ends; meanwhile neither transfer starts again.
-// A complete read is what the list now holds; one that ended early and changed the list leaves
-// it modified. A complete write of a list that did not change meanwhile makes it unmodified.
+// A complete read starts a new list, untitled and unmodified; one that ended early and changed
+// the list leaves it modified. A write leaves the list as modified as it was: what the
+// instrument holds is not in a file.
 void MainWindow::onInstrumentRead() {
   if (busy_ || !MaybeSave()) return;
   const ChannelList before = list_;
@@ -588,33 +589,41 @@ bool MainWindow::MaybeSave() {
   return false;
 }
 
-// The list is written to a temporary file beside the chosen one, which it replaces only once
-// complete: a failed save never destroys the file that was there.
+// The dialog offers the list's own file (none for a list read from the instrument), and asks
+// before another file that exists is replaced. The list is written to a temporary file beside
+// the chosen one, which it replaces only once complete: a failed save never destroys the file
+// that was there (ReplaceFileContents).
 bool MainWindow::SaveTable() {
+  saveDialog_.FileName = listFile_;
   if (!saveDialog_.Execute()) return false;
+  const std::string& chosen = saveDialog_.FileName;
+  if (platform::IsRegularFile(chosen) && !platform::IsSameFile(chosen, listFile_) &&
+      platform::MessageBox(
+          "The file '" + chosen + "' already exists.\r\nDo you want to replace it?", std::string(),
+          platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok)
+    return false;
   const std::string text = WriteChannelList(list_);
   std::string error;
-  if (!platform::ReplaceFileContents(saveDialog_.FileName, platform::ToTextMode(text), error)) {
-    platform::MessageBox("ERROR, Can't save file '" + saveDialog_.FileName + "'.\r\n" + error,
-                         std::string());
+  if (!platform::ReplaceFileContents(chosen, platform::ToTextMode(text), error)) {
+    platform::MessageBox("ERROR, Can't save file '" + chosen + "'.\r\n" + error, std::string());
     return false;
   }
-  listFile_ = saveDialog_.FileName;
+  listFile_ = chosen;
   undoStack_.setClean();
   UpdateTitle();
   return true;
 }
 
+// A file is loaded whole or not at all. One that cannot be read is reported when asked for; one
+// that is read but refused (too large, not a channel list file) always is, since it is there.
 bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
-  std::string text;
-  errno = 0;
-  // A file that cannot be opened or read leaves the list as it is.
-  if (!platform::ReadTextFile(path, text)) {
-    const int error = errno;
-    if (reportFailure)
-      platform::MessageBox("ERROR, Can't load file '" + path + "'." +
-                               (error != 0 ? "\r\n" + std::string(std::strerror(error)) : ""),
-                           std::string());
+  std::string text, reason;
+  const ListFileRead read = ReadListFile(path, ListFormat::kClf, text, reason);
+  if (read != ListFileRead::kRead) {
+    if (read == ListFileRead::kRefused || reportFailure)
+      platform::MessageBox(
+          "ERROR, Can't load file '" + path + "'." + (reason.empty() ? "" : "\r\n" + reason),
+          std::string());
     return false;
   }
   ChannelList loaded;

@@ -90,13 +90,16 @@ class MainWindow : public QMainWindow, private TransferView {
   void SetDeviceText(const std::string& text) override;
   std::string DeviceText() const;
 
-  // Loads the channel list file `path`, as File Load does with the file chosen in its dialog. A
-  // file that cannot be read leaves the list as it is; with `reportFailure` a message box names
-  // it and says why. True when the file was read.
+  // Loads the channel list file `path`, as File Load does with the file chosen in its dialog,
+  // whole or not at all. A file that cannot be read leaves the list as it is; with
+  // `reportFailure` a message box names it and says why. A file that is refused (ReadListFile:
+  // too large, a NUL byte) leaves it as it is too, and is always reported. True when the file
+  // was loaded.
   bool LoadFile(const std::string& path, bool reportFailure);
 
-  // The list is "modified" when it differs from what was last loaded, saved, read from the
-  // instrument or written to it: the undo history is not at its clean state.
+  // The list is "modified" when it differs from what was last loaded, saved or read from the
+  // instrument: the undo history is not at its clean state. Writing to the instrument changes
+  // nothing about it: the mark is about the file.
   bool TableModified() const { return !undoStack_.isClean(); }
   const QUndoStack& History() const { return undoStack_; }
   // The channel list file the list was last loaded from or saved to; empty when there is none
@@ -108,7 +111,8 @@ class MainWindow : public QMainWindow, private TransferView {
   // dialog may be cancelled and whose writing may fail: then false). An open memory dialog is
   // stored first, as the click that chose the command would store it.
   bool MaybeSave();
-  // Saves through the file dialog as File Save does; true when the file was written.
+  // Saves through the file dialog as File Save does: the dialog offers ListFile(), and another
+  // file that exists is replaced only once the person agreed. True when the file was written.
   bool SaveTable();
   // A channel list file opened from the desktop (dropped on the window): refused during a
   // transfer, asks about unsaved changes, then loads it.

@@ -10,23 +10,15 @@
 #include "editor/MainWindow.h"
 #include "platform/Application.h"
 
-namespace {
-
-QStringList Arguments(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i)
-    arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QString::fromLatin1(editor::CommandLine::Version()));
+  // The arguments are read from argv, not from QCoreApplication::arguments(), which would turn a
+  // file name that is not UTF-8 into another name; the application objects take their own options
+  // out of argv as they start.
   editor::CommandLine commandLine;
   // --help and --version need no window, and no display: a plain application object is enough
   // for them.
-  if (commandLine.AsksForInfo(Arguments(argc, argv))) {
+  if (commandLine.AsksForInfo(editor::CommandLine::Arguments(argc, argv))) {
     QCoreApplication core(argc, argv);
     std::fputs(commandLine.InfoText().c_str(), stdout);
     return 0;
@@ -48,7 +40,8 @@ int main(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     std::string error;
     editor::ListJob job;
-    if (!commandLine.Parse(QCoreApplication::arguments(), error) || !commandLine.Job(job, error)) {
+    if (!commandLine.Parse(editor::CommandLine::Arguments(argc, argv), error) ||
+        !commandLine.Job(job, error)) {
       std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
       return editor::kJobBadUsageOrFile;
     }
@@ -59,7 +52,7 @@ int main(int argc, char** argv) {
   app.SetTitle("Channel list editor");
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.chanedit"));
   std::string error;
-  if (!commandLine.Parse(QCoreApplication::arguments(), error)) {
+  if (!commandLine.Parse(editor::CommandLine::Arguments(argc, argv), error)) {
     std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
     return 2;
   }

@@ -33,7 +33,7 @@ struct FileRequest {
   std::string filter;      // "Description|pattern|Description|pattern..."
   std::string defaultExt;  // without the dot; empty: none
   std::string initialDir;  // "." is the working directory
-  std::string fileName;    // the name chosen last time, offered again
+  std::string fileName;    // the file offered (bytes, not always UTF-8); empty: none
 };
 
 class DialogService {

@@ -1,7 +1,11 @@
 #include "QtDialogService.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "Latin1.h"
@@ -21,6 +25,41 @@ QStringList QtNameFilters(const std::string& filter) {
       result << QStringLiteral("%1 (%2)").arg(description, pattern);
   }
   return result;
+}
+
+namespace {
+
+std::string Bytes(const QByteArray& bytes) {
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+std::string ChosenFileName(const QString& chosen, const std::string& offered) {
+  const std::string named = Bytes(QFile::encodeName(chosen));
+  struct stat st;
+  if (!chosen.contains(QChar::ReplacementCharacter) || ::lstat(named.c_str(), &st) == 0)
+    return named;
+  if (!offered.empty() && QFileInfo(QFile::decodeName(offered.c_str())).absoluteFilePath() ==
+                              QFileInfo(chosen).absoluteFilePath())
+    return offered;
+  // The folder's entries as the dialog showed them. A folder whose own name is not UTF-8 is not
+  // looked into: it is not known where it is.
+  const QFileInfo info(chosen);
+  if (info.path().contains(QChar::ReplacementCharacter)) return named;
+  const std::string folder = Bytes(QFile::encodeName(info.path()));
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return named;
+  std::string found;
+  int alike = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (QFile::decodeName(entry->d_name) == info.fileName()) {
+      found = entry->d_name;
+      ++alike;
+    }
+  }
+  ::closedir(dir);
+  return alike == 1 ? (folder == "/" ? folder : folder + "/") + found : named;
 }
 
 MsgAnswer QtDialogService::Message(const MessageRequest& request) {
@@ -61,7 +100,7 @@ bool QtDialogService::ChooseFile(const FileRequest& request, std::string& path) 
                      QFile::decodeName(request.initialDir.c_str()));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Neither dialog asks questions: the open dialog takes a name that does not exist, and the
-  // save dialog writes over an existing file.
+  // save dialog leaves the question about an existing file to the program.
   dialog.setFileMode(QFileDialog::AnyFile);
   if (request.kind == FileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -73,8 +112,7 @@ bool QtDialogService::ChooseFile(const FileRequest& request, std::string& path) 
   dialog.setDefaultSuffix(ToQString(request.defaultExt));
   if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QByteArray chosen = QFile::encodeName(dialog.selectedFiles().first());
-  path.assign(chosen.constData(), static_cast<size_t>(chosen.size()));
+  path = ChosenFileName(dialog.selectedFiles().first(), request.fileName);
   return true;
 }
 

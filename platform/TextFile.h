@@ -35,11 +35,29 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
 
 // Writes `bytes` as the new content of `path` without ever leaving a half-written file: they go
 // to a temporary file in the same folder, which replaces the target only once everything was
-// written and flushed to the disk. The target's permissions are kept, and a symbolic link is
-// followed. A target that may not be written is refused ("Permission denied"): one whose owner
-// has no write permission counts as such even for root, whom the system lets write any file.
-// On failure the target is as it was, and `error` holds the system's reason.
+// written and flushed to the disk. What the target was is kept:
+// - its mode, and its owner and group as far as the process may give them (root gives both, a
+//   user a group of theirs). Where the owner cannot be kept the set-user-ID and set-group-ID bits
+//   are dropped, and set-group-ID where the group cannot;
+// - its other names: a file with more than one hard link is written in place instead, after a
+//   copy of it was made beside it ("<name>.backup-XXXXXX"), which is put back should the writing
+//   fail and removed once all went well (it stays only when it could not be put back, and the
+//   error then names it);
+// - a symbolic link, which is followed to its target; a dangling link's target is created.
+// A target that is not a regular file (a device, a FIFO, a folder) is refused with
+// kNotRegularFileError, for root too. One that may not be written is refused ("Permission
+// denied"): one whose owner has no write permission counts as such even for root, whom the
+// system lets write any file. On failure `error` holds the reason, and the target is as it was
+// (but where the error names the copy that holds its old contents).
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string& error);
+// The reason ReplaceFileContents gives for a target that is not a regular file.
+extern const char kNotRegularFileError[];
+
+// Whether `path` names a regular file (a symbolic link is followed).
+bool IsRegularFile(const std::string& path);
+// Whether two paths name one existing file: through a symbolic link, another path or another
+// hard link of it.
+bool IsSameFile(const std::string& a, const std::string& b);
 
 // A file opened for reading in text mode, one character at a time.
 class TextFileReader {

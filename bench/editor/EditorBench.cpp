@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,6 +53,18 @@ class PrintedDialogs : public platform::DialogService {
   }
   bool ChooseFile(const platform::FileRequest&, std::string&) override { return false; }
   int messages = 0;
+};
+
+// Answers the question before the write with Write once it is shown.
+class WriteAnswer : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* question = qobject_cast<editor::WriteChangesDialog*>(watched))
+        QTimer::singleShot(
+            0, question, [question] { question->buttons->button(QDialogButtonBox::Ok)->click(); });
+    return false;
+  }
 };
 
 struct Figures {
@@ -162,16 +175,8 @@ int main(int argc, char** argv) {
     changed.SetMemory(50, added);
     mainWindow.ReplaceList(changed, "");
     // The question before the write, answered Write as soon as it is up.
-    QTimer answer;
-    answer.setInterval(1);
-    QObject::connect(&answer, &QTimer::timeout, [&answer] {
-      if (auto* question =
-              qobject_cast<editor::WriteChangesDialog*>(QApplication::activeModalWidget())) {
-        answer.stop();
-        question->buttons->button(QDialogButtonBox::Ok)->click();
-      }
-    });
-    answer.start();
+    WriteAnswer answer;
+    app.installEventFilter(&answer);
     measured = measured && Measure(
                                simProgram, dir.filePath("write.txt"),
                                [&] { mainWindow.onInstrumentWrite(); }, write);

@@ -1,11 +1,16 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QLineEdit>
 #include <filesystem>
+#include <optional>
 
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
+#include "editor/ChannelListFile.h"
 #include "headless/TempDir.h"
 #include "platform/DialogService.h"
+#include "platform/TextFile.h"
 #include "support/FileSizeLimit.h"
 
 namespace editortest {
@@ -54,11 +59,13 @@ TEST_F(FileCommands, SavingReplacesAnExistingFileWithoutLeavingAnythingBehind) {
   TempDir::Write(dir.File("list.clf"), std::string(5000, 'x'));
   Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
   dialogs.QueueFile(dir.File("list.clf"));
-  mainWindow.onFileSave();
+  mainWindow.onFileSave();  // the question whether to replace it is answered OK
   const std::string saved = TempDir::Read(dir.File("list.clf"));
   EXPECT_EQ(saved.substr(100), "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
-  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{"The file '" + dir.File("list.clf") +
+                                     "' already exists.\r\nDo you want to replace it?"});
 }
 
 TEST_F(FileCommands, CancelledOrUnreadableLoadsLeaveTheTableAlone) {
@@ -110,9 +117,9 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   }
 
   EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");
-  EXPECT_EQ(EntriesIn(dir.Path()), 1);  // no temporary file left
-  ASSERT_EQ(dialogs.Messages().size(), 2u);
-  EXPECT_EQ(dialogs.Messages()[1].text,
+  EXPECT_EQ(EntriesIn(dir.Path()), 1);       // no temporary file left
+  ASSERT_EQ(dialogs.Messages().size(), 3u);  // after the question whether to replace it
+  EXPECT_EQ(dialogs.Messages()[2].text,
             "ERROR, Can't save file '" + target + "'.\r\nFile too large");
 }
 
@@ -127,33 +134,191 @@ TEST_F(FileCommands, AListItsOwnerMayNotWriteIsNotReplaced) {
   dialogs.QueueFile(target);
   mainWindow.onFileSave();
 
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].text,
+  ASSERT_EQ(dialogs.Messages().size(), 2u);  // after the question whether to replace it
+  EXPECT_EQ(dialogs.Messages()[1].text,
             "ERROR, Can't save file '" + target + "'.\r\nPermission denied");
-  EXPECT_EQ(dialogs.Messages()[0].title, "");
+  EXPECT_EQ(dialogs.Messages()[1].title, "");
   EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
-// What lies beyond the first megabyte of a file is not there: a list that goes on past it loads
-// up to the line the limit cuts, and nothing after it.
-TEST_F(FileCommands, ALoadReadsNoMoreThanAMegabyte) {
+// A file is loaded whole or not at all. One larger than 1 MiB, or one holding a NUL byte (which
+// no .clf does), is refused with a message, by File Load too, which is silent only about a file
+// it cannot open: the list, its file and the title stay as they were, so that the next save
+// cannot replace the big file with a cut copy of it.
+TEST_F(FileCommands, ALoadIsWholeOrRefusedWithAMessage) {
   TempDir dir;
-  std::string raw = std::string(100, ' ') + "\r\n";
+  constexpr size_t kLimit = 1024 * 1024;
+  const std::string head = std::string(100, ' ') + "\r\n";
   const std::string line = "01,3900,Repeated  ,1,0,00007,0\r\n";
-  while (raw.size() + line.size() <= (1u << 20))
-    raw += line;
-  raw += "99,12000,Beyond    ,0,0,00001,0\r\n";  // starts before the limit, ends after it
-  raw += "98,12000,Beyond    ,0,0,00001,0\r\n";
-  TempDir::Write(dir.File("long.clf"), raw);
-  Fill(20, {" 20", "4000", "Replaced", "13V", "Off", "1", ""}, 3);
-
-  dialogs.QueueFile(dir.File("long.clf"));
+  std::string full = head;
+  while (full.size() + line.size() <= kLimit)
+    full += line;
+  full += std::string(kLimit - full.size(), '\n');  // exactly the limit
+  const std::string sparse = dir.File("huge.clf");  // 200 MB of which nothing lies on the disk
+  TempDir::Write(sparse, head + line);
+  ASSERT_EQ(::truncate(sparse.c_str(), 200 << 20), 0);
+  const std::string tooLarge = "Larger than 1 MiB";
+  const std::string nul = "Holds a NUL byte, which no channel list file does";
+  struct Case {
+    const char* what;
+    std::string path, raw;  // raw: what the file holds (none: made above)
+    std::string refused;    // why; empty: loaded
+  } cases[] = {
+      {"exactly the limit", dir.File("full.clf"), full, ""},
+      {"a byte more", dir.File("more.clf"), full + "\n", tooLarge},
+      {"200 MB", sparse, "", tooLarge},
+      {"a NUL byte in a name", dir.File("nul.clf"),
+       head + std::string("01,3900,Bad\0Name  ,1,0,00007,0\r\n", 32), nul},
+      {"a NUL byte after the end of the text", dir.File("late.clf"),
+       head + line + std::string("\x1a\0", 2), nul},
+  };
+  dialogs.QueueFile(Fixture("worked-example.clf"));
   mainWindow.onFileLoad();
-  EXPECT_EQ(Row(1), (Cells{"  1", "3900", "Repeated  ", "18V", "Off", "7", "          "}));
-  EXPECT_EQ(Row(20), EmptyRow(20));
-  EXPECT_EQ(Row(98), EmptyRow(98));
-  EXPECT_EQ(Row(99), EmptyRow(99));
+  const std::string example = TempDir::Read(Fixture("worked-example.clf"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.raw.empty()) TempDir::Write(c.path, c.raw);
+    const editor::ChannelList before = mainWindow.List();
+    const QString title = mainWindow.windowTitle();
+    const std::string file = mainWindow.ListFile();
+    const size_t messages = dialogs.Messages().size();
+
+    dialogs.QueueFile(c.path);
+    mainWindow.onFileLoad();                                 // as File Load
+    const bool atStart = mainWindow.LoadFile(c.path, true);  // as a file named at start
+    EXPECT_EQ(atStart, c.refused.empty());
+    if (c.refused.empty()) {
+      EXPECT_EQ(dialogs.Messages().size(), messages);
+      EXPECT_EQ(Row(1), (Cells{"  1", "3900", "Repeated  ", "18V", "Off", "7", "          "}));
+      EXPECT_EQ(mainWindow.ListFile(), c.path);
+      EXPECT_EQ(mainWindow.windowTitle(), "full.clf - Channel list editor");
+      // Back to the worked example for the next case.
+      dialogs.QueueFile(Fixture("worked-example.clf"));
+      mainWindow.onFileLoad();
+      continue;
+    }
+    ASSERT_EQ(dialogs.Messages().size(), messages + 2);
+    for (size_t i = messages; i < messages + 2; ++i) {
+      EXPECT_EQ(dialogs.Messages()[i].text,
+                "ERROR, Can't load file '" + c.path + "'.\r\n" + c.refused);
+      EXPECT_EQ(dialogs.Messages()[i].title, "");
+    }
+    EXPECT_TRUE(mainWindow.List() == before);
+    EXPECT_EQ(mainWindow.ListFile(), file);
+    EXPECT_EQ(mainWindow.windowTitle(), title);
+    EXPECT_FALSE(mainWindow.TableModified());
+    dialogs.QueueFile(std::nullopt);
+    mainWindow.onFileSave();
+    EXPECT_EQ(dialogs.FileDialogs().back().fileName, Fixture("worked-example.clf"));
+  }
+  EXPECT_EQ(TempDir::Read(Fixture("worked-example.clf")), example);
+}
+
+// The save dialog offers the list's own file (the one loaded or last saved), not the last name
+// chosen in a save dialog. Another file that exists is replaced only once the person agreed;
+// the list's own file, by whatever name, is not asked about.
+TEST_F(FileCommands, SaveOffersTheListsOwnFileAndAsksBeforeReplacingAnother) {
+  TempDir dir;
+  const std::string example = TempDir::Read(Fixture("worked-example.clf"));
+  const std::string a = dir.File("a.clf"), b = dir.File("b.clf"), c = dir.File("c.clf");
+  const std::string other = dir.File("other.clf"), alias = dir.File("alias.clf");
+  TempDir::Write(a, example);
+  TempDir::Write(c, example);
+  TempDir::Write(other, "the user's list\r\n");
+  ASSERT_EQ(::symlink("other.clf", alias.c_str()), 0);
+  // A question is answered OK unless told.
+  const auto save = [this](std::optional<std::string> chosen,
+                           std::optional<platform::MsgAnswer> answer = std::nullopt) {
+    dialogs.QueueFile(std::move(chosen));
+    if (answer) dialogs.QueueAnswer(*answer);
+    mainWindow.onFileSave();
+    return dialogs.FileDialogs().back().fileName;  // what the dialog offered
+  };
+  const auto load = [this](const std::string& path) {
+    dialogs.QueueFile(path);
+    mainWindow.onFileLoad();
+  };
+  const std::string question =
+      "The file '" + other + "' already exists.\r\nDo you want to replace it?";
+
+  EXPECT_EQ(save(std::nullopt), "");  // no file yet
+  load(a);
+  EXPECT_EQ(save(a), a);  // its own file: no question
+  EXPECT_EQ(save(b), a);  // a new file: no question
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(TempDir::Read(b), example);
+  EXPECT_EQ(mainWindow.windowTitle(), "b.clf - Channel list editor");
+
+  load(c);
+  Fill(3, {"  3", "4000", "Changed", "13V", "Off", "1", ""}, 0);
+  DoubleClickMemory(5);
+  memoryDialog.frequencyEdit->setText("11000");
+  memoryDialog.onOk();
+  ASSERT_TRUE(mainWindow.TableModified());
+  EXPECT_EQ(save(other, platform::MsgAnswer::Cancel), c);  // not b, chosen last in the dialog
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].text, question);
+  EXPECT_EQ(dialogs.Messages()[0].title, "");
+  EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(TempDir::Read(other), "the user's list\r\n");
+  EXPECT_EQ(mainWindow.ListFile(), c);
+  EXPECT_EQ(mainWindow.windowTitle(), "c.clf* - Channel list editor");
+
+  EXPECT_EQ(save(other), c);  // OK replaces it
+  ASSERT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(dialogs.Messages()[1].text, question);
+  EXPECT_EQ(TempDir::Read(other),
+            platform::ToTextMode(editor::WriteChannelList(mainWindow.List())));
+  EXPECT_EQ(mainWindow.ListFile(), other);
+  EXPECT_EQ(mainWindow.windowTitle(), "other.clf - Channel list editor");
+
+  EXPECT_EQ(save(alias), other);  // the list's own file through a link: no question
+  EXPECT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(TempDir::Read(c), example);
+  EXPECT_EQ(TempDir::Read(a), example);
+}
+
+// Saving keeps what the file was, and refuses what is no file, also as root (the rules case by
+// case are the platform's tests); the message says why.
+TEST_F(FileCommands, SavingIntoSomethingThatIsNoFileIsRefused) {
+  TempDir dir;
+  const std::string fifo = dir.File("pipe.clf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
+  dialogs.QueueFile(fifo);
+  mainWindow.onFileSave();
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Can't save file '" + fifo +
+                                                             "'.\r\nNot a regular file"});
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(mainWindow.ListFile(), "");
+}
+
+// File names are bytes: a name that is not UTF-8 (from an old Latin-1 system) loads, shows in the
+// title as well as Qt can, is offered again and saves.
+TEST_F(FileCommands, ANameThatIsNotUtf8LoadsAndSaves) {
+  TempDir dir;
+  const std::string latin1 = dir.File("t\xe9.clf");
+  TempDir::Write(latin1, TempDir::Read(Fixture("worked-example.clf")));
+  dialogs.QueueFile(latin1);
+  mainWindow.onFileLoad();
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(mainWindow.ListFile(), latin1);
+  EXPECT_EQ(Row(12)[2], "Demo, one ");
+  EXPECT_EQ(mainWindow.windowTitle(), QString::fromUtf8("t\uFFFD.clf - Channel list editor"));
+
+  DoubleClickMemory(5);
+  memoryDialog.frequencyEdit->setText("11000");
+  memoryDialog.onOk();
+  dialogs.QueueFile(latin1);
+  mainWindow.onFileSave();
+  EXPECT_EQ(dialogs.FileDialogs().back().fileName, latin1);
+  EXPECT_TRUE(dialogs.Messages().empty());  // its own file: no question
+  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_NE(TempDir::Read(latin1).find("\r\n05,11000,"), std::string::npos);
+  EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
 // Choosing a device or a FIFO loads nothing and leaves the table alone, at once: nothing waits

@@ -2,6 +2,7 @@
 // that asks for it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QStringList>
 #include <cstdio>
@@ -153,11 +154,35 @@ TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
                                           "4,abc,B,18V,Off,7,0,Sat 0\r\n"
                                           "5,3900,C,12V,Off,7,0,Sat 0\r\n");
   TempDir::Write(dir.File("kept.clf"), "the user's list\r\n");
+  TempDir::Write(dir.File("big.clf"), std::string((1 << 20) + 1, '\n'));
+  TempDir::Write(dir.File("nul.clf"), std::string(100, ' ') + std::string("\r\n\0", 3));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.clf").c_str(), 0600), 0);
   struct Case {
     const char* what;
     std::string list, source, output;
     std::vector<std::string> said;
   } cases[] = {
+      {"a list larger than 1 MiB",
+       dir.File("big.clf"),
+       "",
+       dir.File("out.clf"),
+       {"chanedit: cannot read " + dir.File("big.clf") + ": Larger than 1 MiB\n"}},
+      {"a list holding a NUL byte",
+       dir.File("nul.clf"),
+       "",
+       dir.File("out.clf"),
+       {"chanedit: cannot read " + dir.File("nul.clf") +
+        ": Holds a NUL byte, which no channel list file does\n"}},
+      {"a FIFO as the list",
+       dir.File("pipe.clf"),
+       "",
+       dir.File("out.clf"),
+       {"cannot read " + dir.File("pipe.clf") + ": Not a regular file"}},
+      {"a FIFO as the output",
+       "",
+       "",
+       dir.File("pipe.clf"),
+       {"chanedit: cannot save " + dir.File("pipe.clf") + ": Not a regular file\n"}},
       {"a missing list",
        dir.File("missing.clf"),
        "",
@@ -192,6 +217,7 @@ TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
       EXPECT_NE(run.said.find(text), std::string::npos) << text << " in\n" << run.said;
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.clf")));
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe.clf")));
   editor::ListJob refused;
   refused.source = dir.File("bad.csv");
   refused.output = dir.File("kept.clf");
@@ -231,6 +257,26 @@ TEST(ListJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
     if (!c.error.empty()) {
       EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+  }
+
+  // File names are bytes: names that are not UTF-8 reach the job as they are.
+  {
+    std::vector<std::string> words = {"chanedit",   "t\xe9.clf", "--import",
+                                      "s\xe9.conf", "--save",    "o\xe9.csv"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+      argv.push_back(word.data());
+    const QStringList arguments =
+        editor::CommandLine::Arguments(static_cast<int>(argv.size()), argv.data());
+    editor::CommandLine commandLine;
+    commandLine.AsksForInfo(arguments);
+    std::string error;
+    ASSERT_TRUE(commandLine.Parse(arguments, error)) << error;
+    editor::ListJob job;
+    ASSERT_TRUE(commandLine.Job(job, error)) << error;
+    EXPECT_EQ(job.list, "t\xe9.clf");
+    EXPECT_EQ(job.source, "s\xe9.conf");
+    EXPECT_EQ(job.output, "o\xe9.csv");
   }
 
   editor::CommandLine commandLine;

@@ -72,6 +72,20 @@ TEST_F(LoadAtStart, AFileThatCannotBeReadIsNamedInAMessageAndTheTableStaysEmpty)
   EXPECT_EQ(dialogs.Messages().size(), 2u);
 }
 
+// File names are bytes: a FILE that is not UTF-8 (from an old Latin-1 system) is loaded, read
+// from the program's argv as main reads it.
+TEST_F(LoadAtStart, ANameThatIsNotUtf8IsLoaded) {
+  headless::TempDir dir;
+  const std::string latin1 = dir.File("t\xe9.clf");
+  headless::TempDir::Write(latin1, headless::TempDir::Read(Fixture("worked-example.clf")));
+  std::string program = "chanedit", file = latin1;
+  char* argv[] = {program.data(), file.data(), nullptr};
+  Start(mainWindow, editor::CommandLine::Arguments(2, argv));
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(mainWindow.ListFile(), latin1);
+  EXPECT_EQ(Row(12)[2], "Demo, one ");
+}
+
 TEST(CommandLine, HelpAndVersionAreSeenBeforeTheWindowFrameworksOptionsAreTakenOut) {
   struct Case {
     QStringList arguments;

@@ -64,7 +64,7 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(mainWindow.FileMenu()->title(), "&File");
   EXPECT_EQ(Captions(mainWindow.FileMenu()),
             (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
-                                      "File &Save", "&Import...", "Export &CSV...", "&Exit"}));
+                                      "File &Save", "Open Meter &Backup...", "&Import...", "Export &CSV...", "&Exit"}));
   EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
   EXPECT_EQ(
       Captions(mainWindow.EditMenu()),

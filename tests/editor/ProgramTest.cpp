@@ -1,13 +1,22 @@
 // chanedit run as a program: --help and --version without any display, and an option it does not
 // know.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cstring>
 #include <string>
+#include <vector>
+
+#include "headless/TempDir.h"
+
+extern char** environ;
 
 namespace {
 
@@ -30,6 +39,32 @@ ProgramRun RunChanedit(const QStringList& arguments, bool display) {
   return ProgramRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                     process.readAllStandardOutput().toStdString(),
                     process.readAllStandardError().toStdString()};
+}
+
+// Runs chanedit to its end with `arguments` as bytes, as a shell passes them (QProcess would take
+// them as text), and without any display; its status, standard error in `errors`.
+int RunChaneditWithBytes(const std::vector<std::string>& arguments, const std::string& errors) {
+  std::vector<std::string> words = arguments;
+  words.insert(words.begin(), CHANEDIT_PROGRAM);
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
+        std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+      env.push_back(*e);
+  env.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace
@@ -76,4 +111,20 @@ TEST(ChaneditProgram, ImportsAndSavesWithoutADisplay) {
   const ProgramRun wrong = RunChanedit({"--to-memory", "5", "--save", out}, false);
   EXPECT_EQ(wrong.status, 2);
   EXPECT_NE(wrong.err.find("--to-memory goes with --import"), std::string::npos) << wrong.err;
+}
+
+// File names are bytes: a list, an import and an output whose names are not UTF-8 (from an old
+// Latin-1 system) are read and written as they are named.
+TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
+  headless::TempDir dir;
+  const std::string list = dir.File("list\xe9.clf"), scan = dir.File("scan\xe9.conf");
+  const std::string out = dir.File("out\xe9.clf"), errors = dir.File("errors");
+  headless::TempDir::Write(list, std::string(100, ' ') + "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
+  headless::TempDir::Write(scan, "Das Erste HD:11494:h:0:22000:5101:5102:10301\n");
+  const int status =
+      RunChaneditWithBytes({list, "--import", scan, "--to-memory", "5", "--save", out}, errors);
+  EXPECT_EQ(status, 0) << headless::TempDir::Read(errors);
+  EXPECT_EQ(headless::TempDir::Read(out), std::string(100, ' ') +
+                                              "\r\n03,3900,C Test    ,1,0,00007,0\r\n"
+                                              "05,11494,Das Erste ,1,0,10301,0\r\n");
 }

@@ -1,6 +1,6 @@
 // No lost edits: Exit, closing the window, File Load, Instrument Read and a dropped file ask
-// first when the table differs from what was last loaded, saved, read or written; each answer
-// does what it says. Files dropped on the window.
+// first when the table differs from what was last loaded, saved or read; each answer does what
+// it says. Files dropped on the window.
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -337,7 +337,8 @@ TEST(UnsavedChanges, TheQuestionNamesNoFileWhenThereIsNone) {
 TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
   TempDir dir;
   const std::string text = TempDir::Read(kWorkedExample);
-  for (const char* name : {"list.clf", "LIST.CLF", "list.txt", "list.clf.bak", "other.clf"})
+  for (const char* name :
+       {"list.clf", "LIST.CLF", "list.txt", "list.clf.bak", "other.clf", "t\xe9.clf"})
     TempDir::Write(dir.File(name), text);
   auto local = [&](const char* name) {
     return QUrl::fromLocalFile(QString::fromStdString(dir.File(name)));
@@ -349,6 +350,12 @@ TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
   } cases[] = {
       {"a .clf file", [&] { return Files({local("list.clf")}); }, dir.File("list.clf")},
       {"upper case", [&] { return Files({local("LIST.CLF")}); }, dir.File("LIST.CLF")},
+      {"a name that is not UTF-8 (as a file manager sends it)",
+       [&] {
+         return Files({QUrl::fromEncoded(
+             "file://" + QByteArray::fromStdString(dir.File("t\xe9.clf")).toPercentEncoding("/"))});
+       },
+       dir.File("t\xe9.clf")},
       {"a .txt file", [&] { return Files({local("list.txt")}); }, ""},
       {"a .clf.bak file", [&] { return Files({local("list.clf.bak")}); }, ""},
       {"two .clf files",
@@ -406,21 +413,33 @@ TEST_F(DroppedFilesDuringATransfer, AreRefused) {
 // Reading and writing the instrument against the virtual one: what the table counts as after.
 using UnsavedChangesAndTheInstrument = InstrumentTest;
 
-// The changed mark is about the file: the table may be in the instrument now, but not in a file.
+// The changed mark is about the file: a write puts the list on the instrument, not into the
+// file, and leaves the mark as it was, set or not.
 TEST_F(UnsavedChangesAndTheInstrument, AWriteLeavesTheChangedMarkAsItWas) {
   StartInstrument(1);
+  dialogs.QueueFile(Fixture("worked-example.clf"));
+  mainWindow.onFileLoad();
+  AnswerWriteQuestion(true);
+  mainWindow.onInstrumentWrite();
+  ASSERT_EQ(mainWindow.StatusText(), "Written and verified.");
+  ASSERT_TRUE(dialogs.Messages().empty());
+  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_EQ(mainWindow.windowTitle(), "worked-example.clf - Channel list editor");
+
   mainWindow.Grid()->SetCurrentRow(2);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
   ASSERT_TRUE(mainWindow.TableModified());
-  const QString title = mainWindow.windowTitle();
   AnswerWriteQuestion(true);
   mainWindow.onInstrumentWrite();
   ASSERT_EQ(mainWindow.StatusText(), "Written and verified.");
-  EXPECT_TRUE(mainWindow.TableModified());
-  EXPECT_EQ(mainWindow.windowTitle(), title);
-  EXPECT_TRUE(mainWindow.Action(editor::MainWindow::Command::kUndo)->isEnabled());  // it stays
+  ASSERT_TRUE(dialogs.Messages().empty());
+  EXPECT_TRUE(mainWindow.TableModified());  // on the instrument, not in the file
+  EXPECT_EQ(mainWindow.windowTitle(), "worked-example.clf* - Channel list editor");
+  EXPECT_EQ(mainWindow.ListFile(), Fixture("worked-example.clf"));
+  mainWindow.Action(editor::MainWindow::Command::kUndo)->trigger();
+  EXPECT_FALSE(mainWindow.TableModified());  // what the file holds again
 }
 
 TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
@@ -458,6 +477,11 @@ TEST_F(UnsavedChangesAndTheInstrument, AFullReadStartsTheHistoryAgain) {
   EXPECT_EQ(mainWindow.History().count(), 0);
   EXPECT_EQ(mainWindow.ListFile(), "");  // what the table holds came from the instrument
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
+  // A new, untitled list: the save dialog offers no file, not the one loaded before.
+  dialogs.QueueFile(std::nullopt);
+  mainWindow.onFileSave();
+  EXPECT_EQ(dialogs.FileDialogs().back().kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(dialogs.FileDialogs().back().fileName, "");
 }
 
 TEST_F(UnsavedChangesAndTheInstrument, AReadCutShortAfterChangingTheTableLeavesItChanged) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +12,7 @@
 #include <functional>
 
 #include "headless/ScriptedDialogs.h"
+#include "headless/TempDir.h"
 #include "platform/FileDialog.h"
 #include "platform/QtDialogService.h"
 
@@ -124,5 +128,91 @@ TEST(QtDialogs, TheSaveQuestionOffersSaveDiscardAndCancel) {
     EXPECT_EQ(text, "List changed.\nSave?");
     EXPECT_EQ(title, "Editor");
     EXPECT_EQ(icon, QMessageBox::Warning);
+  }
+}
+
+// File names are bytes. Every name comes back from its QString as it was; a UTF-8 name is the
+// QString Qt makes of it, and each byte that is no part of UTF-8 is kept apart.
+TEST(FileNames, EveryByteComesBackFromQt) {
+  struct Case {
+    const char* what;
+    std::string name;
+    bool utf8;
+  } cases[] = {
+      {"plain", "/tmp/list.clf", true},
+      {"UTF-8", "/tmp/t\xc3\xa9.clf", true},
+      {"a character beyond 16 bits", "\xf0\x9f\x93\xba.clf", true},
+      {"Latin-1", "/tmp/t\xe9.clf", false},
+      {"cut short at the end", "list\xc3", false},
+      {"cut short by a slash", "\xe2\x82/list.clf", false},
+      {"overlong", "\xc0\xaf.clf", false},
+      {"a surrogate written as UTF-8", "\xed\xa0\x80.clf", false},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80.clf", false},
+      {"bytes UTF-8 never has", "\xfe\xff", false},
+      {"next to a character beyond 16 bits", "\xe9\xf0\x9f\x93\xba\xe9", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString carried = platform::FileNameToQString(c.name);
+    EXPECT_EQ(platform::FileNameFromQString(carried), c.name);
+    EXPECT_EQ(carried == QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())),
+              c.utf8);
+  }
+  EXPECT_EQ(platform::FileNameToQString("t\xe9.clf"),
+            QStringLiteral("t") + QChar(0xDCE9) + QStringLiteral(".clf"));
+  // A QString that did not come from a name: its UTF-8, a lone surrogate as U+FFFD.
+  EXPECT_EQ(platform::FileNameFromQString(QStringLiteral("t\u00e9.clf")), "t\xc3\xa9.clf");
+  EXPECT_EQ(platform::FileNameFromQString(QString(QChar(0xD800))), "\xef\xbf\xbd");
+}
+
+// Qt's file dialog shows a name that is not UTF-8 with U+FFFD and gives it back so: the name
+// chosen is found again on the disk, as the file offered or as the one entry shown alike.
+TEST(QtDialogs, AFileNameThatIsNotUtf8IsChosenAsItIs) {
+  headless::TempDir dir;
+  const std::string latin1 = dir.File("t\xe9.clf");
+  const std::string twin = dir.File("t\xe8.clf");  // shown alike
+  headless::TempDir::Write(latin1, "x");
+  const QString shown = QFile::decodeName(latin1.c_str());
+  struct Case {
+    const char* what;
+    platform::FileDialogKind kind;
+    std::string offered;
+    QString typed;  // empty: the offered name is accepted
+    bool withTwin;
+    std::string chosen;
+  } cases[] = {
+      {"opened as shown", platform::FileDialogKind::Open, "", shown, false, latin1},
+      {"the offered file saved", platform::FileDialogKind::Save, latin1, QString(), true, latin1},
+      {"two shown alike: the one offered", platform::FileDialogKind::Open, latin1, shown, true,
+       latin1},
+      {"two shown alike, none offered: as Qt gave it", platform::FileDialogKind::Open, "", shown,
+       true, QFile::encodeName(shown).toStdString()},
+      {"a new UTF-8 name", platform::FileDialogKind::Save, latin1,
+       QFile::decodeName(dir.File("neu\xc3\xa9.clf").c_str()), false, dir.File("neu\xc3\xa9.clf")},
+  };
+  platform::QtDialogService qtDialogs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.withTwin)
+      headless::TempDir::Write(twin, "y");
+    else
+      ::unlink(twin.c_str());
+    bool shownDialog = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shownDialog = true;
+      if (!c.typed.isEmpty()) dialog->selectFile(c.typed);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its button does
+    });
+    platform::FileRequest request;
+    request.kind = c.kind;
+    request.filter = "Channel list file|*.clf|All|*.*";
+    request.initialDir = dir.Path();
+    request.fileName = c.offered;
+    std::string path;
+    EXPECT_TRUE(qtDialogs.ChooseFile(request, path));
+    EXPECT_TRUE(shownDialog);
+    EXPECT_EQ(path, c.chosen);
   }
 }

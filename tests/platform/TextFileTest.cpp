@@ -1,12 +1,17 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -170,6 +175,234 @@ TEST(ReplaceFileContents, ATargetItsOwnerMayNotWriteStaysAsItWas) {
       EXPECT_EQ(error, "Permission denied") << what;
     }
   }
+}
+
+namespace {
+
+// The user a save runs as.
+enum class Saver { kRoot, kNobody };
+
+struct SaveOutcome {
+  bool saved = false;
+  std::string error;
+};
+
+// Saves `bytes` into `path` as `saver`: as root here (the tests run as root), as the user nobody
+// in a child process that gave up root for good. False in `ran` when that cannot be done.
+SaveOutcome SaveAs(Saver saver, const std::string& path, const std::string& bytes, bool& ran) {
+  SaveOutcome outcome;
+  ran = true;
+  if (saver == Saver::kRoot) {
+    outcome.saved = platform::ReplaceFileContents(path, bytes, outcome.error);
+    return outcome;
+  }
+  const passwd* nobody = ::getpwnam("nobody");
+  int pipe[2];
+  if (!nobody || ::geteuid() != 0 || ::pipe(pipe) != 0) {
+    ran = false;
+    return outcome;
+  }
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+        ::setresuid(uid, uid, uid) != 0 || ::geteuid() == 0)
+      ::_exit(3);
+    std::string error;
+    const bool saved = platform::ReplaceFileContents(path, bytes, error);
+    if (::write(pipe[1], error.data(), error.size()) < 0) ::_exit(4);
+    ::_exit(saved ? 0 : 1);
+  }
+  ::close(pipe[1]);
+  char buf[256];
+  for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;)
+    outcome.error.append(buf, static_cast<size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ran = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+        WEXITSTATUS(status) <= 1;
+  outcome.saved = ran && WEXITSTATUS(status) == 0;
+  return outcome;
+}
+
+uid_t NobodyUid() {
+  const passwd* nobody = ::getpwnam("nobody");
+  return nobody ? nobody->pw_uid : 65534;
+}
+
+gid_t NobodyGid() {
+  const passwd* nobody = ::getpwnam("nobody");
+  return nobody ? nobody->pw_gid : 65534;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+// What a saved file keeps of the one it replaced, and what is not saved into at all. The tests
+// run as root; the cases of another user save as nobody in a child process.
+TEST(ReplaceFileContents, KeepsOwnerModeAndLinksAndRefusesWhatIsNoFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the cases need root: they give files other owners";
+  enum class Kind { kFile, kHardLinked, kSymlink, kDanglingLink, kFifo, kCharDevice, kFolder };
+  const uid_t nobody = NobodyUid();
+  const gid_t nogroup = NobodyGid();
+  constexpr mode_t kNew = 01000000;  // the mode a new file gets (the umask's)
+  struct Case {
+    const char* what;
+    Kind kind;
+    Saver saver;
+    uid_t uid;  // the target's owner, group and mode before
+    gid_t gid;
+    mode_t mode;
+    bool saved;
+    uid_t newUid;  // and after
+    gid_t newGid;
+    mode_t newMode;
+  } cases[] = {
+      {"root keeps another user's owner, group and mode", Kind::kFile, Saver::kRoot, 1000, 1000,
+       0640, true, 1000, 1000, 0640},
+      {"root keeps set-user-ID and set-group-ID with the owner", Kind::kFile, Saver::kRoot, 1000,
+       1000, 06755, true, 1000, 1000, 06755},
+      {"a user who cannot keep the owner drops set-user-ID and set-group-ID", Kind::kFile,
+       Saver::kNobody, 1000, 1000, 06666, true, nobody, nogroup, 0666},
+      {"a user who keeps the group but not the owner drops both", Kind::kFile, Saver::kNobody, 1000,
+       nogroup, 02664, true, nobody, nogroup, 0664},
+      {"a user's own file stays as it was", Kind::kFile, Saver::kNobody, nobody, nogroup, 02640,
+       true, nobody, nogroup, 02640},
+      {"root writes a hard-linked file in place", Kind::kHardLinked, Saver::kRoot, 1000, 1000, 0640,
+       true, 1000, 1000, 0640},
+      {"a user writes a hard-linked file in place", Kind::kHardLinked, Saver::kNobody, 1000, 1000,
+       0666, true, 1000, 1000, 0666},
+      {"root replaces a symbolic link's target", Kind::kSymlink, Saver::kRoot, 1000, 1000, 0604,
+       true, 1000, 1000, 0604},
+      {"root creates a dangling link's target", Kind::kDanglingLink, Saver::kRoot, 0, 0, 0, true, 0,
+       0, kNew},
+      {"a user creates a dangling link's target", Kind::kDanglingLink, Saver::kNobody, 0, 0, 0,
+       true, nobody, nogroup, kNew},
+      {"root refuses a FIFO", Kind::kFifo, Saver::kRoot, 1000, 1000, 0666, false, 0, 0, 0},
+      {"a user refuses a FIFO", Kind::kFifo, Saver::kNobody, 1000, 1000, 0666, false, 0, 0, 0},
+      {"root refuses a character device", Kind::kCharDevice, Saver::kRoot, 0, 0, 0666, false, 0, 0,
+       0},
+      {"a user refuses a character device", Kind::kCharDevice, Saver::kNobody, 0, 0, 0666, false, 0,
+       0, 0},
+      {"root refuses a folder", Kind::kFolder, Saver::kRoot, 1000, 1000, 0777, false, 0, 0, 0},
+  };
+  std::string noDevice;  // why the device cases could not run
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);  // nobody makes files in it too
+    const std::string target = dir.File("list.clf");
+    std::string chosen = target;
+    switch (c.kind) {
+      case Kind::kFile:
+      case Kind::kHardLinked:
+      case Kind::kSymlink:
+        TempDir::Write(target, "old");
+        if (c.kind == Kind::kHardLinked) {
+          ASSERT_EQ(::link(target.c_str(), dir.File("other.clf").c_str()), 0);
+        }
+        if (c.kind == Kind::kSymlink) {
+          chosen = dir.File("link.clf");
+          ASSERT_EQ(::symlink("list.clf", chosen.c_str()), 0);
+        }
+        break;
+      case Kind::kDanglingLink:
+        chosen = dir.File("link.clf");
+        ASSERT_EQ(::symlink("list.clf", chosen.c_str()), 0);
+        break;
+      case Kind::kFifo:
+        ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        break;
+      case Kind::kCharDevice:
+        if (::mknod(target.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) != 0) {
+          noDevice = std::string("cannot make a device node here: ") + std::strerror(errno);
+          continue;
+        }
+        break;
+      case Kind::kFolder:
+        ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+        break;
+    }
+    if (c.kind != Kind::kDanglingLink) {
+      ASSERT_EQ(::lchown(target.c_str(), c.uid, c.gid), 0);
+      ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+    }
+    struct stat before {};
+    ::lstat(target.c_str(), &before);
+
+    bool ran = false;
+    const SaveOutcome outcome = SaveAs(c.saver, chosen, "new", ran);
+    ASSERT_TRUE(ran) << "could not save as nobody";
+    EXPECT_EQ(outcome.saved, c.saved) << outcome.error;
+    struct stat after {};
+    ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+    if (c.saved) {
+      EXPECT_TRUE(S_ISREG(after.st_mode));
+      EXPECT_EQ(TempDir::Read(target), "new");
+      EXPECT_EQ(after.st_uid, c.newUid);
+      EXPECT_EQ(after.st_gid, c.newGid);
+      EXPECT_EQ(ModeText(after.st_mode & 07777),
+                ModeText(c.newMode == kNew ? NewFileMode() : c.newMode));
+    } else {
+      EXPECT_EQ(outcome.error, "Not a regular file");
+      EXPECT_EQ(after.st_mode, before.st_mode);  // still the FIFO, the device, the folder
+      EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    if (c.kind == Kind::kHardLinked) {
+      // Every name sees the new contents: the file was written where it is.
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_nlink, 2u);
+      EXPECT_EQ(TempDir::Read(dir.File("other.clf")), "new");
+    }
+    if (c.kind == Kind::kSymlink || c.kind == Kind::kDanglingLink) {
+      struct stat link {};
+      ASSERT_EQ(::lstat(chosen.c_str(), &link), 0);
+      EXPECT_TRUE(S_ISLNK(link.st_mode));
+    }
+    const bool twoNames =
+        c.kind == Kind::kHardLinked || c.kind == Kind::kSymlink || c.kind == Kind::kDanglingLink;
+    int names = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path()))
+      (void)e, ++names;
+    EXPECT_EQ(names, twoNames ? 2 : 1) << "no temporary file and no copy left";
+  }
+  if (!noDevice.empty()) GTEST_SKIP() << noDevice;
+}
+
+// A hard-linked file whose writing in place fails half-way (as on a full disk; the file size
+// limit stops it even for root) gets its old contents back from the copy, which then goes.
+TEST(ReplaceFileContents, AFailedWriteInPlacePutsTheOldContentsBack) {
+  TempDir dir;
+  const std::string target = dir.File("list.clf");
+  TempDir::Write(target, "the user's list");
+  ASSERT_EQ(::link(target.c_str(), dir.File("other.clf").c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(target.c_str(), &before), 0);
+  std::string error;
+  bool saved = true;
+  {
+    testsupport::FileSizeLimit limit(50);
+    ASSERT_TRUE(limit.Ok());
+    saved = platform::ReplaceFileContents(target, std::string(100, 'x'), error);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(error, "File too large");
+  EXPECT_EQ(TempDir::Read(target), "the user's list");
+  EXPECT_EQ(TempDir::Read(dir.File("other.clf")), "the user's list");
+  struct stat after {};
+  ASSERT_EQ(::stat(target.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path()))
+    (void)e, ++entries;
+  EXPECT_EQ(entries, 2);  // the copy was removed
 }
 
 // A channel list is a few kilobytes: what lies beyond the limit is taken as not there.
