@@ -32,9 +32,10 @@ void HandleOverflow(instrument::SerialLink::Overflow overflow);
 // the list keeps what was read so far, and once the view is no longer busy the message
 // "ERROR, No answer from Tarvisk." says so. A command that the line does not take (the write
 // fails, or the instrument holds the line past the port's write stall limit) ends the transfer in
-// the same way, at once; so does a line that hangs up while a reply is awaited. An instrument that is not found at all ends it the same way, with one
-// message that lists the ports that could not be used and why. When the link is abandoned (the
-// window closed) the transfer ends the same way without a message.
+// the same way, at once; so does a line that hangs up while a reply is awaited. An instrument that
+// is not found at all ends it the same way, with one message that lists the ports that could not be
+// used and why. When the link is abandoned (the window closed) the transfer ends the same way
+// without a message.
 class InstrumentTransfer {
  public:
   // An instrument that has not shown its prompt this long after a command is taken as gone.

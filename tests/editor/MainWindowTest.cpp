@@ -62,9 +62,10 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
     EXPECT_EQ(grid->columnWidth(col - 1), widths[col]) << col;
 
   EXPECT_EQ(mainWindow.FileMenu()->title(), "&File");
-  EXPECT_EQ(Captions(mainWindow.FileMenu()),
-            (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
-                                      "File &Save", "Open Meter &Backup...", "&Import...", "Export &CSV...", "&Exit"}));
+  EXPECT_EQ(
+      Captions(mainWindow.FileMenu()),
+      (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load", "File &Save",
+                                "Open Meter &Backup...", "&Import...", "Export &CSV...", "&Exit"}));
   EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
   EXPECT_EQ(
       Captions(mainWindow.EditMenu()),
