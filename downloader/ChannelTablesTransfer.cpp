@@ -1,5 +1,10 @@
 #include "ChannelTablesTransfer.h"
 
+#include <cstdio>
+
+#include "downloader/InputFile.h"
+#include "downloader/Messages.h"
+#include "downloader/OutputDrain.h"
 #include "downloader/TransferView.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
@@ -8,18 +13,19 @@
 
 namespace downloader {
 
-std::vector<std::string> ChannelTableChunks(std::string_view text) {
-  std::vector<std::string> chunks;
+std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended) {
   std::string chunk;
-  for (char c : text) {
-    chunk.push_back(c);
-    if (c == '\n' || chunk.size() == ChannelTablesTransfer::kChunkSize) {
-      chunks.push_back(std::move(chunk));
-      chunk.clear();
+  ended = false;
+  while (chunk.size() < ChannelTablesTransfer::kChunkSize) {
+    const int c = next();
+    if (c == EOF) {
+      ended = true;
+      break;
     }
+    chunk.push_back(static_cast<char>(c));
+    if (c == '\n') break;
   }
-  if (!chunk.empty()) chunks.push_back(std::move(chunk));
-  return chunks;
+  return chunk;
 }
 
 const ExtraTransfer kChannelListsTransfer{
@@ -29,26 +35,41 @@ const ExtraTransfer kChannelListsTransfer{
     }};
 
 TransferOutcome ChannelTablesTransfer::Run() {
-  std::string text;
-  if (!platform::ReadTextFile(fileName_, text)) {
-    platform::MessageBox(fileName_ + " can't be found.", "");
+  view_.LockForTransfer();
+  if (!link_.IsOpen()) {
+    platform::MessageBox(kSelectComport, kErrorTitle);
+    view_.ReleaseAfterTransfer();
+    return TransferOutcome::kNoPort;
+  }
+  platform::TextFileReader file;
+  const std::string problem = OpenTextInput(file, fileName_);
+  if (!problem.empty()) {
+    platform::MessageBox(problem, "");
+    view_.ReleaseAfterTransfer();
     return TransferOutcome::kBadFile;
   }
-  view_.ShowSendButtons(false);
-  view_.SetProgressText("Transmiting lists.\r\nPlease wait.");
+  view_.SetStatusText("");
+  view_.SetProgressText(kSendingText);
   TransferOutcome outcome = TransferOutcome::kDone;
-  for (const std::string& chunk : ChannelTableChunks(text)) {
+  for (bool ended = false; !ended;) {
+    const std::string chunk = ReadChannelTableChunk([&file] { return file.Get(); }, ended);
+    if (chunk.empty()) break;
     const platform::WriteResult sent = link_.SendBytes(chunk.data(), chunk.size());
-    if (sent == platform::WriteResult::kFailed) {
-      outcome = TransferOutcome::kLineFailed;
+    if (sent != platform::WriteResult::kWritten) {
+      outcome = sent == platform::WriteResult::kNoPort ? TransferOutcome::kNoPort
+                                                       : TransferOutcome::kLineFailed;
       break;
     }
-    if (sent == platform::WriteResult::kNoPort) outcome = TransferOutcome::kNoPort;
     platform::ProcessMessages();
   }
+  file.Close();
+  // The end is told once the last byte has left the port, not while it waits in the driver.
+  if (outcome == TransferOutcome::kDone && !DrainOutput(link_))
+    outcome = TransferOutcome::kLineFailed;
   view_.SetProgressText("");
-  view_.ShowSendButtons(true);
+  if (outcome == TransferOutcome::kDone) view_.SetStatusText(kSentText);
   if (outcome == TransferOutcome::kLineFailed) platform::MessageBox(kLineFailedText, "");
+  view_.ReleaseAfterTransfer();
   return outcome;
 }
 

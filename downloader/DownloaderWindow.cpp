@@ -65,6 +65,11 @@ constexpr Layout kBasicLayout{120,
                               {0, 0, 0, 0},
                               {472, 10, 563, 789}};
 
+// Exit while a transfer runs.
+constexpr const char* kExitQuestion =
+    "A transfer is running.\r\nEnding the program now can leave the instrument without working "
+    "firmware.\r\n\r\nExit all the same?";
+
 QString Displayed(const std::string& text) {
   QString shown = platform::ToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -81,15 +86,13 @@ DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channel
   // The instrument sent more than the program takes: the message and the Exit command, or the
   // end at once.
   link.onOverflow = [this](instrument::SerialLink::Overflow overflow) {
-    AnswerOverflow(overflow, [this] { onExit(); });
+    AnswerOverflow(overflow, [this] { EndProgram(); });
   };
-  aboutBox = new AboutBox();
+  aboutBox = new AboutBox(ProgramName(variant_), this);
   onCreate();
 }
 
-DownloaderWindow::~DownloaderWindow() {
-  delete aboutBox;
-}
+DownloaderWindow::~DownloaderWindow() = default;
 
 void DownloaderWindow::BuildWindow() {
   const Layout& layout = variant_ == Variant::Basic ? kBasicLayout : kFullLayout;
@@ -144,7 +147,6 @@ void DownloaderWindow::BuildWindow() {
   abortSearchButton->hide();
 
   receivedLog = new QPlainTextEdit(client);
-  receivedLog->setPlainText(QStringLiteral("Memo1"));
   receivedLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   receivedLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   receivedLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -153,6 +155,7 @@ void DownloaderWindow::BuildWindow() {
   portMenu = menuBar()->addMenu(QStringLiteral("&Port"));
   for (int n = 1; n <= 8; ++n) {
     portActions[n - 1] = portMenu->addAction(QStringLiteral("COM &%1").arg(n));
+    portActions[n - 1]->setCheckable(true);
     const std::string name = "COM" + std::to_string(n);
     connect(portActions[n - 1], &QAction::triggered, this, [this, name] { SelectPort(name); });
   }
@@ -203,12 +206,16 @@ void DownloaderWindow::ShowAbortControl(bool visible) {
 }
 
 void DownloaderWindow::LockForTransfer() {
+  transferRunning_ = true;
   portMenu->setEnabled(false);
   ShowSendButtons(false);
 }
 
 void DownloaderWindow::ReleaseAfterTransfer() {
-  ShowSendButtons(true);
+  transferRunning_ = false;
+  ShowSendButtons(link.IsOpen());
+  if (!link.IsOpen()) SetStatusText("Select Port...");
+  ShowPortMark();
   portMenu->setEnabled(true);
 }
 
@@ -223,11 +230,18 @@ void DownloaderWindow::SelectPort(const std::string& name) {
   if (OpenTransferPort(link, name) == PortOpening::kNotOpened) {
     ShowSendButtons(false);
     SetStatusText("Select Port...");
+    ShowPortMark();
     platform::MessageBox("ERROR, Can't use comport '" + name + "'.\r\n" + link.Port().Reason(), "");
     return;
   }
   ShowSendButtons(true);
   SetStatusText("");
+  ShowPortMark();
+}
+
+void DownloaderWindow::ShowPortMark() {
+  for (int n = 1; n <= 8; ++n)
+    portActions[n - 1]->setChecked(link.IsOpen() && selectedPort == "COM" + std::to_string(n));
 }
 
 void DownloaderWindow::UpdatePortMenu() {
@@ -237,6 +251,7 @@ void DownloaderWindow::UpdatePortMenu() {
     label.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic in a device's name
     portActions[n - 1]->setText(QStringLiteral("COM &%1    %2").arg(n).arg(label));
   }
+  ShowPortMark();
 }
 
 void DownloaderWindow::onAbout() {
@@ -244,6 +259,17 @@ void DownloaderWindow::onAbout() {
 }
 
 void DownloaderWindow::onExit() {
+  if (ConfirmExit()) EndProgram();
+}
+
+bool DownloaderWindow::ConfirmExit() {
+  if (!transferRunning_) return true;
+  return platform::MessageBox(kExitQuestion, "Exit", platform::MsgButtons::OkCancel) ==
+         platform::MsgAnswer::Ok;
+}
+
+void DownloaderWindow::EndProgram() {
+  if (runningIsp_) runningIsp_->EndTool();
   link.ClosePort();
   platform::ExitProcess(0);
 }
@@ -261,7 +287,11 @@ void DownloaderWindow::onSendDvbFirmware() {
 }
 
 void DownloaderWindow::onSendTt2Firmware() {
-  IspDownload(link, *this, selectedPort).Run();
+  IspDownload download(link, *this, selectedPort);
+  download.SetTakeBackLimitMs(toolTakeBackLimitMs);
+  runningIsp_ = &download;
+  download.Run();
+  runningIsp_ = nullptr;
 }
 
 void DownloaderWindow::onSendChannelLists() {
@@ -270,9 +300,13 @@ void DownloaderWindow::onSendChannelLists() {
 
 void DownloaderWindow::closeEvent(QCloseEvent* event) {
   // The window has no close box; a close from the desktop (a keyboard shortcut, the task bar)
-  // ends the program the way the Exit command does, even in the middle of a transfer.
+  // ends the program the way the Exit command does, and asks first in the middle of a transfer.
+  if (!ConfirmExit()) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  onExit();
+  EndProgram();
 }
 
 void DownloaderWindow::AppendLog(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "downloader/IspDownload.h"
 #include "downloader/LoaderProbe.h"
 #include "downloader/TransferPort.h"
 #include "downloader/TransferView.h"
@@ -53,6 +54,8 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   instrument::SerialLink link{kLinkSettings};
   LoaderProbe loaderProbe{link};  // the firmware loader's search; "Abort Search..." stops it
   std::string selectedPort;       // "COM1".."COM8", kept even when the open failed
+  // How long "Send T/T2 Firmware" waits for the ISP tool to give the port back (IspDownload).
+  int toolTakeBackLimitMs = IspDownload::kTakeBackLimitMs;
 
   // Labels take bytes; a CR LF pair shows as one line break.
   void SetProgressText(const std::string& text) override;
@@ -68,11 +71,15 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   void ShowSendButtons(bool visible) override;
   // "Abort Search..." over the send buttons.
   void ShowAbortControl(bool visible) override;
-  // The transfer lock of the firmware transfers: Port menu off, then the send buttons hidden;
-  // the release shows the buttons, then enables the Port menu.
+  // The transfer lock: Port menu off, then the send buttons hidden. The release shows the
+  // buttons again, then enables the Port menu; when the transfer left no port open (the port
+  // could not be taken back) it shows the window as without a port instead: no send buttons,
+  // "Select Port...".
   void LockForTransfer() override;
   void ReleaseAfterTransfer() override;
-  void ExitProgram() override { onExit(); }
+  bool TransferRunning() const { return transferRunning_; }
+  // A transfer ends the program: no question asked.
+  void ExitProgram() override { EndProgram(); }
 
   void onCreate();
   // Opens COM `name` ("COM1".."COM8"). A port that cannot be used is reported with the reason.
@@ -81,6 +88,7 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   // (or that it has none). Runs each time the menu opens.
   void UpdatePortMenu();
   void onAbout();
+  // The Exit command. While a transfer runs it asks first; Cancel lets the transfer go on.
   void onExit();
   void onSendInstrumentFirmware();
   void onAbortSearch();
@@ -94,9 +102,18 @@ class DownloaderWindow : public QMainWindow, public TransferView {
  private:
   void BuildWindow();
   void AppendLog(const std::string& text);
+  // The check mark of the Port menu: beside the item of the port that is open, on none while
+  // no port is open.
+  void ShowPortMark();
+  // While a transfer runs: whether the person wants to end the program all the same.
+  bool ConfirmExit();
+  // Ends the program: the ISP tool of a running T/T2 download first, then the port; status 0.
+  void EndProgram();
 
   Variant variant_;
   const ExtraTransfer* channelLists_;
+  bool transferRunning_ = false;
+  IspDownload* runningIsp_ = nullptr;  // the T/T2 download while it runs
 };
 
 }  // namespace downloader

@@ -1,9 +1,12 @@
 #include "HexDownload.h"
 
+#include <cerrno>
 #include <string_view>
 
+#include "downloader/InputFile.h"
 #include "downloader/LoaderProbe.h"
 #include "downloader/Messages.h"
+#include "downloader/OutputDrain.h"
 #include "downloader/TransferOpening.h"
 #include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
@@ -89,6 +92,7 @@ TransferOutcome HexDownload::Run() {
   view_.SetStatusText("");
   platform::TextFileReader file;
   if (!file.Open(hexDialog_.FileName)) {
+    platform::MessageBox(InputFileProblem(hexDialog_.FileName, errno), kErrorTitle);
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
@@ -151,6 +155,7 @@ TransferOutcome HexDownload::Report() {
   report_ = ReadLoaderReport(link_.receiveBuffer.Received());
   if (report_.kind == LoaderReport::Kind::kInfo) {
     SendCommand(instrument::kLoaderQuit);
+    DrainOutput(link_);
     platform::MessageBox(report_.text, "INFO");
     view_.ExitProgram();
     return TransferOutcome::kDone;

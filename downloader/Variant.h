@@ -16,6 +16,11 @@ class TransferView;
 // the channel tables transfer (and with a layout of its own).
 enum class Variant { Full, Basic };
 
+// The program each variant is.
+constexpr const char* ProgramName(Variant variant) {
+  return variant == Variant::Basic ? "fwbasic" : "fwsend";
+}
+
 // A transfer that only one program contains (fwsend's channel tables transfer): the caption of
 // its button, the file it sends unless told otherwise, and what runs it with a file. The
 // program's main hands it to the window or the command line, so a program without it does not

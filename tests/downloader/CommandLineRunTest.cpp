@@ -129,6 +129,13 @@ sim::VirtualInstrument::Options WithLongFaultLoader() {
   return options;
 }
 
+// The state letter of a process ("R", "S", "Z" for a zombie), or 0 when it is gone.
+char ProcessState(pid_t pid) {
+  const std::string stat = TempDir::Read("/proc/" + std::to_string(pid) + "/stat");
+  const size_t close = stat.rfind(')');
+  return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
 std::string Image(size_t size) {
   std::string image;
   for (size_t i = 0; i < size; ++i)
@@ -239,7 +246,8 @@ TEST(CommandLineRun, TheChannelTablesGoAsFromTheWindowFromTheWorkingFolderOrTheF
     ASSERT_TRUE(run.WaitForEnd(30000)) << c.what;
     EXPECT_EQ(run.Status(), 0) << c.what << ": " << run.Err();
     EXPECT_EQ(Settled(instrument.sim), window) << c.what;
-    EXPECT_NE(run.Err().find("Transmiting lists.\nPlease wait.\n"), std::string::npos) << c.what;
+    EXPECT_NE(run.Err().find("Transmiting lists.\nPlease wait.\nLists sent.\n"), std::string::npos)
+        << c.what << ": " << run.Err();
   }
 }
 
@@ -411,7 +419,23 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        {"--port", "PORT", "--dvb", "none.bin", "--yes"},
        false,
        2,
-       {"fwsend: cannot read none.bin: No such file or directory\n"},
+       {"fwsend: none.bin can't be found.\n"},
+       ""},
+      {"empty image",
+       kFwsend,
+       {},
+       {"--port", "PORT", "--dvb", "empty.bin", "--yes"},
+       false,
+       2,
+       {"fwsend: empty.bin is empty.\n"},
+       ""},
+      {"empty channel tables",
+       kFwsend,
+       {},
+       {"--port", "PORT", "--channel-tables", "empty.bin"},
+       false,
+       2,
+       {"fwsend: empty.bin is empty.\n"},
        ""},
       {"no port given",
        kFwsend,
@@ -419,7 +443,8 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        {"--dvb", "x.bin"},
        false,
        2,
-       {"--port is missing", "(fwsend --help tells how to use it)"},
+       {"--port is missing", "\nUsage: fwsend [options] [FILE]\n",
+        "(fwsend --help tells how to use it)"},
        ""},
   };
   for (const auto& c : cases) {
@@ -429,6 +454,7 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
     TempDir::Write(folder.File("bad.hex"), bad);
     TempDir::Write(folder.File("good.hex"), hextest::Firmware({8}));
     TempDir::Write(folder.File("ChannelTables.txt"), "A\n");
+    TempDir::Write(folder.File("empty.bin"), "");
     Instrument instrument(c.options);
     QStringList args = c.args;
     args.replaceInStrings(QStringLiteral("PORT"), instrument.Device());
@@ -476,10 +502,95 @@ TEST(CommandLineRun, AToolThatCannotStartIsSaidAndTheResetWordGoesOut) {
   }
   ASSERT_TRUE(run->WaitForEnd(60000));
   EXPECT_EQ(run->Status(), 1) << run->Err();
-  EXPECT_NE(run->Err().find("fwsend: LPC21ISP: no such program"), std::string::npos) << run->Err();
-  // As from the window: the port was given up, so the reset word went nowhere.
+  EXPECT_NE(run->Err().find("ERROR: Can't start the ISP tool.\nLPC21ISP: no such program\n"),
+            std::string::npos)
+      << run->Err();
+  // As from the window: the port was taken back, and the reset word went out on it.
   const std::string sent = Settled(instrument.sim);
-  EXPECT_EQ(sent.substr(sent.find_first_not_of('\r')), "Sx\r") << sim::Transcript::Escape(sent);
+  EXPECT_EQ(sent.substr(sent.find_first_not_of('\r')), std::string("Sx\r") + kResetWord)
+      << sim::Transcript::Escape(sent);
+}
+
+// A signal while lpc21isp has the port: the program ends, and the tool with it.
+TEST(CommandLineRun, ASignalDuringTheToolsRunEndsTheToolToo) {
+  downloadertest::StandInOnPath onPath("lpc21isp");
+  TempDir folder;
+  TempDir::Write(folder.File("t-t2.cod"), "image");
+  Instrument instrument;
+  std::unique_ptr<ProgramRun> run;
+  {
+    testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
+    run = std::make_unique<ProgramRun>(
+        kFwsend, QStringList{"--port", instrument.Device(), "--tt2", "--yes"}, folder.Path());
+  }
+  const std::string record = folder.File("isp-tool-run.txt");
+  for (int waited = 0; downloadertest::StandInRun(record).Value("held") != "1" && waited < 20000;
+       waited += 50)
+    run->WaitForEnd(50);
+  const downloadertest::StandInRun tool(record);
+  ASSERT_EQ(tool.Value("held"), "1") << run->Err();
+  const pid_t pid = static_cast<pid_t>(std::stol(tool.Value("pid")));
+  run->Terminate();
+  ASSERT_TRUE(run->WaitForEnd(10000));
+  EXPECT_EQ(run->Status(), 128 + SIGTERM) << run->Err();
+  // The tool is no child of the test: it may linger as a zombie of nobody for a moment.
+  bool gone = false;
+  for (int waited = 0; !gone && waited < 5000; waited += 50) {
+    gone = ::kill(pid, 0) != 0 || ProcessState(pid) == 'Z';
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(gone) << "lpc21isp (process " << pid << ") outlived fwsend";
+}
+
+// A command line that cannot run is refused before anything needs a display: here there is
+// none (no X11, no Wayland, no platform named), where a window would abort.
+TEST(CommandLineRun, ABadCommandLineIsRefusedWithItsUsageWithoutADisplay) {
+  const struct {
+    QStringList args;
+    std::string said;
+  } cases[] = {
+      {{"--bogus"}, "fwsend: Unknown option 'bogus'.\nUsage: fwsend [options] [FILE]\n"},
+      {{"image.bin"}, "fwsend: unexpected argument: image.bin; no transfer asked for"},
+      {{"-platform", "xcb", "--port"}, "fwsend: Missing value after '--port'."},
+  };
+  TempDir folder;
+  testsupport::ScopedEnv noPlatform("QT_QPA_PLATFORM", nullptr);
+  testsupport::ScopedEnv noX11("DISPLAY", nullptr);
+  testsupport::ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+  for (const auto& c : cases) {
+    ProgramRun run(kFwsend, c.args, folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(10000));
+    EXPECT_EQ(run.Status(), 2) << c.args.join(' ').toStdString() << ": " << run.Err();
+    EXPECT_NE(run.Err().find(c.said), std::string::npos) << run.Err();
+    EXPECT_NE(run.Err().find("(fwsend --help tells how to use it)"), std::string::npos);
+    EXPECT_EQ(run.Out(), "");
+  }
+}
+
+// File names are bytes: one that is no UTF-8 reaches the file system as it was given.
+TEST(CommandLineRun, AFileWhoseNameIsNoUtf8IsSentAsNamed) {
+  const std::string name = "caf\xe9-\xff.bin";
+  const std::string image = Image(1500);
+  TempDir folder;
+  TempDir::Write(folder.File(name), image);
+  Instrument instrument(DownloaderHarness::QuickFlash());
+  // The shell puts the bytes into the argument (QProcess would make UTF-8 of them).
+  ProgramRun run(QStringLiteral("/bin/sh"),
+                 {"-c", "exec \"$0\" --port \"$1\" --dvb \"$(printf 'caf\\351-\\377.bin')\" --yes",
+                  kFwsend, instrument.Device()},
+                 folder.Path());
+  ASSERT_TRUE(run.WaitForEnd(60000));
+  EXPECT_EQ(run.Status(), 0) << run.Err();
+  EXPECT_EQ(instrument.sim.Flash().Image("dvb"), image);
+  // And one that is not there is named in the message as the bytes it is.
+  ProgramRun missing(QStringLiteral("/bin/sh"),
+                     {"-c", "exec \"$0\" --port \"$1\" --dvb \"$(printf 'x\\351.bin')\" --yes",
+                      kFwsend, instrument.Device()},
+                     folder.Path());
+  ASSERT_TRUE(missing.WaitForEnd(10000));
+  EXPECT_EQ(missing.Status(), 2);
+  EXPECT_NE(missing.Err().find("fwsend: x\xe9.bin can't be found.\n"), std::string::npos)
+      << missing.Err();
 }
 
 // The search for the loader has no time limit: a signal ends it, and the port is let go first.

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DownloaderHarness.h"
+#include "downloader/DvbDownload.h"
 #include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/DialogService.h"
@@ -87,24 +92,59 @@ TEST(DvbDownload, SendsTheHeaderAndTheStuffedImageInPiecesAndEndsAfterTheSuccess
   EXPECT_FALSE(h.Window().portMenu->isEnabled());  // a transfer that ends is not released
 }
 
-TEST(DvbDownload, TheHeaderIsNeverEscapedAndAnEmptyFileGoesStraightToFlashing) {
-  struct Case {
-    size_t size;
-    std::string lengthField;
-    std::vector<std::string> labels;
+TEST(DvbDownload, TheHeaderIsNeverEscaped) {
+  const std::string image = Image(0x13);
+  DvbRun run(image, Variant::Basic);  // the same bytes from either program
+  EXPECT_EQ(run.h.ExitStatus(), 0);
+  const std::string frame = std::string("\x23\x04\x78\x56\x34\x12\x13\x00\x00\x00", 10) +
+                            instrument::Stuff(image) + "Lotus_Relay_TVM";
+  EXPECT_TRUE(run.h.WaitForSentEnding(frame));
+  EXPECT_EQ(run.h.Instrument().Flash().Programmed("dvb"), 1);
+  EXPECT_EQ(Texts(run.labels), (std::vector<std::string>{"0% done", "100% done", "FLASHING"}));
+}
+
+// An image that is empty, too large, or no regular file is refused once it is chosen, with a
+// message, before "SX\r": the module's loader is never started, and the window is released.
+TEST(DvbDownload, AnImageThatCannotBeSentIsRefusedBeforeTheLoaderStarts) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::string problem;  // after the file's path
   } cases[] = {
-      {0x13, std::string("\x13\x00\x00\x00", 4), {"0% done", "100% done", "FLASHING"}},
-      {0, std::string("\x00\x00\x00\x00", 4), {"0% done", "FLASHING"}},
+      {"empty", [](const std::string& p) { TempDir::Write(p, ""); }, " is empty."},
+      {"too large",
+       [](const std::string& p) {
+         TempDir::Write(p, "");
+         // Sparse: no byte of it is written, nor read.
+         ASSERT_EQ(::truncate(p.c_str(), downloader::DvbDownload::kMaxImageSize + 1), 0);
+       },
+       " is too large: more than 16777216 bytes."},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       " is not a regular file."},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       " is a folder, not a file."},
   };
   for (const auto& c : cases) {
-    const std::string image = Image(c.size);
-    DvbRun run(image, Variant::Basic);  // the same bytes from either program
-    EXPECT_EQ(run.h.ExitStatus(), 0) << c.size;
-    const std::string frame = std::string("\x23\x04\x78\x56\x34\x12", 6) + c.lengthField +
-                              instrument::Stuff(image) + "Lotus_Relay_TVM";
-    EXPECT_TRUE(run.h.WaitForSentEnding(frame)) << c.size;
-    EXPECT_EQ(run.h.Instrument().Flash().Programmed("dvb"), 1) << c.size;
-    EXPECT_EQ(Texts(run.labels), c.labels) << c.size;
+    DownloaderHarness h;
+    const std::string path = h.Folder().File("dvb.bin");
+    c.make(path);
+    h.ChoosePort(1);
+    h.Dialogs().QueueFile(path);
+    auto& f = h.Window();
+    f.dvbButton->click();
+    const auto& messages = h.Dialogs().Messages();
+    ASSERT_EQ(messages.size(), 2u) << c.what;
+    EXPECT_EQ(messages[1].text, path + c.problem) << c.what;
+    EXPECT_EQ(messages[1].title, "ERROR") << c.what;
+    EXPECT_FALSE(h.ExitStatus()) << c.what;
+    EXPECT_EQ(f.statusLabel->text(), "") << c.what;
+    EXPECT_EQ(f.progressLabel->text(), "") << c.what;
+    EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
+    EXPECT_TRUE(f.dvbButton->isVisible()) << c.what;
+    h.Pump(50);
+    const std::string sent = h.Sent();
+    EXPECT_TRUE(!sent.empty() && sent.find_first_not_of('\r') == std::string::npos)
+        << c.what << ": " << sent;
   }
 }
 
@@ -174,7 +214,8 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
        true,
        false,
        {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
-        "OK.\r\n"},
+        "OK.\r\n",
+        "(none.bin) can't be found."},
        "",
        "?"},
   };
@@ -188,12 +229,16 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
     if (c.fileExists) TempDir::Write(h.Folder().File("dvb.bin"), "image");
     auto& f = h.Window();
     f.dvbButton->click();
-    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
+    std::vector<std::string> expected = c.messages;
+    for (std::string& text : expected)
+      if (text.rfind("(none.bin)", 0) == 0) text.replace(0, 10, h.Folder().File("none.bin"));
+    EXPECT_EQ(h.Dialogs().MessageTexts(), expected) << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
     EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_EQ(f.portMenu->isEnabled(), true) << c.what;
-    EXPECT_TRUE(f.dvbButton->isVisible()) << c.what;  // the release shows the buttons
+    // The release shows the buttons again, where a port is open to use them.
+    EXPECT_EQ(f.dvbButton->isVisible(), c.choosePort) << c.what;
     h.Pump(50);
     const std::string sent = h.Sent();
     if (c.sent == "?")

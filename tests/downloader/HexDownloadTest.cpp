@@ -258,7 +258,13 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
        "Searching...",
        "Q"},
       {"file dialog cancelled", User::kCancelFile, nullptr, "", {kInstructions}, "", "Q"},
-      {"file missing", User::kChooseFile, nullptr, missing, {kInstructions}, "", ""},
+      {"file missing",
+       User::kChooseFile,
+       nullptr,
+       missing,
+       {kInstructions, "(path) can't be found."},
+       "",
+       ""},
       {"empty file", User::kChooseFile, nullptr, "", {kInstructions, kNotFirmware}, "", "Q"},
       {"not beginning with a colon",
        User::kChooseFile,
@@ -301,14 +307,18 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
                                                       : std::optional<std::string>(path));
     f.instrumentFirmwareButton->click();
 
-    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
+    std::vector<std::string> expected = c.messages;
+    for (std::string& text : expected)
+      if (text.rfind("(path)", 0) == 0) text.replace(0, 6, path);
+    EXPECT_EQ(h.Dialogs().MessageTexts(), expected) << c.what;
     for (const auto& m : h.Dialogs().Messages())
       EXPECT_EQ(m.title, m.text == kInstructions ? "" : "ERROR") << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
     EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    EXPECT_TRUE(f.instrumentFirmwareButton->isVisible()) << c.what;  // released
+    // Released: the buttons are back where a port is open to use them.
+    EXPECT_EQ(f.instrumentFirmwareButton->isVisible(), c.user != User::kNoPort) << c.what;
     EXPECT_FALSE(f.abortSearchButton->isVisible()) << c.what;
     EXPECT_EQ(searching, c.user == User::kAbortSearch) << c.what;  // shown while searching
     const std::string sent = SettledSent(h, c.tail == "-" ? "" : c.tail);

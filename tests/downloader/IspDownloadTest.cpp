@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -180,7 +182,7 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
     sim::VirtualInstrument::Options options;
     options.faults.silence = c.silent;
     DownloaderHarness h(downloader::Variant::Full, options);
-    TempDir::Write(h.Folder().File(IspDownload::kImageFile), "");
+    TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
     if (c.choosePort) h.ChoosePort(1);
     h.Dialogs().QueueAnswer(c.instructions);
     auto& f = h.Window();
@@ -192,59 +194,79 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
     EXPECT_FALSE(h.ExitStatus()) << c.what;
     EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    EXPECT_TRUE(f.tt2Button->isVisible()) << c.what;
+    // The buttons are back where a port is open to use them.
+    EXPECT_EQ(f.tt2Button->isVisible(), c.choosePort) << c.what;
     EXPECT_EQ(f.link.IsOpen(), c.choosePort) << c.what;
     h.Pump(50);
     EXPECT_EQ(h.Sent(), c.sent) << c.what;
   }
 }
 
-TEST(IspDownload, WithoutTheImageFileTheResetWordGoesOutAndTheWindowIsReleased) {
-  IspRun run("", false);
-  auto& h = run.h;
-  auto& f = h.Window();
-  EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
-  EXPECT_FALSE(h.ExitStatus());
-  ASSERT_TRUE(h.WaitForSentEnding(kResetWord));
-  const std::string sent = h.Sent();
-  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 15))) << sent;  // no "Sx\r"
-  EXPECT_EQ(f.progressLabel->text(), "");
-  EXPECT_EQ(f.statusLabel->text(), "");
-  EXPECT_TRUE(f.portMenu->isEnabled());
-  EXPECT_TRUE(f.tt2Button->isVisible());
-  EXPECT_TRUE(f.link.IsOpen());
-  EXPECT_TRUE(f.link.Receiving());
+// An image that cannot be sent is said, the reset word goes out on the port, which was never
+// given up, and the window is released.
+TEST(IspDownload, AnImageThatCannotBeSentIsSaidAndTheResetWordGoesOut) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::string message;
+  } cases[] = {
+      {"missing", [](const std::string&) {}, "t-t2.cod can't be found."},
+      {"empty", [](const std::string& p) { TempDir::Write(p, ""); }, "t-t2.cod is empty."},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       "t-t2.cod is a folder, not a file."},
+  };
+  for (const auto& c : cases) {
+    IspRun run("", false, [&c](DownloaderHarness& h) { c.make(h.Folder().File("t-t2.cod")); });
+    auto& h = run.h;
+    auto& f = h.Window();
+    EXPECT_EQ(h.Dialogs().MessageTexts(), (std::vector<std::string>{kInstructions, c.message}))
+        << c.what;
+    EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR") << c.what;
+    EXPECT_FALSE(h.ExitStatus()) << c.what;
+    ASSERT_TRUE(h.WaitForSentEnding(kResetWord)) << c.what;
+    const std::string sent = h.Sent();
+    EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 15))) << sent;  // no "Sx\r"
+    EXPECT_EQ(f.progressLabel->text(), "") << c.what;
+    EXPECT_EQ(f.statusLabel->text(), "") << c.what;
+    EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
+    EXPECT_TRUE(f.tt2Button->isVisible()) << c.what;
+    EXPECT_TRUE(f.link.IsOpen()) << c.what;
+    EXPECT_TRUE(f.link.Receiving()) << c.what;
+  }
 }
 
-TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
+// The port was given up after "Sx\r": it is taken back, the reset word goes out on it, and the
+// window is released as it was before the click.
+TEST(IspDownload, AToolThatCannotStartIsSaidAndThePortIsTakenBack) {
   TempDir emptyBin;
   testsupport::ScopedEnv path("PATH", emptyBin.Path());  // neither LPC21ISP nor lpc21isp
-  IspRun run("");
+  IspRun run("image");
   auto& h = run.h;
   auto& f = h.Window();
-  EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            (std::vector<std::string>{kInstructions,
+                                      "Can't start the ISP tool.\r\nLPC21ISP: no such program"}));
+  EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR");
   EXPECT_FALSE(h.ExitStatus());
-  // The port was given up after "Sx\r": the reset word reached nobody.
-  h.Pump(200);
+  ASSERT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
   const std::string sent = h.Sent();
-  ASSERT_GE(sent.size(), 3u);
-  EXPECT_EQ(sent.substr(sent.size() - 3), "Sx\r");
-  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 3)));
-  EXPECT_FALSE(f.link.IsOpen());
-  EXPECT_FALSE(f.link.Receiving());
+  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 18)));
+  EXPECT_TRUE(f.link.IsOpen());
+  EXPECT_TRUE(f.link.Receiving());
   EXPECT_EQ(f.progressLabel->text(), "");
   EXPECT_EQ(f.statusLabel->text(), "");
   EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.portActions[0]->isChecked());
   EXPECT_TRUE(f.tt2Button->isVisible());
-  // The buttons are back, but no port is open until one is chosen again.
+  // The port is the one chosen before: the next transfer runs on it.
+  h.Dialogs().QueueAnswer(MsgAnswer::Cancel);
   f.tt2Button->click();
-  EXPECT_EQ(h.Dialogs().MessageTexts().back(),
-            "Select the comport that the\r\ninstrument is connected to...");
+  EXPECT_EQ(h.Dialogs().MessageTexts().back(), kInstructions);
 }
 
 TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAttempt) {
   StandInOnPath onPath("LPC21ISP");
-  IspRun run("");  // an empty "t-t2.cod" counts as present
+  IspRun run("image");
   auto& h = run.h;
   auto& f = h.Window();
   EXPECT_EQ(h.ExitStatus(), 0);
@@ -295,7 +317,7 @@ TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS",
                               "13500");  // beyond the attempts at 11, 12, 13 s
   bool openedBehindTheToolsBack = false;
-  IspRun run("", true, [&](DownloaderHarness& h) {
+  IspRun run("image", true, [&](DownloaderHarness& h) {
     // Ten seconds in, the tool holds the device; an open of our own would still succeed.
     QTimer::singleShot(10000, [&] {
       platform::SerialPort port;
