@@ -39,7 +39,7 @@ AboutBox::AboutBox(const std::string& program, QWidget* parent)
     label->adjustSize();
   };
   // The version is the program's own, the one --version prints.
-  text(48, 16, QStringLiteral("Firmware Downloader V" TARVISK_VERSION));
+  text(48, 16, QStringLiteral("Firmware Downloader " TARVISK_VERSION));
   text(48, 40, QStringLiteral("Is used to transfer firmware to "));
   text(48, 56, QStringLiteral("QUINTAVEL S2/T2"));
   text(16, 80, QStringLiteral("With support for DVB firmware upgrade"));

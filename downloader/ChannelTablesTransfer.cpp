@@ -8,6 +8,7 @@
 #include "downloader/TransferView.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
+#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 
@@ -28,11 +29,15 @@ std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended)
   return chunk;
 }
 
-const ExtraTransfer kChannelListsTransfer{
-    "Send Channel lists", ChannelTablesTransfer::kFileName,
-    [](instrument::SerialLink& link, TransferView& view, const std::string& file) {
-      return ChannelTablesTransfer(link, view, file).Run();
-    }};
+const ExtraTransfer kChannelListsTransfer{"Send Channel lists", ChannelTablesTransfer::kFileName,
+                                          [](instrument::SerialLink& link, TransferView& view,
+                                             std::string& file, platform::FileDialog* chooser) {
+                                            ChannelTablesTransfer transfer(link, view, file,
+                                                                           chooser);
+                                            const TransferOutcome outcome = transfer.Run();
+                                            file = transfer.FileName();
+                                            return outcome;
+                                          }};
 
 TransferOutcome ChannelTablesTransfer::Run() {
   view_.LockForTransfer();
@@ -41,13 +46,22 @@ TransferOutcome ChannelTablesTransfer::Run() {
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kNoPort;
   }
+  std::string name = fileName_;
+  if (chooser_ && FileMissing(name)) {
+    if (!chooser_->Execute()) {
+      view_.ReleaseAfterTransfer();
+      return TransferOutcome::kCancelled;
+    }
+    name = chooser_->FileName;
+  }
   platform::TextFileReader file;
-  const std::string problem = OpenTextInput(file, fileName_);
+  const std::string problem = OpenTextInput(file, name);
   if (!problem.empty()) {
     platform::MessageBox(problem, "");
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kBadFile;
   }
+  fileName_ = name;
   view_.SetStatusText("");
   view_.SetProgressText(kSendingText);
   TransferOutcome outcome = TransferOutcome::kDone;

@@ -21,12 +21,13 @@ class TransferView;
 // a line end form a last chunk, so nothing of the file is lost.
 std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended);
 
-// "Send Channel lists": sends "ChannelTables.txt" from the working folder (or another file), read
-// as text and taken chunk by chunk as it goes out, however long it is, without waiting for
-// answers. Like the firmware transfers it takes the transfer lock and needs an open port; an
-// empty file, or one that is not a regular file, is refused with a message. At the end, once the
-// last byte has left the port, the status line says "Lists sent.". A line that fails (a write
-// fails, stays held, or the output never drains) ends the transfer there with a message.
+// "Send Channel lists": sends "ChannelTables.txt" from the working folder (or another file; where
+// it is not there, the file dialog, when there is one, chooses it), read as text and taken chunk
+// by chunk as it goes out, however long it is, without waiting for answers. Like the firmware
+// transfers it takes the transfer lock and needs an open port; an empty file, or one that is not
+// a regular file, is refused with a message. At the end, once the last byte has left the port,
+// the status line says "Lists sent.". A line that fails (a write fails, stays held, or the
+// output never drains) ends the transfer there with a message.
 class ChannelTablesTransfer {
  public:
   static constexpr size_t kChunkSize = 251;
@@ -36,16 +37,19 @@ class ChannelTablesTransfer {
   static constexpr const char* kLineFailedText = "Sending the lists failed.\r\nPlease try again.";
 
   ChannelTablesTransfer(instrument::SerialLink& link, TransferView& view,
-                        std::string fileName = kFileName)
-      : link_(link), view_(view), fileName_(std::move(fileName)) {}
-  // kDone once the whole file went out, kNoPort when no port was open, kBadFile when the file
-  // cannot be sent, kLineFailed when the line failed.
+                        std::string fileName = kFileName, platform::FileDialog* chooser = nullptr)
+      : link_(link), view_(view), fileName_(std::move(fileName)), chooser_(chooser) {}
+  // kDone once the whole file went out, kNoPort when no port was open, kCancelled when the file
+  // dialog was cancelled, kBadFile when the file cannot be sent, kLineFailed when the line failed.
   TransferOutcome Run();
+  // The file: as given, or the one the file dialog chose once it could be opened.
+  const std::string& FileName() const { return fileName_; }
 
  private:
   instrument::SerialLink& link_;
   TransferView& view_;
   std::string fileName_;
+  platform::FileDialog* chooser_;
 };
 
 // fwsend's "Send Channel lists" button and its transfer.

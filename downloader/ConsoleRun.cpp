@@ -145,9 +145,12 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
       isp.emplace(link, view, port, commandLine.File());
       outcome = isp->Run();
       break;
-    case CommandLine::Transfer::kChannelTables:
-      outcome = channelLists->run(link, view, commandLine.File());
+    case CommandLine::Transfer::kChannelTables: {
+      // The file of the command line, or none: no file dialog here.
+      std::string file = commandLine.File();
+      outcome = channelLists->run(link, view, file, nullptr);
       break;
+    }
     case CommandLine::Transfer::kNone:
       break;
   }
@@ -162,8 +165,6 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
                                                     : link.Port().LastError()));
       break;
     case TransferOutcome::kInstrumentError:
-      if (isp)
-        output.Lines(program + ": lpc21isp ended with status " + std::to_string(isp->ToolStatus()));
       // The message shows the loader's fault cut short; here it is whole.
       if (hex && hex->FinalReport().text.size() > kLongestErrorText)
         output.Lines("The loader's report: " + hex->FinalReport().text);

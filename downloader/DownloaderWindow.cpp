@@ -1,6 +1,7 @@
 #include "DownloaderWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -66,9 +67,7 @@ constexpr Layout kBasicLayout{120,
                               {472, 10, 563, 789}};
 
 // Exit while a transfer runs.
-constexpr const char* kExitQuestion =
-    "A transfer is running.\r\nEnding the program now can leave the instrument without working "
-    "firmware.\r\n\r\nExit all the same?";
+constexpr const char* kExitQuestion = "A transfer is running. Stop it and quit?";
 
 QString Displayed(const std::string& text) {
   QString shown = platform::ToQString(text);
@@ -137,7 +136,7 @@ void DownloaderWindow::BuildWindow() {
   };
   instrumentFirmwareButton =
       button("Send Tarvisk Firmware", layout.button1, &DownloaderWindow::onSendInstrumentFirmware);
-  abortSearchButton = button("Abort Search...", layout.button2, &DownloaderWindow::onAbortSearch);
+  abortSearchButton = button(kAbortSearchCaption, layout.button2, &DownloaderWindow::onAbortSearch);
   dvbButton = button("Send DVB Firmware", layout.button3, &DownloaderWindow::onSendDvbFirmware);
   tt2Button = button("Send T/T2 Firmware", layout.button4, &DownloaderWindow::onSendTt2Firmware);
   if (variant_ == Variant::Full && channelLists_)
@@ -153,9 +152,13 @@ void DownloaderWindow::BuildWindow() {
   place(receivedLog, layout.memo1);
 
   portMenu = menuBar()->addMenu(QStringLiteral("&Port"));
+  // One item at most is marked: the port that is open.
+  auto* portGroup = new QActionGroup(portMenu);
+  portGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int n = 1; n <= 8; ++n) {
     portActions[n - 1] = portMenu->addAction(QStringLiteral("COM &%1").arg(n));
     portActions[n - 1]->setCheckable(true);
+    portGroup->addAction(portActions[n - 1]);
     const std::string name = "COM" + std::to_string(n);
     connect(portActions[n - 1], &QAction::triggered, this, [this, name] { SelectPort(name); });
   }
@@ -173,6 +176,13 @@ void DownloaderWindow::BuildWindow() {
   binFileDialog.Filter = "Firmware file (*.bin)|*.bin";
   binFileDialog.InitialDir = ".";
   binFileDialog.Title = "Open Firmware file";
+  codFileDialog.Filter = "Firmware file (*.cod)|*.cod";
+  codFileDialog.InitialDir = ".";
+  codFileDialog.Title = "Open Firmware file";
+  channelTablesDialog.Filter = "Channel tables (*.txt)|*.txt";
+  channelTablesDialog.InitialDir = ".";
+  channelTablesDialog.Title = "Open Channel tables file";
+  if (channelLists_) channelTablesFile = channelLists_->defaultFile;
 
   // The client area has the design size; the window can be widened to see the log.
   resize(px(layout.client.w), px(layout.client.h) + menuBar()->sizeHint().height());
@@ -201,7 +211,8 @@ void DownloaderWindow::ShowSendButtons(bool visible) {
     if (b) b->setVisible(visible);
 }
 
-void DownloaderWindow::ShowAbortControl(bool visible) {
+void DownloaderWindow::ShowAbortControl(bool visible, const std::string& caption) {
+  abortSearchButton->setText(platform::ToQString(caption));
   abortSearchButton->setVisible(visible);
 }
 
@@ -220,6 +231,10 @@ void DownloaderWindow::ReleaseAfterTransfer() {
 }
 
 void DownloaderWindow::SelectPort(const std::string& name) {
+  if (transferRunning_) {
+    ShowPortMark();  // the item chosen marked itself
+    return;
+  }
   if (link.IsOpen()) {
     link.ClosePort();
     ShowSendButtons(false);
@@ -280,6 +295,7 @@ void DownloaderWindow::onSendInstrumentFirmware() {
 
 void DownloaderWindow::onAbortSearch() {
   loaderProbe.Stop();
+  if (runningIsp_) runningIsp_->Abort();
 }
 
 void DownloaderWindow::onSendDvbFirmware() {
@@ -287,15 +303,16 @@ void DownloaderWindow::onSendDvbFirmware() {
 }
 
 void DownloaderWindow::onSendTt2Firmware() {
-  IspDownload download(link, *this, selectedPort);
-  download.SetTakeBackLimitMs(toolTakeBackLimitMs);
+  IspDownload download(link, *this, selectedPort, tt2Image, &codFileDialog);
+  download.SetLimits(toolLimits);
   runningIsp_ = &download;
   download.Run();
   runningIsp_ = nullptr;
+  tt2Image = download.ImageFile();
 }
 
 void DownloaderWindow::onSendChannelLists() {
-  if (channelLists_) channelLists_->run(link, *this, channelLists_->defaultFile);
+  if (channelLists_) channelLists_->run(link, *this, channelTablesFile, &channelTablesDialog);
 }
 
 void DownloaderWindow::closeEvent(QCloseEvent* event) {

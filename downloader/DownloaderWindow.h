@@ -49,13 +49,20 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   QAction* exitAction = nullptr;
   platform::FileDialog hexFileDialog{platform::FileDialogKind::Open};  // .hex
   platform::FileDialog binFileDialog{platform::FileDialogKind::Open};  // .bin
-  AboutBox* aboutBox = nullptr;                                        // the About box
+  // The T/T2 image and the channel tables, where they are not in the working folder.
+  platform::FileDialog codFileDialog{platform::FileDialogKind::Open};
+  platform::FileDialog channelTablesDialog{platform::FileDialogKind::Open};
+  AboutBox* aboutBox = nullptr;  // the About box
 
   instrument::SerialLink link{kLinkSettings};
   LoaderProbe loaderProbe{link};  // the firmware loader's search; "Abort Search..." stops it
   std::string selectedPort;       // "COM1".."COM8", kept even when the open failed
-  // How long "Send T/T2 Firmware" waits for the ISP tool to give the port back (IspDownload).
-  int toolTakeBackLimitMs = IspDownload::kTakeBackLimitMs;
+  // How long "Send T/T2 Firmware" lets the ISP tool keep the port.
+  IspDownload::Limits toolLimits;
+  // The files the T/T2 download and the channel tables send: in the working folder, or the ones
+  // last chosen in their file dialogs, for as long as the program runs.
+  std::string tt2Image = IspDownload::kImageFile;
+  std::string channelTablesFile;
 
   // Labels take bytes; a CR LF pair shows as one line break.
   void SetProgressText(const std::string& text) override;
@@ -69,8 +76,8 @@ class DownloaderWindow : public QMainWindow, public TransferView {
  public:
   // The send buttons in the order the window shows and hides them.
   void ShowSendButtons(bool visible) override;
-  // "Abort Search..." over the send buttons.
-  void ShowAbortControl(bool visible) override;
+  // "Abort Search..." (or the caption given) over the send buttons.
+  void ShowAbortControl(bool visible, const std::string& caption) override;
   // The transfer lock: Port menu off, then the send buttons hidden. The release shows the
   // buttons again, then enables the Port menu; when the transfer left no port open (the port
   // could not be taken back) it shows the window as without a port instead: no send buttons,
@@ -83,6 +90,7 @@ class DownloaderWindow : public QMainWindow, public TransferView {
 
   void onCreate();
   // Opens COM `name` ("COM1".."COM8"). A port that cannot be used is reported with the reason.
+  // While a transfer runs (the Port menu is off) it changes nothing.
   void SelectPort(const std::string& name);
   // Shows beside each COM item of the Port menu the device it stands for now and its description
   // (or that it has none). Runs each time the menu opens.
@@ -91,6 +99,7 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   // The Exit command. While a transfer runs it asks first; Cancel lets the transfer go on.
   void onExit();
   void onSendInstrumentFirmware();
+  // The abort control: stops the loader's search, or the ISP tool's run.
   void onAbortSearch();
   void onSendDvbFirmware();
   void onSendTt2Firmware();

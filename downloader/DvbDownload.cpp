@@ -105,10 +105,12 @@ TransferOutcome DvbDownload::FlashWait() {
     link_.WaitUntil([this] { return !link_.Receiving(); }, 1000);
     if (link_.receiveBuffer.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
       platform::MessageBox("Download comleted.\r\n\r\nPower off instrument.", "Info");
-      link_.SendText(instrument::kResetWord);
-      DrainOutput(link_);
+      // The program ends once the reset word has left the port; one that did not is the line's
+      // failure.
+      const bool resetSent =
+          link_.SendText(instrument::kResetWord) == WriteResult::kWritten && DrainOutput(link_);
       view_.ExitProgram();
-      return TransferOutcome::kDone;
+      return resetSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
     }
     if (!link_.Receiving()) return LineFailed();
     platform::ProcessMessages();

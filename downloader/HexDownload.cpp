@@ -58,10 +58,10 @@ TransferOutcome HexDownload::Run() {
   view_.SetStatusText("Searching...");
   loaderProbe_.Start();
   link_.receiveBuffer.Clear();
-  view_.ShowAbortControl(true);
+  view_.ShowAbortControl(true, kAbortSearchCaption);
   while (loaderProbe_.Active())
     platform::WaitForNextEvent();
-  view_.ShowAbortControl(false);
+  view_.ShowAbortControl(false, kAbortSearchCaption);
   if (loaderProbe_.Failed()) {
     platform::MessageBox(kNoContact, kErrorTitle);
     GiveUp();
@@ -154,11 +154,12 @@ TransferOutcome HexDownload::Run() {
 TransferOutcome HexDownload::Report() {
   report_ = ReadLoaderReport(link_.receiveBuffer.Received());
   if (report_.kind == LoaderReport::Kind::kInfo) {
-    SendCommand(instrument::kLoaderQuit);
-    DrainOutput(link_);
+    // The report is shown once "Q" has left the port; one that did not is the line's failure.
+    const bool quitSent =
+        SendCommand(instrument::kLoaderQuit) == WriteResult::kWritten && DrainOutput(link_);
     platform::MessageBox(report_.text, "INFO");
     view_.ExitProgram();
-    return TransferOutcome::kDone;
+    return quitSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
   }
   const bool error = report_.kind == LoaderReport::Kind::kError;
   platform::MessageBox(error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle);

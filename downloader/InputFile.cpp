@@ -1,5 +1,7 @@
 #include "InputFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +22,11 @@ std::string InputFileProblem(const std::string& path, int error, size_t maxBytes
     default:
       return path + " can't be read: " + std::strerror(error) + ".";
   }
+}
+
+bool FileMissing(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 std::string ReadInputFile(const std::string& path, size_t maxBytes, std::string& bytes) {

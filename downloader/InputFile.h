@@ -13,6 +13,9 @@ class TextFileReader;
 
 namespace downloader {
 
+// Whether there is nothing at all by that name (where a file dialog may choose another).
+bool FileMissing(const std::string& path);
+
 // Reads a binary file whole into `bytes`. Why it cannot be sent ("dvb.bin can't be found.",
 // "dvb.bin is empty.", ...), or empty when it can.
 std::string ReadInputFile(const std::string& path, size_t maxBytes, std::string& bytes);

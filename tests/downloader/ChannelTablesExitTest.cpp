@@ -15,9 +15,45 @@
 #include "DownloaderHarness.h"
 #include "headless/TempDir.h"
 #include "platform/DialogService.h"
+#include "sim/VirtualInstrument.h"
+#include "support/ScopedEnv.h"
 
 using downloadertest::DownloaderHarness;
 using headless::TempDir;
+
+// A port chosen while the chunks go out (the menu is off; a port item triggered all the same)
+// changes nothing: every byte goes to the port the transfer began on, which stays marked.
+TEST(ChannelTablesPortChange, IsRefusedWhileTheChunksGoOut) {
+  const sim::VirtualInstrument::Options options;
+  DownloaderHarness h(downloader::Variant::Full, options);
+  sim::VirtualInstrument second;
+  ASSERT_TRUE(second.Start());
+  testsupport::ScopedEnv com2("TARVISK_COM2", second.DevicePath());
+  auto& f = h.Window();
+  TempDir::Write(h.Folder().File("ChannelTables.txt"), "A\r\nB\r\nC\r\n");
+  h.ChoosePort(1);
+  bool portMenuDuring = true;
+  bool buttonsDuring = true;
+  QTimer::singleShot(0, &f, [&] {
+    portMenuDuring = f.portMenu->isEnabled();
+    f.portActions[1]->trigger();
+    buttonsDuring = f.channelListsButton->isVisible() || f.dvbButton->isVisible();
+  });
+  f.channelListsButton->click();
+
+  EXPECT_FALSE(portMenuDuring);
+  EXPECT_FALSE(buttonsDuring);  // no second transfer can start inside this one
+  EXPECT_TRUE(h.Dialogs().Messages().empty());
+  EXPECT_EQ(f.selectedPort, "COM1");
+  EXPECT_TRUE(f.portActions[0]->isChecked());
+  EXPECT_FALSE(f.portActions[1]->isChecked());
+  EXPECT_TRUE(h.WaitForSentEnding("A\nB\nC\n"));
+  DownloaderHarness::Pump(50);
+  EXPECT_EQ(h.Sent(), "A\nB\nC\n");
+  EXPECT_EQ(second.Log().Received(), "");
+  EXPECT_EQ(f.statusLabel->text(), "Lists sent.");
+  second.Stop();
+}
 
 TEST(ChannelTablesExit, ExitInTheMiddleAsksAndCancelLetsTheWholeFileGo) {
   struct Case {

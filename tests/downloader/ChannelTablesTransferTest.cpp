@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "DownloaderHarness.h"
 #include "downloader/OutputDrain.h"
@@ -103,19 +104,16 @@ TEST(ChannelTablesTransfer, ALongFileGoesOutWhole) {
   EXPECT_EQ(h.Sent(), wire);
 }
 
+// (FIFOs, devices and empty files are refused by every transfer alike: RefusedFilesTest.cpp.)
 TEST(ChannelTablesTransfer, AFileThatCannotBeSentIsRefusedAndNothingGoesOut) {
   const struct {
     const char* what;
     std::function<void(const std::string& path)> make;
     std::string message;
   } cases[] = {
-      {"missing", [](const std::string&) {}, "ChannelTables.txt can't be found."},
-      {"empty", [](const std::string& p) { TempDir::Write(p, ""); }, "ChannelTables.txt is empty."},
       {"nothing before a Ctrl-Z",
        [](const std::string& p) { TempDir::Write(p, std::string("\r\x1a") + "A\n"); },
        "ChannelTables.txt is empty."},
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-       "ChannelTables.txt is not a regular file."},
       {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
        "ChannelTables.txt is a folder, not a file."},
   };
@@ -137,6 +135,38 @@ TEST(ChannelTablesTransfer, AFileThatCannotBeSentIsRefusedAndNothingGoesOut) {
   }
 }
 
+// Without "ChannelTables.txt" in the working folder a file dialog chooses the file, which the next
+// click sends again without asking; a cancelled dialog ends the transfer without a word.
+TEST(ChannelTablesTransfer, AMissingFileIsChosenInAFileDialogAndRemembered) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  auto& f = h.Window();
+  std::filesystem::create_directory(h.Folder().File("lists"));
+  const std::string chosen = h.Folder().File("lists/tables.txt");
+  TempDir::Write(chosen, "A\r\nB\r\n");
+
+  h.Dialogs().QueueFile(std::nullopt);
+  f.channelListsButton->click();
+  ASSERT_EQ(h.Dialogs().FileDialogs().size(), 1u);
+  EXPECT_EQ(h.Dialogs().FileDialogs()[0].filter, "Channel tables (*.txt)|*.txt");
+  EXPECT_TRUE(h.Dialogs().Messages().empty());
+  EXPECT_EQ(f.statusLabel->text(), "");
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.channelListsButton->isVisible());
+
+  h.Dialogs().QueueFile(chosen);
+  f.channelListsButton->click();
+  EXPECT_EQ(h.Dialogs().FileDialogs().size(), 2u);
+  EXPECT_EQ(f.statusLabel->text(), "Lists sent.");
+  f.channelListsButton->click();  // the file chosen before, without a dialog
+  EXPECT_EQ(h.Dialogs().FileDialogs().size(), 2u);
+  EXPECT_EQ(f.statusLabel->text(), "Lists sent.");
+  EXPECT_TRUE(h.Dialogs().Messages().empty());
+  EXPECT_TRUE(h.WaitForSentEnding("A\nB\nA\nB\n"));
+  h.Pump(30);
+  EXPECT_EQ(h.Sent(), "A\nB\nA\nB\n");
+}
+
 TEST(ChannelTablesTransfer, WithoutAPortItSaysSoAndNothingLeaves) {
   DownloaderHarness h;
   TempDir::Write(h.Folder().File("ChannelTables.txt"), "A\nB\n");
@@ -153,7 +183,8 @@ TEST(ChannelTablesTransfer, WithoutAPortItSaysSoAndNothingLeaves) {
 }
 
 // "Lists sent." only once the driver's output queue is empty. A queue of the test's own stands
-// in for the driver's (a pseudo-terminal has none): it empties 300 ms after its first look.
+// in for the driver's (a pseudo-terminal has none): it empties 300 ms after its first look, or
+// its tail stalls there (the meter holds the line) past the stall limit.
 TEST(ChannelTablesTransfer, ListsSentComesOnceTheLastByteHasLeftThePort) {
   const struct {
     const char* what;
@@ -162,7 +193,10 @@ TEST(ChannelTablesTransfer, ListsSentComesOnceTheLastByteHasLeftThePort) {
     std::vector<std::string> messages;
   } cases[] = {
       {"the queue drains", true, "Lists sent.", {}},
-      {"the queue stays full", false, "", {"Sending the lists failed.\r\nPlease try again."}},
+      {"the tail stalls in the queue",
+       false,
+       "",
+       {"Sending the lists failed.\r\nPlease try again."}},
   };
   for (const auto& c : cases) {
     DownloaderHarness h;

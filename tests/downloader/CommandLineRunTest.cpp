@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QPushButton>
@@ -298,7 +299,8 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   EXPECT_EQ(givenRun.Out(), "stand-in for the ISP tool: other.cod\n");
   ASSERT_TRUE(failingRun->WaitForEnd(60000));
   EXPECT_EQ(failingRun->Status(), 5) << failingRun->Err();
-  EXPECT_NE(failingRun->Err().find("fwsend: lpc21isp ended with status 3"), std::string::npos)
+  EXPECT_NE(failingRun->Err().find("ERROR: Download failed.\nLPC21ISP ended with status 3.\n"),
+            std::string::npos)
       << failingRun->Err();
   EXPECT_EQ(OneProbe(Settled(forFailing.sim), '\r'), OneProbe(window, '\r'));
 
@@ -511,35 +513,86 @@ TEST(CommandLineRun, AToolThatCannotStartIsSaidAndTheResetWordGoesOut) {
       << sim::Transcript::Escape(sent);
 }
 
-// A signal while lpc21isp has the port: the program ends, and the tool with it.
+// A signal while lpc21isp has the port: the program ends, and the tool with it. The three
+// signals at once, each to a program of its own.
 TEST(CommandLineRun, ASignalDuringTheToolsRunEndsTheToolToo) {
   downloadertest::StandInOnPath onPath("lpc21isp");
-  TempDir folder;
-  TempDir::Write(folder.File("t-t2.cod"), "image");
-  Instrument instrument;
-  std::unique_ptr<ProgramRun> run;
+  struct Run {
+    int signal;
+    TempDir folder;
+    std::unique_ptr<Instrument> instrument;
+    std::unique_ptr<ProgramRun> program;
+  };
+  std::vector<std::unique_ptr<Run>> runs;
   {
     testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
-    run = std::make_unique<ProgramRun>(
-        kFwsend, QStringList{"--port", instrument.Device(), "--tt2", "--yes"}, folder.Path());
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      auto run = std::make_unique<Run>();
+      run->signal = signal;
+      TempDir::Write(run->folder.File("t-t2.cod"), "image");
+      run->instrument = std::make_unique<Instrument>();
+      run->program = std::make_unique<ProgramRun>(
+          kFwsend, QStringList{"--port", run->instrument->Device(), "--tt2", "--yes"},
+          run->folder.Path());
+      runs.push_back(std::move(run));
+    }
   }
-  const std::string record = folder.File("isp-tool-run.txt");
-  for (int waited = 0; downloadertest::StandInRun(record).Value("held") != "1" && waited < 20000;
-       waited += 50)
-    run->WaitForEnd(50);
-  const downloadertest::StandInRun tool(record);
-  ASSERT_EQ(tool.Value("held"), "1") << run->Err();
-  const pid_t pid = static_cast<pid_t>(std::stol(tool.Value("pid")));
-  run->Terminate();
-  ASSERT_TRUE(run->WaitForEnd(10000));
-  EXPECT_EQ(run->Status(), 128 + SIGTERM) << run->Err();
-  // The tool is no child of the test: it may linger as a zombie of nobody for a moment.
-  bool gone = false;
-  for (int waited = 0; !gone && waited < 5000; waited += 50) {
-    gone = ::kill(pid, 0) != 0 || ProcessState(pid) == 'Z';
-    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (auto& run : runs) {
+    const std::string record = run->folder.File("isp-tool-run.txt");
+    for (int waited = 0; downloadertest::StandInRun(record).Value("held") != "1" && waited < 20000;
+         waited += 50)
+      run->program->WaitForEnd(50);
+    const downloadertest::StandInRun tool(record);
+    ASSERT_EQ(tool.Value("held"), "1") << run->program->Err();
+    const pid_t pid = static_cast<pid_t>(std::stol(tool.Value("pid")));
+    ::kill(static_cast<pid_t>(run->program->Pid()), run->signal);
+    ASSERT_TRUE(run->program->WaitForEnd(10000));
+    EXPECT_EQ(run->program->Status(), 128 + run->signal) << run->program->Err();
+    // The tool was ended and reaped before the program ended (a zombie left to nobody would
+    // still show for a moment).
+    EXPECT_TRUE(::kill(pid, 0) != 0 || ProcessState(pid) == 'Z')
+        << "lpc21isp (process " << pid << ") outlived fwsend on signal " << run->signal;
   }
-  EXPECT_TRUE(gone) << "lpc21isp (process " << pid << ") outlived fwsend";
+}
+
+// Every transfer refuses a FIFO, a device, an empty file or (the images) one too large before the
+// port is opened: nothing reaches the meter.
+TEST(CommandLineRun, AFileThatCannotBeSentIsRefusedBeforeThePort) {
+  const struct {
+    const char* option;
+    const char* kind;
+    std::string said;
+  } cases[] = {
+      {"--hex", "fifo", " is not a regular file."},
+      {"--hex", "device", " is not a regular file."},
+      {"--hex", "empty", " is empty."},
+      {"--dvb", "fifo", " is not a regular file."},
+      {"--dvb", "device", " is not a regular file."},
+      {"--dvb", "empty", " is empty."},
+      {"--dvb", "huge", " is too large: more than 16777216 bytes."},
+      {"--tt2", "fifo", " is not a regular file."},
+      {"--tt2", "device", " is not a regular file."},
+      {"--tt2", "empty", " is empty."},
+      {"--tt2", "huge", " is too large: more than 16777216 bytes."},
+      {"--channel-tables", "fifo", " is not a regular file."},
+      {"--channel-tables", "device", " is not a regular file."},
+      {"--channel-tables", "empty", " is empty."},
+  };
+  TempDir folder;
+  ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", folder.File("device").c_str()), 0);
+  TempDir::Write(folder.File("empty"), "");
+  TempDir::Write(folder.File("huge"), "");
+  ASSERT_EQ(::truncate(folder.File("huge").c_str(), 16 * 1024 * 1024 + 1), 0);  // sparse
+  Instrument instrument;
+  for (const auto& c : cases) {
+    ProgramRun run(kFwsend, {"--port", instrument.Device(), c.option, c.kind, "--yes"},
+                   folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(10000)) << c.option << " " << c.kind;
+    EXPECT_EQ(run.Status(), 2) << c.option << " " << c.kind << ": " << run.Err();
+    EXPECT_EQ(run.Err(), "fwsend: " + std::string(c.kind) + c.said + "\n") << c.option;
+  }
+  EXPECT_EQ(Settled(instrument.sim), "");
 }
 
 // A command line that cannot run is refused before anything needs a display: here there is

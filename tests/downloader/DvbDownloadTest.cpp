@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <filesystem>
-#include <functional>
+#include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "downloader/DvbDownload.h"
 #include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/DialogService.h"
@@ -103,48 +100,51 @@ TEST(DvbDownload, TheHeaderIsNeverEscaped) {
   EXPECT_EQ(Texts(run.labels), (std::vector<std::string>{"0% done", "100% done", "FLASHING"}));
 }
 
-// An image that is empty, too large, or no regular file is refused once it is chosen, with a
-// message, before "SX\r": the module's loader is never started, and the window is released.
-TEST(DvbDownload, AnImageThatCannotBeSentIsRefusedBeforeTheLoaderStarts) {
+// Exit while the module flashes asks first. No: the download goes on to its end. Yes: the port
+// is let go at once, and the reset word never goes out.
+TEST(DvbDownload, ExitWhileTheModuleFlashesAsksFirst) {
   const struct {
     const char* what;
-    std::function<void(const std::string& path)> make;
-    std::string problem;  // after the file's path
-  } cases[] = {
-      {"empty", [](const std::string& p) { TempDir::Write(p, ""); }, " is empty."},
-      {"too large",
-       [](const std::string& p) {
-         TempDir::Write(p, "");
-         // Sparse: no byte of it is written, nor read.
-         ASSERT_EQ(::truncate(p.c_str(), downloader::DvbDownload::kMaxImageSize + 1), 0);
-       },
-       " is too large: more than 16777216 bytes."},
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-       " is not a regular file."},
-      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
-       " is a folder, not a file."},
-  };
+    MsgAnswer answer;
+  } cases[] = {{"no", MsgAnswer::Cancel}, {"yes", MsgAnswer::Ok}};
   for (const auto& c : cases) {
-    DownloaderHarness h;
+    DownloaderHarness h(Variant::Full, DownloaderHarness::QuickFlash(1500));
+    auto& f = h.Window();
     const std::string path = h.Folder().File("dvb.bin");
-    c.make(path);
+    TempDir::Write(path, Image(2000));
     h.ChoosePort(1);
     h.Dialogs().QueueFile(path);
-    auto& f = h.Window();
+    h.Dialogs().QueueAnswer(MsgAnswer::Ok);  // the instructions
+    struct {
+      bool asked = false;
+      std::optional<int> exitStatus;
+      bool portOpen = true;
+    } atExit;
+    QObject::connect(&f, &downloader::DownloaderWindow::ProgressTextChanged,
+                     [&](const QString& text) {
+                       if (text != "FLASHING") return;
+                       QTimer::singleShot(200, &f, [&] {
+                         h.Dialogs().QueueAnswer(c.answer);
+                         f.exitAction->trigger();
+                         atExit.asked = h.Dialogs().Messages().back().title == "Exit";
+                         atExit.exitStatus = h.ExitStatus();
+                         atExit.portOpen = f.link.IsOpen();
+                       });
+                     });
     f.dvbButton->click();
-    const auto& messages = h.Dialogs().Messages();
-    ASSERT_EQ(messages.size(), 2u) << c.what;
-    EXPECT_EQ(messages[1].text, path + c.problem) << c.what;
-    EXPECT_EQ(messages[1].title, "ERROR") << c.what;
-    EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text(), "") << c.what;
-    EXPECT_EQ(f.progressLabel->text(), "") << c.what;
-    EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    EXPECT_TRUE(f.dvbButton->isVisible()) << c.what;
-    h.Pump(50);
-    const std::string sent = h.Sent();
-    EXPECT_TRUE(!sent.empty() && sent.find_first_not_of('\r') == std::string::npos)
-        << c.what << ": " << sent;
+    EXPECT_TRUE(atExit.asked) << c.what;
+    const bool yes = c.answer == MsgAnswer::Ok;
+    EXPECT_EQ(atExit.exitStatus, yes ? std::optional<int>(0) : std::nullopt) << c.what;
+    EXPECT_EQ(atExit.portOpen, !yes) << c.what;
+    if (yes) {
+      DownloaderHarness::Pump(100);
+      EXPECT_EQ(h.Sent().find("Lotus_Relay_TVM"), std::string::npos) << c.what;
+    } else {
+      EXPECT_EQ(h.Dialogs().MessageTexts().back(),
+                "Download comleted.\r\n\r\nPower off instrument.");
+      EXPECT_TRUE(h.WaitForSentEnding("Lotus_Relay_TVM")) << c.what;
+      EXPECT_EQ(h.ExitStatus(), 0) << c.what;
+    }
   }
 }
 

@@ -296,7 +296,8 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
       QTimer::singleShot(kPowerOnMs, &f, [&h] { h.Instrument().PowerCycle(); });
       if (c.user == User::kAbortSearch)
         QTimer::singleShot(kPowerOnMs + 300, &f, [&] {
-          searching = f.abortSearchButton->isVisible();
+          searching =
+              f.abortSearchButton->isVisible() && f.abortSearchButton->text() == "Abort Search...";
           f.abortSearchButton->click();
         });
     };

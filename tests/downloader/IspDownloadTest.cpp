@@ -202,37 +202,68 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
   }
 }
 
-// An image that cannot be sent is said, the reset word goes out on the port, which was never
-// given up, and the window is released.
-TEST(IspDownload, AnImageThatCannotBeSentIsSaidAndTheResetWordGoesOut) {
-  const struct {
-    const char* what;
-    std::function<void(const std::string& path)> make;
-    std::string message;
-  } cases[] = {
-      {"missing", [](const std::string&) {}, "t-t2.cod can't be found."},
-      {"empty", [](const std::string& p) { TempDir::Write(p, ""); }, "t-t2.cod is empty."},
-      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
-       "t-t2.cod is a folder, not a file."},
-  };
-  for (const auto& c : cases) {
-    IspRun run("", false, [&c](DownloaderHarness& h) { c.make(h.Folder().File("t-t2.cod")); });
-    auto& h = run.h;
-    auto& f = h.Window();
-    EXPECT_EQ(h.Dialogs().MessageTexts(), (std::vector<std::string>{kInstructions, c.message}))
-        << c.what;
-    EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR") << c.what;
-    EXPECT_FALSE(h.ExitStatus()) << c.what;
-    ASSERT_TRUE(h.WaitForSentEnding(kResetWord)) << c.what;
-    const std::string sent = h.Sent();
-    EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 15))) << sent;  // no "Sx\r"
-    EXPECT_EQ(f.progressLabel->text(), "") << c.what;
-    EXPECT_EQ(f.statusLabel->text(), "") << c.what;
-    EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    EXPECT_TRUE(f.tt2Button->isVisible()) << c.what;
-    EXPECT_TRUE(f.link.IsOpen()) << c.what;
-    EXPECT_TRUE(f.link.Receiving()) << c.what;
-  }
+// Without "t-t2.cod" in the working folder a file dialog chooses the image before anything is
+// asked or sent; the next click takes the same image without asking, and the tool gets it. A
+// cancelled dialog ends the download without a word; a name with a blank cannot go on the tool's
+// command line and is refused.
+TEST(IspDownload, AMissingImageIsChosenInAFileDialogAndRemembered) {
+  StandInOnPath onPath("LPC21ISP");
+  DownloaderHarness h;
+  auto& f = h.Window();
+  std::filesystem::create_directory(h.Folder().File("fw"));
+  std::filesystem::create_directory(h.Folder().File("my fw"));
+  const std::string chosen = h.Folder().File("fw/module.cod");
+  const std::string blank = h.Folder().File("my fw/module.cod");
+  TempDir::Write(chosen, "image");
+  TempDir::Write(blank, "image");
+  h.ChoosePort(1);
+
+  h.Dialogs().QueueFile(std::nullopt);
+  f.tt2Button->click();
+  h.Dialogs().QueueFile(blank);
+  f.tt2Button->click();
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            std::vector<std::string>{"The ISP tool takes no file name with a blank:\r\n" + blank});
+  h.Dialogs().QueueFile(chosen);
+  h.Dialogs().QueueAnswer(MsgAnswer::Cancel);  // the instructions
+  f.tt2Button->click();
+  ASSERT_EQ(h.Dialogs().FileDialogs().size(), 3u);
+  EXPECT_EQ(h.Dialogs().FileDialogs()[0].filter, "Firmware file (*.cod)|*.cod");
+  EXPECT_EQ(h.Dialogs().MessageTexts().back(), kInstructions);
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.tt2Button->isVisible());
+  h.Pump(50);
+  EXPECT_EQ(h.Sent(), "");  // nothing before the instructions were answered
+
+  f.tt2Button->click();  // no dialog now: the image chosen before
+  EXPECT_EQ(h.Dialogs().FileDialogs().size(), 3u);
+  EXPECT_EQ(h.ExitStatus(), 0);
+  const StandInRun tool(h.Folder().File("isp-tool-run.txt"));
+  ASSERT_GE(tool.args.size(), 4u);
+  EXPECT_EQ(tool.args[3], chosen);
+}
+
+// The tool ends with a status other than 0 (programming failed): the window says so instead of
+// asking for a restart, the reset word goes out on the port taken back, and the program goes on.
+TEST(IspDownload, AToolThatFailsIsSaidAndTheWindowReleased) {
+  StandInOnPath onPath("LPC21ISP");
+  testsupport::ScopedEnv status("ISP_STANDIN_STATUS", "1");
+  IspRun run("image");
+  auto& h = run.h;
+  auto& f = h.Window();
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            (std::vector<std::string>{kInstructions,
+                                      "Download failed.\r\nLPC21ISP ended with "
+                                      "status 1.\r\n\r\nPlease try again."}));
+  EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR");
+  EXPECT_FALSE(h.ExitStatus());
+  ASSERT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
+  EXPECT_TRUE(f.link.IsOpen());
+  EXPECT_TRUE(f.link.Receiving());
+  EXPECT_EQ(f.statusLabel->text(), "");
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.tt2Button->isVisible());
+  EXPECT_FALSE(f.abortSearchButton->isVisible());
 }
 
 // The port was given up after "Sx\r": it is taken back, the reset word goes out on it, and the

@@ -1,11 +1,15 @@
-// "Send T/T2 Firmware" with an ISP tool that never lets go of the port. The download takes the
-// port back only once the tool has ended, trying once a second; the window stays usable
-// meanwhile. The tool never outlives the download: at the take-back limit it is ended and the
-// window released, and Exit ends it together with the program. (A stand-in of the tests' own
-// plays the tool, see IspToolStandIn.cpp.)
+// "Send T/T2 Firmware" with an ISP tool that does not let go of the port, or a port that does not
+// come back after the tool. The download takes the port back only once the tool has ended,
+// trying once a second; the window stays usable meanwhile. The tool never outlives the download:
+// the abort control ends it, so does Exit together with the program, and so does its time limit;
+// a port that does not come back within its limit after the tool is said. (A stand-in of the
+// tests' own plays the tool, see IspToolStandIn.cpp.)
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QLabel>
@@ -46,15 +50,15 @@ bool Alive(pid_t pid) {
 
 }  // namespace
 
-// The tool holds the port past the limit (12 s from its start here, past the attempts at 11 and
-// 12 s): it is ended, the port taken back, the reset word sent, and the window released with a
-// message that says so.
-TEST(IspToolKeepsPort, AtTheTakeBackLimitTheToolIsEndedAndTheWindowReleased) {
+// The tool holds the port past its time limit (12 s from its start here, past the attempts at 11
+// and 12 s): it is ended, the port taken back, the reset word sent, and the window released with
+// a message that says so.
+TEST(IspToolKeepsPort, AtItsTimeLimitTheToolIsEndedAndTheWindowReleased) {
   StandInOnPath onPath("LPC21ISP");
   testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
   DownloaderHarness h;
   auto& f = h.Window();
-  f.toolTakeBackLimitMs = 12000;
+  f.toolLimits.toolMs = 12000;
   TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
   const std::string record = h.Folder().File("isp-tool-run.txt");
   h.ChoosePort(1);
@@ -69,8 +73,8 @@ TEST(IspToolKeepsPort, AtTheTakeBackLimitTheToolIsEndedAndTheWindowReleased) {
 
   ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
   EXPECT_EQ(h.Dialogs().Messages()[1].text,
-            "The ISP tool did not give the port back within 12 seconds and was ended.\r\nRemove "
-            "power from Instrument and retry.");
+            "The ISP tool did not finish within 12 seconds and was ended.\r\nRemove power from "
+            "Instrument and retry.");
   EXPECT_TRUE(toolHeldAtMessage);
   ASSERT_GT(tool, 0);
   EXPECT_FALSE(Alive(tool));  // ended and reaped before the message
@@ -82,6 +86,72 @@ TEST(IspToolKeepsPort, AtTheTakeBackLimitTheToolIsEndedAndTheWindowReleased) {
   EXPECT_TRUE(f.portMenu->isEnabled());
   EXPECT_TRUE(f.tt2Button->isVisible());
   EXPECT_EQ(f.statusLabel->text(), "");
+}
+
+// While the tool runs, the abort control ("Abort") ends it: the port is taken back, the reset word
+// goes out, and the window is released without a message.
+TEST(IspToolKeepsPort, TheAbortControlEndsTheTool) {
+  StandInOnPath onPath("LPC21ISP");
+  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
+  DownloaderHarness h;
+  auto& f = h.Window();
+  TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
+  const std::string record = h.Folder().File("isp-tool-run.txt");
+  h.ChoosePort(1);
+  pid_t tool = -1;
+  std::string caption;
+  bool endedAtOnce = false;
+  QTimer::singleShot(8000, &f, [&] {
+    tool = ToolPid(record);
+    caption = f.abortSearchButton->isVisible() ? f.abortSearchButton->text().toStdString() : "";
+    f.abortSearchButton->click();
+    endedAtOnce = tool > 0 && !Alive(tool);
+  });
+  f.tt2Button->click();
+
+  EXPECT_EQ(caption, "Abort");
+  EXPECT_TRUE(endedAtOnce);
+  EXPECT_EQ(h.Dialogs().Messages().size(), 1u);  // the instructions only
+  EXPECT_FALSE(h.ExitStatus());
+  EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
+  EXPECT_TRUE(f.link.IsOpen());
+  EXPECT_TRUE(f.link.Receiving());
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.tt2Button->isVisible());
+  EXPECT_FALSE(f.abortSearchButton->isVisible());
+}
+
+// The tool ends at once, but another program has taken the device meanwhile: after the port's
+// limit (3 s from the tool's end here) the download says so and the window has no port.
+TEST(IspToolKeepsPort, APortThatDoesNotComeBackAfterTheToolIsSaid) {
+  StandInOnPath onPath("LPC21ISP");
+  DownloaderHarness h;
+  auto& f = h.Window();
+  f.toolLimits.portBackMs = 3000;
+  TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
+  h.ChoosePort(1);
+  int other = -1;
+  QTimer::singleShot(3000, &f, [&] {  // the port is given up 0.5 s after "Sx"
+    other = ::open(h.Instrument().DevicePath().c_str(), O_RDWR | O_NOCTTY);
+    if (other >= 0) ::flock(other, LOCK_EX | LOCK_NB);
+  });
+  f.tt2Button->click();
+  ASSERT_GE(other, 0);
+
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
+  EXPECT_EQ(h.Dialogs().Messages()[1].text, "ERROR, Can't use comport 'COM1'.\r\n" +
+                                                h.Instrument().DevicePath() +
+                                                ": held by another program");
+  EXPECT_EQ(h.Dialogs().Messages()[1].title, "ERROR");
+  EXPECT_FALSE(h.ExitStatus());
+  EXPECT_FALSE(f.link.IsOpen());
+  EXPECT_EQ(f.statusLabel->text(), "Select Port...");
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_FALSE(f.tt2Button->isVisible());
+  EXPECT_FALSE(f.portActions[0]->isChecked());
+  ::close(other);
+  h.ChoosePort(1);  // the port is the window's again
+  EXPECT_TRUE(f.link.IsOpen());
 }
 
 TEST(IspToolKeepsPort, ExitEndsTheToolWithTheProgram) {

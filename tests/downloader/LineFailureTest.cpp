@@ -229,6 +229,8 @@ TEST(HexDownload, ALineThatDiesOrStallsInTheTextEndsTheDownloadWithItsFailureMes
   }
 }
 
+// (A tail that stalls in the driver's output queue, which a pseudo-terminal does not have:
+// ChannelTablesTransfer.ListsSentComesOnceTheLastByteHasLeftThePort.)
 TEST(ChannelTablesTransfer, ALineThatDiesOrStallsEndsTheTransferWithAMessage) {
   std::string file;
   for (int line = 0; file.size() < 100 * 1024; ++line)

@@ -71,7 +71,7 @@ TEST(AboutBox, NamesTheProgramAndItsVersion) {
     std::vector<std::string> lines;
     for (const QLabel* label : about.findChildren<QLabel*>())
       lines.push_back(label->text().toStdString());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Firmware Downloader V" TARVISK_VERSION),
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Firmware Downloader " TARVISK_VERSION),
               lines.end());
   }
 }
@@ -208,7 +208,7 @@ TEST(DownloaderWindow, ExitInTheMiddleOfATransferAsksFirst) {
     const platform::MessageRequest& question = h.Dialogs().Messages()[0];
     EXPECT_EQ(question.buttons, platform::MsgButtons::OkCancel);
     EXPECT_EQ(question.title, "Exit");
-    EXPECT_NE(question.text.find("A transfer is running."), std::string::npos);
+    EXPECT_EQ(question.text, "A transfer is running. Stop it and quit?");
     EXPECT_EQ(h.ExitStatus(), c.ends ? std::optional<int>(0) : std::nullopt);
     EXPECT_EQ(f.link.IsOpen(), !c.ends);
     // Once the transfer is over, Exit ends the program without a question.
