@@ -34,10 +34,10 @@ struct Layout {
   int pixelsPerInch;
   Rect client;
   int fontHeight;
-  Rect label2, label1;
-  int label1FontHeight;
-  Rect button1, button2, button3, button4, button5;
-  Rect memo1;
+  Rect status, progress;
+  int progressFontHeight;
+  Rect instrumentFirmware, abortSearch, dvb, tt2, channelLists;
+  Rect log;
 };
 
 constexpr Layout kFullLayout{96,
@@ -115,17 +115,17 @@ void DownloaderWindow::BuildWindow() {
 
   statusLabel = new QLabel(QStringLiteral("Label2"), client);
   statusLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  place(statusLabel, layout.label2);
+  place(statusLabel, layout.status);
 
   progressLabel = new QLabel(QStringLiteral("Label1"), client);
   progressLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont big(QStringLiteral("Courier New"));
   big.setStyleHint(QFont::TypeWriter);
-  big.setPixelSize(px(layout.label1FontHeight));
+  big.setPixelSize(px(layout.progressFontHeight));
   big.setBold(true);
   big.setItalic(true);
   progressLabel->setFont(big);
-  place(progressLabel, layout.label1);
+  place(progressLabel, layout.progress);
 
   auto button = [&](const char* caption, const Rect& r, void (DownloaderWindow::*handler)()) {
     auto* b = new QPushButton(QString::fromLatin1(caption), client);
@@ -134,14 +134,15 @@ void DownloaderWindow::BuildWindow() {
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  instrumentFirmwareButton =
-      button("Send Tarvisk Firmware", layout.button1, &DownloaderWindow::onSendInstrumentFirmware);
-  abortSearchButton = button(kAbortSearchCaption, layout.button2, &DownloaderWindow::onAbortSearch);
-  dvbButton = button("Send DVB Firmware", layout.button3, &DownloaderWindow::onSendDvbFirmware);
-  tt2Button = button("Send T/T2 Firmware", layout.button4, &DownloaderWindow::onSendTt2Firmware);
+  instrumentFirmwareButton = button("Send Tarvisk Firmware", layout.instrumentFirmware,
+                                    &DownloaderWindow::onSendInstrumentFirmware);
+  abortSearchButton =
+      button(kAbortSearchCaption, layout.abortSearch, &DownloaderWindow::onAbortSearch);
+  dvbButton = button("Send DVB Firmware", layout.dvb, &DownloaderWindow::onSendDvbFirmware);
+  tt2Button = button("Send T/T2 Firmware", layout.tt2, &DownloaderWindow::onSendTt2Firmware);
   if (variant_ == Variant::Full && channelLists_)
     channelListsButton =
-        button(channelLists_->caption, layout.button5, &DownloaderWindow::onSendChannelLists);
+        button(channelLists_->caption, layout.channelLists, &DownloaderWindow::onSendChannelLists);
   instrumentFirmwareButton->hide();
   abortSearchButton->hide();
 
@@ -149,7 +150,7 @@ void DownloaderWindow::BuildWindow() {
   receivedLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   receivedLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   receivedLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  place(receivedLog, layout.memo1);
+  place(receivedLog, layout.log);
 
   portMenu = menuBar()->addMenu(QStringLiteral("&Port"));
   // One item at most is marked: the port that is open.

@@ -48,20 +48,33 @@ bool Alive(pid_t pid) {
   return pid > 0 && ::kill(pid, 0) == 0;
 }
 
+// The stand-in on PATH as the tool, holding the port for an hour once it runs (or, not `holding`,
+// ending at once), and a window on COM1 with "t-t2.cod" in its working folder.
+struct ToolSetup {
+  explicit ToolSetup(bool holding = true)
+      : hold("ISP_STANDIN_HOLD_MS", holding ? "3600000" : nullptr),
+        record(h.Folder().File("isp-tool-run.txt")) {
+    TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
+    h.ChoosePort(1);
+  }
+  StandInOnPath onPath{"LPC21ISP"};
+  testsupport::ScopedEnv hold;
+  const sim::VirtualInstrument::Options options;
+  DownloaderHarness h{downloader::Variant::Full, options};
+  std::string record;  // what the stand-in writes of its run
+};
+
 }  // namespace
 
 // The tool holds the port past its time limit (12 s from its start here, past the attempts at 11
 // and 12 s): it is ended, the port taken back, the reset word sent, and the window released with
 // a message that says so.
 TEST(IspToolKeepsPort, AtItsTimeLimitTheToolIsEndedAndTheWindowReleased) {
-  StandInOnPath onPath("LPC21ISP");
-  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
-  DownloaderHarness h;
+  ToolSetup setup;
+  auto& h = setup.h;
   auto& f = h.Window();
+  const std::string& record = setup.record;
   f.toolLimits.toolMs = 12000;
-  TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
-  const std::string record = h.Folder().File("isp-tool-run.txt");
-  h.ChoosePort(1);
   pid_t tool = -1;
   bool toolHeldAtMessage = false;
   h.Dialogs().onMessage = [&](const platform::MessageRequest& m) {
@@ -91,13 +104,10 @@ TEST(IspToolKeepsPort, AtItsTimeLimitTheToolIsEndedAndTheWindowReleased) {
 // While the tool runs, the abort control ("Abort") ends it: the port is taken back, the reset word
 // goes out, and the window is released without a message.
 TEST(IspToolKeepsPort, TheAbortControlEndsTheTool) {
-  StandInOnPath onPath("LPC21ISP");
-  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
-  DownloaderHarness h;
+  ToolSetup setup;
+  auto& h = setup.h;
   auto& f = h.Window();
-  TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
-  const std::string record = h.Folder().File("isp-tool-run.txt");
-  h.ChoosePort(1);
+  const std::string& record = setup.record;
   pid_t tool = -1;
   std::string caption;
   bool endedAtOnce = false;
@@ -124,12 +134,10 @@ TEST(IspToolKeepsPort, TheAbortControlEndsTheTool) {
 // The tool ends at once, but another program has taken the device meanwhile: after the port's
 // limit (3 s from the tool's end here) the download says so and the window has no port.
 TEST(IspToolKeepsPort, APortThatDoesNotComeBackAfterTheToolIsSaid) {
-  StandInOnPath onPath("LPC21ISP");
-  DownloaderHarness h;
+  ToolSetup setup(false);
+  auto& h = setup.h;
   auto& f = h.Window();
   f.toolLimits.portBackMs = 3000;
-  TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
-  h.ChoosePort(1);
   int other = -1;
   QTimer::singleShot(3000, &f, [&] {  // the port is given up 0.5 s after "Sx"
     other = ::open(h.Instrument().DevicePath().c_str(), O_RDWR | O_NOCTTY);
@@ -155,13 +163,10 @@ TEST(IspToolKeepsPort, APortThatDoesNotComeBackAfterTheToolIsSaid) {
 }
 
 TEST(IspToolKeepsPort, ExitEndsTheToolWithTheProgram) {
-  StandInOnPath onPath("LPC21ISP");
-  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
-  DownloaderHarness h;
+  ToolSetup setup;
+  auto& h = setup.h;
   auto& f = h.Window();
-  TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
-  const std::string record = h.Folder().File("isp-tool-run.txt");
-  h.ChoosePort(1);
+  const std::string& record = setup.record;
 
   // 15 s after the click the tool has held the port for 10 s, past the reopen attempt at 14.5 s.
   struct {
