@@ -164,7 +164,7 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
     bool chooseFile;
     bool fileExists;
     std::vector<std::string> messages;
-    std::string label2;
+    std::string status;
     std::string sent;  // what went out: "?" for "carriage returns only"
   } cases[] = {
       {"no port",
@@ -234,7 +234,7 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
       if (text.rfind("(none.bin)", 0) == 0) text.replace(0, 10, h.Folder().File("none.bin"));
     EXPECT_EQ(h.Dialogs().MessageTexts(), expected) << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_EQ(f.portMenu->isEnabled(), true) << c.what;
     // The release shows the buttons again, where a port is open to use them.

@@ -238,7 +238,7 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     const char* fault;  // of the loader, or nullptr
     std::string file;   // the chosen file's bytes, or `missing`
     std::vector<std::string> messages;
-    std::string label2;
+    std::string status;
     std::string tail;  // what went out after the probes; "-": nothing at all
   } cases[] = {
       {"no port",
@@ -315,7 +315,7 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     for (const auto& m : h.Dialogs().Messages())
       EXPECT_EQ(m.title, m.text == kInstructions ? "" : "ERROR") << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
     // Released: the buttons are back where a port is open to use them.

@@ -159,7 +159,7 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
     MsgAnswer instructions;
     bool silent;
     std::vector<std::string> messages;
-    std::string label2;
+    std::string status;
     std::string sent;
   } cases[] = {
       {"no port",
@@ -192,7 +192,7 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
       EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR") << c.what;
     }
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
     // The buttons are back where a port is open to use them.
     EXPECT_EQ(f.tt2Button->isVisible(), c.choosePort) << c.what;
