@@ -8,8 +8,10 @@
 
 namespace downloader {
 
-AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Form2"));
+AboutBox::AboutBox(const std::string& program, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  // The title bar is not shown, but task switchers and screen readers name the box by it.
+  setWindowTitle(QStringLiteral("About %1").arg(QString::fromStdString(program)));
   setFixedSize(264, 166);
   // The design's 13-pixel font is narrower than the desktop fonts here; 12 pixels keeps every
   // line inside the box.
@@ -26,8 +28,8 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Frameless
   palette.setColor(QPalette::Window, QColor(128, 128, 255));
   panel->setPalette(palette);
 
-  auto text = [&](int x, int y, const char* caption, bool bold = false) {
-    auto* label = new QLabel(QString::fromLatin1(caption), panel);
+  auto text = [&](int x, int y, const QString& caption, bool bold = false) {
+    auto* label = new QLabel(caption, panel);
     label->move(x, y);
     if (bold) {
       QFont f = label->font();
@@ -36,11 +38,12 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Frameless
     }
     label->adjustSize();
   };
-  text(48, 16, "Firmware Downloader V1.1");
-  text(48, 40, "Is used to transfer firmware to ");
-  text(48, 56, "QUINTAVEL S2/T2");
-  text(16, 80, "With support for DVB firmware upgrade");
-  text(168, 144, "Tarvisk", true);
+  // The version is the program's own, the one --version prints.
+  text(48, 16, QStringLiteral("Firmware Downloader " TARVISK_VERSION));
+  text(48, 40, QStringLiteral("Is used to transfer firmware to "));
+  text(48, 56, QStringLiteral("QUINTAVEL S2/T2"));
+  text(16, 80, QStringLiteral("With support for DVB firmware upgrade"));
+  text(168, 144, QStringLiteral("Tarvisk"), true);
 
   okButton = new QPushButton(QStringLiteral("Ok"), panel);
   okButton->setGeometry(96, 112, 75, 25);

@@ -1,54 +1,89 @@
 #include "ChannelTablesTransfer.h"
 
+#include <cstdio>
+
+#include "downloader/InputFile.h"
+#include "downloader/Messages.h"
+#include "downloader/OutputDrain.h"
 #include "downloader/TransferView.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
+#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 
 namespace downloader {
 
-std::vector<std::string> ChannelTableChunks(std::string_view text) {
-  std::vector<std::string> chunks;
+std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended) {
   std::string chunk;
-  for (char c : text) {
-    chunk.push_back(c);
-    if (c == '\n' || chunk.size() == ChannelTablesTransfer::kChunkSize) {
-      chunks.push_back(std::move(chunk));
-      chunk.clear();
-    }
-  }
-  if (!chunk.empty()) chunks.push_back(std::move(chunk));
-  return chunks;
-}
-
-const ExtraTransfer kChannelListsTransfer{
-    "Send Channel lists", ChannelTablesTransfer::kFileName,
-    [](instrument::SerialLink& link, TransferView& view, const std::string& file) {
-      return ChannelTablesTransfer(link, view, file).Run();
-    }};
-
-TransferOutcome ChannelTablesTransfer::Run() {
-  std::string text;
-  if (!platform::ReadTextFile(fileName_, text)) {
-    platform::MessageBox(fileName_ + " can't be found.", "");
-    return TransferOutcome::kBadFile;
-  }
-  view_.ShowSendButtons(false);
-  view_.SetProgressText("Transmiting lists.\r\nPlease wait.");
-  TransferOutcome outcome = TransferOutcome::kDone;
-  for (const std::string& chunk : ChannelTableChunks(text)) {
-    const platform::WriteResult sent = link_.SendBytes(chunk.data(), chunk.size());
-    if (sent == platform::WriteResult::kFailed) {
-      outcome = TransferOutcome::kLineFailed;
+  ended = false;
+  while (chunk.size() < ChannelTablesTransfer::kChunkSize) {
+    const int c = next();
+    if (c == EOF) {
+      ended = true;
       break;
     }
-    if (sent == platform::WriteResult::kNoPort) outcome = TransferOutcome::kNoPort;
+    chunk.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return chunk;
+}
+
+const ExtraTransfer kChannelListsTransfer{"Send Channel lists", ChannelTablesTransfer::kFileName,
+                                          [](instrument::SerialLink& link, TransferView& view,
+                                             std::string& file, platform::FileDialog* chooser) {
+                                            ChannelTablesTransfer transfer(link, view, file,
+                                                                           chooser);
+                                            const TransferOutcome outcome = transfer.Run();
+                                            file = transfer.FileName();
+                                            return outcome;
+                                          }};
+
+TransferOutcome ChannelTablesTransfer::Run() {
+  view_.LockForTransfer();
+  if (!link_.IsOpen()) {
+    platform::MessageBox(kSelectComport, kErrorTitle);
+    view_.ReleaseAfterTransfer();
+    return TransferOutcome::kNoPort;
+  }
+  std::string name = fileName_;
+  if (chooser_ && FileMissing(name)) {
+    if (!chooser_->Execute()) {
+      view_.ReleaseAfterTransfer();
+      return TransferOutcome::kCancelled;
+    }
+    name = chooser_->FileName;
+  }
+  platform::TextFileReader file;
+  const std::string problem = OpenTextInput(file, name);
+  if (!problem.empty()) {
+    platform::MessageBox(problem, "");
+    view_.ReleaseAfterTransfer();
+    return TransferOutcome::kBadFile;
+  }
+  fileName_ = name;
+  view_.SetStatusText("");
+  view_.SetProgressText(kSendingText);
+  TransferOutcome outcome = TransferOutcome::kDone;
+  for (bool ended = false; !ended;) {
+    const std::string chunk = ReadChannelTableChunk([&file] { return file.Get(); }, ended);
+    if (chunk.empty()) break;
+    const platform::WriteResult sent = link_.SendBytes(chunk.data(), chunk.size());
+    if (sent != platform::WriteResult::kWritten) {
+      outcome = sent == platform::WriteResult::kNoPort ? TransferOutcome::kNoPort
+                                                       : TransferOutcome::kLineFailed;
+      break;
+    }
     platform::ProcessMessages();
   }
+  file.Close();
+  // The end is told once the last byte has left the port, not while it waits in the driver.
+  if (outcome == TransferOutcome::kDone && !DrainOutput(link_))
+    outcome = TransferOutcome::kLineFailed;
   view_.SetProgressText("");
-  view_.ShowSendButtons(true);
+  if (outcome == TransferOutcome::kDone) view_.SetStatusText(kSentText);
   if (outcome == TransferOutcome::kLineFailed) platform::MessageBox(kLineFailedText, "");
+  view_.ReleaseAfterTransfer();
   return outcome;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "downloader/TransferOutcome.h"
 #include "downloader/Variant.h"
@@ -16,32 +15,41 @@ namespace downloader {
 
 class TransferView;
 
-// The chunks "ChannelTables.txt" goes out in: each ends after a line feed or at 251 bytes,
-// whichever comes first; the bytes of a last line without a line end form a last chunk, so
-// nothing of the file is lost.
-std::vector<std::string> ChannelTableChunks(std::string_view text);
+// Reads the next chunk of the channel tables' text: characters from `next` (0..255, or EOF at the
+// end of the text) up to and including a line feed, or until the chunk holds 251 bytes, whichever
+// comes first. `ended` tells whether the end of the text was met; the bytes of a last line without
+// a line end form a last chunk, so nothing of the file is lost.
+std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended);
 
-// "Send Channel lists": sends "ChannelTables.txt" from the working folder (or another file), read
-// as text, chunk by chunk without waiting for answers. The Port menu stays usable meanwhile: the
-// chunks go to whatever port is open, and nowhere while none is. A line that fails (a write fails
-// or stays held) ends the transfer there with a message.
+// "Send Channel lists": sends "ChannelTables.txt" from the working folder (or another file; where
+// it is not there, the file dialog, when there is one, chooses it), read as text and taken chunk
+// by chunk as it goes out, however long it is, without waiting for answers. Like the firmware
+// transfers it takes the transfer lock and needs an open port; an empty file, or one that is not
+// a regular file, is refused with a message. At the end, once the last byte has left the port,
+// the status line says "Lists sent.". A line that fails (a write fails, stays held, or the
+// output never drains) ends the transfer there with a message.
 class ChannelTablesTransfer {
  public:
   static constexpr size_t kChunkSize = 251;
   static constexpr const char* kFileName = "ChannelTables.txt";
+  static constexpr const char* kSendingText = "Transmiting lists.\r\nPlease wait.";
+  static constexpr const char* kSentText = "Lists sent.";
   static constexpr const char* kLineFailedText = "Sending the lists failed.\r\nPlease try again.";
 
   ChannelTablesTransfer(instrument::SerialLink& link, TransferView& view,
-                        std::string fileName = kFileName)
-      : link_(link), view_(view), fileName_(std::move(fileName)) {}
-  // kDone once the whole file went out, kNoPort when some of it found no port open, kBadFile
-  // when the file cannot be read, kLineFailed when the line failed.
+                        std::string fileName = kFileName, platform::FileDialog* chooser = nullptr)
+      : link_(link), view_(view), fileName_(std::move(fileName)), chooser_(chooser) {}
+  // kDone once the whole file went out, kNoPort when no port was open, kCancelled when the file
+  // dialog was cancelled, kBadFile when the file cannot be sent, kLineFailed when the line failed.
   TransferOutcome Run();
+  // The file: as given, or the one the file dialog chose once it could be opened.
+  const std::string& FileName() const { return fileName_; }
 
  private:
   instrument::SerialLink& link_;
   TransferView& view_;
   std::string fileName_;
+  platform::FileDialog* chooser_;
 };
 
 // fwsend's "Send Channel lists" button and its transfer.

@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <cstring>
 
 #include "downloader/IspDownload.h"
@@ -20,15 +18,57 @@ constexpr const char* kChannelTables = "channel-tables";
 constexpr const char* kYes = "yes";
 constexpr const char* kQuiet = "quiet";
 
-// Every name that makes a command line rather than a window.
-constexpr const char* kConsoleNames[] = {"h",  kHelp,          "v",  kVersion, kPort, kHex, kDvb,
-                                         kTt2, kChannelTables, kYes, kQuiet};
-
 // The two transfers whose file may follow them as the next argument, or be left out.
 constexpr const char* kFileAfter[] = {kTt2, kChannelTables};
 
+// The Qt toolkit's own options of a window, which the toolkit takes from the command line itself:
+// those of QGuiApplication and QApplication, and of the X11 platform. With one dash or two.
+constexpr const char* kToolkitOptionsWithValue[] = {"platform",
+                                                    "platformpluginpath",
+                                                    "platformtheme",
+                                                    "plugin",
+                                                    "qwindowgeometry",
+                                                    "geometry",
+                                                    "qwindowtitle",
+                                                    "title",
+                                                    "qwindowicon",
+                                                    "icon",
+                                                    "session",
+                                                    "style",
+                                                    "stylesheet",
+                                                    "display",
+                                                    "name",
+                                                    "visual"};
+constexpr const char* kToolkitSwitches[] = {"reverse", "testability", "widgetcount",
+                                            "sync",    "nograb",      "dograb"};
+constexpr const char* kToolkitOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// The name of an option without its one or two dashes; empty for an argument that is none.
+const char* OptionName(const std::string& argument) {
+  if (argument.size() < 2 || argument[0] != '-') return "";
+  return argument.c_str() + (argument[1] == '-' ? 2 : 1);
+}
+
+// How many arguments from `at` on are one toolkit option: 0 when the one at `at` is none.
+size_t ToolkitOption(const std::vector<std::string>& arguments, size_t at) {
+  const char* name = OptionName(arguments[at]);
+  if (!*name) return 0;
+  for (const char* option : kToolkitSwitches)
+    if (std::strcmp(name, option) == 0) return 1;
+  for (const char* option : kToolkitOptionsWithEquals)
+    if (std::strncmp(name, option, std::strlen(option)) == 0) return 1;
+  for (const char* option : kToolkitOptionsWithValue)
+    if (std::strcmp(name, option) == 0) return at + 1 < arguments.size() ? 2 : 1;
+  return 0;
+}
+
+// Bytes to the parser and back through Latin-1, which keeps every byte as it is.
+QString Text(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 std::string Bytes(const QString& text) {
-  const QByteArray bytes = QFile::encodeName(text);
+  const QByteArray bytes = text.toLatin1();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
@@ -52,19 +92,15 @@ QStringList SplitFileOptions(const QStringList& arguments) {
 
 }  // namespace
 
-bool CommandLine::AsksForConsole(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
-    if (argument[0] != '-') continue;
-    argument += argument[1] == '-' ? 2 : 1;
-    const size_t length = std::strcspn(argument, "=");
-    for (const char* name : kConsoleNames)
-      if (std::strlen(name) == length && std::strncmp(argument, name, length) == 0) return true;
-  }
-  return false;
+std::vector<std::string> CommandLine::Arguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.emplace_back(argv[i]);
+  return arguments;
 }
 
-CommandLine::CommandLine(const QStringList& arguments, const ExtraTransfer* channelLists) {
+CommandLine::CommandLine(const std::vector<std::string>& arguments,
+                         const ExtraTransfer* channelLists) {
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser_.setApplicationDescription(QStringLiteral(
       "Brings new firmware into a Tarvisk signal meter over its serial line. With a transfer "
@@ -106,7 +142,16 @@ CommandLine::CommandLine(const QStringList& arguments, const ExtraTransfer* chan
                                     : QStringLiteral("The file of --tt2."),
                                 QStringLiteral("[FILE]"));
 
-  if (!parser_.parse(SplitFileOptions(arguments))) {
+  // The toolkit's options belong to the window; whatever else there is, is ours.
+  QStringList ours;
+  for (size_t i = 0; i < arguments.size();) {
+    const size_t toolkit = i == 0 ? 0 : ToolkitOption(arguments, i);
+    if (toolkit == 0) ours << Text(arguments[i]);
+    i += toolkit == 0 ? 1 : toolkit;
+  }
+  window_ = ours.size() <= 1;
+  if (window_) return;
+  if (!parser_.parse(SplitFileOptions(ours))) {
     error_ = Bytes(parser_.errorText());
     return;
   }
@@ -141,6 +186,9 @@ void CommandLine::Check(const ExtraTransfer* channelLists) {
   if (transfer_ == Transfer::kNone) {
     error_ = "no transfer asked for: --hex FILE, --dvb FILE, --tt2 [FILE]";
     if (channelLists) error_ += " or --channel-tables [FILE]";
+    const QStringList positional = parser_.positionalArguments();
+    if (!positional.isEmpty())
+      error_ = "unexpected argument: " + Bytes(positional.first()) + "; " + error_;
     return;
   }
   if (!parser_.isSet(kPort)) {
@@ -184,10 +232,19 @@ void CommandLine::Check(const ExtraTransfer* channelLists) {
 
 std::string CommandLine::HelpText(const std::string& program) const {
   std::string text = Bytes(parser_.helpText());
-  // The usage line names the program as it was started (a path, perhaps): by its name here.
-  const std::string usage = "Usage: " + Bytes(QCoreApplication::arguments().value(0)) + " ";
-  if (text.compare(0, usage.size(), usage) == 0) text.replace(7, usage.size() - 8, program);
-  return text;
+  // The usage line names the program by its name, not as it was started (a path, perhaps).
+  const size_t usageEnd = text.find('\n');
+  return UsageLine(program) + (usageEnd == std::string::npos ? "" : text.substr(usageEnd));
+}
+
+std::string CommandLine::UsageLine(const std::string& program) const {
+  const std::string text = Bytes(parser_.helpText());
+  const std::string usage = "Usage: ";
+  const std::string line = text.substr(0, text.find('\n'));
+  // "Usage: <name> [options] [FILE]": the name is the first word after "Usage: ".
+  const size_t name = line.compare(0, usage.size(), usage) == 0 ? usage.size() : 0;
+  const size_t after = line.find(' ', name);
+  return usage + program + (after == std::string::npos ? "" : line.substr(after));
 }
 
 }  // namespace downloader

@@ -1,28 +1,36 @@
 #pragma once
 
-#include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QStringList>
 #include <string>
+#include <vector>
 
 #include "downloader/Variant.h"
 
 namespace downloader {
 
-// The downloader's command line: which transfer to run without a window, on which port, with
-// which file, and how to answer its questions. Qt's own options of the window (-platform ...)
-// are no part of it: a command line that names none of the options here opens the window.
+// The downloader's command line: whether it opens the window or runs one transfer without a
+// window, on which port, with which file, and how to answer its questions. It is read before
+// anything needs a display, so that a command line that cannot run is refused (with its usage)
+// on a machine without one too.
+//
+// The arguments are taken as the bytes they are: a file or device name that is no valid UTF-8
+// reaches the transfer unchanged.
 class CommandLine {
  public:
   enum class Transfer { kNone, kHex, kDvb, kTt2, kChannelTables };
 
-  // True when one of the arguments after the program's name names an option of the command line
-  // (a transfer, --port, --yes, --quiet, --help, --version), so that no window is to be built.
-  static bool AsksForConsole(int argc, char** argv);
+  // The program's arguments as bytes, its name first.
+  static std::vector<std::string> Arguments(int argc, char** argv);
 
   // Parses the arguments, the program's name first. `channelLists` is the program's channel
   // tables transfer; a program without it (fwbasic) refuses --channel-tables.
-  CommandLine(const QStringList& arguments, const ExtraTransfer* channelLists);
+  CommandLine(const std::vector<std::string>& arguments, const ExtraTransfer* channelLists);
+
+  // True when the arguments hold nothing but the Qt toolkit's own options of a window
+  // (-platform NAME, -style NAME, -reverse, ...), or nothing at all: the window opens, and the
+  // toolkit takes those options. Anything else is a command line without a window, one that
+  // runs or one that is refused.
+  bool OpensWindow() const { return window_; }
 
   // Why the command line cannot be run, empty when it can (or when it asks for help or the
   // version only).
@@ -31,6 +39,8 @@ class CommandLine {
   bool Version() const { return version_; }
   // The summary that --help prints, the program called `program`.
   std::string HelpText(const std::string& program) const;
+  // Its first line: "Usage: fwsend [options] [FILE]".
+  std::string UsageLine(const std::string& program) const;
 
   Transfer Which() const { return transfer_; }
   const std::string& Port() const { return port_; }
@@ -43,6 +53,7 @@ class CommandLine {
   void Check(const ExtraTransfer* channelLists);
 
   QCommandLineParser parser_;
+  bool window_ = false;
   std::string error_;
   bool help_ = false;
   bool version_ = false;

@@ -1,12 +1,10 @@
 #include "ConsoleRun.h"
 
 #include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "downloader/CommandLine.h"
@@ -17,6 +15,7 @@
 #include "downloader/ExitStatus.h"
 #include "downloader/HexDownload.h"
 #include "downloader/HexTransfer.h"
+#include "downloader/InputFile.h"
 #include "downloader/InterruptWatch.h"
 #include "downloader/IspDownload.h"
 #include "downloader/LoaderProbe.h"
@@ -24,6 +23,7 @@
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/FileDialog.h"
+#include "platform/TextFile.h"
 
 namespace downloader {
 namespace {
@@ -39,25 +39,33 @@ class DialogsInstalled {
   DialogsInstalled& operator=(const DialogsInstalled&) = delete;
 };
 
-// Why a file cannot be sent, empty when it can be read.
-std::string FileProblem(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return "cannot read " + path + ": " + std::strerror(errno);
-  if (S_ISDIR(info.st_mode)) return path + " is a folder, not a file";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return "cannot read " + path + ": " + std::strerror(errno);
-  std::fclose(file);
+// Why the file of the transfer cannot be sent, empty when it can: as the transfer itself checks
+// it once the meter was found.
+std::string FileProblem(CommandLine::Transfer transfer, const std::string& path) {
+  std::string bytes;
+  platform::TextFileReader text;
+  switch (transfer) {
+    case CommandLine::Transfer::kDvb:
+      return ReadInputFile(path, DvbDownload::kMaxImageSize, bytes);
+    case CommandLine::Transfer::kTt2:
+      return ReadInputFile(path, IspDownload::kMaxImageSize, bytes);
+    case CommandLine::Transfer::kHex:
+    case CommandLine::Transfer::kChannelTables:
+      return OpenTextInput(text, path);
+    case CommandLine::Transfer::kNone:
+      break;
+  }
   return std::string();
 }
 
 }  // namespace
 
-int RunFromCommandLine(const QStringList& arguments, const std::string& program,
-                       const ExtraTransfer* channelLists) {
-  const CommandLine commandLine(arguments, channelLists);
+int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
+                       const std::string& program, const ExtraTransfer* channelLists) {
   if (!commandLine.Error().empty()) {
-    std::fprintf(stderr, "%s: %s\n(%s --help tells how to use it)\n", program.c_str(),
-                 commandLine.Error().c_str(), program.c_str());
+    std::fprintf(stderr, "%s: %s\n%s\n(%s --help tells how to use it)\n", program.c_str(),
+                 commandLine.Error().c_str(), commandLine.UsageLine(program).c_str(),
+                 program.c_str());
     return kExitUsage;
   }
   if (commandLine.Help()) {
@@ -69,12 +77,13 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
     return kExitSuccess;
   }
   // The file must be there before the meter is asked for anything.
-  const std::string problem = FileProblem(commandLine.File());
+  const std::string problem = FileProblem(commandLine.Which(), commandLine.File());
   if (!problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
     return kExitUsage;
   }
 
+  QCoreApplication app(argc, argv);
   ConsoleOutput output(stderr, ::isatty(STDERR_FILENO) == 1);
   const auto answers = commandLine.Yes()             ? ConsoleDialogs::Answers::kYes
                        : ::isatty(STDIN_FILENO) == 1 ? ConsoleDialogs::Answers::kFromInput
@@ -84,8 +93,13 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
   const std::string& port = commandLine.Port();
   instrument::SerialLink link(kLinkSettings);
   LoaderProbe loaderProbe(link);
-  auto letGo = [&link, &loaderProbe] {
+  std::optional<IspDownload> isp;
+  std::optional<HexDownload> hex;
+  // The port, and the ISP tool of a T/T2 download that is still running: nothing outlives the
+  // program.
+  auto letGo = [&link, &loaderProbe, &isp] {
     loaderProbe.Stop();
+    if (isp) isp->EndTool();
     link.ClosePort();
   };
   ConsoleView view(output, commandLine.Quiet(), letGo);
@@ -118,8 +132,6 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
 
   // The transfer, answered with the file of the command line where the window asks for one.
   platform::FileDialog fileDialog(platform::FileDialogKind::Open);
-  std::optional<IspDownload> isp;
-  std::optional<HexDownload> hex;
   TransferOutcome outcome = TransferOutcome::kDone;
   switch (commandLine.Which()) {
     case CommandLine::Transfer::kHex:
@@ -133,9 +145,12 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
       isp.emplace(link, view, port, commandLine.File());
       outcome = isp->Run();
       break;
-    case CommandLine::Transfer::kChannelTables:
-      outcome = channelLists->run(link, view, commandLine.File());
+    case CommandLine::Transfer::kChannelTables: {
+      // The file of the command line, or none: no file dialog here.
+      std::string file = commandLine.File();
+      outcome = channelLists->run(link, view, file, nullptr);
       break;
+    }
     case CommandLine::Transfer::kNone:
       break;
   }
@@ -144,14 +159,12 @@ int RunFromCommandLine(const QStringList& arguments, const std::string& program,
   // What the transfer's own messages do not say.
   switch (outcome) {
     case TransferOutcome::kLineFailed:
-      output.Lines(program + ": " + link.Port().LastError());
-      break;
-    case TransferOutcome::kToolFailed:
-      output.Lines(program + ": " + (isp ? isp->ToolError() : std::string()));
+      // A line that hung up while nothing was written leaves no error of a write behind.
+      output.Lines(program + ": " +
+                   (link.Port().LastError().empty() ? std::string("the line hung up")
+                                                    : link.Port().LastError()));
       break;
     case TransferOutcome::kInstrumentError:
-      if (isp)
-        output.Lines(program + ": lpc21isp ended with status " + std::to_string(isp->ToolStatus()));
       // The message shows the loader's fault cut short; here it is whole.
       if (hex && hex->FinalReport().text.size() > kLongestErrorText)
         output.Lines("The loader's report: " + hex->FinalReport().text);

@@ -23,7 +23,7 @@ class ConsoleView : public TransferView {
 
   void SetStatusText(const std::string& text) override;
   void SetProgressText(const std::string& text) override;
-  void ShowAbortControl(bool) override {}
+  void ShowAbortControl(bool, const std::string&) override {}
   void ShowSendButtons(bool) override {}
   void LockForTransfer() override {}
   void ReleaseAfterTransfer() override {}

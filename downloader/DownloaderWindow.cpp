@@ -1,6 +1,7 @@
 #include "DownloaderWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -33,10 +34,10 @@ struct Layout {
   int pixelsPerInch;
   Rect client;
   int fontHeight;
-  Rect label2, label1;
-  int label1FontHeight;
-  Rect button1, button2, button3, button4, button5;
-  Rect memo1;
+  Rect status, progress;
+  int progressFontHeight;
+  Rect instrumentFirmware, abortSearch, dvb, tt2, channelLists;
+  Rect log;
 };
 
 constexpr Layout kFullLayout{96,
@@ -65,6 +66,9 @@ constexpr Layout kBasicLayout{120,
                               {0, 0, 0, 0},
                               {472, 10, 563, 789}};
 
+// Exit while a transfer runs.
+constexpr const char* kExitQuestion = "A transfer is running. Stop it and quit?";
+
 QString Displayed(const std::string& text) {
   QString shown = platform::ToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -81,15 +85,13 @@ DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channel
   // The instrument sent more than the program takes: the message and the Exit command, or the
   // end at once.
   link.onOverflow = [this](instrument::SerialLink::Overflow overflow) {
-    AnswerOverflow(overflow, [this] { onExit(); });
+    AnswerOverflow(overflow, [this] { EndProgram(); });
   };
-  aboutBox = new AboutBox();
+  aboutBox = new AboutBox(ProgramName(variant_), this);
   onCreate();
 }
 
-DownloaderWindow::~DownloaderWindow() {
-  delete aboutBox;
-}
+DownloaderWindow::~DownloaderWindow() = default;
 
 void DownloaderWindow::BuildWindow() {
   const Layout& layout = variant_ == Variant::Basic ? kBasicLayout : kFullLayout;
@@ -113,17 +115,17 @@ void DownloaderWindow::BuildWindow() {
 
   statusLabel = new QLabel(QStringLiteral("Label2"), client);
   statusLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  place(statusLabel, layout.label2);
+  place(statusLabel, layout.status);
 
   progressLabel = new QLabel(QStringLiteral("Label1"), client);
   progressLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont big(QStringLiteral("Courier New"));
   big.setStyleHint(QFont::TypeWriter);
-  big.setPixelSize(px(layout.label1FontHeight));
+  big.setPixelSize(px(layout.progressFontHeight));
   big.setBold(true);
   big.setItalic(true);
   progressLabel->setFont(big);
-  place(progressLabel, layout.label1);
+  place(progressLabel, layout.progress);
 
   auto button = [&](const char* caption, const Rect& r, void (DownloaderWindow::*handler)()) {
     auto* b = new QPushButton(QString::fromLatin1(caption), client);
@@ -132,27 +134,32 @@ void DownloaderWindow::BuildWindow() {
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  instrumentFirmwareButton =
-      button("Send Tarvisk Firmware", layout.button1, &DownloaderWindow::onSendInstrumentFirmware);
-  abortSearchButton = button("Abort Search...", layout.button2, &DownloaderWindow::onAbortSearch);
-  dvbButton = button("Send DVB Firmware", layout.button3, &DownloaderWindow::onSendDvbFirmware);
-  tt2Button = button("Send T/T2 Firmware", layout.button4, &DownloaderWindow::onSendTt2Firmware);
+  instrumentFirmwareButton = button("Send Tarvisk Firmware", layout.instrumentFirmware,
+                                    &DownloaderWindow::onSendInstrumentFirmware);
+  abortSearchButton =
+      button(kAbortSearchCaption, layout.abortSearch, &DownloaderWindow::onAbortSearch);
+  dvbButton = button("Send DVB Firmware", layout.dvb, &DownloaderWindow::onSendDvbFirmware);
+  tt2Button = button("Send T/T2 Firmware", layout.tt2, &DownloaderWindow::onSendTt2Firmware);
   if (variant_ == Variant::Full && channelLists_)
     channelListsButton =
-        button(channelLists_->caption, layout.button5, &DownloaderWindow::onSendChannelLists);
+        button(channelLists_->caption, layout.channelLists, &DownloaderWindow::onSendChannelLists);
   instrumentFirmwareButton->hide();
   abortSearchButton->hide();
 
   receivedLog = new QPlainTextEdit(client);
-  receivedLog->setPlainText(QStringLiteral("Memo1"));
   receivedLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   receivedLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   receivedLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  place(receivedLog, layout.memo1);
+  place(receivedLog, layout.log);
 
   portMenu = menuBar()->addMenu(QStringLiteral("&Port"));
+  // One item at most is marked: the port that is open.
+  auto* portGroup = new QActionGroup(portMenu);
+  portGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int n = 1; n <= 8; ++n) {
     portActions[n - 1] = portMenu->addAction(QStringLiteral("COM &%1").arg(n));
+    portActions[n - 1]->setCheckable(true);
+    portGroup->addAction(portActions[n - 1]);
     const std::string name = "COM" + std::to_string(n);
     connect(portActions[n - 1], &QAction::triggered, this, [this, name] { SelectPort(name); });
   }
@@ -170,6 +177,13 @@ void DownloaderWindow::BuildWindow() {
   binFileDialog.Filter = "Firmware file (*.bin)|*.bin";
   binFileDialog.InitialDir = ".";
   binFileDialog.Title = "Open Firmware file";
+  codFileDialog.Filter = "Firmware file (*.cod)|*.cod";
+  codFileDialog.InitialDir = ".";
+  codFileDialog.Title = "Open Firmware file";
+  channelTablesDialog.Filter = "Channel tables (*.txt)|*.txt";
+  channelTablesDialog.InitialDir = ".";
+  channelTablesDialog.Title = "Open Channel tables file";
+  if (channelLists_) channelTablesFile = channelLists_->defaultFile;
 
   // The client area has the design size; the window can be widened to see the log.
   resize(px(layout.client.w), px(layout.client.h) + menuBar()->sizeHint().height());
@@ -198,21 +212,30 @@ void DownloaderWindow::ShowSendButtons(bool visible) {
     if (b) b->setVisible(visible);
 }
 
-void DownloaderWindow::ShowAbortControl(bool visible) {
+void DownloaderWindow::ShowAbortControl(bool visible, const std::string& caption) {
+  abortSearchButton->setText(platform::ToQString(caption));
   abortSearchButton->setVisible(visible);
 }
 
 void DownloaderWindow::LockForTransfer() {
+  transferRunning_ = true;
   portMenu->setEnabled(false);
   ShowSendButtons(false);
 }
 
 void DownloaderWindow::ReleaseAfterTransfer() {
-  ShowSendButtons(true);
+  transferRunning_ = false;
+  ShowSendButtons(link.IsOpen());
+  if (!link.IsOpen()) SetStatusText("Select Port...");
+  ShowPortMark();
   portMenu->setEnabled(true);
 }
 
 void DownloaderWindow::SelectPort(const std::string& name) {
+  if (transferRunning_) {
+    ShowPortMark();  // the item chosen marked itself
+    return;
+  }
   if (link.IsOpen()) {
     link.ClosePort();
     ShowSendButtons(false);
@@ -223,11 +246,18 @@ void DownloaderWindow::SelectPort(const std::string& name) {
   if (OpenTransferPort(link, name) == PortOpening::kNotOpened) {
     ShowSendButtons(false);
     SetStatusText("Select Port...");
+    ShowPortMark();
     platform::MessageBox("ERROR, Can't use comport '" + name + "'.\r\n" + link.Port().Reason(), "");
     return;
   }
   ShowSendButtons(true);
   SetStatusText("");
+  ShowPortMark();
+}
+
+void DownloaderWindow::ShowPortMark() {
+  for (int n = 1; n <= 8; ++n)
+    portActions[n - 1]->setChecked(link.IsOpen() && selectedPort == "COM" + std::to_string(n));
 }
 
 void DownloaderWindow::UpdatePortMenu() {
@@ -237,6 +267,7 @@ void DownloaderWindow::UpdatePortMenu() {
     label.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic in a device's name
     portActions[n - 1]->setText(QStringLiteral("COM &%1    %2").arg(n).arg(label));
   }
+  ShowPortMark();
 }
 
 void DownloaderWindow::onAbout() {
@@ -244,6 +275,17 @@ void DownloaderWindow::onAbout() {
 }
 
 void DownloaderWindow::onExit() {
+  if (ConfirmExit()) EndProgram();
+}
+
+bool DownloaderWindow::ConfirmExit() {
+  if (!transferRunning_) return true;
+  return platform::MessageBox(kExitQuestion, "Exit", platform::MsgButtons::OkCancel) ==
+         platform::MsgAnswer::Ok;
+}
+
+void DownloaderWindow::EndProgram() {
+  if (runningIsp_) runningIsp_->EndTool();
   link.ClosePort();
   platform::ExitProcess(0);
 }
@@ -254,6 +296,7 @@ void DownloaderWindow::onSendInstrumentFirmware() {
 
 void DownloaderWindow::onAbortSearch() {
   loaderProbe.Stop();
+  if (runningIsp_) runningIsp_->Abort();
 }
 
 void DownloaderWindow::onSendDvbFirmware() {
@@ -261,18 +304,27 @@ void DownloaderWindow::onSendDvbFirmware() {
 }
 
 void DownloaderWindow::onSendTt2Firmware() {
-  IspDownload(link, *this, selectedPort).Run();
+  IspDownload download(link, *this, selectedPort, tt2Image, &codFileDialog);
+  download.SetLimits(toolLimits);
+  runningIsp_ = &download;
+  download.Run();
+  runningIsp_ = nullptr;
+  tt2Image = download.ImageFile();
 }
 
 void DownloaderWindow::onSendChannelLists() {
-  if (channelLists_) channelLists_->run(link, *this, channelLists_->defaultFile);
+  if (channelLists_) channelLists_->run(link, *this, channelTablesFile, &channelTablesDialog);
 }
 
 void DownloaderWindow::closeEvent(QCloseEvent* event) {
   // The window has no close box; a close from the desktop (a keyboard shortcut, the task bar)
-  // ends the program the way the Exit command does, even in the middle of a transfer.
+  // ends the program the way the Exit command does, and asks first in the middle of a transfer.
+  if (!ConfirmExit()) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  onExit();
+  EndProgram();
 }
 
 void DownloaderWindow::AppendLog(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "downloader/IspDownload.h"
 #include "downloader/LoaderProbe.h"
 #include "downloader/TransferPort.h"
 #include "downloader/TransferView.h"
@@ -48,11 +49,20 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   QAction* exitAction = nullptr;
   platform::FileDialog hexFileDialog{platform::FileDialogKind::Open};  // .hex
   platform::FileDialog binFileDialog{platform::FileDialogKind::Open};  // .bin
-  AboutBox* aboutBox = nullptr;                                        // the About box
+  // The T/T2 image and the channel tables, where they are not in the working folder.
+  platform::FileDialog codFileDialog{platform::FileDialogKind::Open};
+  platform::FileDialog channelTablesDialog{platform::FileDialogKind::Open};
+  AboutBox* aboutBox = nullptr;  // the About box
 
   instrument::SerialLink link{kLinkSettings};
   LoaderProbe loaderProbe{link};  // the firmware loader's search; "Abort Search..." stops it
   std::string selectedPort;       // "COM1".."COM8", kept even when the open failed
+  // How long "Send T/T2 Firmware" lets the ISP tool keep the port.
+  IspDownload::Limits toolLimits;
+  // The files the T/T2 download and the channel tables send: in the working folder, or the ones
+  // last chosen in their file dialogs, for as long as the program runs.
+  std::string tt2Image = IspDownload::kImageFile;
+  std::string channelTablesFile;
 
   // Labels take bytes; a CR LF pair shows as one line break.
   void SetProgressText(const std::string& text) override;
@@ -66,23 +76,30 @@ class DownloaderWindow : public QMainWindow, public TransferView {
  public:
   // The send buttons in the order the window shows and hides them.
   void ShowSendButtons(bool visible) override;
-  // "Abort Search..." over the send buttons.
-  void ShowAbortControl(bool visible) override;
-  // The transfer lock of the firmware transfers: Port menu off, then the send buttons hidden;
-  // the release shows the buttons, then enables the Port menu.
+  // "Abort Search..." (or the caption given) over the send buttons.
+  void ShowAbortControl(bool visible, const std::string& caption) override;
+  // The transfer lock: Port menu off, then the send buttons hidden. The release shows the
+  // buttons again, then enables the Port menu; when the transfer left no port open (the port
+  // could not be taken back) it shows the window as without a port instead: no send buttons,
+  // "Select Port...".
   void LockForTransfer() override;
   void ReleaseAfterTransfer() override;
-  void ExitProgram() override { onExit(); }
+  bool TransferRunning() const { return transferRunning_; }
+  // A transfer ends the program: no question asked.
+  void ExitProgram() override { EndProgram(); }
 
   void onCreate();
   // Opens COM `name` ("COM1".."COM8"). A port that cannot be used is reported with the reason.
+  // While a transfer runs (the Port menu is off) it changes nothing.
   void SelectPort(const std::string& name);
   // Shows beside each COM item of the Port menu the device it stands for now and its description
   // (or that it has none). Runs each time the menu opens.
   void UpdatePortMenu();
   void onAbout();
+  // The Exit command. While a transfer runs it asks first; Cancel lets the transfer go on.
   void onExit();
   void onSendInstrumentFirmware();
+  // The abort control: stops the loader's search, or the ISP tool's run.
   void onAbortSearch();
   void onSendDvbFirmware();
   void onSendTt2Firmware();
@@ -94,9 +111,18 @@ class DownloaderWindow : public QMainWindow, public TransferView {
  private:
   void BuildWindow();
   void AppendLog(const std::string& text);
+  // The check mark of the Port menu: beside the item of the port that is open, on none while
+  // no port is open.
+  void ShowPortMark();
+  // While a transfer runs: whether the person wants to end the program all the same.
+  bool ConfirmExit();
+  // Ends the program: the ISP tool of a running T/T2 download first, then the port; status 0.
+  void EndProgram();
 
   Variant variant_;
   const ExtraTransfer* channelLists_;
+  bool transferRunning_ = false;
+  IspDownload* runningIsp_ = nullptr;  // the T/T2 download while it runs
 };
 
 }  // namespace downloader

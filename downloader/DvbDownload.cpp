@@ -1,10 +1,11 @@
 #include "DvbDownload.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 
+#include "downloader/InputFile.h"
 #include "downloader/Messages.h"
+#include "downloader/OutputDrain.h"
 #include "downloader/TransferOpening.h"
 #include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
@@ -16,7 +17,6 @@
 namespace downloader {
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 using platform::WriteResult;
 
 constexpr const char* kDownloadFailed = "Download failed.\r\n\r\nPlease try again.";
@@ -47,16 +47,15 @@ TransferOutcome DvbDownload::Run() {
     return TransferOutcome::kCancelled;
   }
   view_.SetStatusText("Preparing for download.");
-  File file(std::fopen(imageDialog_.FileName.c_str(), "rb"), &std::fclose);
-  if (!file) {
+  std::string image;
+  const std::string problem = ReadInputFile(imageDialog_.FileName, kMaxImageSize, image);
+  if (!problem.empty()) {
+    platform::MessageBox(problem, kErrorTitle);
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
   link_.receiveBuffer.Clear();
-  std::fseek(file.get(), 0, SEEK_END);
-  const long size = std::ftell(file.get());
-  std::fseek(file.get(), 0, SEEK_SET);
-  const float length = static_cast<float>(size);
+  const float length = static_cast<float>(image.size());
   platform::ProcessMessages();
 
   const WriteResult command = link_.SendText(instrument::kDvbDownloadCommand);
@@ -75,42 +74,45 @@ TransferOutcome DvbDownload::Run() {
   }
   if (!ready) {
     platform::MessageBox(kNoContact, kErrorTitle);
-    file.reset();
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kNoContact;
   }
 
   view_.SetProgressText(PercentDone(0));
   link_.WaitMs(200);
-  if (!SendHeader(static_cast<unsigned>(size))) return LineFailed();
+  if (!SendHeader(static_cast<unsigned>(image.size()))) return LineFailed();
   view_.SetStatusText("Downloading.");
-  uint8_t piece[kPieceSize];
-  size_t read;
-  while ((read = std::fread(piece, 1, sizeof piece, file.get())) > 0) {
+  for (size_t at = 0; at < image.size(); at += kPieceSize) {
+    const auto* piece = reinterpret_cast<const uint8_t*>(image.data()) + at;
+    const size_t size = std::min<size_t>(kPieceSize, image.size() - at);
     platform::ProcessMessages();
     link_.receiveBuffer.Clear();
     // The progress counts the piece's own bytes, not the stuffed ones on the wire.
-    const WriteResult sent = link_.SendStuffed(piece, static_cast<uint32_t>(read));
+    const WriteResult sent = link_.SendStuffed(piece, static_cast<uint32_t>(size));
     if (sent == WriteResult::kFailed) return LineFailed();
-    if (sent == WriteResult::kWritten) progress_ += static_cast<float>(read);
+    if (sent == WriteResult::kWritten) progress_ += static_cast<float>(size);
     view_.SetProgressText(PercentDone(progress_ * 100 / length));
     platform::ProcessMessages();
   }
   view_.SetProgressText("FLASHING");
   view_.SetStatusText("This takes 1 minute.");
-  file.reset();
   return FlashWait();
 }
 
 TransferOutcome DvbDownload::FlashWait() {
   for (int test = 0; test < kFlashTests; ++test) {
-    link_.WaitMs(1000);
+    // A line that hangs up (the receive ends) ends the wait at once.
+    link_.WaitUntil([this] { return !link_.Receiving(); }, 1000);
     if (link_.receiveBuffer.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
       platform::MessageBox("Download comleted.\r\n\r\nPower off instrument.", "Info");
-      link_.SendText(instrument::kResetWord);
+      // The program ends once the reset word has left the port; one that did not is the line's
+      // failure.
+      const bool resetSent =
+          link_.SendText(instrument::kResetWord) == WriteResult::kWritten && DrainOutput(link_);
       view_.ExitProgram();
-      return TransferOutcome::kDone;
+      return resetSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
     }
+    if (!link_.Receiving()) return LineFailed();
     platform::ProcessMessages();
   }
   platform::MessageBox(kDownloadFailed, "Info");

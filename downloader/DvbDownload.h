@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "downloader/TransferOutcome.h"
 
 namespace platform {
@@ -16,9 +18,11 @@ class TransferView;
 
 // "Send DVB Firmware": finds the instrument by its prompt, starts the DVB module's loader, sends
 // the frame header and the escape-stuffed image in pieces of 1024 bytes, and waits for the module
-// to report that it has flashed the image. The program ends after the flashing phase, whatever
-// its outcome, and when the line fails (a write fails or stays held) after the search: the
-// message "Download failed." then says so at once.
+// to report that it has flashed the image. The image must be a regular file, not empty and not
+// larger than kMaxImageSize; one that is not is refused with a message before anything of it goes
+// out. The program ends after the flashing phase, whatever its outcome, and when the line fails
+// (a write fails or stays held, or the line hangs up while the module flashes) after the search:
+// the message "Download failed." then says so at once.
 class DvbDownload {
  public:
   static constexpr int kPieceSize = 1024;
@@ -26,6 +30,8 @@ class DvbDownload {
   static constexpr int kPromptTests = 20;
   static constexpr int kFlashTests = 80;
   static constexpr unsigned kSuccessWindow = 30;  // the success text is looked for in these bytes
+  // The largest image taken: far beyond a DVB module's flash (and 48 minutes on the line).
+  static constexpr size_t kMaxImageSize = 16 * 1024 * 1024;
 
   // `imageDialog` asks for the .bin image.
   DvbDownload(instrument::SerialLink& link, TransferView& view, platform::FileDialog& imageDialog)

@@ -1,9 +1,12 @@
 #include "HexDownload.h"
 
+#include <cerrno>
 #include <string_view>
 
+#include "downloader/InputFile.h"
 #include "downloader/LoaderProbe.h"
 #include "downloader/Messages.h"
+#include "downloader/OutputDrain.h"
 #include "downloader/TransferOpening.h"
 #include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
@@ -55,10 +58,10 @@ TransferOutcome HexDownload::Run() {
   view_.SetStatusText("Searching...");
   loaderProbe_.Start();
   link_.receiveBuffer.Clear();
-  view_.ShowAbortControl(true);
+  view_.ShowAbortControl(true, kAbortSearchCaption);
   while (loaderProbe_.Active())
     platform::WaitForNextEvent();
-  view_.ShowAbortControl(false);
+  view_.ShowAbortControl(false, kAbortSearchCaption);
   if (loaderProbe_.Failed()) {
     platform::MessageBox(kNoContact, kErrorTitle);
     GiveUp();
@@ -89,6 +92,7 @@ TransferOutcome HexDownload::Run() {
   view_.SetStatusText("");
   platform::TextFileReader file;
   if (!file.Open(hexDialog_.FileName)) {
+    platform::MessageBox(InputFileProblem(hexDialog_.FileName, errno), kErrorTitle);
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
@@ -150,10 +154,12 @@ TransferOutcome HexDownload::Run() {
 TransferOutcome HexDownload::Report() {
   report_ = ReadLoaderReport(link_.receiveBuffer.Received());
   if (report_.kind == LoaderReport::Kind::kInfo) {
-    SendCommand(instrument::kLoaderQuit);
+    // The report is shown once "Q" has left the port; one that did not is the line's failure.
+    const bool quitSent =
+        SendCommand(instrument::kLoaderQuit) == WriteResult::kWritten && DrainOutput(link_);
     platform::MessageBox(report_.text, "INFO");
     view_.ExitProgram();
-    return TransferOutcome::kDone;
+    return quitSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
   }
   const bool error = report_.kind == LoaderReport::Kind::kError;
   platform::MessageBox(error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle);

@@ -1,18 +1,39 @@
 #include "IspDownload.h"
 
+#include <QElapsedTimer>
 #include <cstdio>
 
+#include "downloader/InputFile.h"
 #include "downloader/Messages.h"
+#include "downloader/OutputDrain.h"
 #include "downloader/TransferOpening.h"
 #include "downloader/TransferPort.h"
 #include "downloader/TransferView.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
+#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/SerialPort.h"
 
 namespace downloader {
+namespace {
+
+// "15 minutes", "12 seconds".
+std::string Duration(int ms) {
+  if (ms % 60000 == 0) return std::to_string(ms / 60000) + " minutes";
+  return std::to_string(ms / 1000) + " seconds";
+}
+
+// How the tool ended, for people.
+std::string ToolEnding(int status) {
+  if (status < 0)
+    return std::string(IspDownload::kToolName) + " was ended by signal " + std::to_string(-status) +
+           ".";
+  return std::string(IspDownload::kToolName) + " ended with status " + std::to_string(status) + ".";
+}
+
+}  // namespace
 
 std::string IspDownload::ToolCommandLine(const std::string& comName, const std::string& imageFile) {
   // The tool opens the port itself, by the device this program would open for the name.
@@ -27,24 +48,93 @@ std::string IspDownload::ToolCommandLine(const std::string& comName, const std::
 }
 
 TransferOutcome IspDownload::Run() {
-  if (auto ended = BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions)) return *ended;
+  if (auto ended = LockWithPort(link_, view_, kSelectComport)) return *ended;
+  if (auto ended = ChooseImage()) return *ended;
+  if (auto ended = AskToGoOn(view_, kTurnOnInstructions)) return *ended;
   if (auto ended = FindInstrument(link_, view_, kSearchProbes)) return *ended;
   const TransferOutcome outcome = RunIspDownload();
   if (ranToEnd_) return outcome;
+  if (!problem_.empty()) platform::MessageBox(problem_, kErrorTitle);
+  // Back to the command interpreter, where the port is there to carry it.
   link_.SendText(instrument::kResetWord);
   view_.EndTransfer();
   return outcome;
 }
 
+std::optional<TransferOutcome> IspDownload::ChooseImage() {
+  std::string image = imageFile_;
+  if (imageDialog_ && FileMissing(image)) {
+    if (!imageDialog_->Execute()) {
+      view_.ReleaseAfterTransfer();
+      return TransferOutcome::kCancelled;
+    }
+    image = imageDialog_->FileName;
+  }
+  std::string problem;
+  // The tool's command line is split at blanks: a name with one would fall apart.
+  if (image.find_first_of(" \t\r\n") != std::string::npos) {
+    problem = "The ISP tool takes no file name with a blank:\r\n" + image;
+  } else {
+    std::string bytes;
+    problem = ReadInputFile(image, kMaxImageSize, bytes);
+  }
+  if (!problem.empty()) {
+    platform::MessageBox(problem, kErrorTitle);
+    view_.ReleaseAfterTransfer();
+    return TransferOutcome::kBadFile;
+  }
+  imageFile_ = image;
+  return std::nullopt;
+}
+
+void IspDownload::Abort() {
+  aborted_ = true;
+  EndTool();
+}
+
+void IspDownload::EndTool() {
+  tool_.Terminate();
+  tool_.Close();
+}
+
+bool IspDownload::TakePortBack() {
+  return link_.IsOpen() || OpenTransferPort(link_, portName_) != PortOpening::kNotOpened;
+}
+
+void IspDownload::TakeBackFromTool() {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  QElapsedTimer sinceEnded;  // from the moment the tool is seen ended
+  auto wait = [this](int ms) { link_.WaitUntil([this] { return aborted_; }, ms); };
+  view_.ShowAbortControl(true, kAbortCaption);
+  wait(kToolWaitMs);
+  // Nothing here stops our open while the tool still holds the device (it takes no lock), so an
+  // attempt counts only once the tool has ended. The port comes back with its line settings, but
+  // nothing is received on it any more.
+  while (!link_.IsOpen() && !aborted_ && !link_.Abandoned()) {
+    if (tool_.IsRunning()) {
+      if (sinceStart.elapsed() >= limits_.toolMs) break;
+    } else if (!sinceEnded.isValid()) {
+      sinceEnded.start();
+    } else if (sinceEnded.elapsed() >= limits_.portBackMs) {
+      break;
+    }
+    wait(kPauseMs);
+    if (aborted_ || tool_.IsRunning()) continue;
+    OpenConfiguredPort(link_, portName_);
+  }
+  view_.ShowAbortControl(false, kAbortCaption);
+}
+
 TransferOutcome IspDownload::RunIspDownload() {
   ranToEnd_ = false;
+  aborted_ = false;
+  problem_.clear();
   if (!link_.IsOpen()) return TransferOutcome::kNoPort;
-  std::FILE* image = std::fopen(imageFile_.c_str(), "rb");
-  if (!image) return TransferOutcome::kBadFile;
-  std::fclose(image);
-
-  if (link_.SendText(instrument::kIspCommand) == platform::WriteResult::kFailed)
+  if (link_.SendText(instrument::kIspCommand) == platform::WriteResult::kFailed) {
+    problem_ = "Lost contact with Instrument.\r\n" + link_.Port().LastError();
     return TransferOutcome::kLineFailed;
+  }
   link_.WaitMs(kCommandWaitMs);
   // The port goes to the tool.
   link_.ClosePort();
@@ -52,28 +142,50 @@ TransferOutcome IspDownload::RunIspDownload() {
     platform::ProcessMessages();
     link_.WaitMs(kPauseMs);
   }
-  if (!tool_.Start(ToolCommandLine(portName_, imageFile_))) return TransferOutcome::kToolFailed;
-  link_.WaitMs(kToolWaitMs);
-
-  // Take the port back once the tool has let go of it. Nothing here stops our open while the tool
-  // still holds the device (it takes no lock), so an attempt counts only once the tool has ended.
-  // The port comes back with its line settings, but nothing is received on it any more.
-  while (!link_.IsOpen()) {
-    link_.WaitMs(kPauseMs);
-    if (tool_.IsRunning()) continue;
-    OpenConfiguredPort(link_, portName_);
+  if (!tool_.Start(ToolCommandLine(portName_, imageFile_))) {
+    problem_ = "Can't start the ISP tool.\r\n" + tool_.LastError();
+    TakePortBack();
+    return TransferOutcome::kToolFailed;
+  }
+  TakeBackFromTool();
+  if (aborted_) {
+    TakePortBack();
+    return TransferOutcome::kCancelled;
+  }
+  if (!link_.IsOpen()) {
+    // The tool still holds the port (it hangs), or the port is gone with its adapter or another
+    // program took it: the tool goes, and the port comes back where it can.
+    const bool hung = tool_.IsRunning();
+    EndTool();
+    if (hung) {
+      problem_ = "The ISP tool did not finish within " + Duration(limits_.toolMs) +
+                 " and was ended.\r\nRemove power from Instrument and retry.";
+      if (TakePortBack()) return TransferOutcome::kNoContact;
+      problem_ += "\r\n\r\n";
+    }
+    problem_ += "ERROR, Can't use comport '" + portName_ + "'.\r\n" + link_.Port().Reason();
+    return hung ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
   toolStatus_ = tool_.ExitStatus();
   link_.receiveBuffer.Clear();
-  tool_.Terminate();
-  tool_.Close();
+  EndTool();
 
   link_.WaitMs(kBeforeResetWordMs);
-  link_.SendText(instrument::kResetWord);
+  if (toolStatus_ != 0) {
+    // The window goes on with the port: it receives again.
+    link_.SetReceiving(true);
+    problem_ = "Download failed.\r\n" + ToolEnding(toolStatus_) + "\r\n\r\nPlease try again.";
+    return TransferOutcome::kInstrumentError;
+  }
+  // The restart is asked for once the reset word has left the port; one that did not is the
+  // line's failure.
+  const bool resetSent =
+      link_.SendText(instrument::kResetWord) == platform::WriteResult::kWritten &&
+      DrainOutput(link_);
   platform::MessageBox(kRestartText, "Restart", platform::MsgButtons::Ok, true);
   ranToEnd_ = true;
   view_.ExitProgram();
-  return toolStatus_ == 0 ? TransferOutcome::kDone : TransferOutcome::kInstrumentError;
+  return resetSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
 }
 
 }  // namespace downloader

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,61 +12,117 @@ namespace instrument {
 class SerialLink;
 }
 
+namespace platform {
+class FileDialog;
+}
+
 namespace downloader {
 
 class TransferView;
 
-// "Send T/T2 Firmware": the T/T2 module's firmware, through the external ISP tool. Once the
-// instrument answers, "Sx\r" hands the line to the module's ISP bootloader; the port is given up
-// and the tool programs the image ("t-t2.cod" in the working folder unless another file is given)
-// through the same device; the port is taken back when the tool has ended, the reset word goes
-// out, the user is asked to power-cycle the instrument, and the program ends.
+// "Send T/T2 Firmware": the T/T2 module's firmware, through the external ISP tool. The image
+// ("t-t2.cod" in the working folder unless another file is given; where it is not there, the file
+// dialog, when there is one, chooses it) must be a regular file, not empty. Once the instrument
+// answers, "Sx\r" hands the line to the module's ISP bootloader; the port is given up and the tool
+// programs the image through the same device; the port is taken back when the tool has ended, the
+// reset word goes out, the user is asked to power-cycle the instrument, and the program ends. A
+// tool that fails (it cannot be started, or ends with a status other than 0) is said instead, and
+// the window released on the port taken back.
+//
+// The tool never outlives the download: the abort control ends it while it runs, and so does the
+// program's end (EndTool); one still running kToolLimitMs after its start is ended too.
 class IspDownload {
  public:
   static constexpr int kSearchProbes = 20;  // 100 ms apart
   static constexpr const char* kImageFile = "t-t2.cod";
+  // The largest image taken: far beyond the module's flash.
+  static constexpr size_t kMaxImageSize = 16 * 1024 * 1024;
   // The tool's command line: the image file, then the device the selected COM name stands for.
   static constexpr const char* kToolCommandFormat = "LPC21ISP -verify -wipe %s %s 38400 12000\r";
+  static constexpr const char* kToolName = "LPC21ISP";
   static constexpr const char* kRestartText =
       "Please remove power from instrument, wait a few seconds\r\nand then insert it again to "
       "restart.";
+  static constexpr const char* kAbortCaption = "Abort";
   static constexpr int kCommandWaitMs = 500;  // after "Sx\r", before the port is given up
   static constexpr int kReleasePauses = 4;    // pauses of kPauseMs after that
   static constexpr int kPauseMs = 1000;       // also the time between reopen attempts
   static constexpr int kToolWaitMs = 10000;   // after the tool's start, before the attempts
   static constexpr int kBeforeResetWordMs = 2000;
 
+  // How long the port may stay away.
+  struct Limits {
+    // From the tool's start: the tool programs and verifies the module's whole flash in a few
+    // minutes, and gives up by itself well within this when the module does not answer.
+    int toolMs = 15 * 60 * 1000;
+    // From the moment the tool is seen ended: the port comes back at once unless its device is
+    // gone or another program took it.
+    int portBackMs = 60 * 1000;
+  };
+
   // `portName` is the COM name (or device) the port was opened by; the tool gets its device.
   // `imageFile` is the image the tool programs; the tool's command line names it as it stands.
+  // `imageDialog` chooses the image when `imageFile` is not there; none: it is refused.
   IspDownload(instrument::SerialLink& link, TransferView& view, std::string portName,
-              std::string imageFile = kImageFile)
+              std::string imageFile = kImageFile, platform::FileDialog* imageDialog = nullptr)
       : link_(link),
         view_(view),
         portName_(std::move(portName)),
-        imageFile_(std::move(imageFile)) {}
+        imageFile_(std::move(imageFile)),
+        imageDialog_(imageDialog) {}
+  void SetLimits(const Limits& limits) { limits_ = limits; }
+
+  // Says why it stopped, when it does before the end: no port, no image, no contact, the tool
+  // failed or kept the port, the port not to be had back. After the tool's run the reset word
+  // then goes out on the port, where it is back, and the window is released.
   TransferOutcome Run();
   // Gives the port to the tool and takes it back. When it ran to the end, which ends the program:
-  // kDone, or kInstrumentError when the tool ended with a status other than 0. Otherwise it could
-  // not run, having shown nothing: kNoPort (no port open), kBadFile (no image), kLineFailed ("Sx"
-  // not taken by the line) or kToolFailed (the tool cannot be started; ToolError() says why).
+  // kDone (kLineFailed when the reset word did not leave the port). Otherwise it stopped, having
+  // shown nothing, Problem() saying why, with the port taken back where it can be: kNoPort (no
+  // port open), kLineFailed ("Sx" not taken by the line, or the port not to be had back within
+  // the limit), kToolFailed (the tool cannot be started), kInstrumentError (the tool ended with a
+  // status other than 0), kNoContact (the tool ran past its limit and was ended) or kCancelled
+  // (the abort control ended the tool).
   TransferOutcome RunIspDownload();
   bool RanToEnd() const { return ranToEnd_; }
-  // Why the tool could not be started, and how it ended (its exit status, or the negated signal).
-  const std::string& ToolError() const { return tool_.LastError(); }
+  // How the tool ended (its exit status, or the negated signal).
   int ToolStatus() const { return toolStatus_; }
+  // Why the download stopped, as it is shown.
+  const std::string& Problem() const { return problem_; }
+  // The image: as given, or the one the file dialog chose once it was found fit to send.
+  const std::string& ImageFile() const { return imageFile_; }
+
+  // The abort control: ends the tool while it runs; the download then takes the port back and
+  // ends.
+  void Abort();
+  // Ends the tool if it runs; for the program's end in the middle of the download.
+  void EndTool();
 
   // The tool's command line for a COM name and an image file.
   static std::string ToolCommandLine(const std::string& comName,
                                      const std::string& imageFile = kImageFile);
 
  private:
+  // The image to send: chosen when it is not there, then checked; ImageFile() once it is fit. The
+  // outcome when the transfer ends there (after its message, the lock released).
+  std::optional<TransferOutcome> ChooseImage();
+  // Waits until the tool has let go of the port and takes it back, within the limits.
+  void TakeBackFromTool();
+  // Opens the port again after the tool's run went wrong, receiving as before; false when it
+  // cannot be had.
+  bool TakePortBack();
+
   instrument::SerialLink& link_;
   TransferView& view_;
   std::string portName_;
   std::string imageFile_;
+  platform::FileDialog* imageDialog_;
+  Limits limits_;
   platform::Process tool_;
+  bool aborted_ = false;
   bool ranToEnd_ = false;
   int toolStatus_ = 0;
+  std::string problem_;
 };
 
 }  // namespace downloader

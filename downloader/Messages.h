@@ -18,6 +18,8 @@ constexpr const char* kTurnOnInstructions =
 constexpr const char* kNoContact =
     "No contact with Instrument...\r\nRemove power from Instrument and retry.\r\nCheck comport!";
 constexpr const char* kErrorTitle = "ERROR";
+// The abort control while the loader is searched for.
+constexpr const char* kAbortSearchCaption = "Abort Search...";
 
 // The progress text: the percentage as "%.0f%% done" writes it.
 std::string PercentDone(float percent);

@@ -8,20 +8,30 @@
 
 namespace downloader {
 
-std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, TransferView& view,
-                                             const char* noPortText, const char* instructions) {
+std::optional<TransferOutcome> LockWithPort(instrument::SerialLink& link, TransferView& view,
+                                            const char* noPortText) {
   view.LockForTransfer();
   if (!link.IsOpen()) {
     platform::MessageBox(noPortText, kErrorTitle);
     view.ReleaseAfterTransfer();
     return TransferOutcome::kNoPort;
   }
+  return std::nullopt;
+}
+
+std::optional<TransferOutcome> AskToGoOn(TransferView& view, const char* instructions) {
   if (platform::MessageBox(instructions, "", platform::MsgButtons::OkCancel) ==
       platform::MsgAnswer::Cancel) {
     view.ReleaseAfterTransfer();
     return TransferOutcome::kCancelled;
   }
   return std::nullopt;
+}
+
+std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, TransferView& view,
+                                             const char* noPortText, const char* instructions) {
+  if (auto ended = LockWithPort(link, view, noPortText)) return ended;
+  return AskToGoOn(view, instructions);
 }
 
 ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes) {

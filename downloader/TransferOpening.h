@@ -12,9 +12,14 @@ namespace downloader {
 
 class TransferView;
 
-// The opening of every firmware transfer: the lock taken, then a port must be open (else the box
-// `noPortText`, titled "ERROR") and the user must answer OK to `instructions`. When the transfer
-// ends there, the lock is released again and the outcome says why; nothing while it goes on.
+// The opening of every transfer: the lock taken, then a port must be open (else the box
+// `noPortText`, titled "ERROR"). When the transfer ends there, the lock is released again and the
+// outcome says why; nothing while it goes on.
+std::optional<TransferOutcome> LockWithPort(instrument::SerialLink& link, TransferView& view,
+                                            const char* noPortText);
+// The user must answer OK to `instructions`; Cancel releases the lock.
+std::optional<TransferOutcome> AskToGoOn(TransferView& view, const char* instructions);
+// The opening of every firmware transfer: LockWithPort, then AskToGoOn.
 std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, TransferView& view,
                                              const char* noPortText, const char* instructions);
 

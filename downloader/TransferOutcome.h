@@ -8,10 +8,13 @@ enum class TransferOutcome {
   kDone,             // the transfer ran to its end
   kCancelled,        // the person said no: Cancel to the instructions, no file, search aborted
   kNoPort,           // no port was open
-  kNoContact,        // the instrument did not answer, stopped answering or never reported
+  kNoContact,        // the instrument did not answer, stopped answering or never reported, or
+                     // the ISP tool kept the port past the take-back limit
   kInstrumentError,  // the instrument (or the ISP tool programming it) reported a fault
-  kBadFile,          // the file cannot be read or is not what the transfer sends
-  kLineFailed,       // a write failed or the line stayed held past the stall limit
+  kBadFile,          // the file cannot be sent (missing, empty, no regular file, too large) or
+                     // is not what the transfer sends
+  kLineFailed,       // a write failed, the line hung up or stayed held past the stall limit, or
+                     // the port could not be had back
   kToolFailed,       // the ISP tool could not be started
 };
 

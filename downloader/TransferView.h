@@ -16,8 +16,9 @@ class TransferView {
   virtual void SetStatusText(const std::string& text) = 0;
   // The large progress text ("35% done", "FLASHING", ...).
   virtual void SetProgressText(const std::string& text) = 0;
-  // The control that stops the open-ended search for the instrument's loader.
-  virtual void ShowAbortControl(bool visible) = 0;
+  // The control that stops what the transfer waits for without a limit of its own: the search
+  // for the instrument's loader, the ISP tool's run. `caption` is what it says.
+  virtual void ShowAbortControl(bool visible, const std::string& caption) = 0;
   // The send controls; hidden while the channel tables go out.
   virtual void ShowSendButtons(bool visible) = 0;
   // The transfer lock: no port change and no second transfer until the release.

@@ -8,6 +8,10 @@ namespace instrument {
 class SerialLink;
 }
 
+namespace platform {
+class FileDialog;
+}
+
 namespace downloader {
 
 class TransferView;
@@ -16,14 +20,21 @@ class TransferView;
 // the channel tables transfer (and with a layout of its own).
 enum class Variant { Full, Basic };
 
+// The program each variant is.
+constexpr const char* ProgramName(Variant variant) {
+  return variant == Variant::Basic ? "fwbasic" : "fwsend";
+}
+
 // A transfer that only one program contains (fwsend's channel tables transfer): the caption of
-// its button, the file it sends unless told otherwise, and what runs it with a file. The
-// program's main hands it to the window or the command line, so a program without it does not
-// contain it at all.
+// its button, the file it sends unless told otherwise, and what runs it with a file. Where the
+// file is not there, `chooser` (the window's file dialog; none on the command line) chooses
+// another, and `file` becomes the one chosen. The program's main hands it to the window or the
+// command line, so a program without it does not contain it at all.
 struct ExtraTransfer {
   const char* caption;
   const char* defaultFile;
-  TransferOutcome (*run)(instrument::SerialLink& link, TransferView& view, const std::string& file);
+  TransferOutcome (*run)(instrument::SerialLink& link, TransferView& view, std::string& file,
+                         platform::FileDialog* chooser);
 };
 
 }  // namespace downloader

@@ -2,9 +2,10 @@
 // DOWNLOADER_BASIC (fwbasic has no channel tables transfer and does not link it).
 //
 // With a transfer on the command line (fwsend --port COM1 --dvb image.bin) the program runs that
-// one transfer without a window and without a display; otherwise it opens its window.
+// one transfer without a window and without a display; with nothing but the toolkit's own options
+// it opens its window. The command line is read before anything needs a display: one that cannot
+// run is refused with its usage and status 2 on a machine without one too.
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "downloader/CommandLine.h"
@@ -24,10 +25,10 @@ constexpr const char* kProgram = "fwsend";
 #endif
 
 int main(int argc, char** argv) {
-  if (downloader::CommandLine::AsksForConsole(argc, argv)) {
-    QCoreApplication app(argc, argv);
-    return downloader::RunFromCommandLine(QCoreApplication::arguments(), kProgram, kChannelLists);
-  }
+  const downloader::CommandLine commandLine(downloader::CommandLine::Arguments(argc, argv),
+                                            kChannelLists);
+  if (!commandLine.OpensWindow())
+    return downloader::RunFromCommandLine(commandLine, argc, argv, kProgram, kChannelLists);
   platform::Application app(argc, argv);
   app.SetTitle("Firmware DL");
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.") +

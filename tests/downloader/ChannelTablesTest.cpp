@@ -1,11 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "downloader/ChannelTablesTransfer.h"
 
-using downloader::ChannelTableChunks;
+using downloader::ReadChannelTableChunk;
+
+namespace {
+
+// The chunks a text goes out in, read as the transfer reads them.
+std::vector<std::string> Chunks(const std::string& text) {
+  size_t at = 0;
+  auto next = [&] { return at < text.size() ? static_cast<unsigned char>(text[at++]) : EOF; };
+  std::vector<std::string> chunks;
+  for (bool ended = false; !ended;) {
+    std::string chunk = ReadChannelTableChunk(next, ended);
+    if (!chunk.empty()) chunks.push_back(std::move(chunk));
+  }
+  return chunks;
+}
+
+}  // namespace
 
 TEST(ChannelTableChunks, EndAtALineFeedOrAt251Bytes) {
   const std::string line600 = std::string(600, 'x') + "\n";
@@ -23,9 +40,10 @@ TEST(ChannelTableChunks, EndAtALineFeedOrAt251Bytes) {
       {"251 characters", line251, {251, 1}},
       {"last line without a line end", "A\nBC", {2, 2}},
       {"empty lines", "\n\n", {1, 1}},
+      {"bytes above 0x7F", "\xe9\xff\n", {3}},
   };
   for (const auto& c : cases) {
-    const auto chunks = ChannelTableChunks(c.text);
+    const auto chunks = Chunks(c.text);
     std::vector<size_t> sizes;
     std::string joined;
     for (const auto& chunk : chunks)
@@ -33,7 +51,7 @@ TEST(ChannelTableChunks, EndAtALineFeedOrAt251Bytes) {
     EXPECT_EQ(sizes, c.sizes) << c.what;
     EXPECT_EQ(joined, c.text) << c.what;  // nothing lost, nothing reordered
   }
-  EXPECT_EQ(ChannelTableChunks(line600).back().back(), '\n');
-  EXPECT_EQ(ChannelTableChunks(line251)[0].back(), 'z');
-  EXPECT_EQ(ChannelTableChunks(line251)[1], "\n");
+  EXPECT_EQ(Chunks(line600).back().back(), '\n');
+  EXPECT_EQ(Chunks(line251)[0].back(), 'z');
+  EXPECT_EQ(Chunks(line251)[1], "\n");
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QPushButton>
@@ -129,6 +130,13 @@ sim::VirtualInstrument::Options WithLongFaultLoader() {
   return options;
 }
 
+// The state letter of a process ("R", "S", "Z" for a zombie), or 0 when it is gone.
+char ProcessState(pid_t pid) {
+  const std::string stat = TempDir::Read("/proc/" + std::to_string(pid) + "/stat");
+  const size_t close = stat.rfind(')');
+  return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
 std::string Image(size_t size) {
   std::string image;
   for (size_t i = 0; i < size; ++i)
@@ -239,7 +247,8 @@ TEST(CommandLineRun, TheChannelTablesGoAsFromTheWindowFromTheWorkingFolderOrTheF
     ASSERT_TRUE(run.WaitForEnd(30000)) << c.what;
     EXPECT_EQ(run.Status(), 0) << c.what << ": " << run.Err();
     EXPECT_EQ(Settled(instrument.sim), window) << c.what;
-    EXPECT_NE(run.Err().find("Transmiting lists.\nPlease wait.\n"), std::string::npos) << c.what;
+    EXPECT_NE(run.Err().find("Transmiting lists.\nPlease wait.\nLists sent.\n"), std::string::npos)
+        << c.what << ": " << run.Err();
   }
 }
 
@@ -290,7 +299,8 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   EXPECT_EQ(givenRun.Out(), "stand-in for the ISP tool: other.cod\n");
   ASSERT_TRUE(failingRun->WaitForEnd(60000));
   EXPECT_EQ(failingRun->Status(), 5) << failingRun->Err();
-  EXPECT_NE(failingRun->Err().find("fwsend: lpc21isp ended with status 3"), std::string::npos)
+  EXPECT_NE(failingRun->Err().find("ERROR: Download failed.\nLPC21ISP ended with status 3.\n"),
+            std::string::npos)
       << failingRun->Err();
   EXPECT_EQ(OneProbe(Settled(forFailing.sim), '\r'), OneProbe(window, '\r'));
 
@@ -411,7 +421,23 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        {"--port", "PORT", "--dvb", "none.bin", "--yes"},
        false,
        2,
-       {"fwsend: cannot read none.bin: No such file or directory\n"},
+       {"fwsend: none.bin can't be found.\n"},
+       ""},
+      {"empty image",
+       kFwsend,
+       {},
+       {"--port", "PORT", "--dvb", "empty.bin", "--yes"},
+       false,
+       2,
+       {"fwsend: empty.bin is empty.\n"},
+       ""},
+      {"empty channel tables",
+       kFwsend,
+       {},
+       {"--port", "PORT", "--channel-tables", "empty.bin"},
+       false,
+       2,
+       {"fwsend: empty.bin is empty.\n"},
        ""},
       {"no port given",
        kFwsend,
@@ -419,7 +445,8 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        {"--dvb", "x.bin"},
        false,
        2,
-       {"--port is missing", "(fwsend --help tells how to use it)"},
+       {"--port is missing", "\nUsage: fwsend [options] [FILE]\n",
+        "(fwsend --help tells how to use it)"},
        ""},
   };
   for (const auto& c : cases) {
@@ -429,6 +456,7 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
     TempDir::Write(folder.File("bad.hex"), bad);
     TempDir::Write(folder.File("good.hex"), hextest::Firmware({8}));
     TempDir::Write(folder.File("ChannelTables.txt"), "A\n");
+    TempDir::Write(folder.File("empty.bin"), "");
     Instrument instrument(c.options);
     QStringList args = c.args;
     args.replaceInStrings(QStringLiteral("PORT"), instrument.Device());
@@ -476,10 +504,146 @@ TEST(CommandLineRun, AToolThatCannotStartIsSaidAndTheResetWordGoesOut) {
   }
   ASSERT_TRUE(run->WaitForEnd(60000));
   EXPECT_EQ(run->Status(), 1) << run->Err();
-  EXPECT_NE(run->Err().find("fwsend: LPC21ISP: no such program"), std::string::npos) << run->Err();
-  // As from the window: the port was given up, so the reset word went nowhere.
+  EXPECT_NE(run->Err().find("ERROR: Can't start the ISP tool.\nLPC21ISP: no such program\n"),
+            std::string::npos)
+      << run->Err();
+  // As from the window: the port was taken back, and the reset word went out on it.
   const std::string sent = Settled(instrument.sim);
-  EXPECT_EQ(sent.substr(sent.find_first_not_of('\r')), "Sx\r") << sim::Transcript::Escape(sent);
+  EXPECT_EQ(sent.substr(sent.find_first_not_of('\r')), std::string("Sx\r") + kResetWord)
+      << sim::Transcript::Escape(sent);
+}
+
+// A signal while lpc21isp has the port: the program ends, and the tool with it. The three
+// signals at once, each to a program of its own.
+TEST(CommandLineRun, ASignalDuringTheToolsRunEndsTheToolToo) {
+  downloadertest::StandInOnPath onPath("lpc21isp");
+  struct Run {
+    int signal;
+    TempDir folder;
+    std::unique_ptr<Instrument> instrument;
+    std::unique_ptr<ProgramRun> program;
+  };
+  std::vector<std::unique_ptr<Run>> runs;
+  {
+    testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "3600000");  // an hour
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      auto run = std::make_unique<Run>();
+      run->signal = signal;
+      TempDir::Write(run->folder.File("t-t2.cod"), "image");
+      run->instrument = std::make_unique<Instrument>();
+      run->program = std::make_unique<ProgramRun>(
+          kFwsend, QStringList{"--port", run->instrument->Device(), "--tt2", "--yes"},
+          run->folder.Path());
+      runs.push_back(std::move(run));
+    }
+  }
+  for (auto& run : runs) {
+    const std::string record = run->folder.File("isp-tool-run.txt");
+    for (int waited = 0; downloadertest::StandInRun(record).Value("held") != "1" && waited < 20000;
+         waited += 50)
+      run->program->WaitForEnd(50);
+    const downloadertest::StandInRun tool(record);
+    ASSERT_EQ(tool.Value("held"), "1") << run->program->Err();
+    const pid_t pid = static_cast<pid_t>(std::stol(tool.Value("pid")));
+    ::kill(static_cast<pid_t>(run->program->Pid()), run->signal);
+    ASSERT_TRUE(run->program->WaitForEnd(10000));
+    EXPECT_EQ(run->program->Status(), 128 + run->signal) << run->program->Err();
+    // The tool was ended and reaped before the program ended (a zombie left to nobody would
+    // still show for a moment).
+    EXPECT_TRUE(::kill(pid, 0) != 0 || ProcessState(pid) == 'Z')
+        << "lpc21isp (process " << pid << ") outlived fwsend on signal " << run->signal;
+  }
+}
+
+// Every transfer refuses a FIFO, a device, an empty file or (the images) one too large before the
+// port is opened: nothing reaches the meter.
+TEST(CommandLineRun, AFileThatCannotBeSentIsRefusedBeforeThePort) {
+  const struct {
+    const char* option;
+    const char* kind;
+    std::string said;
+  } cases[] = {
+      {"--hex", "fifo", " is not a regular file."},
+      {"--hex", "device", " is not a regular file."},
+      {"--hex", "empty", " is empty."},
+      {"--dvb", "fifo", " is not a regular file."},
+      {"--dvb", "device", " is not a regular file."},
+      {"--dvb", "empty", " is empty."},
+      {"--dvb", "huge", " is too large: more than 16777216 bytes."},
+      {"--tt2", "fifo", " is not a regular file."},
+      {"--tt2", "device", " is not a regular file."},
+      {"--tt2", "empty", " is empty."},
+      {"--tt2", "huge", " is too large: more than 16777216 bytes."},
+      {"--channel-tables", "fifo", " is not a regular file."},
+      {"--channel-tables", "device", " is not a regular file."},
+      {"--channel-tables", "empty", " is empty."},
+  };
+  TempDir folder;
+  ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", folder.File("device").c_str()), 0);
+  TempDir::Write(folder.File("empty"), "");
+  TempDir::Write(folder.File("huge"), "");
+  ASSERT_EQ(::truncate(folder.File("huge").c_str(), 16 * 1024 * 1024 + 1), 0);  // sparse
+  Instrument instrument;
+  for (const auto& c : cases) {
+    ProgramRun run(kFwsend, {"--port", instrument.Device(), c.option, c.kind, "--yes"},
+                   folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(10000)) << c.option << " " << c.kind;
+    EXPECT_EQ(run.Status(), 2) << c.option << " " << c.kind << ": " << run.Err();
+    EXPECT_EQ(run.Err(), "fwsend: " + std::string(c.kind) + c.said + "\n") << c.option;
+  }
+  EXPECT_EQ(Settled(instrument.sim), "");
+}
+
+// A command line that cannot run is refused before anything needs a display: here there is
+// none (no X11, no Wayland, no platform named), where a window would abort.
+TEST(CommandLineRun, ABadCommandLineIsRefusedWithItsUsageWithoutADisplay) {
+  const struct {
+    QStringList args;
+    std::string said;
+  } cases[] = {
+      {{"--bogus"}, "fwsend: Unknown option 'bogus'.\nUsage: fwsend [options] [FILE]\n"},
+      {{"image.bin"}, "fwsend: unexpected argument: image.bin; no transfer asked for"},
+      {{"-platform", "xcb", "--port"}, "fwsend: Missing value after '--port'."},
+  };
+  TempDir folder;
+  testsupport::ScopedEnv noPlatform("QT_QPA_PLATFORM", nullptr);
+  testsupport::ScopedEnv noX11("DISPLAY", nullptr);
+  testsupport::ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+  for (const auto& c : cases) {
+    ProgramRun run(kFwsend, c.args, folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(10000));
+    EXPECT_EQ(run.Status(), 2) << c.args.join(' ').toStdString() << ": " << run.Err();
+    EXPECT_NE(run.Err().find(c.said), std::string::npos) << run.Err();
+    EXPECT_NE(run.Err().find("(fwsend --help tells how to use it)"), std::string::npos);
+    EXPECT_EQ(run.Out(), "");
+  }
+}
+
+// File names are bytes: one that is no UTF-8 reaches the file system as it was given.
+TEST(CommandLineRun, AFileWhoseNameIsNoUtf8IsSentAsNamed) {
+  const std::string name = "caf\xe9-\xff.bin";
+  const std::string image = Image(1500);
+  TempDir folder;
+  TempDir::Write(folder.File(name), image);
+  Instrument instrument(DownloaderHarness::QuickFlash());
+  // The shell puts the bytes into the argument (QProcess would make UTF-8 of them).
+  ProgramRun run(QStringLiteral("/bin/sh"),
+                 {"-c", "exec \"$0\" --port \"$1\" --dvb \"$(printf 'caf\\351-\\377.bin')\" --yes",
+                  kFwsend, instrument.Device()},
+                 folder.Path());
+  ASSERT_TRUE(run.WaitForEnd(60000));
+  EXPECT_EQ(run.Status(), 0) << run.Err();
+  EXPECT_EQ(instrument.sim.Flash().Image("dvb"), image);
+  // And one that is not there is named in the message as the bytes it is.
+  ProgramRun missing(QStringLiteral("/bin/sh"),
+                     {"-c", "exec \"$0\" --port \"$1\" --dvb \"$(printf 'x\\351.bin')\" --yes",
+                      kFwsend, instrument.Device()},
+                     folder.Path());
+  ASSERT_TRUE(missing.WaitForEnd(10000));
+  EXPECT_EQ(missing.Status(), 2);
+  EXPECT_NE(missing.Err().find("fwsend: x\xe9.bin can't be found.\n"), std::string::npos)
+      << missing.Err();
 }
 
 // The search for the loader has no time limit: a signal ends it, and the port is let go first.

@@ -28,11 +28,18 @@ using Transfer = downloader::CommandLine::Transfer;
 
 namespace {
 
-QStringList Args(const std::vector<const char*>& words) {
-  QStringList list{QStringLiteral("fwsend")};
+std::vector<std::string> Args(const std::vector<const char*>& words) {
+  std::vector<std::string> list{"fwsend"};
   for (const char* w : words)
-    list << QString::fromLatin1(w);
+    list.emplace_back(w);
   return list;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& w : words)
+    joined += (joined.empty() ? "" : " ") + w;
+  return joined;
 }
 
 // A stream in memory, read back as written.
@@ -174,11 +181,55 @@ TEST(CommandLine, TheOptionsOfATransfer) {
        false,
        false,
        "Unknown option 'bogus'"},
+      {{"--bogus"}, false, Transfer::kNone, "", "", false, false, "Unknown option 'bogus'"},
+      {{"image.bin"},
+       false,
+       Transfer::kNone,
+       "",
+       "",
+       false,
+       false,
+       "unexpected argument: image.bin; no transfer asked for"},
+      // The toolkit's options of a window go with a transfer too.
+      {{"-platform", "offscreen", "--dvb=img.bin", "--port", "COM1"},
+       false,
+       Transfer::kDvb,
+       "COM1",
+       "img.bin",
+       false,
+       false,
+       ""},
+      // Names that are no UTF-8 reach the transfer as the bytes they are.
+      {{"--port", "/dev/tty\xff", "--dvb", "caf\xe9.bin"},
+       false,
+       Transfer::kDvb,
+       "/dev/tty\xff",
+       "caf\xe9.bin",
+       false,
+       false,
+       ""},
+      {{"--port", "COM1", "--tt2", "\xe9\x80.cod"},
+       false,
+       Transfer::kTt2,
+       "COM1",
+       "\xe9\x80.cod",
+       false,
+       false,
+       ""},
+      {{"--port", "COM1", "--channel-tables=\xff\xfe.txt"},
+       false,
+       Transfer::kChannelTables,
+       "COM1",
+       "\xff\xfe.txt",
+       false,
+       false,
+       ""},
   };
   for (const auto& c : cases) {
-    const QStringList args = Args(c.args);
-    const std::string what = args.join(' ').toStdString() + (c.basic ? " (fwbasic)" : "");
+    const std::vector<std::string> args = Args(c.args);
+    const std::string what = Joined(args) + (c.basic ? " (fwbasic)" : "");
     const CommandLine line(args, c.basic ? nullptr : full);
+    EXPECT_FALSE(line.OpensWindow()) << what;
     if (c.error.empty()) {
       EXPECT_EQ(line.Error(), "") << what;
       EXPECT_EQ(line.Port(), c.port) << what;
@@ -207,8 +258,10 @@ TEST(CommandLine, HelpAndVersionNeedNothingElse) {
   const std::string full =
       CommandLine(Args({"--help"}), &downloader::kChannelListsTransfer).HelpText("fwsend");
   const std::string basic = CommandLine(Args({"--help"}), nullptr).HelpText("fwbasic");
-  EXPECT_EQ(full.rfind("Usage: fwsend [options] [FILE]", 0), 0u) << full;
-  EXPECT_EQ(basic.rfind("Usage: fwbasic [options] [FILE]", 0), 0u) << basic;
+  EXPECT_EQ(full.rfind("Usage: fwsend [options] [FILE]\n", 0), 0u) << full;
+  EXPECT_EQ(basic.rfind("Usage: fwbasic [options] [FILE]\n", 0), 0u) << basic;
+  EXPECT_EQ(CommandLine(Args({"--bogus"}), nullptr).UsageLine("fwbasic"),
+            "Usage: fwbasic [options] [FILE]");
   for (const char* option :
        {"--port", "--hex", "--dvb", "--tt2", "--yes", "--quiet", "--version"}) {
     EXPECT_NE(full.find(option), std::string::npos) << option;
@@ -218,36 +271,42 @@ TEST(CommandLine, HelpAndVersionNeedNothingElse) {
   EXPECT_EQ(basic.find("--channel-tables"), std::string::npos);
 }
 
-TEST(CommandLine, OnlyItsOwnOptionsTurnTheWindowAway) {
+// Only a command line with nothing but the toolkit's own options opens the window; anything else
+// runs or is refused without one.
+TEST(CommandLine, OnlyTheToolkitsOwnOptionsOpenTheWindow) {
   const struct {
     std::vector<const char*> args;
-    bool console;
+    bool window;
   } cases[] = {
-      {{}, false},
-      {{"-platform", "offscreen"}, false},
+      {{}, true},
+      {{"-platform", "offscreen"}, true},
+      {{"--platform", "offscreen", "-style=Fusion", "-reverse"}, true},
+      {{"-style", "Fusion", "-stylesheet", "x.qss", "-qwindowgeometry", "300x200"}, true},
+      {{"-platform"}, true},  // the toolkit says what is missing
       {{"--bogus"}, false},
       {{"image.bin"}, false},
-      {{"--port", "COM1"}, true},
-      {{"-platform", "offscreen", "--dvb=x.bin"}, true},
-      {{"--help"}, true},
-      {{"-h"}, true},
-      {{"-v"}, true},
-      {{"--tt2"}, true},
-      {{"--channel-tables"}, true},
-      {{"--quiet"}, true},
-      {{"--yes"}, true},
+      {{"-platform", "offscreen", "image.bin"}, false},
+      {{"--port", "COM1"}, false},
+      {{"-platform", "offscreen", "--dvb=x.bin"}, false},
+      {{"--help"}, false},
+      {{"-h"}, false},
+      {{"-v"}, false},
+      {{"--tt2"}, false},
       {{"--ports"}, false},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> words = {"fwsend"};
-    for (const char* w : c.args)
-      words.push_back(w);
-    std::vector<char*> argv;
-    for (std::string& w : words)
-      argv.push_back(w.data());
-    EXPECT_EQ(CommandLine::AsksForConsole(static_cast<int>(argv.size()), argv.data()), c.console)
-        << (c.args.empty() ? "(none)" : c.args[0]);
+    const std::vector<std::string> args = Args(c.args);
+    const CommandLine line(args, &downloader::kChannelListsTransfer);
+    EXPECT_EQ(line.OpensWindow(), c.window) << Joined(args);
+    if (c.window) {
+      EXPECT_EQ(line.Error(), "") << Joined(args);
+    }
   }
+  // The arguments as the program gets them, bytes that are no UTF-8 included.
+  char program[] = "fwsend", option[] = "--dvb", file[] = "\xe9t\xe9.bin";
+  char* argv[] = {program, option, file};
+  EXPECT_EQ(CommandLine::Arguments(3, argv),
+            (std::vector<std::string>{"fwsend", "--dvb", "\xe9t\xe9.bin"}));
 }
 
 TEST(ExitStatus, OneForEachKindOfEnding) {

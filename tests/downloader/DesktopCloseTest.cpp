@@ -1,6 +1,6 @@
 // The downloader's window has no close box, but the desktop can still ask it to close (a key of
-// the window manager, the task bar): that ends the program as Exit does, in the middle of a
-// transfer too.
+// the window manager, the task bar): that ends the program as Exit does, and in the middle of a
+// transfer after the same question (answered OK here).
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,9 @@ TEST(DesktopClose, EndsTheProgramAsExitDoes) {
   }
 }
 
-// In the middle of the DVB search: the port is closed at once, so nothing more reaches the
-// instrument (here the Exit is recorded instead of ending the test, and the search goes on
-// into the closed port until it gives up).
+// In the middle of the DVB search, once the question is answered OK: the port is closed at once,
+// so nothing more reaches the instrument (here the Exit is recorded instead of ending the test,
+// and the search goes on into the closed port until it gives up).
 TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
   sim::VirtualInstrument::Options options;
   options.faults.silence = true;
@@ -67,6 +67,7 @@ TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
   QTimer::singleShot(450, &h.Window(), [&] {
     searching = h.Window().statusLabel->text() == "Searching...";
     CloseFromDesktop(h.Window());
+    EXPECT_EQ(h.Dialogs().Messages().back().title, "Exit");
     EXPECT_EQ(h.ExitStatus(), 0);
     EXPECT_FALSE(h.Window().link.IsOpen());
     DownloaderHarness::Pump(200);  // the instrument reads what was written before the close
@@ -81,8 +82,9 @@ TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
   EXPECT_EQ(h.Sent(), sentAtClose);
 }
 
-// With the real ending: the process is gone at once, from inside the flash wait of a DVB
-// download whose module never reports success (which would take 80 seconds otherwise).
+// With the real ending: the process is gone as soon as the question is answered, from inside the
+// flash wait of a DVB download whose module never reports success (which would take 80 seconds
+// otherwise).
 TEST(DesktopCloseDeathTest, InTheMiddleOfATransferTheProcessEndsWithStatusZero) {
   EXPECT_EXIT(
       {

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,24 +89,62 @@ TEST(DvbDownload, SendsTheHeaderAndTheStuffedImageInPiecesAndEndsAfterTheSuccess
   EXPECT_FALSE(h.Window().portMenu->isEnabled());  // a transfer that ends is not released
 }
 
-TEST(DvbDownload, TheHeaderIsNeverEscapedAndAnEmptyFileGoesStraightToFlashing) {
-  struct Case {
-    size_t size;
-    std::string lengthField;
-    std::vector<std::string> labels;
-  } cases[] = {
-      {0x13, std::string("\x13\x00\x00\x00", 4), {"0% done", "100% done", "FLASHING"}},
-      {0, std::string("\x00\x00\x00\x00", 4), {"0% done", "FLASHING"}},
-  };
+TEST(DvbDownload, TheHeaderIsNeverEscaped) {
+  const std::string image = Image(0x13);
+  DvbRun run(image, Variant::Basic);  // the same bytes from either program
+  EXPECT_EQ(run.h.ExitStatus(), 0);
+  const std::string frame = std::string("\x23\x04\x78\x56\x34\x12\x13\x00\x00\x00", 10) +
+                            instrument::Stuff(image) + "Lotus_Relay_TVM";
+  EXPECT_TRUE(run.h.WaitForSentEnding(frame));
+  EXPECT_EQ(run.h.Instrument().Flash().Programmed("dvb"), 1);
+  EXPECT_EQ(Texts(run.labels), (std::vector<std::string>{"0% done", "100% done", "FLASHING"}));
+}
+
+// Exit while the module flashes asks first. No: the download goes on to its end. Yes: the port
+// is let go at once, and the reset word never goes out.
+TEST(DvbDownload, ExitWhileTheModuleFlashesAsksFirst) {
+  const struct {
+    const char* what;
+    MsgAnswer answer;
+  } cases[] = {{"no", MsgAnswer::Cancel}, {"yes", MsgAnswer::Ok}};
   for (const auto& c : cases) {
-    const std::string image = Image(c.size);
-    DvbRun run(image, Variant::Basic);  // the same bytes from either program
-    EXPECT_EQ(run.h.ExitStatus(), 0) << c.size;
-    const std::string frame = std::string("\x23\x04\x78\x56\x34\x12", 6) + c.lengthField +
-                              instrument::Stuff(image) + "Lotus_Relay_TVM";
-    EXPECT_TRUE(run.h.WaitForSentEnding(frame)) << c.size;
-    EXPECT_EQ(run.h.Instrument().Flash().Programmed("dvb"), 1) << c.size;
-    EXPECT_EQ(Texts(run.labels), c.labels) << c.size;
+    DownloaderHarness h(Variant::Full, DownloaderHarness::QuickFlash(1500));
+    auto& f = h.Window();
+    const std::string path = h.Folder().File("dvb.bin");
+    TempDir::Write(path, Image(2000));
+    h.ChoosePort(1);
+    h.Dialogs().QueueFile(path);
+    h.Dialogs().QueueAnswer(MsgAnswer::Ok);  // the instructions
+    struct {
+      bool asked = false;
+      std::optional<int> exitStatus;
+      bool portOpen = true;
+    } atExit;
+    QObject::connect(&f, &downloader::DownloaderWindow::ProgressTextChanged,
+                     [&](const QString& text) {
+                       if (text != "FLASHING") return;
+                       QTimer::singleShot(200, &f, [&] {
+                         h.Dialogs().QueueAnswer(c.answer);
+                         f.exitAction->trigger();
+                         atExit.asked = h.Dialogs().Messages().back().title == "Exit";
+                         atExit.exitStatus = h.ExitStatus();
+                         atExit.portOpen = f.link.IsOpen();
+                       });
+                     });
+    f.dvbButton->click();
+    EXPECT_TRUE(atExit.asked) << c.what;
+    const bool yes = c.answer == MsgAnswer::Ok;
+    EXPECT_EQ(atExit.exitStatus, yes ? std::optional<int>(0) : std::nullopt) << c.what;
+    EXPECT_EQ(atExit.portOpen, !yes) << c.what;
+    if (yes) {
+      DownloaderHarness::Pump(100);
+      EXPECT_EQ(h.Sent().find("Lotus_Relay_TVM"), std::string::npos) << c.what;
+    } else {
+      EXPECT_EQ(h.Dialogs().MessageTexts().back(),
+                "Download comleted.\r\n\r\nPower off instrument.");
+      EXPECT_TRUE(h.WaitForSentEnding("Lotus_Relay_TVM")) << c.what;
+      EXPECT_EQ(h.ExitStatus(), 0) << c.what;
+    }
   }
 }
 
@@ -124,7 +164,7 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
     bool chooseFile;
     bool fileExists;
     std::vector<std::string> messages;
-    std::string label2;
+    std::string status;
     std::string sent;  // what went out: "?" for "carriage returns only"
   } cases[] = {
       {"no port",
@@ -174,7 +214,8 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
        true,
        false,
        {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
-        "OK.\r\n"},
+        "OK.\r\n",
+        "(none.bin) can't be found."},
        "",
        "?"},
   };
@@ -188,12 +229,16 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
     if (c.fileExists) TempDir::Write(h.Folder().File("dvb.bin"), "image");
     auto& f = h.Window();
     f.dvbButton->click();
-    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
+    std::vector<std::string> expected = c.messages;
+    for (std::string& text : expected)
+      if (text.rfind("(none.bin)", 0) == 0) text.replace(0, 10, h.Folder().File("none.bin"));
+    EXPECT_EQ(h.Dialogs().MessageTexts(), expected) << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_EQ(f.portMenu->isEnabled(), true) << c.what;
-    EXPECT_TRUE(f.dvbButton->isVisible()) << c.what;  // the release shows the buttons
+    // The release shows the buttons again, where a port is open to use them.
+    EXPECT_EQ(f.dvbButton->isVisible(), c.choosePort) << c.what;
     h.Pump(50);
     const std::string sent = h.Sent();
     if (c.sent == "?")

@@ -238,7 +238,7 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     const char* fault;  // of the loader, or nullptr
     std::string file;   // the chosen file's bytes, or `missing`
     std::vector<std::string> messages;
-    std::string label2;
+    std::string status;
     std::string tail;  // what went out after the probes; "-": nothing at all
   } cases[] = {
       {"no port",
@@ -258,7 +258,13 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
        "Searching...",
        "Q"},
       {"file dialog cancelled", User::kCancelFile, nullptr, "", {kInstructions}, "", "Q"},
-      {"file missing", User::kChooseFile, nullptr, missing, {kInstructions}, "", ""},
+      {"file missing",
+       User::kChooseFile,
+       nullptr,
+       missing,
+       {kInstructions, "(path) can't be found."},
+       "",
+       ""},
       {"empty file", User::kChooseFile, nullptr, "", {kInstructions, kNotFirmware}, "", "Q"},
       {"not beginning with a colon",
        User::kChooseFile,
@@ -290,7 +296,8 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
       QTimer::singleShot(kPowerOnMs, &f, [&h] { h.Instrument().PowerCycle(); });
       if (c.user == User::kAbortSearch)
         QTimer::singleShot(kPowerOnMs + 300, &f, [&] {
-          searching = f.abortSearchButton->isVisible();
+          searching =
+              f.abortSearchButton->isVisible() && f.abortSearchButton->text() == "Abort Search...";
           f.abortSearchButton->click();
         });
     };
@@ -301,14 +308,18 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
                                                       : std::optional<std::string>(path));
     f.instrumentFirmwareButton->click();
 
-    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
+    std::vector<std::string> expected = c.messages;
+    for (std::string& text : expected)
+      if (text.rfind("(path)", 0) == 0) text.replace(0, 6, path);
+    EXPECT_EQ(h.Dialogs().MessageTexts(), expected) << c.what;
     for (const auto& m : h.Dialogs().Messages())
       EXPECT_EQ(m.title, m.text == kInstructions ? "" : "ERROR") << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    EXPECT_TRUE(f.instrumentFirmwareButton->isVisible()) << c.what;  // released
+    // Released: the buttons are back where a port is open to use them.
+    EXPECT_EQ(f.instrumentFirmwareButton->isVisible(), c.user != User::kNoPort) << c.what;
     EXPECT_FALSE(f.abortSearchButton->isVisible()) << c.what;
     EXPECT_EQ(searching, c.user == User::kAbortSearch) << c.what;  // shown while searching
     const std::string sent = SettledSent(h, c.tail == "-" ? "" : c.tail);

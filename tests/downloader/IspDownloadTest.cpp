@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -157,7 +159,7 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
     MsgAnswer instructions;
     bool silent;
     std::vector<std::string> messages;
-    std::string label2;
+    std::string status;
     std::string sent;
   } cases[] = {
       {"no port",
@@ -180,7 +182,7 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
     sim::VirtualInstrument::Options options;
     options.faults.silence = c.silent;
     DownloaderHarness h(downloader::Variant::Full, options);
-    TempDir::Write(h.Folder().File(IspDownload::kImageFile), "");
+    TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
     if (c.choosePort) h.ChoosePort(1);
     h.Dialogs().QueueAnswer(c.instructions);
     auto& f = h.Window();
@@ -190,61 +192,112 @@ TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
       EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR") << c.what;
     }
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.label2) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    EXPECT_TRUE(f.tt2Button->isVisible()) << c.what;
+    // The buttons are back where a port is open to use them.
+    EXPECT_EQ(f.tt2Button->isVisible(), c.choosePort) << c.what;
     EXPECT_EQ(f.link.IsOpen(), c.choosePort) << c.what;
     h.Pump(50);
     EXPECT_EQ(h.Sent(), c.sent) << c.what;
   }
 }
 
-TEST(IspDownload, WithoutTheImageFileTheResetWordGoesOutAndTheWindowIsReleased) {
-  IspRun run("", false);
-  auto& h = run.h;
+// Without "t-t2.cod" in the working folder a file dialog chooses the image before anything is
+// asked or sent; the next click takes the same image without asking, and the tool gets it. A
+// cancelled dialog ends the download without a word; a name with a blank cannot go on the tool's
+// command line and is refused.
+TEST(IspDownload, AMissingImageIsChosenInAFileDialogAndRemembered) {
+  StandInOnPath onPath("LPC21ISP");
+  DownloaderHarness h;
   auto& f = h.Window();
-  EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
-  EXPECT_FALSE(h.ExitStatus());
-  ASSERT_TRUE(h.WaitForSentEnding(kResetWord));
-  const std::string sent = h.Sent();
-  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 15))) << sent;  // no "Sx\r"
-  EXPECT_EQ(f.progressLabel->text(), "");
-  EXPECT_EQ(f.statusLabel->text(), "");
+  std::filesystem::create_directory(h.Folder().File("fw"));
+  std::filesystem::create_directory(h.Folder().File("my fw"));
+  const std::string chosen = h.Folder().File("fw/module.cod");
+  const std::string blank = h.Folder().File("my fw/module.cod");
+  TempDir::Write(chosen, "image");
+  TempDir::Write(blank, "image");
+  h.ChoosePort(1);
+
+  h.Dialogs().QueueFile(std::nullopt);
+  f.tt2Button->click();
+  h.Dialogs().QueueFile(blank);
+  f.tt2Button->click();
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            std::vector<std::string>{"The ISP tool takes no file name with a blank:\r\n" + blank});
+  h.Dialogs().QueueFile(chosen);
+  h.Dialogs().QueueAnswer(MsgAnswer::Cancel);  // the instructions
+  f.tt2Button->click();
+  ASSERT_EQ(h.Dialogs().FileDialogs().size(), 3u);
+  EXPECT_EQ(h.Dialogs().FileDialogs()[0].filter, "Firmware file (*.cod)|*.cod");
+  EXPECT_EQ(h.Dialogs().MessageTexts().back(), kInstructions);
   EXPECT_TRUE(f.portMenu->isEnabled());
   EXPECT_TRUE(f.tt2Button->isVisible());
-  EXPECT_TRUE(f.link.IsOpen());
-  EXPECT_TRUE(f.link.Receiving());
+  h.Pump(50);
+  EXPECT_EQ(h.Sent(), "");  // nothing before the instructions were answered
+
+  f.tt2Button->click();  // no dialog now: the image chosen before
+  EXPECT_EQ(h.Dialogs().FileDialogs().size(), 3u);
+  EXPECT_EQ(h.ExitStatus(), 0);
+  const StandInRun tool(h.Folder().File("isp-tool-run.txt"));
+  ASSERT_GE(tool.args.size(), 4u);
+  EXPECT_EQ(tool.args[3], chosen);
 }
 
-TEST(IspDownload, AToolThatCannotStartLeavesThePortClosedAndTheWindowReleased) {
-  TempDir emptyBin;
-  testsupport::ScopedEnv path("PATH", emptyBin.Path());  // neither LPC21ISP nor lpc21isp
-  IspRun run("");
+// The tool ends with a status other than 0 (programming failed): the window says so instead of
+// asking for a restart, the reset word goes out on the port taken back, and the program goes on.
+TEST(IspDownload, AToolThatFailsIsSaidAndTheWindowReleased) {
+  StandInOnPath onPath("LPC21ISP");
+  testsupport::ScopedEnv status("ISP_STANDIN_STATUS", "1");
+  IspRun run("image");
   auto& h = run.h;
   auto& f = h.Window();
-  EXPECT_EQ(h.Dialogs().MessageTexts(), std::vector<std::string>{kInstructions});
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            (std::vector<std::string>{kInstructions,
+                                      "Download failed.\r\nLPC21ISP ended with "
+                                      "status 1.\r\n\r\nPlease try again."}));
+  EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR");
   EXPECT_FALSE(h.ExitStatus());
-  // The port was given up after "Sx\r": the reset word reached nobody.
-  h.Pump(200);
-  const std::string sent = h.Sent();
-  ASSERT_GE(sent.size(), 3u);
-  EXPECT_EQ(sent.substr(sent.size() - 3), "Sx\r");
-  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 3)));
-  EXPECT_FALSE(f.link.IsOpen());
-  EXPECT_FALSE(f.link.Receiving());
-  EXPECT_EQ(f.progressLabel->text(), "");
+  ASSERT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
+  EXPECT_TRUE(f.link.IsOpen());
+  EXPECT_TRUE(f.link.Receiving());
   EXPECT_EQ(f.statusLabel->text(), "");
   EXPECT_TRUE(f.portMenu->isEnabled());
   EXPECT_TRUE(f.tt2Button->isVisible());
-  // The buttons are back, but no port is open until one is chosen again.
+  EXPECT_FALSE(f.abortSearchButton->isVisible());
+}
+
+// The port was given up after "Sx\r": it is taken back, the reset word goes out on it, and the
+// window is released as it was before the click.
+TEST(IspDownload, AToolThatCannotStartIsSaidAndThePortIsTakenBack) {
+  TempDir emptyBin;
+  testsupport::ScopedEnv path("PATH", emptyBin.Path());  // neither LPC21ISP nor lpc21isp
+  IspRun run("image");
+  auto& h = run.h;
+  auto& f = h.Window();
+  EXPECT_EQ(h.Dialogs().MessageTexts(),
+            (std::vector<std::string>{kInstructions,
+                                      "Can't start the ISP tool.\r\nLPC21ISP: no such program"}));
+  EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR");
+  EXPECT_FALSE(h.ExitStatus());
+  ASSERT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
+  const std::string sent = h.Sent();
+  EXPECT_TRUE(OnlyProbes(sent.substr(0, sent.size() - 18)));
+  EXPECT_TRUE(f.link.IsOpen());
+  EXPECT_TRUE(f.link.Receiving());
+  EXPECT_EQ(f.progressLabel->text(), "");
+  EXPECT_EQ(f.statusLabel->text(), "");
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_TRUE(f.portActions[0]->isChecked());
+  EXPECT_TRUE(f.tt2Button->isVisible());
+  // The port is the one chosen before: the next transfer runs on it.
+  h.Dialogs().QueueAnswer(MsgAnswer::Cancel);
   f.tt2Button->click();
-  EXPECT_EQ(h.Dialogs().MessageTexts().back(),
-            "Select the comport that the\r\ninstrument is connected to...");
+  EXPECT_EQ(h.Dialogs().MessageTexts().back(), kInstructions);
 }
 
 TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAttempt) {
   StandInOnPath onPath("LPC21ISP");
-  IspRun run("");  // an empty "t-t2.cod" counts as present
+  IspRun run("image");
   auto& h = run.h;
   auto& f = h.Window();
   EXPECT_EQ(h.ExitStatus(), 0);
@@ -295,7 +348,7 @@ TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS",
                               "13500");  // beyond the attempts at 11, 12, 13 s
   bool openedBehindTheToolsBack = false;
-  IspRun run("", true, [&](DownloaderHarness& h) {
+  IspRun run("image", true, [&](DownloaderHarness& h) {
     // Ten seconds in, the tool holds the device; an open of our own would still succeed.
     QTimer::singleShot(10000, [&] {
       platform::SerialPort port;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -152,6 +153,41 @@ TEST(DvbDownload, ALineThatDiesOrStallsEndsTheDownloadThereWithItsFailureMessage
   }
 }
 
+// The module flashes (and here never says it has done so) when the line hangs up: the flash wait
+// notices at once, instead of waiting out its 80 seconds, and the program ends with the failure.
+TEST(DvbDownload, ALineThatHangsUpWhileTheModuleFlashesEndsTheWaitAtOnce) {
+  auto options = DownloaderHarness::QuickFlash();
+  options.faults.dvbNoSuccess = true;
+  DownloaderHarness h(downloader::Variant::Full, options);
+  const std::string path = h.Folder().File("dvb.bin");
+  TempDir::Write(path, std::string(3000, 'D'));
+  h.ChoosePort(1);
+  QElapsedTimer sinceFlashing;
+  QObject::connect(&h.Window(), &downloader::DownloaderWindow::ProgressTextChanged,
+                   [&](const QString& text) {
+                     if (text != "FLASHING") return;
+                     sinceFlashing.start();
+                     QTimer::singleShot(300, &h.Window(), [&h] {
+                       sim::Faults faults = h.Instrument().CurrentFaults();
+                       faults.hangUpAfter = 0;  // the cable is pulled now
+                       h.Instrument().SetFaults(faults);
+                     });
+                   });
+  qint64 failedAfter = -1;
+  h.Dialogs().onMessage = [&](const platform::MessageRequest& m) {
+    if (m.title == "Info") failedAfter = sinceFlashing.elapsed();
+  };
+  h.Dialogs().QueueFile(path);
+  h.Window().dvbButton->click();
+
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
+  EXPECT_EQ(h.Dialogs().Messages()[1].text, "Download failed.\r\n\r\nPlease try again.");
+  EXPECT_EQ(h.ExitStatus(), 0);
+  EXPECT_GE(failedAfter, 300);
+  EXPECT_LT(failedAfter, 1000);  // before the first test of the flash wait
+  EXPECT_EQ(h.Sent().find("Lotus_Relay_TVM"), std::string::npos);
+}
+
 TEST(HexDownload, ALineThatDiesOrStallsInTheTextEndsTheDownloadWithItsFailureMessage) {
   // 2000 records: more than the line's buffers hold.
   const std::string text = hextest::Firmware(std::vector<int>(2000, 16));
@@ -193,6 +229,8 @@ TEST(HexDownload, ALineThatDiesOrStallsInTheTextEndsTheDownloadWithItsFailureMes
   }
 }
 
+// (A tail that stalls in the driver's output queue, which a pseudo-terminal does not have:
+// ChannelTablesTransfer.ListsSentComesOnceTheLastByteHasLeftThePort.)
 TEST(ChannelTablesTransfer, ALineThatDiesOrStallsEndsTheTransferWithAMessage) {
   std::string file;
   for (int line = 0; file.size() < 100 * 1024; ++line)
@@ -210,6 +248,8 @@ TEST(ChannelTablesTransfer, ALineThatDiesOrStallsEndsTheTransferWithAMessage) {
         << fault;
     EXPECT_EQ(h.Dialogs().Messages()[0].title, "") << fault;
     EXPECT_EQ(h.Window().progressLabel->text(), "") << fault;
+    EXPECT_NE(h.Window().statusLabel->text(), "Lists sent.") << fault;
+    EXPECT_TRUE(h.Window().portMenu->isEnabled()) << fault;
     EXPECT_TRUE(h.Window().channelListsButton->isVisible()) << fault;
     EXPECT_EQ(h.SettledSent(50).size(), 2000u) << fault;
   }

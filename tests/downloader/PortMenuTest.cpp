@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "DownloaderHarness.h"
+#include "sim/VirtualInstrument.h"
 #include "support/HoldingProcess.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedPortList.h"
@@ -73,6 +74,37 @@ TEST(PortMenu, EachComItemShowsItsDeviceAndDescriptionWhenTheMenuOpens) {
   EXPECT_TRUE(f.link.IsOpen());
   EXPECT_EQ(f.selectedPort, "COM1");
   EXPECT_TRUE(h.Dialogs().Messages().empty());
+}
+
+// The Port menu marks the port that is open, and none while no port is open.
+TEST(PortMenu, TheOpenPortIsMarked) {
+  DownloaderHarness h;
+  ASSERT_TRUE(h.Ready());
+  sim::VirtualInstrument second;
+  ASSERT_TRUE(second.Start());
+  ScopedEnv com2("TARVISK_COM2", second.DevicePath());
+  auto& f = h.Window();
+  auto marked = [&f] {
+    std::vector<int> items;
+    for (int n = 1; n <= 8; ++n)
+      if (f.portActions[n - 1]->isChecked()) items.push_back(n);
+    return items;
+  };
+  const struct {
+    int choose;
+    std::vector<int> marked;
+  } steps[] = {
+      {1, {1}}, {2, {2}}, {2, {2}},  // the same port again: it is reopened and stays marked
+      {5, {}},  // no such device: the port that was open is closed, none is marked
+      {1, {1}},
+  };
+  for (const auto& step : steps) {
+    h.ChoosePort(step.choose);
+    EXPECT_EQ(marked(), step.marked) << "COM" << step.choose;
+    emit f.portMenu->aboutToShow();  // as the menu opens, the mark is the same
+    EXPECT_EQ(marked(), step.marked) << "COM" << step.choose;
+  }
+  second.Stop();
 }
 
 TEST(PortMenu, APortThatCannotBeUsedIsReportedWithTheReasonOnTheNextLine) {

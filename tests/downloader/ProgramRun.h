@@ -22,6 +22,8 @@ class ProgramRun {
   bool WaitForErr(const std::string& text, int ms = 10000);
   // Sends it SIGTERM.
   void Terminate() { process_.terminate(); }
+  // Its process id.
+  qint64 Pid() const { return process_.processId(); }
   // The exit status once it has ended normally, else -1.
   int Status() const;
   // What it wrote so far.

@@ -3,10 +3,16 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
 
 #include "DownloaderHarness.h"
 #include "downloader/AboutBox.h"
@@ -42,8 +48,31 @@ TEST(DownloaderWindow, StartsWithOnlyTheMenuAndSelectPort) {
     EXPECT_FALSE(f.link.Receiving());
     EXPECT_EQ(f.channelListsButton != nullptr, variant == Variant::Full);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
-    // The log lies beyond the right edge of the design client area.
+    // The log lies beyond the right edge of the design client area, and holds nothing yet.
     EXPECT_GT(f.receivedLog->geometry().left(), f.dvbButton->geometry().right());
+    EXPECT_EQ(f.receivedLog->toPlainText(), "");
+    // No port is marked in the Port menu.
+    for (QAction* item : f.portActions)
+      EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
+  }
+}
+
+TEST(AboutBox, NamesTheProgramAndItsVersion) {
+  const struct {
+    Variant variant;
+    const char* title;
+  } cases[] = {{Variant::Full, "About fwsend"}, {Variant::Basic, "About fwbasic"}};
+  for (const auto& c : cases) {
+    DownloaderHarness h(c.variant);
+    auto& about = *h.Window().aboutBox;
+    EXPECT_EQ(about.windowTitle().toStdString(), c.title);
+    EXPECT_EQ(about.parentWidget(), &h.Window());
+    EXPECT_TRUE(about.isWindow());  // a window of its own beside the main window
+    std::vector<std::string> lines;
+    for (const QLabel* label : about.findChildren<QLabel*>())
+      lines.push_back(label->text().toStdString());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Firmware Downloader " TARVISK_VERSION),
+              lines.end());
   }
 }
 
@@ -131,6 +160,67 @@ TEST(DownloaderWindow, TheLockHidesTheButtonsAndDisablesThePortMenuOnly) {
   EXPECT_TRUE(f.portMenu->isEnabled());
 }
 
+// A transfer that leaves no port open (the port could not be taken back) releases the window
+// into the state of a window without a port, not into one that offers transfers.
+TEST(DownloaderWindow, AReleaseWithoutAPortShowsTheWindowAsWithoutAPort) {
+  DownloaderHarness h;
+  h.ChoosePort(1);
+  auto& f = h.Window();
+  f.LockForTransfer();
+  EXPECT_TRUE(f.TransferRunning());
+  f.link.ClosePort();
+  f.ReleaseAfterTransfer();
+  EXPECT_FALSE(f.TransferRunning());
+  EXPECT_TRUE(VisibleSendButtons(f).empty());
+  EXPECT_EQ(f.statusLabel->text(), "Select Port...");
+  EXPECT_TRUE(f.portMenu->isEnabled());
+  EXPECT_FALSE(f.portActions[0]->isChecked());
+}
+
+// Exit and a close from the desktop ask first while a transfer runs; Cancel lets it go on.
+TEST(DownloaderWindow, ExitInTheMiddleOfATransferAsksFirst) {
+  struct Case {
+    const char* what;
+    bool fromDesktop;
+    platform::MsgAnswer answer;
+    bool ends;
+  } cases[] = {
+      {"Exit, Cancel", false, platform::MsgAnswer::Cancel, false},
+      {"Exit, OK", false, platform::MsgAnswer::Ok, true},
+      {"close, Cancel", true, platform::MsgAnswer::Cancel, false},
+      {"close, OK", true, platform::MsgAnswer::Ok, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DownloaderHarness h;
+    h.ChoosePort(1);
+    auto& f = h.Window();
+    f.LockForTransfer();  // as every transfer does at its start
+    h.Dialogs().QueueAnswer(c.answer);
+    if (c.fromDesktop) {
+      QCloseEvent close;
+      QCoreApplication::sendEvent(f.windowHandle(), &close);
+      EXPECT_EQ(close.isAccepted(), c.ends);
+    } else {
+      f.exitAction->trigger();
+    }
+    ASSERT_EQ(h.Dialogs().Messages().size(), 1u);
+    const platform::MessageRequest& question = h.Dialogs().Messages()[0];
+    EXPECT_EQ(question.buttons, platform::MsgButtons::OkCancel);
+    EXPECT_EQ(question.title, "Exit");
+    EXPECT_EQ(question.text, "A transfer is running. Stop it and quit?");
+    EXPECT_EQ(h.ExitStatus(), c.ends ? std::optional<int>(0) : std::nullopt);
+    EXPECT_EQ(f.link.IsOpen(), !c.ends);
+    // Once the transfer is over, Exit ends the program without a question.
+    if (!c.ends) {
+      f.ReleaseAfterTransfer();
+      f.exitAction->trigger();
+      EXPECT_EQ(h.ExitStatus(), 0);
+      EXPECT_EQ(h.Dialogs().Messages().size(), 1u);
+    }
+  }
+}
+
 TEST(DownloaderWindow, ReceivedBytesGoToTheBufferAndTheLog) {
   DownloaderHarness h;
   h.ChoosePort(1);
@@ -139,7 +229,7 @@ TEST(DownloaderWindow, ReceivedBytesGoToTheBufferAndTheLog) {
   ASSERT_TRUE(platform::PumpUntil([&] { return link.receiveBuffer.Count() >= 4; }, 2000));
   EXPECT_EQ(link.receiveBuffer.Received(), std::string_view("AB\0C", 4));
   // A zero byte ends the logged text, not the buffered data.
-  EXPECT_EQ(h.Window().receivedLog->toPlainText(), "Memo1\nAB");
+  EXPECT_EQ(h.Window().receivedLog->toPlainText(), "AB");
 }
 
 TEST(DownloaderWindow, EverythingWaitingIsTakenInOrderInPiecesOfTheReadArea) {
@@ -154,7 +244,7 @@ TEST(DownloaderWindow, EverythingWaitingIsTakenInOrderInPiecesOfTheReadArea) {
       platform::PumpUntil([&] { return link.receiveBuffer.Count() >= burst.size(); }, 5000));
   EXPECT_EQ(link.receiveBuffer.Received(), burst);
   // Each piece is one entry of the log; together they are the burst.
-  QString joined = h.Window().receivedLog->toPlainText().mid(6);
+  QString joined = h.Window().receivedLog->toPlainText();
   joined.remove('\n');
   EXPECT_EQ(joined.toStdString(), burst);
 }
