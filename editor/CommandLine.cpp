@@ -17,6 +17,35 @@ bool NumberIn(const QString& text, int low, int high, int& value) {
   return ok && value >= low && value <= high;
 }
 
+// The options that QGuiApplication and QApplication take out of the command line themselves,
+// with whether each takes a value.
+struct WindowOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr WindowOption kWindowOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"widgetcount", false},
+};
+
 }  // namespace
 
 CommandLine::CommandLine()
@@ -75,6 +104,13 @@ CommandLine::CommandLine()
        {&help_, &version_, &import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
         &save_, &port_, &read_, &write_, &yes_})
     parser_.addOption(*option);
+  for (const WindowOption& known : kWindowOptions) {
+    QCommandLineOption option(QString::fromLatin1(known.name), QString(),
+                              known.takesValue ? QStringLiteral("value") : QString());
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser_.addOption(option);
+    windowOptions_.push_back(option);
+  }
   parser_.addPositionalArgument(
       QStringLiteral("FILE"),
       QStringLiteral("A channel list file (.clf) to load at start; with --save, a .clf or .csv."),
@@ -93,10 +129,28 @@ const char* CommandLine::Version() {
 }
 
 bool CommandLine::AsksForInfo(const QStringList& arguments) {
-  // Options that are not ours yet may be the window framework's: only --help and --version count
-  // here, and the reading goes on past anything it does not know.
-  parser_.parse(arguments);
+  // The reading goes on past anything it does not know, so that --help and --version are
+  // answered whatever else the line holds.
+  firstReadingParsed_ = parser_.parse(arguments);
+  firstReadingError_ = parser_.errorText().toLocal8Bit().toStdString();
   return parser_.isSet(help_) || parser_.isSet(version_);
+}
+
+bool CommandLine::FirstReadingFine(std::string& error) const {
+  if (!firstReadingParsed_) {
+    error = firstReadingError_;
+    return false;
+  }
+  if (parser_.positionalArguments().size() > 1) {
+    error = "Only one channel list file can be opened at a time.";
+    return false;
+  }
+  return true;
+}
+
+std::string CommandLine::UsageLine() const {
+  const QString help = parser_.helpText();
+  return help.left(help.indexOf(QLatin1Char('\n'))).toLocal8Bit().toStdString();
 }
 
 std::string CommandLine::InfoText() const {

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "editor/ListJob.h"
 #include "editor/MeterJob.h"
@@ -11,10 +12,12 @@
 namespace editor {
 
 // chanedit's command line: [OPTION]... [FILE]. It is read twice. The first time, before any
-// application object exists (the window's needs a display), only to see whether --help or
-// --version is asked for, which are answered without a window, and whether --save asks for a run
-// without a window (ListJob). The second time in full, once the application has taken the window
-// framework's own options (-platform and the like) out.
+// application object exists (the window's needs a display): whether --help or --version is asked
+// for, which are answered without a window, whether --save asks for a run without a window
+// (ListJob), and whether the command line is usable at all (FirstReadingError), so that a wrong
+// option is told without a display too. The window framework's own options (-platform and the
+// like) are known to this reading, hidden from the summary. The second time in full, once the
+// application has taken those options out.
 class CommandLine {
  public:
   CommandLine();
@@ -30,6 +33,11 @@ class CommandLine {
   // The first reading: true when the arguments (the program's name first) ask for --help or
   // --version. Other options may still be the window framework's and are not judged yet.
   bool AsksForInfo(const QStringList& arguments);
+  // After the first reading: false, with `error` saying why, for an option that neither the
+  // program nor the window framework knows, an option without its value, or more than one file.
+  bool FirstReadingFine(std::string& error) const;
+  // The summary's first line: "Usage: chanedit [options] [FILE]".
+  std::string UsageLine() const;
   // What to print for --help or --version.
   std::string InfoText() const;
   // After the first reading: whether the arguments ask for a run without a window (--save, any
@@ -68,6 +76,9 @@ class CommandLine {
   QCommandLineOption read_;
   QCommandLineOption write_;
   QCommandLineOption yes_;
+  std::vector<QCommandLineOption> windowOptions_;  // the window framework's, hidden
+  bool firstReadingParsed_ = false;
+  std::string firstReadingError_;
 };
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -39,7 +40,6 @@
 
 namespace editor {
 namespace {
-constexpr char kCtrlZ = 0x1a;
 const char kTitle[] = "Channel list editor";
 
 // The one local file with the extension .clf (any case) that a drag carries; empty when it
@@ -134,7 +134,7 @@ void MainWindow::BuildGrid() {
   channelGrid_->verticalHeader()->setMinimumSectionSize(rowHeight);
   channelGrid_->verticalHeader()->setDefaultSectionSize(rowHeight);
   connect(channelGrid_, &platform::GridView::DoubleClicked, this, &MainWindow::onGridDoubleClick);
-  connect(channelGrid_, &platform::GridView::ControlKey, this, &MainWindow::onGridKeyPress);
+  connect(channelGrid_, &platform::GridView::EnterPressed, this, &MainWindow::onGridDoubleClick);
 }
 
 void MainWindow::BuildMenus() {
@@ -143,17 +143,27 @@ void MainWindow::BuildMenus() {
   instrumentWriteAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Write"));
   fileLoadAction_ = fileMenu_->addAction(QStringLiteral("File &Load"));
   fileSaveAction_ = fileMenu_->addAction(QStringLiteral("File &Save"));
+  fileSaveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
   openBackupAction_ = fileMenu_->addAction(QStringLiteral("Open Meter &Backup..."));
   importAction_ = fileMenu_->addAction(QStringLiteral("&Import..."));
   exportCsvAction_ = fileMenu_->addAction(QStringLiteral("Export &CSV..."));
   exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
   editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   satelliteNamesAction_ = editMenu_->addAction(QStringLiteral("&Satellite Names"));
+  // The desktop's standard keys; the menus show them.
+  fileLoadAction_->setShortcuts(QKeySequence::Open);
+  fileSaveAction_->setShortcuts(QKeySequence::Save);
+  // Save As has no standard key on some desktops: Ctrl+Shift+S there.
+  QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+  if (saveAsKeys.isEmpty()) saveAsKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  fileSaveAsAction_->setShortcuts(saveAsKeys);
+  exitAction_->setShortcuts(QKeySequence::Quit);
 
   connect(instrumentReadAction_, &QAction::triggered, this, &MainWindow::onInstrumentRead);
   connect(instrumentWriteAction_, &QAction::triggered, this, &MainWindow::onInstrumentWrite);
   connect(fileLoadAction_, &QAction::triggered, this, &MainWindow::onFileLoad);
   connect(fileSaveAction_, &QAction::triggered, this, &MainWindow::onFileSave);
+  connect(fileSaveAsAction_, &QAction::triggered, this, &MainWindow::onFileSaveAs);
   connect(importAction_, &QAction::triggered, this, &MainWindow::onImport);
   connect(exportCsvAction_, &QAction::triggered, this, &MainWindow::onExportCsv);
   connect(openBackupAction_, &QAction::triggered, this, &MainWindow::onOpenBackup);
@@ -165,9 +175,9 @@ void MainWindow::BuildMenus() {
 // title and drops.
 void MainWindow::BuildEditing() {
   undoAction_ = new QAction(QStringLiteral("&Undo"), this);
-  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  undoAction_->setShortcuts(QKeySequence::Undo);
   redoAction_ = new QAction(QStringLiteral("&Redo"), this);
-  redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redoAction_->setShortcuts(QKeySequence::Redo);
   moveUpAction_ = new QAction(QStringLiteral("Move U&p"), this);
   moveUpAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
   moveDownAction_ = new QAction(QStringLiteral("Move Do&wn"), this);
@@ -218,6 +228,8 @@ QAction* MainWindow::Action(Command command) const {
       return fileLoadAction_;
     case Command::kFileSave:
       return fileSaveAction_;
+    case Command::kFileSaveAs:
+      return fileSaveAsAction_;
     case Command::kImport:
       return importAction_;
     case Command::kExportCsv:
@@ -390,6 +402,10 @@ void MainWindow::onFileLoad() {
 }
 
 void MainWindow::onFileSave() {
+  SaveToListFile();
+}
+
+void MainWindow::onFileSaveAs() {
   SaveTable();
 }
 
@@ -460,13 +476,6 @@ void MainWindow::onGridDoubleClick() {
   if (busy_) return;
   const int memory = channelGrid_->CurrentRow();
   memoryDialog_->Open(memory, FieldsOf(list_, memory), list_.Names());
-}
-
-// Ctrl+Z and Ctrl+Shift+Z are Undo and Redo; when there is nothing to undo or redo they reach
-// the grid, and open nothing there either.
-void MainWindow::onGridKeyPress(char key) {
-  if (key == kCtrlZ) return;
-  onGridDoubleClick();
 }
 
 bool MainWindow::ApplyEdit(const QString& text, const ListEditCommand::Edit& edit, int memoryBefore,
@@ -580,7 +589,7 @@ bool MainWindow::MaybeSave() {
   if (!TableModified()) return true;
   switch (platform::AskToSave(UnsavedChangesText(), std::string())) {
     case platform::SaveChoice::Save:
-      return SaveTable();
+      return SaveToListFile();
     case platform::SaveChoice::Discard:
       return true;
     case platform::SaveChoice::Cancel:
@@ -602,13 +611,34 @@ bool MainWindow::SaveTable() {
           "The file '" + chosen + "' already exists.\r\nDo you want to replace it?", std::string(),
           platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok)
     return false;
+  return WriteListFile(chosen);
+}
+
+namespace {
+// Whether `path` is one of the meter's backups (a file in their folder).
+bool IsMeterBackup(const std::string& path) {
+  const std::string folder = MeterBackupFolder();
+  if (folder.empty()) return false;
+  const QString backups = QFileInfo(QFile::decodeName(folder.c_str())).canonicalFilePath();
+  return !backups.isEmpty() &&
+         QFileInfo(QFile::decodeName(path.c_str())).absoluteDir().canonicalPath() == backups;
+}
+}  // namespace
+
+bool MainWindow::SaveToListFile() {
+  FinishMemoryDialog();
+  if (listFile_.empty() || IsMeterBackup(listFile_)) return SaveTable();
+  return WriteListFile(listFile_);
+}
+
+bool MainWindow::WriteListFile(const std::string& path) {
   const std::string text = WriteChannelList(list_);
   std::string error;
-  if (!platform::ReplaceFileContents(chosen, platform::ToTextMode(text), error)) {
-    platform::MessageBox("ERROR, Can't save file '" + chosen + "'.\r\n" + error, std::string());
+  if (!platform::ReplaceFileContents(path, platform::ToTextMode(text), error)) {
+    platform::MessageBox("ERROR, Can't save file '" + path + "'.\r\n" + error, std::string());
     return false;
   }
-  listFile_ = chosen;
+  listFile_ = path;
   undoStack_.setClean();
   UpdateTitle();
   return true;

@@ -48,14 +48,15 @@ class MainWindow : public QMainWindow, private TransferView {
   enum class Command {
     kInstrumentRead,   // File > "Instrument &Read"
     kInstrumentWrite,  // File > "Instrument &Write"
-    kFileLoad,         // File > "File &Load"
-    kFileSave,         // File > "File &Save"
+    kFileLoad,         // File > "File &Load", Ctrl+O
+    kFileSave,         // File > "File &Save", Ctrl+S
+    kFileSaveAs,       // File > "Save &As...", Ctrl+Shift+S
     kOpenBackup,       // File > "Open Meter &Backup..."
     kImport,           // File > "&Import..."
     kExportCsv,        // File > "Export &CSV..."
-    kExit,             // File > "&Exit"
+    kExit,             // File > "&Exit", Ctrl+Q
     kUndo,             // Edit > "&Undo", Ctrl+Z
-    kRedo,             // Edit > "&Redo", Ctrl+Shift+Z
+    kRedo,             // Edit > "&Redo", Ctrl+Shift+Z (and Ctrl+Y)
     kMoveUp,           // Edit > "Move U&p", Ctrl+Up
     kMoveDown,         // Edit > "Move Do&wn", Ctrl+Down
     kClearMemory,      // Edit > "&Clear Memory", Delete
@@ -111,7 +112,11 @@ class MainWindow : public QMainWindow, private TransferView {
   // dialog may be cancelled and whose writing may fail: then false). An open memory dialog is
   // stored first, as the click that chose the command would store it.
   bool MaybeSave();
-  // Saves through the file dialog as File Save does: the dialog offers ListFile(), and another
+  // File Save: saves to ListFile() without a dialog; asks for a name (SaveTable) when there is
+  // none, or when the list came from the meter's backups, which are kept as they were written.
+  // True when the file was written.
+  bool SaveToListFile();
+  // Saves through the file dialog as Save As does: the dialog offers ListFile(), and another
   // file that exists is replaced only once the person agreed. True when the file was written.
   bool SaveTable();
   // A channel list file opened from the desktop (dropped on the window): refused during a
@@ -129,6 +134,7 @@ class MainWindow : public QMainWindow, private TransferView {
   void onInstrumentWrite();
   void onFileLoad();
   void onFileSave();
+  void onFileSaveAs();
   // Opens the import dialog (ImportDialog) on the installed scan tables; what it chooses is one
   // step of the undo history. Entries that found no memory are listed in a message.
   void onImport();
@@ -139,8 +145,8 @@ class MainWindow : public QMainWindow, private TransferView {
   void onCheckList();
   void onExit();
   void onSatelliteNames();
+  // A double click on the grid, or Enter on it: opens the memory dialog for the current row.
   void onGridDoubleClick();
-  void onGridKeyPress(char key);
   // While a transfer runs these refuse, as the memory dialog does.
   void onUndo();
   void onRedo();
@@ -192,6 +198,8 @@ class MainWindow : public QMainWindow, private TransferView {
   // starts again.
   void TableReplaced(const std::string& path);
   void UpdateTitle();
+  // Writes the list to `path`; a failure is told. True when written: the list is now that file.
+  bool WriteListFile(const std::string& path);
   std::string UnsavedChangesText() const;
 
   // What the editor keeps.
@@ -224,6 +232,7 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* instrumentWriteAction_ = nullptr;
   QAction* fileLoadAction_ = nullptr;
   QAction* fileSaveAction_ = nullptr;
+  QAction* fileSaveAsAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* exportCsvAction_ = nullptr;
   QAction* openBackupAction_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editor/LeadingNumber.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -44,7 +46,8 @@ MemoryDialog::MemoryDialog(QWidget* main)
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(QStringLiteral("Memory 0"));
   BuildControls();
-  setFixedSize(238, 297);
+  // As designed, and one line higher for the hint.
+  setFixedSize(238, 297 + hintLabel->sizeHint().height());
 }
 
 void MemoryDialog::BuildControls() {
@@ -70,9 +73,13 @@ void MemoryDialog::BuildControls() {
   volt13Radio->setChecked(true);
   toneOffRadio->setChecked(true);
 
+  hintLabel = new QLabel;
+  connect(frequencyEdit, &QLineEdit::textChanged, this, &MemoryDialog::UpdateHint);
+  connect(serviceIdEdit, &QLineEdit::textChanged, this, &MemoryDialog::UpdateHint);
+
   okButton = new QPushButton(QStringLiteral("Ok"));
-  // "Ok" gets the focus on opening so that Enter confirms: Return and Enter press it as Space
-  // does (a push button outside a QDialog leaves them alone unless told).
+  // Return and Enter press "Ok" when it has the focus, as Space does (a push button outside a
+  // QDialog leaves them alone unless told); in the other controls keyPressEvent takes them.
   okButton->setAutoDefault(true);
   connect(okButton, &QPushButton::clicked, this, &MemoryDialog::onOk);
 
@@ -80,8 +87,29 @@ void MemoryDialog::BuildControls() {
   layout->addLayout(fields);
   layout->addWidget(voltageGroup);
   layout->addWidget(toneGroup);
+  layout->addWidget(hintLabel);
   layout->addStretch(1);
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
+
+  // Tab goes from top to bottom.
+  const QWidget* order[] = {frequencyEdit,  channelNameEdit, serviceIdEdit,
+                            satelliteCombo, volt13Radio,     volt18Radio,
+                            toneOffRadio,   toneOnRadio,     okButton};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+    setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+}
+
+// Only the frequency and the service ID are changed by storing; the name is cut by the field's
+// own limit as it is typed.
+void MemoryDialog::UpdateHint() {
+  const std::string frequency = platform::FromQString(frequencyEdit->text());
+  const std::string serviceId = platform::FromQString(serviceIdEdit->text());
+  QString hint;
+  if (LeadingNumber(frequency) < kEmptyBelow)
+    hint = QStringLiteral("Below 3000 MHz: the memory will be emptied.");
+  else if (LeadingNumber(serviceId) > kServiceIdCeiling)
+    hint = QStringLiteral("Service ID above 65536: stored as 0.");
+  hintLabel->setText(hint);
 }
 
 void MemoryDialog::Open(int memory, const MemoryFields& fields, const SatelliteNames& names) {
@@ -98,7 +126,6 @@ void MemoryDialog::Open(int memory, const MemoryFields& fields, const SatelliteN
   show();
   raise();
   activateWindow();
-  okButton->setFocus();
 
   char caption[32];
   std::snprintf(caption, sizeof caption, "Memory %d", memory);
@@ -114,6 +141,11 @@ void MemoryDialog::Open(int memory, const MemoryFields& fields, const SatelliteN
   for (const std::string& name : names)
     satelliteCombo->addItem(platform::ToQString(name));
   satelliteCombo->setCurrentIndex(fields.satellite);
+  UpdateHint();
+
+  // What is typed first replaces the frequency.
+  frequencyEdit->setFocus();
+  frequencyEdit->selectAll();
 }
 
 int MemoryDialog::SelectedSatellite() const {
@@ -138,6 +170,24 @@ void MemoryDialog::onDeactivate() {
 
 void MemoryDialog::onOk() {
   onDeactivate();
+}
+
+void MemoryDialog::onCancel() {
+  hide();  // hidden first: the loss of the activation that follows stores nothing
+}
+
+void MemoryDialog::keyPressEvent(QKeyEvent* e) {
+  // Keys that a field leaves alone arrive here: Enter and Return store and close, as "Ok" does.
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    onOk();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    onCancel();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 bool MemoryDialog::event(QEvent* e) {

@@ -6,16 +6,18 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace editor {
 
-// The channel memory dialog: edits one channel memory. It has no cancel: leaving it, by "Ok" or
-// by turning to another window of the editor, gives its fields out for the memory it was opened
-// for (Stored) and hides it; the main window stores them (StoreMemoryFields: a frequency below
-// 3000 empties the memory).
+// The channel memory dialog: edits one channel memory. Leaving it, by "Ok", by Enter in any of its
+// fields or by turning to another window of the editor, gives its fields out for the memory it was
+// opened for (Stored) and hides it; the main window stores them (StoreMemoryFields: a frequency
+// below 3000 empties the memory). Escape hides it without storing. A line under the fields says
+// what storing will do with a frequency below 3000 or a service ID above 65536.
 class MemoryDialog : public QWidget {
   Q_OBJECT
 
@@ -38,6 +40,7 @@ class MemoryDialog : public QWidget {
   QGroupBox* toneGroup = nullptr;        // "22KHz"
   QRadioButton* toneOffRadio = nullptr;  // "Off"
   QRadioButton* toneOnRadio = nullptr;   // "On"
+  QLabel* hintLabel = nullptr;           // what storing will do with the fields as they are
   QPushButton* okButton = nullptr;       // "Ok"
 
   // Shows the dialog for memory n, its controls loaded with `fields` (the memory's texts as the
@@ -51,6 +54,8 @@ class MemoryDialog : public QWidget {
   // nothing while the dialog is hidden.
   void onDeactivate();
   void onOk();
+  // Escape: hides the dialog; the memory keeps what it held.
+  void onCancel();
 
   // The satellite picked in the combo box: the selected item, or 0 when no item is selected
   // (the user typed into its text field).
@@ -62,9 +67,11 @@ class MemoryDialog : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
+  void UpdateHint();
 
   int memory_ = 0;
   bool placed_ = false;

@@ -1,29 +1,18 @@
 #include "editor/SatelliteNamesDialog.h"
 
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/Latin1.h"
 
 namespace editor {
 namespace {
-// The designed place, moved only as far as needed to keep the whole window on the screen
-// (a screen lower than the designed place would hide "Ok", the only way to close it).
-QPoint PlaceOnScreen(const QRect& designed) {
-  QRect place = designed;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    if (place.right() > area.right()) place.moveRight(area.right());
-    if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
-    if (place.left() < area.left()) place.moveLeft(area.left());
-    if (place.top() < area.top()) place.moveTop(area.top());
-  }
-  return place.topLeft();
-}
+// Room the window system takes beside a title: its frame, and buttons or an icon there may be.
+constexpr int kTitleRoom = 120;
 }  // namespace
 
 SatelliteNamesDialog::SatelliteNamesDialog(QWidget* main)
@@ -40,7 +29,7 @@ SatelliteNamesDialog::SatelliteNamesDialog(QWidget* main)
     layout->addWidget(edit, 0, Qt::AlignHCenter);
   }
   okButton = new QPushButton(QStringLiteral("Ok"));
-  okButton->setAutoDefault(true);  // focused on opening: Return and Enter press it
+  okButton->setAutoDefault(true);  // Return and Enter press it when it has the focus
   connect(okButton, &QPushButton::clicked, this, &SatelliteNamesDialog::onOk);
   layout->addSpacing(8);
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
@@ -53,22 +42,27 @@ SatelliteNamesDialog::SatelliteNamesDialog(QWidget* main)
 // exists (and, with some window managers, only after it was first shown).
 void SatelliteNamesDialog::FitFrame() {
   const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  setFixedSize(kWidth - frame.left() - frame.right(), kHeight - frame.top() - frame.bottom());
+  const int width = std::max(kWidth, fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom);
+  setFixedSize(width - frame.left() - frame.right(), kHeight - frame.top() - frame.bottom());
 }
 
 void SatelliteNamesDialog::Open(const SatelliteNames& names) {
   create();
   FitFrame();
   if (!placed_) {
-    move(PlaceOnScreen(QRect(kLeft, kTop, kWidth, kHeight)));
+    // First shown over the middle of the main window; afterwards where the user left it.
+    const QRect main = parentWidget() ? parentWidget()->frameGeometry() : geometry();
+    move(main.center() - QPoint(width() / 2, height() / 2));
     placed_ = true;
   }
   show();
   raise();
   activateWindow();
-  okButton->setFocus();
   for (size_t i = 0; i < names.size(); ++i)
     nameEdits[i]->setText(platform::ToQString(names[i]));
+  // What is typed first replaces the first name.
+  nameEdits[0]->setFocus();
+  nameEdits[0]->selectAll();
 }
 
 void SatelliteNamesDialog::onOk() {
@@ -77,6 +71,24 @@ void SatelliteNamesDialog::onOk() {
     names[i] = platform::FromQString(nameEdits[i]->text());
   emit Stored(names);
   hide();
+}
+
+void SatelliteNamesDialog::onCancel() {
+  hide();
+}
+
+void SatelliteNamesDialog::keyPressEvent(QKeyEvent* e) {
+  // Keys that an edit leaves alone arrive here: Enter and Return store and close, as "Ok" does.
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    onOk();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    onCancel();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 }  // namespace editor

@@ -11,16 +11,15 @@ class QPushButton;
 namespace editor {
 
 // The satellite names dialog: ten edits for the ten names and "Ok", which gives the ten texts out
-// (Stored) for the main window to store. Turning to another window stores nothing; the dialog
-// stays open with what was typed until "Ok".
+// (Stored) for the main window to store; Enter in any of the edits does the same. Escape hides it
+// without storing. Turning to another window stores nothing; the dialog stays open with what was
+// typed until "Ok" or Escape.
 class SatelliteNamesDialog : public QWidget {
   Q_OBJECT
 
  public:
-  // Where and how large the window was designed (outer size, frame included); it is kept on
-  // the screen.
-  static constexpr int kLeft = 562;
-  static constexpr int kTop = 517;
+  // How large the window was designed (outer size, frame included); it is made wider where its
+  // title would not fit. It first opens over the middle of the main window.
   static constexpr int kWidth = 161;
   static constexpr int kHeight = 339;
 
@@ -34,14 +33,19 @@ class SatelliteNamesDialog : public QWidget {
   void Open(const SatelliteNames& names);
   // Gives the ten texts out as they stand and hides the dialog.
   void onOk();
+  // Escape: hides the dialog; the names stay as they were.
+  void onCancel();
 
  signals:
   void Stored(const editor::SatelliteNames& names);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void FitFrame();
 
-  bool placed_ = false;  // put at its designed place when first opened
+  bool placed_ = false;  // put over the main window when first opened
 };
 
 }  // namespace editor

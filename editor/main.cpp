@@ -48,6 +48,16 @@ int main(int argc, char** argv) {
     return editor::RunListJob(job, stderr);
   }
 
+  // A command line that cannot be used is told before the window's application object, which
+  // needs a display, is made.
+  {
+    std::string error;
+    if (!commandLine.FirstReadingFine(error)) {
+      std::fprintf(stderr, "chanedit: %s\n%s\n(chanedit --help tells how to use it)\n",
+                   error.c_str(), commandLine.UsageLine().c_str());
+      return 2;
+    }
+  }
   platform::Application app(argc, argv);
   app.SetTitle("Channel list editor");
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.chanedit"));

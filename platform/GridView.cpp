@@ -49,31 +49,17 @@ void GridView::SetCurrentRow(int row) {
   setCurrentIndex(model()->index(row, column));
 }
 
-bool GridView::HandleTypedKey(QKeyEvent* e) {
-  // Ctrl+letter types the control character of that letter, whatever text the platform gives.
-  if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
-    emit ControlKey(static_cast<char>(e->key() - Qt::Key_A + 1));
-    return true;
-  }
-  const QString text = e->text();
-  if (text.size() != 1) return false;
-  const char16_t c = text.at(0).unicode();
-  if (c == 0x08 || c >= 0x20) return true;  // Backspace and printable characters: nothing
-  emit ControlKey(static_cast<char>(c));
-  return true;
-}
-
-bool GridView::event(QEvent* e) {
-  // Tab would move the focus before keyPressEvent sees it; the grid reports it instead.
-  if (e->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if (key->key() == Qt::Key_Tab && HandleTypedKey(key)) return true;
-  }
-  return QTableView::event(e);
-}
-
 void GridView::keyPressEvent(QKeyEvent* e) {
-  if (HandleTypedKey(e)) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    e->accept();
+    emit EnterPressed();
+    return;
+  }
+  // Printable characters and Backspace neither edit nor search for a row.
+  const QString text = e->text();
+  if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && text.size() == 1 &&
+      (text.at(0).unicode() == 0x08 || text.at(0).unicode() >= 0x20)) {
     e->accept();
     return;
   }

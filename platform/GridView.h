@@ -7,6 +7,9 @@ namespace platform {
 // A grid of text cells over a model, with one fixed header row (the model's horizontal header)
 // and one fixed column (its vertical header) that stay in place while the rest scrolls, and a
 // corner text above the fixed column. Whole rows are selected; cells are not edited in place.
+// Enter and Return are reported (EnterPressed); the other keys that type a character do nothing,
+// so that the program's shortcuts and the keys of an item view (arrows, page keys, Tab to the
+// next control) keep their usual meaning.
 class GridView : public QTableView {
   Q_OBJECT
 
@@ -26,20 +29,15 @@ class GridView : public QTableView {
  signals:
   // A double click anywhere in the grid: a cell, the header row, the fixed column or the corner.
   void DoubleClicked();
-  // A typed control character other than Backspace: Enter (13), Escape (27), Tab (9) or a
-  // Ctrl+letter. Printable characters and Backspace do nothing; keys that type no character
-  // (arrows, page keys) move the selection.
-  void ControlKey(char key);
+  // Enter or Return (on the keypad or not), without Ctrl or Alt.
+  void EnterPressed();
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  bool HandleTypedKey(QKeyEvent* e);
-
   QString cornerText_;
   QWidget* corner_ = nullptr;
 };

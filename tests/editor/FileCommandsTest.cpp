@@ -10,6 +10,7 @@
 #include "editor/ChannelListFile.h"
 #include "headless/TempDir.h"
 #include "platform/DialogService.h"
+#include "platform/GridView.h"
 #include "platform/TextFile.h"
 #include "support/FileSizeLimit.h"
 
@@ -37,7 +38,7 @@ TEST_F(FileCommands, WorkedExampleLoadsIntoTheGridAndSavesBackByteForByte) {
   EXPECT_EQ(mainWindow.List().Memory(12).satellite, 2);
 
   dialogs.QueueFile(dir.File("copy"));  // typed without extension
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(TempDir::Read(dir.File("copy.clf")), TempDir::Read(Fixture("worked-example.clf")));
   EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -59,7 +60,7 @@ TEST_F(FileCommands, SavingReplacesAnExistingFileWithoutLeavingAnythingBehind) {
   TempDir::Write(dir.File("list.clf"), std::string(5000, 'x'));
   Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
   dialogs.QueueFile(dir.File("list.clf"));
-  mainWindow.onFileSave();  // the question whether to replace it is answered OK
+  mainWindow.onFileSaveAs();  // the question whether to replace it is answered OK
   const std::string saved = TempDir::Read(dir.File("list.clf"));
   EXPECT_EQ(saved.substr(100), "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
@@ -87,7 +88,7 @@ TEST_F(FileCommands, CancelledOrUnreadableLoadsLeaveTheTableAlone) {
   EXPECT_TRUE(dialogs.Messages().empty());
 
   dialogs.QueueFile(std::nullopt);  // a cancelled save writes nothing
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
@@ -98,7 +99,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   // A folder that does not exist.
   const std::string nowhere = dir.File("gone/list.clf");
   dialogs.QueueFile(nowhere);
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].text,
             "ERROR, Can't save file '" + nowhere + "'.\r\nNo such file or directory");
@@ -113,7 +114,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   {
     testsupport::FileSizeLimit limit(50);
     ASSERT_TRUE(limit.Ok());
-    mainWindow.onFileSave();
+    mainWindow.onFileSaveAs();
   }
 
   EXPECT_EQ(TempDir::Read(target), "the user's list\r\n");
@@ -132,7 +133,7 @@ TEST_F(FileCommands, AListItsOwnerMayNotWriteIsNotReplaced) {
   TempDir::Write(target, "the user's list\r\n");
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
   dialogs.QueueFile(target);
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
 
   ASSERT_EQ(dialogs.Messages().size(), 2u);  // after the question whether to replace it
   EXPECT_EQ(dialogs.Messages()[1].text,
@@ -209,7 +210,7 @@ TEST_F(FileCommands, ALoadIsWholeOrRefusedWithAMessage) {
     EXPECT_EQ(mainWindow.windowTitle(), title);
     EXPECT_FALSE(mainWindow.TableModified());
     dialogs.QueueFile(std::nullopt);
-    mainWindow.onFileSave();
+    mainWindow.onFileSaveAs();
     EXPECT_EQ(dialogs.FileDialogs().back().fileName, Fixture("worked-example.clf"));
   }
   EXPECT_EQ(TempDir::Read(Fixture("worked-example.clf")), example);
@@ -232,7 +233,7 @@ TEST_F(FileCommands, SaveOffersTheListsOwnFileAndAsksBeforeReplacingAnother) {
                            std::optional<platform::MsgAnswer> answer = std::nullopt) {
     dialogs.QueueFile(std::move(chosen));
     if (answer) dialogs.QueueAnswer(*answer);
-    mainWindow.onFileSave();
+    mainWindow.onFileSaveAs();
     return dialogs.FileDialogs().back().fileName;  // what the dialog offered
   };
   const auto load = [this](const std::string& path) {
@@ -287,7 +288,7 @@ TEST_F(FileCommands, SavingIntoSomethingThatIsNoFileIsRefused) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
   dialogs.QueueFile(fifo);
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Can't save file '" + fifo +
                                                              "'.\r\nNot a regular file"});
   struct stat st {};
@@ -313,7 +314,7 @@ TEST_F(FileCommands, ANameThatIsNotUtf8LoadsAndSaves) {
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
   dialogs.QueueFile(latin1);
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(dialogs.FileDialogs().back().fileName, latin1);
   EXPECT_TRUE(dialogs.Messages().empty());  // its own file: no question
   EXPECT_FALSE(mainWindow.TableModified());
@@ -361,7 +362,7 @@ TEST_F(NamesFromTheMeter, ASavedListLoadsBackWhole) {
 
   TempDir dir;
   dialogs.QueueFile(dir.File("meter.clf"));
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(AllRows(), read);  // the grid keeps the names as they are
   EXPECT_EQ(mainWindow.List().Name(1), "Two\r\nLines");
   const std::string saved = TempDir::Read(dir.File("meter.clf"));
@@ -378,6 +379,53 @@ TEST_F(NamesFromTheMeter, ASavedListLoadsBackWhole) {
   EXPECT_EQ(Row(11), (Cells{" 11", "12188", "End Here  ", "18V", "Off", "2203", "Sat 0     "}));
   EXPECT_EQ(Row(12), (Cells{" 12", "10992", "Line Feed ", "13V", "Off", "305", "Two  Lines"}));
   EXPECT_EQ(Row(60), (Cells{" 60", "3900", "Later     ", "18V", "On", "7", "Sat 2     "}));
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// File Save writes the list to the file it came from, without a dialog; a list without a file,
+// or one of the meter's backups, is saved under a name asked for, as Save As does.
+TEST_F(FileCommands, FileSaveWritesToTheListsOwnFile) {
+  TempDir dir;
+  const std::string backups = dataHome.Path() + "/tarvisk-tools/meter-backups";
+  std::filesystem::create_directories(backups);
+  const std::string original = TempDir::Read(Fixture("worked-example.clf"));
+  struct Case {
+    const char* what;
+    std::string file;  // the list's file; empty: none
+    bool asks;
+  } cases[] = {
+      {"a loaded list", dir.File("list.clf"), false},
+      {"a list without a file", "", true},
+      {"a meter backup", backups + "/2024-01-02_03-04-05.clf", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t dialogsBefore = dialogs.FileDialogs().size();
+    if (!c.file.empty()) {
+      TempDir::Write(c.file, original);
+      ASSERT_TRUE(mainWindow.LoadFile(c.file, true));
+    } else {
+      mainWindow.ReplaceList(editor::ChannelList(), "");
+    }
+    Fill(3, {"  3", "3900", "C Test", "18V", "Off", "7", ""}, 0);
+    mainWindow.ReplaceList(mainWindow.List(), c.file);
+    mainWindow.Grid()->SetCurrentRow(3);
+    mainWindow.Action(editor::MainWindow::Command::kClearMemory)->trigger();
+    ASSERT_TRUE(mainWindow.TableModified());
+    if (c.asks) dialogs.QueueFile(dir.File("asked.clf"));
+
+    mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
+    EXPECT_EQ(dialogs.FileDialogs().size() - dialogsBefore, c.asks ? 1u : 0u);
+    const std::string written = c.asks ? dir.File("asked.clf") : c.file;
+    EXPECT_EQ(TempDir::Read(written),
+              platform::ToTextMode(editor::WriteChannelList(mainWindow.List())));
+    if (c.asks && !c.file.empty()) {
+      EXPECT_EQ(TempDir::Read(c.file), original);
+    }
+    EXPECT_FALSE(mainWindow.TableModified());
+    EXPECT_EQ(mainWindow.ListFile(), written);
+    std::filesystem::remove(dir.File("asked.clf"));
+  }
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 

@@ -1,13 +1,17 @@
-// The keys and the mouse as a person uses them on the real widgets: Enter confirms the dialogs
-// whose "Ok" has the focus, and a double click anywhere on the grid opens the memory dialog.
+// The keys and the mouse as a person uses them on the real widgets: the keys on the grid and in
+// the two dialogs, and a double click anywhere on the grid opens the memory dialog.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <cstdio>
 
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
@@ -31,43 +35,159 @@ void PressWhereTheFocusIs(Qt::Key key) {
   QTest::keyClick(focus, key);
 }
 
-TEST_F(KeysAndMouse, EnterOnTheGridThenEnterAgainStoresTheMemoryAndCloses) {
+// The keys on the grid: Enter and Return open the memory dialog; the other keys do what the menus
+// say, or nothing.
+TEST_F(KeysAndMouse, KeysOnTheGrid) {
+  headless::TempDir dir;
+  const std::string file = dir.File("list.clf");
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opensMemoryDialog;
+    size_t fileDialogs;  // file dialogs asked for (each is cancelled)
+    bool savedWithoutDialog;
+  } cases[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, true, 0, false},
+      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, true, 0, false},
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, false, 0, false},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, false, 0, false},
+      {"a letter", Qt::Key_K, Qt::NoModifier, false, 0, false},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, false, 0, false},
+      {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, false, 0, false},
+      {"Ctrl+O: File Load", Qt::Key_O, Qt::ControlModifier, false, 1, false},
+      {"Ctrl+S: File Save to the list's own file", Qt::Key_S, Qt::ControlModifier, false, 0, true},
+      {"Ctrl+Shift+S: Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false, 1,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.key == Qt::Key_O) dialogs.QueueSaveChoice(platform::SaveChoice::Discard);
+    Fill(4, {"  4", "11778", "Four", "18V", "On", "5", "Sat 0"}, 0);
+    Fill(5, editor::EmptyMemory(0));
+    mainWindow.ReplaceList(mainWindow.List(), file);
+    std::remove(file.c_str());
+    // A change, so that File Save has something to save.
+    mainWindow.Grid()->SetCurrentRow(4);
+    mainWindow.Action(editor::MainWindow::Command::kMoveDown)->trigger();
+    ASSERT_TRUE(mainWindow.TableModified());
+    mainWindow.Grid()->SetCurrentRow(4);
+    mainWindow.activateWindow();
+    ASSERT_TRUE(BecomesActive(&mainWindow));
+    mainWindow.Grid()->setFocus();
+    const size_t fileDialogsBefore = dialogs.FileDialogs().size();
+
+    QTest::keyClick(mainWindow.Grid(), c.key, c.modifiers);
+    EXPECT_EQ(memoryDialog.isVisible(), c.opensMemoryDialog);
+    if (c.opensMemoryDialog) {
+      EXPECT_EQ(memoryDialog.windowTitle(), "Memory 4");
+    }
+    EXPECT_EQ(dialogs.FileDialogs().size() - fileDialogsBefore, c.fileDialogs);
+    EXPECT_EQ(!headless::TempDir::Read(file).empty(), c.savedWithoutDialog);
+    EXPECT_EQ(mainWindow.TableModified(), !c.savedWithoutDialog);
+    memoryDialog.onCancel();
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// The keys in the memory dialog: it opens with the frequency selected, so that what is typed
+// replaces it; Enter in any control stores and closes it, Escape closes it without storing, Tab
+// goes from top to bottom.
+TEST_F(KeysAndMouse, KeysInTheMemoryDialog) {
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  struct Case {
+    const char* name;
+    QWidget* where;  // where the focus is when the key is pressed
+    Qt::Key key;
+    bool stored;
+  } cases[] = {
+      {"Return in the frequency", memoryDialog.frequencyEdit, Qt::Key_Return, true},
+      {"Enter in the frequency", memoryDialog.frequencyEdit, Qt::Key_Enter, true},
+      {"Return in the name", memoryDialog.channelNameEdit, Qt::Key_Return, true},
+      {"Return in the service ID", memoryDialog.serviceIdEdit, Qt::Key_Return, true},
+      {"Return in the satellite", memoryDialog.satelliteCombo, Qt::Key_Return, true},
+      {"Return on 18V(H)", memoryDialog.volt18Radio, Qt::Key_Return, true},
+      {"Return on Ok", memoryDialog.okButton, Qt::Key_Return, true},
+      {"Escape in the frequency", memoryDialog.frequencyEdit, Qt::Key_Escape, false},
+      {"Escape in the satellite", memoryDialog.satelliteCombo, Qt::Key_Escape, false},
+      {"Escape on Ok", memoryDialog.okButton, Qt::Key_Escape, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Fill(4, {"  4", "11778", "Four", "18V", "On", "5", "Sat 0"}, 0);
     mainWindow.Grid()->SetCurrentRow(4);
     mainWindow.Grid()->setFocus();
-    QTest::keyClick(mainWindow.Grid(), key);
+    QTest::keyClick(mainWindow.Grid(), Qt::Key_Return);
     ASSERT_TRUE(memoryDialog.isVisible());
     ASSERT_TRUE(BecomesActive(&memoryDialog));
-    EXPECT_EQ(QApplication::focusWidget(), memoryDialog.okButton);
-    memoryDialog.frequencyEdit->setText("12001");  // changed without moving the focus
+    ASSERT_EQ(QApplication::focusWidget(), memoryDialog.frequencyEdit);
+    EXPECT_EQ(memoryDialog.frequencyEdit->selectedText(), "11778");
+    QTest::keyClicks(memoryDialog.frequencyEdit, "12001");  // replaces the selected text
+    c.where->setFocus();
 
-    PressWhereTheFocusIs(key);
+    PressWhereTheFocusIs(c.key);
     EXPECT_FALSE(memoryDialog.isVisible());
-    EXPECT_EQ(Row(4), (Cells{"  4", "12001", "Four", "18V", "On", "5", "Sat 0"}));
+    EXPECT_EQ(Row(4)[1], c.stored ? "12001" : "11778");
+    EXPECT_EQ(mainWindow.History().count(), c.stored ? 1 : 0);
     mainWindow.activateWindow();
     ASSERT_TRUE(BecomesActive(&mainWindow));
   }
+
+  // Tab from the top to the bottom.
+  mainWindow.onGridDoubleClick();
+  ASSERT_TRUE(BecomesActive(&memoryDialog));
+  std::vector<QWidget*> order;
+  for (int i = 0; i < 9; ++i) {
+    order.push_back(QApplication::focusWidget());
+    PressWhereTheFocusIs(Qt::Key_Tab);
+  }
+  const std::vector<QWidget*> expected = {
+      memoryDialog.frequencyEdit,  memoryDialog.channelNameEdit, memoryDialog.serviceIdEdit,
+      memoryDialog.satelliteCombo, memoryDialog.voltageGroup,    memoryDialog.toneGroup,
+      memoryDialog.okButton,       memoryDialog.frequencyEdit,   memoryDialog.channelNameEdit};
+  // The satellite's text field and the radio buttons are found in the control they belong to.
+  ASSERT_EQ(order.size(), expected.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    EXPECT_TRUE(order[i] == expected[i] || expected[i]->isAncestorOf(order[i])) << i;
 }
 
-TEST_F(KeysAndMouse, EnterOnTheFocusedOkStoresTheSatelliteNamesAndCloses) {
+// The same in the satellite names dialog: the first name selected, Enter in any name stores the
+// ten and closes, Escape closes without storing.
+TEST_F(KeysAndMouse, KeysInTheNamesDialog) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+  struct Case {
+    const char* name;
+    int edit;  // the name whose edit has the focus; -1: Ok
+    Qt::Key key;
+    bool stored;
+  } cases[] = {
+      {"Return in the first name", 0, Qt::Key_Return, true},
+      {"Enter in the last name", 9, Qt::Key_Enter, true},
+      {"Return on Ok", -1, Qt::Key_Return, true},
+      {"Escape in a name", 3, Qt::Key_Escape, false},
+      {"Escape on Ok", -1, Qt::Key_Escape, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetName(0, "Astra");
     mainWindow.Action(editor::MainWindow::Command::kSatelliteNames)->trigger();
     ASSERT_TRUE(namesDialog.isVisible());
     ASSERT_TRUE(BecomesActive(&namesDialog));
-    EXPECT_EQ(QApplication::focusWidget(), namesDialog.okButton);
-    const std::string name = key == Qt::Key_Return ? "Return" : "Enter";
-    namesDialog.nameEdits[3]->setText(QString::fromStdString(name));
+    ASSERT_EQ(QApplication::focusWidget(), namesDialog.nameEdits[0]);
+    EXPECT_EQ(namesDialog.nameEdits[0]->selectedText(), "Astra");
+    QTest::keyClicks(namesDialog.nameEdits[0], "Hot Bird");
+    if (c.edit >= 0)
+      namesDialog.nameEdits[static_cast<size_t>(c.edit)]->setFocus();
+    else
+      namesDialog.okButton->setFocus();
 
-    PressWhereTheFocusIs(key);
+    PressWhereTheFocusIs(c.key);
     EXPECT_FALSE(namesDialog.isVisible());
-    EXPECT_EQ(mainWindow.List().Name(3), name);
+    EXPECT_EQ(mainWindow.List().Name(0), c.stored ? "Hot Bird" : "Astra");
     mainWindow.activateWindow();
     ASSERT_TRUE(BecomesActive(&mainWindow));
   }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "EditorFixture.h"
@@ -62,15 +63,40 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
     EXPECT_EQ(grid->columnWidth(col - 1), widths[col]) << col;
 
   EXPECT_EQ(mainWindow.FileMenu()->title(), "&File");
-  EXPECT_EQ(
-      Captions(mainWindow.FileMenu()),
-      (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load", "File &Save",
-                                "Open Meter &Backup...", "&Import...", "Export &CSV...", "&Exit"}));
+  EXPECT_EQ(Captions(mainWindow.FileMenu()),
+            (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
+                                      "File &Save", "Save &As...", "Open Meter &Backup...",
+                                      "&Import...", "Export &CSV...", "&Exit"}));
   EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
   EXPECT_EQ(
       Captions(mainWindow.EditMenu()),
       (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn", "&Clear Memory",
                                 "S&ort...", "C&heck List...", "", "&Satellite Names"}));
+  // Each Alt sequence is unambiguous: no letter marks two items of a menu.
+  for (QMenu* menu : {mainWindow.FileMenu(), mainWindow.EditMenu()}) {
+    std::set<QChar> letters;
+    for (const std::string& caption : Captions(menu)) {
+      const size_t amp = caption.find('&');
+      if (amp == std::string::npos) continue;
+      EXPECT_TRUE(letters.insert(QChar(caption[amp + 1]).toLower()).second) << caption;
+    }
+  }
+  // The desktop's standard keys.
+  using Command = editor::MainWindow::Command;
+  const struct {
+    Command command;
+    QKeySequence::StandardKey key;
+  } keys[] = {{Command::kFileLoad, QKeySequence::Open},
+              {Command::kFileSave, QKeySequence::Save},
+              {Command::kExit, QKeySequence::Quit},
+              {Command::kUndo, QKeySequence::Undo},
+              {Command::kRedo, QKeySequence::Redo}};
+  for (const auto& k : keys)
+    EXPECT_EQ(mainWindow.Action(k.command)->shortcuts(), QKeySequence::keyBindings(k.key))
+        << mainWindow.Action(k.command)->text().toStdString();
+  EXPECT_TRUE(mainWindow.Action(Command::kFileSaveAs)
+                  ->shortcuts()
+                  .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   EXPECT_EQ(memoryDialog.windowTitle(), "Memory 0");
   EXPECT_EQ(namesDialog.windowTitle(), "Satellites");
   EXPECT_FALSE(memoryDialog.isVisible());

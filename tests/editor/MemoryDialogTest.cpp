@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -205,7 +206,8 @@ TEST_F(MemoryDialog, LeavingForAnotherEditorWindowStoresButAnotherProgramDoesNot
 }
 
 TEST_F(MemoryDialog, HasNoBorderIconsAndItsDesignedClientArea) {
-  EXPECT_EQ(memoryDialog.size(), QSize(238, 297));
+  // As designed, and one line higher for the line that says what storing will do.
+  EXPECT_EQ(memoryDialog.size(), QSize(238, 297 + memoryDialog.hintLabel->sizeHint().height()));
   const Qt::WindowFlags flags = memoryDialog.windowFlags();
   EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

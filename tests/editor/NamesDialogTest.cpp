@@ -71,18 +71,18 @@ TEST_F(NamesDialog, LeavingStoresNothingAndReopeningDiscardsWhatWasTyped) {
   EXPECT_EQ(namesDialog.nameEdits[3]->text(), "Sat 3");
 }
 
-TEST_F(NamesDialog, StaysOnTheScreenNearItsDesignedPlace) {
+// The dialog first opens over the middle of the main window, as high as designed and wide enough
+// for its title.
+TEST_F(NamesDialog, OpensOverTheMainWindowWithRoomForItsTitle) {
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
   mainWindow.onSatelliteNames();
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect f = namesDialog.frameGeometry();
-  EXPECT_EQ(f.size(), QSize(161, 339));
-  EXPECT_TRUE(screen.contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
-  if (screen.right() >= 562 + 161 - 1) {
-    EXPECT_EQ(namesDialog.frameGeometry().left(), 562);
-  }
-  if (screen.bottom() >= 517 + 339 - 1) {
-    EXPECT_EQ(namesDialog.frameGeometry().top(), 517);
-  }
+  EXPECT_EQ(f.height(), 339);
+  EXPECT_GE(f.width(), 161);
+  EXPECT_GT(f.width(), namesDialog.fontMetrics().horizontalAdvance(namesDialog.windowTitle()));
+  EXPECT_LE((f.center() - mainWindow.frameGeometry().center()).manhattanLength(),
+            10);  // the frames may differ
   EXPECT_FALSE(namesDialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
 }
 

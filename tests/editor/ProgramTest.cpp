@@ -80,11 +80,29 @@ TEST(ChaneditProgram, HelpAndVersionPrintWithoutADisplay) {
   EXPECT_EQ(version.out, "chanedit " TARVISK_VERSION "\n");
 }
 
+// A command line that cannot be used is told with or without a display, before any window: the
+// usage on standard error and status 2. The window framework's own options are not wrong.
 TEST(ChaneditProgram, RefusesAnOptionItDoesNotKnow) {
-  const ProgramRun run = RunChanedit({"--bogus"}, true);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("bogus"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+  struct Case {
+    QStringList arguments;
+    bool display;
+    const char* named;  // what the message names
+  } cases[] = {
+      {{"--bogus"}, true, "bogus"},
+      {{"--bogus"}, false, "bogus"},
+      {{"-platform", "offscreen", "-reverse", "--bogus"}, false, "bogus"},
+      {{"a.clf", "b.clf"}, false, "one channel list file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.display ? "" : ", no display"));
+    const ProgramRun run = RunChanedit(c.arguments, c.display);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("platform"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Usage: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 // Loading, importing and saving need no window and no display.

@@ -166,28 +166,28 @@ TEST_F(Undo, UndoingEveryChangeSavesTheLoadedFileAgainByteForByte) {
   ASSERT_EQ(mainWindow.History().count(), 5);
 
   dialogs.QueueFile(dir.File("edited.clf"));
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   const std::string edited = TempDir::Read(dir.File("edited.clf"));
   EXPECT_NE(edited, loaded);
   for (int i = 0; i < 5; ++i)
     QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(mainWindow.Action(Command::kUndo)->isEnabled());
   EXPECT_EQ(mainWindow.Action(Command::kRedo)->text(), "&Redo Edit Memory 3");
-  // Nothing left to undo: Ctrl+Z reaches the grid, and opens no memory dialog there.
+  // Nothing left to undo: Ctrl+Z opens no memory dialog on the grid.
   QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(memoryDialog.isVisible());
-  QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);  // other letters do
-  EXPECT_TRUE(memoryDialog.isVisible());
+  QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);  // nor do other Ctrl+letters
+  EXPECT_FALSE(memoryDialog.isVisible());
   memoryDialog.onOk();
   dialogs.QueueFile(dir.File("undone.clf"));
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(TempDir::Read(dir.File("undone.clf")), loaded);
 
   for (int i = 0; i < 5; ++i)
     QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(mainWindow.Action(Command::kRedo)->isEnabled());
   dialogs.QueueFile(dir.File("redone.clf"));
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(TempDir::Read(dir.File("redone.clf")), edited);
   EXPECT_FALSE(memoryDialog.isVisible());  // Ctrl+Z on the grid undoes, it opens nothing
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -394,7 +394,7 @@ TEST_F(Undo, TheTitleShowsTheFileAndWhetherTheTableChanged) {
   mainWindow.Action(Command::kMoveDown)->trigger();
   EXPECT_EQ(mainWindow.windowTitle(), "worked-example.clf* - Channel list editor");
   dialogs.QueueFile(dir.File("other"));
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(mainWindow.windowTitle(), "other.clf - Channel list editor");
   EXPECT_EQ(mainWindow.ListFile(), dir.File("other.clf"));
   mainWindow.Action(Command::kUndo)->trigger();  // differs from what was saved

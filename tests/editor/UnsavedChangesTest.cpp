@@ -54,7 +54,7 @@ struct Session {
   }
   void Save(const std::string& path) {
     dialogs.QueueFile(path);
-    mainWindow.onFileSave();
+    mainWindow.onFileSaveAs();
   }
   std::string TableText() {
     return platform::ToTextMode(editor::WriteChannelList(mainWindow.List()));
@@ -254,37 +254,32 @@ TEST(UnsavedChanges, WhatChangedAndWhichCommandDecideWhetherToAsk) {
   }
 }
 
-// What each answer does, for every command: Save saves first and goes on only when the file
-// was written; Discard goes on; Cancel stays.
+// What each answer does, for every command: Save saves the list to its own file first and goes
+// on only when the file was written; Discard goes on; Cancel stays.
 TEST(UnsavedChanges, EachAnswerDoesWhatItSays) {
-  enum class SaveDialog { kNone, kChosen, kCancelled, kFails };
   struct Answer {
     const char* what;
     SaveChoice choice;
-    SaveDialog saveDialog;
+    bool folderGone;  // the list's folder was removed after loading: the save fails
     bool goesOn;
   } answers[] = {
-      {"Save", SaveChoice::Save, SaveDialog::kChosen, true},
-      {"Save, the save dialog cancelled", SaveChoice::Save, SaveDialog::kCancelled, false},
-      {"Save, the file cannot be written", SaveChoice::Save, SaveDialog::kFails, false},
-      {"Discard", SaveChoice::Discard, SaveDialog::kNone, true},
-      {"Cancel", SaveChoice::Cancel, SaveDialog::kNone, false},
+      {"Save", SaveChoice::Save, false, true},
+      {"Save, the file cannot be written", SaveChoice::Save, true, false},
+      {"Discard", SaveChoice::Discard, false, true},
+      {"Cancel", SaveChoice::Cancel, false, false},
   };
   for (const Answer& answer : answers) {
     for (const Command& command : kCommands) {
       SCOPED_TRACE(std::string(answer.what) + " / " + command.name);
-      TempDir dir;
+      TempDir dir, listDir;
+      const std::string listFile = listDir.File("worked-example.clf");
+      TempDir::Write(listFile, TempDir::Read(kWorkedExample));
       Session s;
-      s.Load(kWorkedExample);
+      s.Load(listFile);
       s.StoreMemory(3, "11000");
       const std::string edited = s.TableText();
-      const std::string target = answer.saveDialog == SaveDialog::kFails
-                                     ? dir.File("missing-folder/list.clf")
-                                     : dir.File("list.clf");
+      if (answer.folderGone) std::filesystem::remove_all(listDir.Path());
       s.dialogs.QueueSaveChoice(answer.choice);
-      if (answer.saveDialog == SaveDialog::kChosen || answer.saveDialog == SaveDialog::kFails)
-        s.dialogs.QueueFile(target);
-      if (answer.saveDialog == SaveDialog::kCancelled) s.dialogs.QueueFile(std::nullopt);
       s.dialogs.onQuestion = [&](const platform::QuestionRequest&) {
         EXPECT_EQ(s.mainWindow.windowTitle(), "worked-example.clf* - Channel list editor");
       };
@@ -297,18 +292,15 @@ TEST(UnsavedChanges, EachAnswerDoesWhatItSays) {
                 "The channel list 'worked-example.clf' has been changed.\r\n"
                 "Do you want to save the changes?");
       EXPECT_EQ(s.dialogs.Questions()[0].title, "");
-      int saveDialogs = 0;
       for (const auto& f : s.dialogs.FileDialogs())
-        saveDialogs += f.kind == platform::FileDialogKind::Save;
-      EXPECT_EQ(saveDialogs, answer.saveDialog == SaveDialog::kNone ? 0 : 1);
-      if (answer.saveDialog == SaveDialog::kChosen) {
-        EXPECT_EQ(TempDir::Read(target), edited);
-      } else {
-        EXPECT_FALSE(std::filesystem::exists(dir.File("list.clf")));
+        EXPECT_NE(f.kind, platform::FileDialogKind::Save);  // the list's own file: no dialog
+      const bool saved = answer.choice == SaveChoice::Save && !answer.folderGone;
+      if (!answer.folderGone) {
+        EXPECT_EQ(TempDir::Read(listFile) == edited, saved);
       }
-      if (answer.saveDialog == SaveDialog::kFails) {
+      if (answer.folderGone) {
         EXPECT_EQ(s.dialogs.MessageTexts(),
-                  std::vector<std::string>{"ERROR, Can't save file '" + target +
+                  std::vector<std::string>{"ERROR, Can't save file '" + listFile +
                                            "'.\r\nNo such file or directory"});
       } else {
         EXPECT_TRUE(s.dialogs.Messages().empty());
@@ -318,6 +310,29 @@ TEST(UnsavedChanges, EachAnswerDoesWhatItSays) {
         EXPECT_TRUE(s.mainWindow.TableModified());
       }
     }
+  }
+}
+
+// A list without a file of its own is saved through the save dialog; cancelling it cancels what
+// would have lost the changes.
+TEST(UnsavedChanges, SaveAsksForANameWhenTheListHasNone) {
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "chosen");
+    TempDir dir;
+    Session s;
+    s.StoreMemory(3, "11000");
+    const std::string edited = s.TableText();
+    s.dialogs.QueueSaveChoice(SaveChoice::Save);
+    if (cancelled)
+      s.dialogs.QueueFile(std::nullopt);
+    else
+      s.dialogs.QueueFile(dir.File("list.clf"));
+    s.dialogs.QueueFile(std::nullopt);  // File Load's own dialog
+    s.mainWindow.onFileLoad();
+    ASSERT_EQ(s.dialogs.FileDialogs().size(), cancelled ? 1u : 2u);
+    EXPECT_EQ(s.dialogs.FileDialogs()[0].kind, platform::FileDialogKind::Save);
+    EXPECT_EQ(TempDir::Read(dir.File("list.clf")), cancelled ? "" : edited);
+    EXPECT_EQ(s.mainWindow.TableModified(), cancelled);
   }
 }
 
@@ -479,7 +494,7 @@ TEST_F(UnsavedChangesAndTheInstrument, AFullReadStartsTheHistoryAgain) {
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
   // A new, untitled list: the save dialog offers no file, not the one loaded before.
   dialogs.QueueFile(std::nullopt);
-  mainWindow.onFileSave();
+  mainWindow.onFileSaveAs();
   EXPECT_EQ(dialogs.FileDialogs().back().kind, platform::FileDialogKind::Save);
   EXPECT_EQ(dialogs.FileDialogs().back().fileName, "");
 }

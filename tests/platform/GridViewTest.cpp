@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "platform/GridView.h"
 
@@ -34,24 +37,56 @@ TEST(GridView, KeepsTheCurrentRowAndTheCornerText) {
   EXPECT_EQ(g.view.verticalHeader()->width(), 82);
 }
 
-TEST(GridView, ControlCharactersAreReportedAndTypingDoesNothing) {
-  Grid g;
-  g.view.SetCurrentRow(2);
-  QSignalSpy keys(&g.view, &platform::GridView::ControlKey);
-  QTest::keyClick(&g.view, Qt::Key_Return);
-  QTest::keyClick(&g.view, Qt::Key_Escape);
-  QTest::keyClick(&g.view, Qt::Key_Tab);
-  QTest::keyClick(&g.view, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(&g.view, Qt::Key_5);  // a digit: no event, and no search that moves the row
-  QTest::keyClick(&g.view, Qt::Key_Backspace);
-  ASSERT_EQ(keys.count(), 4);
-  EXPECT_EQ(keys[0][0].value<char>(), '\r');
-  EXPECT_EQ(keys[1][0].value<char>(), '\x1b');
-  EXPECT_EQ(keys[2][0].value<char>(), '\t');
-  EXPECT_EQ(keys[3][0].value<char>(), '\x01');
-  EXPECT_EQ(g.view.CurrentRow(), 2);
-  QTest::keyClick(&g.view, Qt::Key_Down);
-  EXPECT_EQ(g.view.CurrentRow(), 3);
+// Only Enter and Return are the grid's own; typing does nothing, and the other keys keep what an
+// item view does with them.
+TEST(GridView, EnterIsReportedAndOtherKeysDoWhatAViewDoes) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool reported;
+    int rowAfter;  // from row 2
+  } cases[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, true, 2},
+      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, true, 2},
+      {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, 2},
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, false, 2},
+      {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, false, 2},
+      {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, false, 2},
+      {"a digit: no search that moves the row", Qt::Key_5, Qt::NoModifier, false, 2},
+      {"a letter", Qt::Key_A, Qt::NoModifier, false, 2},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, false, 2},
+      {"Down", Qt::Key_Down, Qt::NoModifier, false, 3},
+      {"Up", Qt::Key_Up, Qt::NoModifier, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid g;
+    g.view.SetCurrentRow(2);
+    QSignalSpy enter(&g.view, &platform::GridView::EnterPressed);
+    QTest::keyClick(&g.view, c.key, c.modifiers);
+    EXPECT_EQ(enter.count(), c.reported ? 1 : 0);
+    EXPECT_EQ(g.view.CurrentRow(), c.rowAfter);
+  }
+}
+
+// Tab leaves the grid for the next control, as in any dialog or window.
+TEST(GridView, TabMovesTheFocusOn) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  platform::GridView* view = new platform::GridView;
+  QLineEdit* next = new QLineEdit;
+  QStandardItemModel model(5, 3);
+  view->setModel(&model);
+  layout->addWidget(view);
+  layout->addWidget(next);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  view->setFocus();
+  QSignalSpy enter(view, &platform::GridView::EnterPressed);
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), next);
+  EXPECT_EQ(enter.count(), 0);
 }
 
 }  // namespace
