@@ -106,9 +106,9 @@ void MemoryDialog::UpdateHint() {
   const std::string serviceId = platform::FromQString(serviceIdEdit->text());
   QString hint;
   if (LeadingNumber(frequency) < kEmptyBelow)
-    hint = QStringLiteral("Below 3000 MHz: the memory will be emptied.");
+    hint = QStringLiteral("The memory will be emptied.");
   else if (LeadingNumber(serviceId) > kServiceIdCeiling)
-    hint = QStringLiteral("Service ID above 65536: stored as 0.");
+    hint = QStringLiteral("The service ID will be 0.");
   hintLabel->setText(hint);
 }
 

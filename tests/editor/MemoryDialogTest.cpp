@@ -205,6 +205,32 @@ TEST_F(MemoryDialog, LeavingForAnotherEditorWindowStoresButAnotherProgramDoesNot
   EXPECT_EQ(Row(31)[1], "4444");
 }
 
+// The line under the fields says what storing will do to what is typed, and fits the dialog.
+TEST_F(MemoryDialog, SaysWhatStoringWillDo) {
+  struct Case {
+    const char* frequency;
+    const char* serviceId;
+    const char* hint;
+  } cases[] = {
+      {"11034", "1001", ""},
+      {"3000", "65536", ""},
+      {"2999", "1", "The memory will be emptied."},
+      {"", "", "The memory will be emptied."},
+      {"12a", "", "The memory will be emptied."},  // the leading number counts
+      {"11034", "65537", "The service ID will be 0."},
+      {"100", "70000", "The memory will be emptied."},  // emptied: the ID no longer matters
+  };
+  OpenMemory(mainWindow, 4);
+  for (const Case& c : cases) {
+    memoryDialog.frequencyEdit->setText(QString::fromLatin1(c.frequency));
+    memoryDialog.serviceIdEdit->setText(QString::fromLatin1(c.serviceId));
+    EXPECT_EQ(memoryDialog.hintLabel->text().toStdString(), c.hint)
+        << c.frequency << " " << c.serviceId;
+    EXPECT_LE(memoryDialog.hintLabel->sizeHint().width(), memoryDialog.hintLabel->width())
+        << c.hint;
+  }
+}
+
 TEST_F(MemoryDialog, HasNoBorderIconsAndItsDesignedClientArea) {
   // As designed, and one line higher for the line that says what storing will do.
   EXPECT_EQ(memoryDialog.size(), QSize(238, 297 + memoryDialog.hintLabel->sizeHint().height()));
