@@ -24,6 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVISK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows' icons are SVG, drawn by Qt's SVG plugins, which no program links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # The T/T2 module's firmware goes through lpc21isp, and the editor's import offers the transponder
 # tables of dtv-scan-tables; everything else works without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "lpc21isp, dtv-scan-tables")

@@ -21,6 +21,7 @@
 #include "platform/ExitProcess.h"
 #include "platform/Latin1.h"
 #include "platform/Pump.h"
+#include "platform/QtDialogService.h"
 
 namespace downloader {
 namespace {
@@ -81,6 +82,8 @@ DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channel
                                    QWidget* parent)
     : QMainWindow(parent), variant_(variant), channelLists_(channelLists) {
   BuildWindow();
+  // Message boxes and file dialogs belong to this window, and open centred on it.
+  platform::SetDialogOwner(this);
   link.onLog = [this](const std::string& text) { AppendLog(text); };
   // The instrument sent more than the program takes: the message and the Exit command, or the
   // end at once.

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   app.SetTitle("Firmware DL");
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.") +
                                       QLatin1String(kProgram));
+  app.SetIcon(std::string("org.tarvisktools.") + kProgram);
   return platform::Application::RunShowingExceptions([&app] {
     downloader::DownloaderWindow window(kVariant, kChannelLists);
     window.show();

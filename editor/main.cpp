@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   app.SetTitle("Channel list editor");
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.chanedit"));
+  app.SetIcon("org.tarvisktools.chanedit");
   std::string error;
   if (!commandLine.Parse(editor::CommandLine::Arguments(argc, argv), error)) {
     std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());

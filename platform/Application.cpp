@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <QIcon>
 #include <exception>
 
 #include "DialogService.h"
@@ -18,6 +19,12 @@ void Application::SetTitle(const std::string& title) {
 
 std::string Application::Title() const {
   return FromQString(QCoreApplication::applicationName());
+}
+
+void Application::SetIcon(const std::string& name) {
+  QIcon icon = QIcon::fromTheme(ToQString(name));
+  if (icon.isNull()) icon = QIcon(QStringLiteral(":/icons/%1.svg").arg(ToQString(name)));
+  setWindowIcon(icon);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -15,6 +15,9 @@ class Application : public QApplication {
 
   void SetTitle(const std::string& title);
   std::string Title() const;
+  // The icon of every window: the desktop theme's icon `name` (the one the package installs),
+  // else the copy built into the program (":/icons/<name>.svg").
+  void SetIcon(const std::string& name);
 
   bool notify(QObject* receiver, QEvent* event) override;
 

@@ -3,10 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "Latin1.h"
 
@@ -29,11 +31,25 @@ QStringList QtNameFilters(const std::string& filter) {
 
 namespace {
 
+QPointer<QWidget>& RegisteredOwner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
 std::string Bytes(const QByteArray& bytes) {
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
+
+void SetDialogOwner(QWidget* owner) {
+  RegisteredOwner() = owner;
+}
+
+QWidget* DialogOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return RegisteredOwner().data();
+}
 
 std::string ChosenFileName(const QString& chosen, const std::string& offered) {
   const std::string named = Bytes(QFile::encodeName(chosen));
@@ -68,7 +84,7 @@ MsgAnswer QtDialogService::Message(const MessageRequest& request) {
   const auto buttons = request.buttons == MsgButtons::OkCancel
                            ? QMessageBox::Ok | QMessageBox::Cancel
                            : QMessageBox::StandardButtons(QMessageBox::Ok);
-  QMessageBox box(QMessageBox::NoIcon, ToQString(request.title), text, buttons, nullptr);
+  QMessageBox box(QMessageBox::NoIcon, ToQString(request.title), text, buttons, DialogOwner());
   if (request.foreground) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.show();
   if (request.foreground) {
@@ -82,7 +98,7 @@ SaveChoice QtDialogService::AskToSave(const QuestionRequest& request) {
   QString text = ToQString(request.text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox box(QMessageBox::Warning, ToQString(request.title), text,
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, nullptr);
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogOwner());
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
@@ -96,9 +112,10 @@ SaveChoice QtDialogService::AskToSave(const QuestionRequest& request) {
 }
 
 bool QtDialogService::ChooseFile(const FileRequest& request, std::string& path) {
-  QFileDialog dialog(nullptr, ToQString(request.title),
+  // The desktop's own dialog where its platform theme offers one (through its portal where
+  // there is one), else Qt's.
+  QFileDialog dialog(DialogOwner(), ToQString(request.title),
                      QFile::decodeName(request.initialDir.c_str()));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Neither dialog asks questions: the open dialog takes a name that does not exist, and the
   // save dialog leaves the question about an existing file to the program.
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -3,13 +3,15 @@
 #include <QStringList>
 #include <string>
 
+class QWidget;
+
 #include "DialogService.h"
 
 namespace platform {
 
-// The production dialogs: QMessageBox and Qt's own (non-native) file dialog, so that they look
-// and behave the same on every desktop. Neither file dialog asks questions: the program asks
-// before it replaces a file it did not come from.
+// The production dialogs: QMessageBox and the desktop's own file dialog (Qt's where the desktop
+// has none), each owned by DialogOwner() and so centred on it. Neither file dialog asks
+// questions: the program asks before it replaces a file it did not come from.
 class QtDialogService : public DialogService {
  public:
   MsgAnswer Message(const MessageRequest& request) override;
@@ -18,6 +20,12 @@ class QtDialogService : public DialogService {
   // Escape and closing the box cancel.
   SaveChoice AskToSave(const QuestionRequest& request) override;
 };
+
+// The window a program's message boxes and file dialogs belong to: its main window, which
+// registers itself while it lives (nullptr: none). A modal dialog that is open owns them instead,
+// so that a message about it shows above it.
+void SetDialogOwner(QWidget* owner);
+QWidget* DialogOwner();
 
 // "Text|*.txt|All|*.*" as Qt name filters: "Text (*.txt)", "All (*.*)". A description that
 // already shows its pattern in brackets is kept as it is.

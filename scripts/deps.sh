@@ -7,6 +7,7 @@ packages=(
   cmake make g++            # the build
   clang-format              # the format check of the test command
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core   # the windows (and Qt's offscreen platform)
+  libqt6svg6                # the windows' icons (SVG)
   qt6-serialport-dev        # the machine's list of serial ports (QSerialPortInfo)
   libgtest-dev              # the tests
   lpc21isp                  # the ISP tool the T/T2 download hands the port to
