@@ -85,6 +85,7 @@ bool InstrumentTransfer::Run(const std::string& status, const std::function<bool
     view_.SetStatusText(status);
     if (!notFound_) done = exchanges();
     link_.ClosePort();
+    view_.SetProgress(0, 0);
   }
   view_.SetStatusText("");
   Report();
@@ -106,6 +107,7 @@ bool InstrumentTransfer::ReadInto(ChannelList& list, const std::string& progress
     if (record.frequency != 0 && ApplyRecord(record, list) && shown)
       view_.ListChanged(record.memory);
     view_.SetStatusText(progress + std::to_string(i));
+    view_.SetProgress(i + 1, instrument::kMemoryCount);
   }
   return true;
 }
@@ -119,6 +121,7 @@ bool InstrumentTransfer::WriteList() {
                                                : DeleteChannelCommand(memory)))
       return false;
     view_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
+    view_.SetProgress(memory + 1, instrument::kMemoryCount);
   }
   return true;
 }

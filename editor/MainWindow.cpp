@@ -1,6 +1,9 @@
 #include "editor/MainWindow.h"
 
+#include <sys/stat.h>
+
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -19,7 +23,9 @@
 #include "editor/ChannelTableModel.h"
 #include "editor/ChannelTexts.h"
 #include "editor/CheckListDialog.h"
+#include "editor/CommandLine.h"
 #include "editor/CsvFile.h"
+#include "editor/EditorSettings.h"
 #include "editor/ImportDialog.h"
 #include "editor/ImportEntries.h"
 #include "editor/InstrumentTransfer.h"
@@ -28,14 +34,17 @@
 #include "editor/MemoryDialog.h"
 #include "editor/MeterBackup.h"
 #include "editor/MeterChanges.h"
+#include "editor/RecentFiles.h"
 #include "editor/SatelliteNamesDialog.h"
 #include "editor/SortDialog.h"
 #include "editor/WriteChangesDialog.h"
+#include "instrument/Protocol.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
 #include "platform/Latin1.h"
 #include "platform/Pump.h"
+#include "platform/QtDialogService.h"
 #include "platform/TextFile.h"
 
 namespace editor {
@@ -64,6 +73,11 @@ MainWindow::MainWindow(QWidget* parent)
   statusLine_ = statusBar();
   statusLabel_ = new QLabel(statusLine_);
   statusLine_->addWidget(statusLabel_, 1);
+  progressBar_ = new QProgressBar(statusLine_);
+  progressBar_->setFormat(QStringLiteral("Memory %v of %m"));
+  progressBar_->setMaximumWidth(200);
+  progressBar_->hide();
+  statusLine_->addWidget(progressBar_);
   refresh_.setSingleShot(true);
   refresh_.setInterval(kRefreshMs);
   connect(&refresh_, &QTimer::timeout, this, &MainWindow::ShowPending);
@@ -72,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   BuildMenus();
   BuildEditing();
+  BuildHelp();
 
   openDialog_.Filter = "Channel list file|*.clf|All|*.*";
   openDialog_.DefaultExt = "clf";
@@ -92,8 +107,10 @@ MainWindow::MainWindow(QWidget* parent)
 
   // The size limits hold for every way of resizing; onResize enforces them as well.
   setMinimumSize(kMinWidth, kMinHeight);
-  setMaximumWidth(kMaxWidth);
-  resize(662, 487);
+  resize(kFirstWidth, kFirstHeight);
+  RestoreSettings();
+  // Message boxes and file dialogs belong to this window, and open centred on it.
+  platform::SetDialogOwner(this);
 
   onCreate();
 
@@ -129,6 +146,8 @@ void MainWindow::BuildGrid() {
   channelGrid_->SetFixedColumnWidth(kColWidths[kColMemory]);
   for (int col = 1; col < kColumnCount; ++col)
     channelGrid_->setColumnWidth(col - 1, kColWidths[col]);
+  // The channel name takes the width the other columns leave.
+  channelGrid_->horizontalHeader()->setSectionResizeMode(kColName - 1, QHeaderView::Stretch);
   // Rows as high as the text needs, so that more memories fit in the window.
   const int rowHeight = channelGrid_->fontMetrics().height() + 8;
   channelGrid_->verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -142,6 +161,13 @@ void MainWindow::BuildMenus() {
   instrumentReadAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Read"));
   instrumentWriteAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Write"));
   fileLoadAction_ = fileMenu_->addAction(QStringLiteral("File &Load"));
+  recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open Rece&nt"));
+  clearRecentAction_ = new QAction(QStringLiteral("&Clear Menu"), this);
+  connect(clearRecentAction_, &QAction::triggered, this, [this] {
+    RecentFiles::Clear();
+    FillRecentMenu();
+  });
+  connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
   fileSaveAction_ = fileMenu_->addAction(QStringLiteral("File &Save"));
   fileSaveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
   openBackupAction_ = fileMenu_->addAction(QStringLiteral("Open Meter &Backup..."));
@@ -218,6 +244,50 @@ void MainWindow::BuildEditing() {
   UpdateTitle();
 }
 
+void MainWindow::BuildHelp() {
+  helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+  manualAction_ = helpMenu_->addAction(QStringLiteral("&Manual"));
+  manualAction_->setShortcuts(QKeySequence::HelpContents);
+  aboutAction_ = helpMenu_->addAction(QStringLiteral("&About chanedit"));
+  connect(manualAction_, &QAction::triggered, this, &MainWindow::onManual);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::onAbout);
+  FillRecentMenu();
+}
+
+void MainWindow::FillRecentMenu() {
+  recentMenu_->clear();
+  const std::vector<std::string> names = RecentFiles::Names();
+  for (size_t i = 0; i < names.size(); ++i) {
+    QString shown = QFile::decodeName(names[i].c_str());
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    const std::string name = names[i];
+    connect(action, &QAction::triggered, this, [this, name] { onOpenRecent(name); });
+  }
+  if (!names.empty()) recentMenu_->addSeparator();
+  recentMenu_->addAction(clearRecentAction_);
+  clearRecentAction_->setEnabled(!names.empty());
+  recentMenu_->setEnabled(!names.empty());
+}
+
+void MainWindow::RestoreSettings() {
+  const std::unique_ptr<QSettings> settings = EditorSettings();
+  const QByteArray geometry = settings->value(QStringLiteral("window/geometry")).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  const QByteArray columns = settings->value(QStringLiteral("window/columns")).toByteArray();
+  if (!columns.isEmpty()) channelGrid_->horizontalHeader()->restoreState(columns);
+  // The name column keeps taking what the others leave, whatever an older state said.
+  channelGrid_->horizontalHeader()->setSectionResizeMode(kColName - 1, QHeaderView::Stretch);
+}
+
+void MainWindow::StoreSettings() const {
+  const std::unique_ptr<QSettings> settings = EditorSettings();
+  settings->setValue(QStringLiteral("window/geometry"), saveGeometry());
+  settings->setValue(QStringLiteral("window/columns"),
+                     channelGrid_->horizontalHeader()->saveState());
+  settings->sync();
+}
+
 QAction* MainWindow::Action(Command command) const {
   switch (command) {
     case Command::kInstrumentRead:
@@ -254,6 +324,12 @@ QAction* MainWindow::Action(Command command) const {
       return checkListAction_;
     case Command::kSatelliteNames:
       return satelliteNamesAction_;
+    case Command::kClearRecent:
+      return clearRecentAction_;
+    case Command::kManual:
+      return manualAction_;
+    case Command::kAbout:
+      return aboutAction_;
   }
   return nullptr;
 }
@@ -283,6 +359,12 @@ void MainWindow::SetBusy(bool busy) {
   editMenu_->setEnabled(!busy);
 }
 
+void MainWindow::SetProgress(int done, int total) {
+  progressDone_ = done;
+  progressTotal_ = total;
+  Refresh();
+}
+
 void MainWindow::ListChanged(int memory) {
   if (memory == ListEditCommand::kNames)
     namesPending_ = true;
@@ -300,6 +382,11 @@ void MainWindow::Refresh() {
 void MainWindow::ShowPending() {
   if (statusLabel_->text() != platform::ToQString(statusText_))
     statusLabel_->setText(platform::ToQString(statusText_));
+  if (progressTotal_ > 0) {
+    progressBar_->setRange(0, progressTotal_);
+    progressBar_->setValue(progressDone_);
+  }
+  progressBar_->setVisible(progressTotal_ > 0);
   if (namesPending_) model_->NamesChanged();
   for (const int memory : memoriesPending_)
     model_->MemoryChanged(memory);
@@ -324,6 +411,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  StoreSettings();
   link_.Abandon();
   QMainWindow::closeEvent(event);
 }
@@ -333,7 +421,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::onResize() {
   int w = width();
   int h = height();
-  if (w > kMaxWidth) w = kMaxWidth;
   if (w < kMinWidth) w = kMinWidth;
   if (h < kMinHeight) h = kMinHeight;
   if (w != width() || h != height()) resize(w, h);
@@ -351,6 +438,7 @@ void MainWindow::onInstrumentRead() {
   reading_ = false;
   if (complete) {
     TableReplaced(std::string());
+    SetStatusText("Read " + std::to_string(instrument::kMemoryCount) + " memories.");
   } else if (list_ != before) {
     TableReplaced(std::string());
     undoStack_.resetClean();
@@ -463,8 +551,33 @@ void MainWindow::onCheckList() {
 
 void MainWindow::onExit() {
   if (!MaybeSave()) return;
+  StoreSettings();
   link_.ClosePort();
   platform::ExitProcess(0);
+}
+
+void MainWindow::onOpenRecent(const std::string& path) {
+  if (busy_ || !MaybeSave()) return;
+  struct stat st;
+  if (!LoadFile(path, true) && ::lstat(path.c_str(), &st) != 0) {
+    RecentFiles::Remove(path);
+    FillRecentMenu();
+  }
+}
+
+void MainWindow::onManual() {
+  if (QDesktopServices::openUrl(QUrl(QStringLiteral("man:chanedit(1)")))) return;
+  platform::MessageBox(
+      "No viewer of manual pages was found.\r\nThe manual is read in a terminal with: man chanedit",
+      "chanedit manual");
+}
+
+void MainWindow::onAbout() {
+  platform::MessageBox(std::string("chanedit ") + CommandLine::Version() +
+                           "\r\nThe channel list editor of the Tarvisk tools: the meter's 100 "
+                           "channel memories and 10 satellite names.\r\n\r\nThe manual: "
+                           "Help > Manual, or man chanedit in a terminal.",
+                       "About chanedit");
 }
 
 void MainWindow::onSatelliteNames() {
@@ -641,6 +754,7 @@ bool MainWindow::WriteListFile(const std::string& path) {
   listFile_ = path;
   undoStack_.setClean();
   UpdateTitle();
+  RecentFiles::Add(path);
   return true;
 }
 
@@ -659,6 +773,7 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
   ChannelList loaded;
   ReadChannelList(text, loaded);
   ReplaceList(loaded, path);
+  RecentFiles::Add(path);
   return true;
 }
 

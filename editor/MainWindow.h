@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QStatusBar;
 
 namespace platform {
@@ -37,9 +38,11 @@ class MainWindow : public QMainWindow, private TransferView {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxWidth = 610;
   static constexpr int kMinWidth = 400;
   static constexpr int kMinHeight = 360;
+  // The size at the first start; later starts take the size the window last had.
+  static constexpr int kFirstWidth = 610;
+  static constexpr int kFirstHeight = 487;
 
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -63,10 +66,21 @@ class MainWindow : public QMainWindow, private TransferView {
     kSort,             // Edit > "S&ort..."
     kCheckList,        // Edit > "C&heck List..."
     kSatelliteNames,   // Edit > "&Satellite Names"
+    kClearRecent,      // File > "Open Rece&nt" > "&Clear Menu"
+    kManual,           // Help > "&Manual"
+    kAbout,            // Help > "&About chanedit"
   };
   QAction* Action(Command command) const;
   QMenu* FileMenu() const { return fileMenu_; }
   QMenu* EditMenu() const { return editMenu_; }
+  QMenu* HelpMenu() const { return helpMenu_; }
+  // File > Open Recent: the recent files (RecentFiles) as they were when the File menu last
+  // opened, "&1 name" to "&8 name", then Clear Menu.
+  QMenu* RecentMenu() const { return recentMenu_; }
+  // Fills the recent files' menu from the settings, as opening the File menu does.
+  void FillRecentMenu();
+  // In the status line while Instrument Read or Write exchanges memories: memory n of 100.
+  const QProgressBar* Progress() const { return progressBar_; }
   QStatusBar* StatusLine() const { return statusLine_; }
   // The grid and what it shows.
   platform::GridView* Grid() const { return channelGrid_; }
@@ -145,6 +159,14 @@ class MainWindow : public QMainWindow, private TransferView {
   void onCheckList();
   void onExit();
   void onSatelliteNames();
+  // Opens a recent file as File Load does, but tells why when it cannot be loaded, and forgets a
+  // file that is no longer there.
+  void onOpenRecent(const std::string& path);
+  // Opens the manual (the man page) in the desktop's viewer; where there is none, says how to
+  // read it.
+  void onManual();
+  // The About box: the program, its version (the one --version prints) and its manual.
+  void onAbout();
   // A double click on the grid, or Enter on it: opens the memory dialog for the current row.
   void onGridDoubleClick();
   // While a transfer runs these refuse, as the memory dialog does.
@@ -171,6 +193,7 @@ class MainWindow : public QMainWindow, private TransferView {
   // TransferView.
   void SetBusy(bool busy) override;
   void ListChanged(int memory) override;
+  void SetProgress(int done, int total) override;
 
   // A transfer sets a status text and changes a memory per exchange, a hundred of them a second:
   // the window shows the latest state at once and then at most every kRefreshMs, which nobody
@@ -181,6 +204,10 @@ class MainWindow : public QMainWindow, private TransferView {
   void BuildGrid();
   void BuildMenus();
   void BuildEditing();
+  void BuildHelp();
+  // The window's size and column widths as the settings keep them, and back.
+  void RestoreSettings();
+  void StoreSettings() const;
   void onCreate();
   void onResize();
   // Makes `edit` one step of the undo history and carries it out. Nothing happens, and false
@@ -212,6 +239,8 @@ class MainWindow : public QMainWindow, private TransferView {
   std::string statusText_;     // the latest status text
   bool namesPending_ = false;  // names and memories changed since the window showed them
   std::set<int> memoriesPending_;
+  int progressDone_ = 0;  // the progress to show (SetProgress)
+  int progressTotal_ = 0;
   QTimer refresh_;        // shows what is pending when it runs out
   bool reading_ = false;  // Instrument Read runs
   SortOrder sortOrder_ = SortOrder::kSatelliteThenFrequency;  // the last one chosen
@@ -226,8 +255,11 @@ class MainWindow : public QMainWindow, private TransferView {
   QStatusBar* statusLine_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* deviceLabel_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   QAction* instrumentReadAction_ = nullptr;
   QAction* instrumentWriteAction_ = nullptr;
   QAction* fileLoadAction_ = nullptr;
@@ -245,6 +277,9 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* sortAction_ = nullptr;
   QAction* checkListAction_ = nullptr;
   QAction* satelliteNamesAction_ = nullptr;
+  QAction* clearRecentAction_ = nullptr;
+  QAction* manualAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;
   CheckListDialog* checkListDialog_ = nullptr;

@@ -20,6 +20,12 @@ class TransferView {
   virtual void SetBusy(bool busy) = 0;
   // The transfer changed memory n of the channel list, or its names (-1).
   virtual void ListChanged(int memory) = 0;
+  // How far the exchanges of the memories are: `done` of `total` (memory n of 100); total 0 when
+  // none are under way. A view that shows no progress ignores it.
+  virtual void SetProgress(int done, int total) {
+    (void)done;
+    (void)total;
+  }
 
   // Busy for as long as it lives.
   class Busy {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChannelLists.h"
+#include "editor/EditorSettings.h"
 #include "editor/MainWindow.h"
 #include "editor/MemoryDialog.h"
 #include "editor/SatelliteNamesDialog.h"
@@ -14,6 +15,15 @@
 #include "support/ScopedEnv.h"
 
 namespace editortest {
+
+// The editor's settings in a folder of their own for as long as it lives: each window starts as at
+// the program's first start, and what it keeps reaches no other.
+struct SettingsApart {
+  headless::TempDir folder;
+  SettingsApart() { editor::UseSettingsFile(File()); }
+  ~SettingsApart() { editor::UseSettingsFile(std::string()); }
+  std::string File() const { return folder.Path() + "/chanedit.conf"; }
+};
 
 // The editor's main window with its two dialogs, as the program creates them, with scripted
 // dialogs; reached through the window's public surface only.
@@ -42,6 +52,7 @@ class EditorTest : public ::testing::Test {
   headless::TempDir dataHome;
   testsupport::ScopedEnv dataHomeVariable{"XDG_DATA_HOME", dataHome.Path()};
   headless::ScriptedDialogs dialogs;
+  SettingsApart settings;
   editor::MainWindow mainWindow;
   editor::MemoryDialog& memoryDialog;
   editor::SatelliteNamesDialog& namesDialog;

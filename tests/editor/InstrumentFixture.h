@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EditorFixture.h"
@@ -63,10 +64,12 @@ class InstrumentTest : public EditorTest {
     void SetDeviceText(const std::string& text) override { devices.push_back(text); }
     void SetBusy(bool on) override { busy = on; }
     void ListChanged(int memory) override { changed.push_back(memory); }
+    void SetProgress(int done, int total) override { progress.emplace_back(done, total); }
 
     bool busy = false;
     std::vector<std::string> devices;
     std::vector<int> changed;  // the memories the transfer said it changed, -1 for the names
+    std::vector<std::pair<int, int>> progress;  // every (done, total) shown, in order
 
    private:
     InstrumentTest& test_;

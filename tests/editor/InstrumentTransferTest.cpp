@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -113,8 +114,11 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
     EXPECT_EQ(rows[static_cast<size_t>(m)], expected[static_cast<size_t>(m)]) << "memory " << m;
   EXPECT_EQ(AllSatellites(), expectedSatellites);
 
-  EXPECT_EQ(statuses,
-            TransferTexts("Reading from instrument", "Reading from instrument. Memory:%d", 0, 99));
+  std::vector<std::string> texts =
+      TransferTexts("Reading from instrument", "Reading from instrument. Memory:%d", 0, 99);
+  texts.push_back("Read 100 memories.");
+  EXPECT_EQ(statuses, texts);
+  EXPECT_TRUE(mainWindow.Progress()->isHidden());
   EXPECT_FALSE(menusDuring);
   EXPECT_FALSE(dialogDuring);
   EXPECT_TRUE(portDuring);
@@ -232,6 +236,12 @@ TEST_F(InstrumentWrite, AnEmptyTableWritesTheNamesAndDeletesEveryMemory) {
   EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::Memories());
   EXPECT_EQ(statuses,
             TransferTexts("Writing to instrument ", "Writing to instrument. Memory:%d", 1, 100));
+  // The progress: memory n of 100, then none.
+  std::vector<std::pair<int, int>> progress;
+  for (int n = 1; n <= 100; ++n)
+    progress.emplace_back(n, 100);
+  progress.emplace_back(0, 0);
+  EXPECT_EQ(view.progress, progress);
   EXPECT_TRUE(Free(instrument.DevicePath()));
   EXPECT_FALSE(view.busy);
   EXPECT_TRUE(dialogs.Messages().empty());

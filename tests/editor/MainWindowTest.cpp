@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -6,6 +7,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -13,10 +15,13 @@
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
 #include "editor/ChannelTableModel.h"
+#include "editor/ChannelTexts.h"
+#include "editor/CommandLine.h"
 #include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
 #include "platform/Pump.h"
+#include "platform/QtDialogService.h"
 
 namespace editortest {
 namespace {
@@ -57,23 +62,40 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_EQ(grid->CurrentRow(), 0);
 
+  // The channel name takes the width the other columns leave (at least its own 129).
   const int widths[] = {82, 68, 129, 56, 56, 79, 102};
   EXPECT_EQ(grid->verticalHeader()->width(), widths[0]);
   for (int col = 1; col < 7; ++col)
-    EXPECT_EQ(grid->columnWidth(col - 1), widths[col]) << col;
+    if (col != editor::kColName) {
+      EXPECT_EQ(grid->columnWidth(col - 1), widths[col]) << col;
+    }
+  EXPECT_GE(grid->columnWidth(editor::kColName - 1), widths[editor::kColName]);
 
   EXPECT_EQ(mainWindow.FileMenu()->title(), "&File");
   EXPECT_EQ(Captions(mainWindow.FileMenu()),
-            (std::vector<std::string>{"Instrument &Read", "Instrument &Write", "File &Load",
-                                      "File &Save", "Save &As...", "Open Meter &Backup...",
-                                      "&Import...", "Export &CSV...", "&Exit"}));
+            (std::vector<std::string>{
+                "Instrument &Read", "Instrument &Write", "File &Load", "Open Rece&nt", "File &Save",
+                "Save &As...", "Open Meter &Backup...", "&Import...", "Export &CSV...", "&Exit"}));
   EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
   EXPECT_EQ(
       Captions(mainWindow.EditMenu()),
       (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn", "&Clear Memory",
                                 "S&ort...", "C&heck List...", "", "&Satellite Names"}));
-  // Each Alt sequence is unambiguous: no letter marks two items of a menu.
-  for (QMenu* menu : {mainWindow.FileMenu(), mainWindow.EditMenu()}) {
+  EXPECT_EQ(mainWindow.HelpMenu()->title(), "&Help");
+  EXPECT_EQ(Captions(mainWindow.HelpMenu()),
+            (std::vector<std::string>{"&Manual", "&About chanedit"}));
+  // The Help menu is the last of the menu bar.
+  EXPECT_EQ(mainWindow.menuBar()->actions().back(), mainWindow.HelpMenu()->menuAction());
+  // Each Alt sequence is unambiguous: no letter marks two items of a menu, nor two menus.
+  std::vector<QMenu*> menus = {mainWindow.FileMenu(), mainWindow.EditMenu(), mainWindow.HelpMenu(),
+                               mainWindow.RecentMenu()};
+  std::set<QChar> titles;
+  for (const QAction* menu : mainWindow.menuBar()->actions()) {
+    const QString title = menu->text();
+    EXPECT_TRUE(titles.insert(title.at(title.indexOf(QLatin1Char('&')) + 1).toLower()).second)
+        << title.toStdString();
+  }
+  for (QMenu* menu : menus) {
     std::set<QChar> letters;
     for (const std::string& caption : Captions(menu)) {
       const size_t amp = caption.find('&');
@@ -106,13 +128,14 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
 TEST_F(MainWindow, KeepsItsSizeWithinTheLimitsAndTheGridFillsIt) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-  EXPECT_EQ(mainWindow.size(), QSize(610, 487));  // designed 662 wide: held at 610 from the start
+  EXPECT_EQ(mainWindow.size(), QSize(610, 487));  // at the first start
 
   struct Case {
     QSize asked, kept;
   } cases[] = {
-      {{800, 300}, {610, 360}},
+      {{800, 300}, {800, 360}},
       {{300, 1000}, {400, 1000}},  // no upper limit on the height
+      {{1200, 700}, {1200, 700}},  // nor on the width
       {{500, 400}, {500, 400}},
   };
   for (const auto& c : cases) {
@@ -126,7 +149,101 @@ TEST_F(MainWindow, KeepsItsSizeWithinTheLimitsAndTheGridFillsIt) {
     EXPECT_EQ(grid.top(), mainWindow.menuBar()->geometry().bottom() + 1);
     EXPECT_EQ(grid.bottom() + 1, mainWindow.StatusLine()->geometry().top());
     EXPECT_EQ(mainWindow.StatusLine()->geometry().bottom() + 1, mainWindow.height());
+    // From the first size up, the columns fill the grid's width: the name column stretches.
+    if (c.kept.width() >= 610) {
+      EXPECT_EQ(mainWindow.Grid()->horizontalHeader()->length(),
+                mainWindow.Grid()->viewport()->width())
+          << c.kept.width();
+    }
   }
+}
+
+// The size and the column widths the window had when it was closed, or left with Exit, are
+// those of the next window.
+TEST_F(MainWindow, TheNextStartHasTheSizeAndTheColumnWidthsOfTheLastWindow) {
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+  mainWindow.resize(900, 600);
+  platform::PumpUntil([&] { return mainWindow.size() == QSize(900, 600); }, 2000);
+  mainWindow.Grid()->setColumnWidth(editor::kColFreq - 1, 91);
+  mainWindow.Grid()->setColumnWidth(editor::kColSatellite - 1, 140);
+  mainWindow.close();
+
+  editor::MainWindow next;
+  next.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+  EXPECT_EQ(next.size(), QSize(900, 600));
+  EXPECT_EQ(next.Grid()->columnWidth(editor::kColFreq - 1), 91);
+  EXPECT_EQ(next.Grid()->columnWidth(editor::kColSatellite - 1), 140);
+  EXPECT_EQ(next.Grid()->horizontalHeader()->sectionResizeMode(editor::kColName - 1),
+            QHeaderView::Stretch);
+  EXPECT_EQ(next.Grid()->horizontalHeader()->length(), next.Grid()->viewport()->width());
+}
+
+// File > Open Recent: the files loaded and saved last, newest first, at most 8, kept for the next
+// start; a name that is not UTF-8 among them. One that is gone is said so and forgotten.
+TEST_F(MainWindow, OpenRecentOffersTheLastEightFilesLoadedOrSaved) {
+  using Command = editor::MainWindow::Command;
+  headless::TempDir folder;
+  std::vector<std::string> files;
+  for (int i = 0; i < 9; ++i) {
+    files.push_back(folder.Path() + "/list" + std::to_string(i) + (i == 8 ? "\xe9.clf" : ".clf"));
+    dialogs.QueueFile(files.back());
+    mainWindow.onFileSaveAs();
+  }
+  const auto recentNames = [](const QMenu* menu) {
+    std::vector<QString> names;
+    for (const QAction* action : menu->actions())
+      if (!action->isSeparator() && action->text() != "&Clear Menu")
+        names.push_back(action->text());
+    return names;
+  };
+  editor::MainWindow next;
+  next.FillRecentMenu();
+  std::vector<QString> shown = recentNames(next.RecentMenu());
+  ASSERT_EQ(shown.size(), 8u);
+  for (size_t i = 0; i < 8; ++i)
+    EXPECT_EQ(shown[i],
+              QStringLiteral("&%1 %2").arg(i + 1).arg(QFile::decodeName(files[8 - i].c_str())));
+
+  // The oldest one shown, loaded from the menu, becomes the newest.
+  next.RecentMenu()->actions().at(7)->trigger();
+  EXPECT_EQ(next.ListFile(), files[1]);
+  next.FillRecentMenu();
+  EXPECT_EQ(recentNames(next.RecentMenu()).front(),
+            QStringLiteral("&1 %1").arg(QFile::decodeName(files[1].c_str())));
+
+  // The newest, not UTF-8, opens as well; then it is deleted, and asked for once more.
+  next.RecentMenu()->actions().at(1)->trigger();
+  EXPECT_EQ(next.ListFile(), files[8]);
+  ASSERT_EQ(std::remove(files[8].c_str()), 0);
+  next.FillRecentMenu();
+  ASSERT_EQ(recentNames(next.RecentMenu()).front(),
+            QStringLiteral("&1 %1").arg(QFile::decodeName(files[8].c_str())));
+  dialogs.QueueAnswer(platform::MsgAnswer::Ok);
+  next.RecentMenu()->actions().at(0)->trigger();
+  ASSERT_FALSE(dialogs.MessageTexts().empty());
+  EXPECT_NE(dialogs.MessageTexts().back().find("Can't load file"), std::string::npos);
+  next.FillRecentMenu();
+  EXPECT_EQ(recentNames(next.RecentMenu()).size(), 7u);
+  EXPECT_EQ(recentNames(next.RecentMenu()).front(),
+            QStringLiteral("&1 %1").arg(QFile::decodeName(files[1].c_str())));
+
+  next.Action(Command::kClearRecent)->trigger();
+  EXPECT_TRUE(recentNames(next.RecentMenu()).empty());
+  EXPECT_FALSE(next.RecentMenu()->isEnabled());
+}
+
+// Help > About names the program and its version, the one --version prints; message boxes and
+// file dialogs belong to the main window.
+TEST_F(MainWindow, AboutSaysTheVersionAndDialogsBelongToTheWindow) {
+  mainWindow.Action(editor::MainWindow::Command::kAbout)->trigger();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].title, "About chanedit");
+  EXPECT_EQ(dialogs.Messages()[0].text.rfind(
+                std::string("chanedit ") + editor::CommandLine::Version() + "\r\n", 0),
+            0u);
+  EXPECT_EQ(platform::DialogOwner(), &mainWindow);
 }
 
 TEST_F(MainWindow, TheStatusLineHoldsTheLastText) {

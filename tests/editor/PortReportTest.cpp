@@ -61,7 +61,8 @@ TEST_F(PortReport, AMeterOnTheMachinesOnlyAdapterIsFoundWithoutSettings) {
   EXPECT_EQ(shown[0],
             std::make_pair(std::string("Searching for Tarvisk on COM1..."), "COM1: " + device));
   EXPECT_EQ(shown[1], std::make_pair(std::string("Tarvisk found."), "Tarvisk on COM1: " + device));
-  EXPECT_EQ(shown.back(), std::make_pair(std::string(""), "Tarvisk on COM1: " + device));
+  EXPECT_EQ(shown.back(),
+            std::make_pair(std::string("Read 100 memories."), "Tarvisk on COM1: " + device));
   EXPECT_EQ(Row(0), (Cells{"  0", "11034", "Nordic TV ", "13V", "Off", "1001", "Nordsat 5E"}));
   EXPECT_TRUE(dialogs.Messages().empty());
 }

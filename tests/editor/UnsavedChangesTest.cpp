@@ -37,6 +37,7 @@ const std::string kWorkedExample = std::string(TARVISK_TEST_DATA) + "/worked-exa
 // The editor's windows with their own scripted dialogs, made afresh for each case.
 struct Session {
   headless::ScriptedDialogs dialogs;
+  SettingsApart settings;
   editor::MainWindow mainWindow;
   editor::MemoryDialog& memoryDialog = *mainWindow.memoryDialog();
   editor::SatelliteNamesDialog& namesDialog = *mainWindow.namesDialog();
