@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <stdexcept>
+#include <string>
 
 #include "headless/ScriptedDialogs.h"
 #include "platform/Application.h"
@@ -43,4 +48,22 @@ TEST(Application, AnExceptionFromTheStartIsShownAndEndsWithZero) {
   EXPECT_EQ(platform::Application::RunShowingExceptions([]() -> int { throw 42; }), 0);
   EXPECT_EQ(platform::Application::RunShowingExceptions([] { return 7; }), 7);
   EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"no window", ""}));
+}
+
+// Where the desktop theme has no icon of the program (as here, with no theme installed), the copy
+// built into the program is every window's icon; it draws. An unknown name gives none.
+TEST(Application, TheProgramsIconIsBuiltIn) {
+  auto* app = static_cast<platform::Application*>(QCoreApplication::instance());
+  for (const char* program : {"chanedit", "fwsend", "fwbasic"}) {
+    app->SetIcon(std::string("org.tarvisktools.") + program);
+    const QImage image = QApplication::windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(image.isNull()) << program;
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y)
+      for (int x = 0; x < image.width() && !drawn; ++x)
+        drawn = qAlpha(image.pixel(x, y)) != 0;
+    EXPECT_TRUE(drawn) << program;
+  }
+  app->SetIcon("org.tarvisktools.no-such-program");
+  EXPECT_TRUE(QApplication::windowIcon().pixmap(32, 32).isNull());
 }
