@@ -216,6 +216,7 @@ void MainWindow::BuildEditing() {
 
   setAcceptDrops(true);
   UpdateTitle();
+  BuildTableCommands();
 }
 
 QAction* MainWindow::Action(Command command) const {
@@ -254,6 +255,16 @@ QAction* MainWindow::Action(Command command) const {
       return checkListAction_;
     case Command::kSatelliteNames:
       return satelliteNamesAction_;
+    case Command::kCut:
+      return cutAction_;
+    case Command::kCopy:
+      return copyAction_;
+    case Command::kPaste:
+      return pasteAction_;
+    case Command::kSelectAll:
+      return selectAllAction_;
+    case Command::kFind:
+      return findAction_;
   }
   return nullptr;
 }
@@ -529,16 +540,37 @@ void MainWindow::onRedo() {
   SelectMemory(memory);
 }
 
+// The selected memories move by one as a block (each past its unselected neighbour), the
+// selection with them; nothing happens when the block is at the end already.
 void MainWindow::MoveSelected(int step) {
   if (busy_) return;
   FinishMemoryDialog();
-  const int memory = channelGrid_->CurrentRow();
-  const int other = memory + step;
-  if (!ChannelList::IsMemory(other)) return;  // already first or last
+  const std::vector<int> memories = SelectedMemories();
+  if (memories.empty()) return;
+  if (!ChannelList::IsMemory((step < 0 ? memories.front() : memories.back()) + step))
+    return;  // already first or last
+  std::vector<int> moved;
+  for (const int memory : memories)
+    moved.push_back(memory + step);
+  const QString text =
+      memories.size() == 1
+          ? QString::fromLatin1(step < 0 ? "Move Memory %1 Up" : "Move Memory %1 Down")
+                .arg(memories.front())
+          : QString::fromLatin1(step < 0 ? "Move %1 Memories Up" : "Move %1 Memories Down")
+                .arg(memories.size());
   ApplyEdit(
-      QString::fromLatin1(step < 0 ? "Move Memory %1 Up" : "Move Memory %1 Down").arg(memory),
-      [memory, other](ChannelList& list) { ExchangeMemories(list, memory, other); }, memory, other);
-  SelectMemory(other);
+      text,
+      [memories, step](ChannelList& list) {
+        if (step < 0) {
+          for (auto m = memories.begin(); m != memories.end(); ++m)
+            ExchangeMemories(list, *m, *m + step);
+        } else {
+          for (auto m = memories.rbegin(); m != memories.rend(); ++m)
+            ExchangeMemories(list, *m, *m + step);
+        }
+      },
+      memories.front(), moved.front());
+  SelectMemories(moved);
 }
 
 void MainWindow::onMoveUp() {
@@ -552,10 +584,16 @@ void MainWindow::onMoveDown() {
 void MainWindow::onClearMemory() {
   if (busy_) return;
   FinishMemoryDialog();
-  const int memory = channelGrid_->CurrentRow();
+  const std::vector<int> memories = SelectedMemories();
+  if (memories.empty()) return;
   ApplyEdit(
-      QStringLiteral("Clear Memory %1").arg(memory),
-      [memory](ChannelList& list) { ClearMemory(list, memory); }, memory, memory);
+      memories.size() == 1 ? QStringLiteral("Clear Memory %1").arg(memories.front())
+                           : QStringLiteral("Clear %1 Memories").arg(memories.size()),
+      [memories](ChannelList& list) {
+        for (const int memory : memories)
+          ClearMemory(list, memory);
+      },
+      memories.front(), memories.front());
 }
 
 void MainWindow::onSort() {

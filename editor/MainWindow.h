@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "editor/ChannelList.h"
 #include "editor/ListEditCommand.h"
@@ -15,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QStatusBar;
 
@@ -63,11 +65,20 @@ class MainWindow : public QMainWindow, private TransferView {
     kSort,             // Edit > "S&ort..."
     kCheckList,        // Edit > "C&heck List..."
     kSatelliteNames,   // Edit > "&Satellite Names"
+    kCut,              // Edit > "Cu&t", Ctrl+X: Copy, then Clear Memory
+    kCopy,             // Edit > "Cop&y", Ctrl+C: the selected memories to the clipboard
+    kPaste,            // Edit > "P&aste", Ctrl+V: at the selected memory and those after it
+    kSelectAll,        // Edit > "S&elect All", Ctrl+A
+    kFind,             // Edit > "&Find", Ctrl+F: the filter line above the grid
   };
   QAction* Action(Command command) const;
   QMenu* FileMenu() const { return fileMenu_; }
   QMenu* EditMenu() const { return editMenu_; }
   QStatusBar* StatusLine() const { return statusLine_; }
+  // The grid's context menu: Cut, Copy, Paste, Select All, Move Up, Move Down, Clear Memory.
+  QMenu* TableMenu() const { return tableMenu_; }
+  // Find's filter line above the grid (hidden until Find).
+  QLineEdit* FindLine() const { return findLine_; }
   // The grid and what it shows.
   platform::GridView* Grid() const { return channelGrid_; }
   const ChannelTableModel& Table() const { return *model_; }
@@ -124,6 +135,15 @@ class MainWindow : public QMainWindow, private TransferView {
   bool OpenListFile(const std::string& path);
   void SortTable(SortOrder order);
 
+  // The memories the table commands act on: the selected rows that are shown, in ascending
+  // order; the current row when none is selected.
+  std::vector<int> SelectedMemories() const;
+  // Selects these memories' rows; the first becomes the current row.
+  void SelectMemories(const std::vector<int>& memories);
+  // Shows only the memories whose name, frequency or satellite holds `text` (letters compared
+  // without case); an empty text shows all. The rows keep their memory numbers.
+  void SetFindText(const QString& text);
+
  signals:
   // Every status text as it is set.
   void StatusTextChanged(const std::string& text);
@@ -155,6 +175,17 @@ class MainWindow : public QMainWindow, private TransferView {
   void onClearMemory();
   // Asks for the order (SortDialog), then sorts.
   void onSort();
+  // The selected memories to the clipboard, as CSV text and in the editor's own format
+  // (MemoryClipboard.h). Cut clears them after, one step of the undo history.
+  void onCopy();
+  void onCut();
+  // The clipboard's memories at the selected memory and those after it, overwriting, one step
+  // of the undo history; those beyond memory 99 are left out, and the status line says so. Text
+  // that is not memories changes nothing: a message says why.
+  void onPaste();
+  void onSelectAll();
+  // Shows the filter line and puts the keyboard there. Escape in it empties and hides it.
+  void onFind();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -181,6 +212,14 @@ class MainWindow : public QMainWindow, private TransferView {
   void BuildGrid();
   void BuildMenus();
   void BuildEditing();
+  // The commands on several memories (Cut, Copy, Paste, Select All), the grid's context menu,
+  // editing in place and Find.
+  void BuildTableCommands();
+  // An edit in place: `value` into `column` of memory n as the memory dialog stores it.
+  bool EditCell(int memory, int column, const QVariant& value);
+  // Hides the rows that do not match the filter line.
+  void ApplyFind();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void onCreate();
   void onResize();
   // Makes `edit` one step of the undo history and carries it out. Nothing happens, and false
@@ -245,6 +284,13 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* sortAction_ = nullptr;
   QAction* checkListAction_ = nullptr;
   QAction* satelliteNamesAction_ = nullptr;
+  QAction* cutAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* pasteAction_ = nullptr;
+  QAction* selectAllAction_ = nullptr;
+  QAction* findAction_ = nullptr;
+  QMenu* tableMenu_ = nullptr;
+  QLineEdit* findLine_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;
   CheckListDialog* checkListDialog_ = nullptr;

@@ -54,7 +54,10 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(mainWindow.StatusText(), "");
   EXPECT_FALSE(mainWindow.Busy());
   EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
-  EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+  // Cells are edited in place by F2 or by typing on them; a double click opens the memory dialog.
+  EXPECT_EQ(grid->editTriggers(),
+            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
   EXPECT_EQ(grid->CurrentRow(), 0);
 
   const int widths[] = {82, 68, 129, 56, 56, 79, 102};
@@ -70,8 +73,9 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
   EXPECT_EQ(
       Captions(mainWindow.EditMenu()),
-      (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn", "&Clear Memory",
-                                "S&ort...", "C&heck List...", "", "&Satellite Names"}));
+      (std::vector<std::string>{"&Undo", "&Redo", "", "Cu&t", "Cop&y", "P&aste", "S&elect All", "",
+                                "Move U&p", "Move Do&wn", "&Clear Memory", "S&ort...",
+                                "C&heck List...", "&Find", "", "&Satellite Names"}));
   // Each Alt sequence is unambiguous: no letter marks two items of a menu.
   for (QMenu* menu : {mainWindow.FileMenu(), mainWindow.EditMenu()}) {
     std::set<QChar> letters;
@@ -90,7 +94,12 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
               {Command::kFileSave, QKeySequence::Save},
               {Command::kExit, QKeySequence::Quit},
               {Command::kUndo, QKeySequence::Undo},
-              {Command::kRedo, QKeySequence::Redo}};
+              {Command::kRedo, QKeySequence::Redo},
+              {Command::kCut, QKeySequence::Cut},
+              {Command::kCopy, QKeySequence::Copy},
+              {Command::kPaste, QKeySequence::Paste},
+              {Command::kSelectAll, QKeySequence::SelectAll},
+              {Command::kFind, QKeySequence::Find}};
   for (const auto& k : keys)
     EXPECT_EQ(mainWindow.Action(k.command)->shortcuts(), QKeySequence::keyBindings(k.key))
         << mainWindow.Action(k.command)->text().toStdString();
@@ -120,7 +129,9 @@ TEST_F(MainWindow, KeepsItsSizeWithinTheLimitsAndTheGridFillsIt) {
     platform::PumpUntil([&] { return mainWindow.size() == c.kept; }, 2000);
     EXPECT_EQ(mainWindow.size(), c.kept) << c.asked.width() << "x" << c.asked.height();
     platform::PumpUntil([&] { return mainWindow.Grid()->width() == c.kept.width(); }, 2000);
-    const QRect grid = mainWindow.Grid()->geometry();
+    // Find's filter line above the grid is hidden.
+    const QRect grid(mainWindow.Grid()->mapTo(&mainWindow, QPoint(0, 0)),
+                     mainWindow.Grid()->size());
     EXPECT_EQ(grid.left(), 0);
     EXPECT_EQ(grid.width(), mainWindow.width());
     EXPECT_EQ(grid.top(), mainWindow.menuBar()->geometry().bottom() + 1);
