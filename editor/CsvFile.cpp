@@ -57,10 +57,10 @@ struct Record {
 };
 
 // Splits the text into records as RFC 4180 says: fields separated by commas (or `separator`),
-// records by CR LF or LF; a field in quotes holds any byte, a quote in it doubled. The last record may lack its
-// line end. A record with a fault (a quote inside a field without quotes, text after a closing
-// quote, a CR that ends no line outside quotes, a quote still open at the end) is read on to its
-// end as if the fault were text, and keeps the fault's reason.
+// records by CR LF or LF; a field in quotes holds any byte, a quote in it doubled. The last record
+// may lack its line end. A record with a fault (a quote inside a field without quotes, text after a
+// closing quote, a CR that ends no line outside quotes, a quote still open at the end) is read on
+// to its end as if the fault were text, and keeps the fault's reason.
 std::vector<Record> SplitRecords(std::string_view text, char separator) {
   enum State { kFieldStart, kPlain, kInQuotes, kQuoteInQuotes, kAfterQuotes };
   std::vector<Record> records;

@@ -116,6 +116,9 @@ MainWindow::~MainWindow() {
     delete dialog;
   }
   undoStack_.disconnect();
+  // A cell still edited in place stores nothing once its editor goes with the grid, after the
+  // list and the history.
+  model_->SetCellEdit(nullptr);
 }
 
 void MainWindow::BuildGrid() {
@@ -513,6 +516,7 @@ void MainWindow::StoreNames(const SatelliteNames& names) {
 
 void MainWindow::FinishMemoryDialog() {
   memoryDialog_->onDeactivate();  // nothing while it is hidden
+  channelGrid_->FinishEditing();  // a cell edited in place, as leaving the cell stores it
 }
 
 void MainWindow::SelectMemory(int memory) {

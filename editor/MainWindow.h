@@ -229,7 +229,8 @@ class MainWindow : public QMainWindow, private TransferView {
                  int memoryAfter = -1);
   void StoreMemory(int memory, const MemoryFields& fields);
   void StoreNames(const SatelliteNames& names);
-  // Stores an open memory dialog first, as a click on the main window does.
+  // Stores an open memory dialog first, as a click on the main window does, and a cell being
+  // edited in place, as leaving the cell does.
   void FinishMemoryDialog();
   void MoveSelected(int step);
   void SelectMemory(int memory);

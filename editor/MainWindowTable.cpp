@@ -39,8 +39,10 @@ void MainWindow::BuildTableCommands() {
   selectAllAction_->setShortcuts(QKeySequence::SelectAll);
   findAction_ = new QAction(QStringLiteral("&Find"), this);
   findAction_->setShortcuts(QKeySequence::Find);
-  // Edit: Undo, Redo | Cut, Copy, Paste, Select All | Move Up ... Check List, Find | Satellite Names
-  editMenu_->insertActions(moveUpAction_, {cutAction_, copyAction_, pasteAction_, selectAllAction_});
+  // The Edit menu: Undo, Redo | Cut, Copy, Paste, Select All | Move Up to Check List, Find |
+  // Satellite Names.
+  editMenu_->insertActions(moveUpAction_,
+                           {cutAction_, copyAction_, pasteAction_, selectAllAction_});
   editMenu_->insertSeparator(moveUpAction_);
   const QList<QAction*> items = editMenu_->actions();
   const qsizetype names = items.indexOf(satelliteNamesAction_);
@@ -216,8 +218,8 @@ void MainWindow::onPaste() {
   for (int i = 0; i < put; ++i)
     pasted.push_back(at + i);
   SelectMemories(pasted);
-  QString status = "Pasted " + Memories(static_cast<size_t>(put)) + " at memory " +
-                   QString::number(at) + ".";
+  QString status =
+      "Pasted " + Memories(static_cast<size_t>(put)) + " at memory " + QString::number(at) + ".";
   const size_t leftOut = memories.size() - static_cast<size_t>(put);
   if (leftOut > 0)
     status += " " + Memories(leftOut) + " did not fit after memory " +

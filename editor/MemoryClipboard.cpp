@@ -130,9 +130,9 @@ bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories
     for (char& c : header)
       if (c == ',') c = separator;
   // Without the header line the text is read as if it had one, its lines counted as they are.
-  const bool withHeader = firstLine.substr(0, header.size()) == header &&
-                          firstLine.substr(header.size()).find_first_not_of("\r") ==
-                              std::string_view::npos;
+  const bool withHeader =
+      firstLine.substr(0, header.size()) == header &&
+      firstLine.substr(header.size()).find_first_not_of("\r") == std::string_view::npos;
   const std::string csv = withHeader ? std::string(text) : header + "\r\n" + std::string(text);
   std::vector<CsvRow> rows;
   std::vector<CsvProblem> problems;

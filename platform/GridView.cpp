@@ -48,9 +48,16 @@ void GridView::SetCurrentRow(int row) {
   const int column = currentIndex().column() < 0 ? 0 : currentIndex().column();
   // The row alone is selected, whatever modifier keys are held (Ctrl+Z's Ctrl, for one): the
   // view's own setCurrentIndex would add it to the selection under Ctrl or Shift.
-  selectionModel()->setCurrentIndex(model()->index(row, column),
-                                    QItemSelectionModel::ClearAndSelect |
-                                        QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(
+      model()->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void GridView::FinishEditing() {
+  if (state() != QAbstractItemView::EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {

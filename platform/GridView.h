@@ -27,6 +27,8 @@ class GridView : public QTableView {
   int CurrentRow() const;
   // Makes `row` the current row, in the current column, and the only row selected.
   void SetCurrentRow(int row);
+  // Stores the cell being edited in place, if any, and closes its editor.
+  void FinishEditing();
 
  signals:
   // A double click anywhere in the grid: a cell, the header row, the fixed column or the corner.

@@ -90,16 +90,12 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   const struct {
     Command command;
     QKeySequence::StandardKey key;
-  } keys[] = {{Command::kFileLoad, QKeySequence::Open},
-              {Command::kFileSave, QKeySequence::Save},
-              {Command::kExit, QKeySequence::Quit},
-              {Command::kUndo, QKeySequence::Undo},
-              {Command::kRedo, QKeySequence::Redo},
-              {Command::kCut, QKeySequence::Cut},
-              {Command::kCopy, QKeySequence::Copy},
-              {Command::kPaste, QKeySequence::Paste},
-              {Command::kSelectAll, QKeySequence::SelectAll},
-              {Command::kFind, QKeySequence::Find}};
+  } keys[] = {
+      {Command::kFileLoad, QKeySequence::Open},       {Command::kFileSave, QKeySequence::Save},
+      {Command::kExit, QKeySequence::Quit},           {Command::kUndo, QKeySequence::Undo},
+      {Command::kRedo, QKeySequence::Redo},           {Command::kCut, QKeySequence::Cut},
+      {Command::kCopy, QKeySequence::Copy},           {Command::kPaste, QKeySequence::Paste},
+      {Command::kSelectAll, QKeySequence::SelectAll}, {Command::kFind, QKeySequence::Find}};
   for (const auto& k : keys)
     EXPECT_EQ(mainWindow.Action(k.command)->shortcuts(), QKeySequence::keyBindings(k.key))
         << mainWindow.Action(k.command)->text().toStdString();
@@ -193,7 +189,7 @@ TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenItUnlessATransferRuns) {
   platform::GridView* grid = mainWindow.Grid();
 
   grid->SetCurrentRow(4);
-  QTest::keyClick(grid, Qt::Key_A);
+  // (A character typed edits the cell in place: TableCommandsTest.cpp.)
   QTest::keyClick(grid, Qt::Key_Backspace);
   EXPECT_FALSE(memoryDialog.isVisible());
   QTest::keyClick(grid, Qt::Key_Return);

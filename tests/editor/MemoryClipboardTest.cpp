@@ -63,11 +63,11 @@ TEST(MemoriesText, RefusesWhatItDidNotWrite) {
       "",
       "tarvisk-memories 2\n1,11000,0,0,1,0,41\n",
       "memory,frequency\n",
-      "tarvisk-memories 1\n1,11000,0,0,1,0\n",          // a field short
-      "tarvisk-memories 1\n1,11000,0,0,1,10,41\n",      // satellite 10
-      "tarvisk-memories 1\n1,11000,2,0,1,0,41\n",       // 18V neither 0 nor 1
-      "tarvisk-memories 1\n1,1x000,0,0,1,0,41\n",       // a frequency that is no number
-      "tarvisk-memories 1\n1,11000,0,0,1,0,4\n",        // half a byte
+      "tarvisk-memories 1\n1,11000,0,0,1,0\n",      // a field short
+      "tarvisk-memories 1\n1,11000,0,0,1,10,41\n",  // satellite 10
+      "tarvisk-memories 1\n1,11000,2,0,1,0,41\n",   // 18V neither 0 nor 1
+      "tarvisk-memories 1\n1,1x000,0,0,1,0,41\n",   // a frequency that is no number
+      "tarvisk-memories 1\n1,11000,0,0,1,0,4\n",    // half a byte
       "tarvisk-memories 1\n1,11000,0,0,1,0,4142434445464748494a4b\n",  // 11 characters
   };
   for (const char* text : texts) {

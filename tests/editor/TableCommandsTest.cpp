@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     kCuts,          // both
     kPastes,        // memory 4 holds the clipboard's memory
     kSelectsAll,
-    kFinds,         // the filter line has the keyboard
+    kFinds,  // the filter line has the keyboard
     kMovesUp,
     kMovesDown,
   };
@@ -101,7 +102,8 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     Fill(5, five);
     SetClipboardText(clipboard);
     grid->selectionModel()->setCurrentIndex(
-        grid->model()->index(4, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grid->model()->index(4, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     mainWindow.activateWindow();
     ASSERT_TRUE(BecomesActive(&mainWindow));
     grid->setFocus();
@@ -136,16 +138,70 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     const bool changes = c.what == kClears || c.what == kCuts || c.what == kPastes ||
                          c.what == kMovesUp || c.what == kMovesDown;
     EXPECT_EQ(mainWindow.History().count(), changes ? 1 : 0);
-    EXPECT_EQ(mainWindow.SelectedMemories(),
-              c.what == kSelectsAll  ? Range(0, 99)
-              : c.what == kMovesUp   ? std::vector<int>{3}
-              : c.what == kMovesDown ? std::vector<int>{5}
-                                     : std::vector<int>{4});
+    EXPECT_EQ(mainWindow.SelectedMemories(), c.what == kSelectsAll  ? Range(0, 99)
+                                             : c.what == kMovesUp   ? std::vector<int>{3}
+                                             : c.what == kMovesDown ? std::vector<int>{5}
+                                                                    : std::vector<int>{4});
     memoryDialog.onCancel();
     if (c.what == kFinds) QTest::keyClick(mainWindow.FindLine(), Qt::Key_Escape);
     EXPECT_FALSE(mainWindow.FindLine()->isVisible());
   }
   EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// While a cell's line edit has the keyboard, the keys edit its text: Delete, Ctrl+A, Ctrl+C and
+// Ctrl+Z are the line's, not the menus'. The other commands store the cell first.
+TEST_F(TableCommands, KeysInACellsEditorAreTheEditors) {
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  platform::GridView* grid = mainWindow.Grid();
+  Fill(3, Filled(11000, "Three", false, false, 3, 0));
+  Fill(4, Filled(11778, "Four", true, true, 4, 1));
+  SetClipboardText("clip");
+  grid->selectionModel()->setCurrentIndex(
+      grid->model()->index(4, editor::kColName - 1),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_F2);
+  auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(line, nullptr);
+  QTest::keyClick(line, Qt::Key_Home);
+  QTest::keyClick(line, Qt::Key_Delete);
+  EXPECT_EQ(line->text(), "our");
+  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(line->selectedText(), "our");
+  EXPECT_EQ(mainWindow.SelectedMemories(), std::vector<int>{4});
+  QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ClipboardText(), "our");
+  QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(line->text(), "Four");
+  QTest::keyClick(line, Qt::Key_End);
+  QTest::keyClicks(line, "th");
+  EXPECT_EQ(mainWindow.History().count(), 0);
+  // A command of the menus stores the cell first, then does what it does.
+  QTest::keyClick(line, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(mainWindow.List().Memory(3).name, "Fourth");
+  EXPECT_EQ(mainWindow.List().Memory(4).name, "Three");
+  EXPECT_EQ(mainWindow.History().count(), 2);
+  EXPECT_EQ(mainWindow.History().undoText(), "Move Memory 4 Up");
+  EXPECT_TRUE(platform::PumpUntil([grid] { return QApplication::focusWidget() == grid; }, 2000));
+}
+
+// A window closed while a cell is edited in place goes without storing it, and without harm.
+TEST_F(TableCommands, AWindowGoesWhileACellIsEdited) {
+  auto other = std::make_unique<editor::MainWindow>();
+  other->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+  other->Grid()->setFocus();
+  QTest::keyClick(other->Grid(), Qt::Key_1);
+  auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(line, nullptr);
+  QTest::keyClicks(line, "2000");
+  EXPECT_EQ(line->text(), "12000");
+  QTest::keyClick(line, Qt::Key_Return);  // its storing waits for the event loop
+  other.reset();
+  platform::PumpUntil([] { return false; }, 50);
+  SUCCEED();
 }
 
 // An edit in place stores as the memory dialog does, one step of the undo history each.
@@ -159,24 +215,38 @@ TEST_F(TableCommands, EditsInPlaceStoreByTheMemoryDialogsRules) {
     QVariant value;
     Cells shown;  // memory 4 after the edit
   } cases[] = {
-      {"a frequency", editor::kColFreq, "12001",
+      {"a frequency",
+       editor::kColFreq,
+       "12001",
        {"  4", "12001", "Four", "13V", "Off", "4", "Sat 1"}},
-      {"a frequency with text after its number", editor::kColFreq, "12001 MHz",
+      {"a frequency with text after its number",
+       editor::kColFreq,
+       "12001 MHz",
        {"  4", "12001", "Four", "13V", "Off", "4", "Sat 1"}},
-      {"a frequency of 3000", editor::kColFreq, "3000",
+      {"a frequency of 3000",
+       editor::kColFreq,
+       "3000",
        {"  4", "3000", "Four", "13V", "Off", "4", "Sat 1"}},
       {"a frequency below 3000 empties the memory", editor::kColFreq, "2999", EmptyRow(4)},
       {"no frequency empties the memory", editor::kColFreq, "", EmptyRow(4)},
       {"a name", editor::kColName, "News", {"  4", "11778", "News", "13V", "Off", "4", "Sat 1"}},
-      {"a name is cut to 10 characters", editor::kColName, "0123456789ABC",
+      {"a name is cut to 10 characters",
+       editor::kColName,
+       "0123456789ABC",
        {"  4", "11778", "0123456789", "13V", "Off", "4", "Sat 1"}},
-      {"a service ID", editor::kColServiceId, "65536",
+      {"a service ID",
+       editor::kColServiceId,
+       "65536",
        {"  4", "11778", "Four", "13V", "Off", "65536", "Sat 1"}},
-      {"a service ID above 65536 becomes 0", editor::kColServiceId, "65537",
+      {"a service ID above 65536 becomes 0",
+       editor::kColServiceId,
+       "65537",
        {"  4", "11778", "Four", "13V", "Off", "0", "Sat 1"}},
       {"18V", editor::kColLnb, 1, {"  4", "11778", "Four", "18V", "Off", "4", "Sat 1"}},
       {"22KHz on", editor::kColTone, 1, {"  4", "11778", "Four", "13V", "On", "4", "Sat 1"}},
-      {"a satellite", editor::kColSatellite, 3,
+      {"a satellite",
+       editor::kColSatellite,
+       3,
        {"  4", "11778", "Four", "13V", "Off", "4", "Hot Bird"}},
   };
   for (const Case& c : cases) {
@@ -226,14 +296,15 @@ TEST_F(TableCommands, DropDownsOfferTheChoices) {
       {editor::kColTone, {"Off", "On"}, 1, "On"},  // already the last: stays
       {editor::kColSatellite,
        {"Sat 0", "Sat 1", "Astra", "Sat 3", "Sat 4", "Sat 5", "Sat 6", "Sat 7", "Sat 8", "Sat 9"},
-       1, "Astra"},
+       1,
+       "Astra"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     Fill(4, Filled(11778, "Four", false, true, 4, 1));
-    grid->selectionModel()->setCurrentIndex(grid->model()->index(4, c.column - 1),
-                                            QItemSelectionModel::ClearAndSelect |
-                                                QItemSelectionModel::Rows);
+    grid->selectionModel()->setCurrentIndex(
+        grid->model()->index(4, c.column - 1),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F2);
     auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
@@ -251,9 +322,9 @@ TEST_F(TableCommands, DropDownsOfferTheChoices) {
 
   // The line edit: typed and Return stores, one step.
   Fill(4, Filled(11778, "Four", false, true, 4, 1));
-  grid->selectionModel()->setCurrentIndex(grid->model()->index(4, editor::kColName - 1),
-                                          QItemSelectionModel::ClearAndSelect |
-                                              QItemSelectionModel::Rows);
+  grid->selectionModel()->setCurrentIndex(
+      grid->model()->index(4, editor::kColName - 1),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_F2);
   auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -274,8 +345,10 @@ TEST_F(TableCommands, SeveralRowsMoveAsABlockAndNotPastTheEnds) {
   ChannelList numbered;
   for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
     numbered.SetMemory(memory, Filled(10000 + memory, "M" + std::to_string(memory), false, false,
-                                  memory, memory % 10));
-  const auto number = [this](int memory) { return mainWindow.List().Memory(memory).frequency - 10000; };
+                                      memory, memory % 10));
+  const auto number = [this](int memory) {
+    return mainWindow.List().Memory(memory).frequency - 10000;
+  };
   struct Case {
     const char* name;
     std::vector<int> selected;
@@ -283,19 +356,40 @@ TEST_F(TableCommands, SeveralRowsMoveAsABlockAndNotPastTheEnds) {
     std::vector<int> after;  // the memories at 0..5 and 94..99 after the move: what they held
     std::vector<int> selectedAfter;
   } cases[] = {
-      {"the first two up", {0, 1}, Command::kMoveUp, {0, 1, 2, 3, 4, 5, 94, 95, 96, 97, 98, 99},
+      {"the first two up",
+       {0, 1},
+       Command::kMoveUp,
+       {0, 1, 2, 3, 4, 5, 94, 95, 96, 97, 98, 99},
        {0, 1}},
-      {"the first two down", {0, 1}, Command::kMoveDown, {2, 0, 1, 3, 4, 5, 94, 95, 96, 97, 98, 99},
+      {"the first two down",
+       {0, 1},
+       Command::kMoveDown,
+       {2, 0, 1, 3, 4, 5, 94, 95, 96, 97, 98, 99},
        {1, 2}},
-      {"the last two down", {98, 99}, Command::kMoveDown,
-       {0, 1, 2, 3, 4, 5, 94, 95, 96, 97, 98, 99}, {98, 99}},
-      {"the last two up", {98, 99}, Command::kMoveUp, {0, 1, 2, 3, 4, 5, 94, 95, 96, 98, 99, 97},
+      {"the last two down",
+       {98, 99},
+       Command::kMoveDown,
+       {0, 1, 2, 3, 4, 5, 94, 95, 96, 97, 98, 99},
+       {98, 99}},
+      {"the last two up",
+       {98, 99},
+       Command::kMoveUp,
+       {0, 1, 2, 3, 4, 5, 94, 95, 96, 98, 99, 97},
        {97, 98}},
-      {"two apart up", {2, 4}, Command::kMoveUp, {0, 2, 1, 4, 3, 5, 94, 95, 96, 97, 98, 99},
+      {"two apart up",
+       {2, 4},
+       Command::kMoveUp,
+       {0, 2, 1, 4, 3, 5, 94, 95, 96, 97, 98, 99},
        {1, 3}},
-      {"three down", {3, 4, 5}, Command::kMoveDown, {0, 1, 2, 6, 3, 4, 94, 95, 96, 97, 98, 99},
+      {"three down",
+       {3, 4, 5},
+       Command::kMoveDown,
+       {0, 1, 2, 6, 3, 4, 94, 95, 96, 97, 98, 99},
        {4, 5, 6}},
-      {"all of them", Range(0, 99), Command::kMoveDown, {0, 1, 2, 3, 4, 5, 94, 95, 96, 97, 98, 99},
+      {"all of them",
+       Range(0, 99),
+       Command::kMoveDown,
+       {0, 1, 2, 3, 4, 5, 94, 95, 96, 97, 98, 99},
        Range(0, 99)},
   };
   for (const Case& c : cases) {
@@ -360,10 +454,9 @@ TEST_F(TableCommands, CopyAndPasteBetweenTwoWindows) {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->hasFormat("application/x-tarvisk-memories"));
-  EXPECT_EQ(data->text().toStdString(),
-            std::string(editor::kCsvHeader) +
-                "\r\n10,11778,\"Ten  \",18V,On,1001,2,Sat 2\r\n"
-                "13,12603,Caf\xc3\xa9,13V,On,65535,9,Sat 9\r\n");
+  EXPECT_EQ(data->text().toStdString(), std::string(editor::kCsvHeader) +
+                                            "\r\n10,11778,\"Ten  \",18V,On,1001,2,Sat 2\r\n"
+                                            "13,12603,Caf\xc3\xa9,13V,On,65535,9,Sat 9\r\n");
   EXPECT_EQ(mainWindow.History().count(), 0);
 
   other.SelectMemories({50, 51});  // pasted at the first selected
@@ -416,8 +509,7 @@ TEST_F(TableCommands, PasteFromCsvText) {
       {"CSV without the header",
        "7,11778,One,18V,Off,5,2,Sat 2\r\n3,12000,Two,13V,On,70000,0,Sat 0\r\n", true, ""},
       {"cells separated by tabs",
-       "7\t11778\tOne\t18V\tOff\t5\t2\tSat 2\n3\t12000\tTwo\t13V\tOn\t70000\t0\tSat 0\n", true,
-       ""},
+       "7\t11778\tOne\t18V\tOff\t5\t2\tSat 2\n3\t12000\tTwo\t13V\tOn\t70000\t0\tSat 0\n", true, ""},
       {"a word", "hello", false,
        "Nothing was pasted.\r\nThe text is not memories as CSV:\r\nline 1: 1 field, not 8"},
       {"a bad row", "7,11778,One,18V,Off,5,2,Sat 2\n3,12000,Two,12V,On,7,0,Sat 0\n", false,
@@ -488,9 +580,10 @@ TEST_F(TableCommands, FindShowsOnlyTheMatchingMemories) {
     const char* text;
     std::vector<int> shown;
   } cases[] = {
-      {"", Range(0, 99)},        {"zdf", {5}},    {"ERSTE", {1}},  {"1", {1, 5, 8}},
-      {"117", {1}},              {"astra", {5, 9}}, {"19e", {5}},  {"Sat 1", {8}},
-      {"nothing like it", {}},   {"Off", {}},  // the 13/18V and 22KHz texts are not looked at
+      {"", Range(0, 99)}, {"zdf", {5}},   {"ERSTE", {1}},
+      {"1", {1, 5, 8}},   {"117", {1}},   {"astra", {5, 9}},
+      {"19e", {5}},       {"Sat 1", {8}}, {"nothing like it", {}},
+      {"Off", {}},  // the 13/18V and 22KHz texts are not looked at
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -539,8 +632,8 @@ TEST_F(TableCommands, RefuseDuringATransfer) {
   OnStatus("Searching for Tarvisk on COM1...", [&] {
     ran = true;
     EXPECT_TRUE(mainWindow.Busy());
-    for (Command command : {Command::kCut, Command::kPaste, Command::kClearMemory,
-                            Command::kMoveUp, Command::kMoveDown, Command::kCopy})
+    for (Command command : {Command::kCut, Command::kPaste, Command::kClearMemory, Command::kMoveUp,
+                            Command::kMoveDown, Command::kCopy})
       mainWindow.Action(command)->trigger();
     QAbstractItemModel* model = mainWindow.Grid()->model();
     EXPECT_FALSE(model->setData(model->index(4, 0), "12000"));
