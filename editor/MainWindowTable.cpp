@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -59,10 +61,15 @@ void MainWindow::BuildTableCommands() {
   tableMenu_->addActions({cutAction_, copyAction_, pasteAction_, selectAllAction_});
   tableMenu_->addSeparator();
   tableMenu_->addActions({moveUpAction_, moveDownAction_, clearMemoryAction_});
-  channelGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(channelGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (!busy_) tableMenu_->popup(channelGrid_->viewport()->mapToGlobal(at));
-  });
+  // On the cells and on the fixed "Memory" column alike.
+  for (QWidget* where : {static_cast<QWidget*>(channelGrid_),
+                         static_cast<QWidget*>(channelGrid_->verticalHeader())}) {
+    where->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(where, &QWidget::customContextMenuRequested, this, [this, where](const QPoint& at) {
+      QWidget* surface = where == channelGrid_ ? channelGrid_->viewport() : where;
+      if (!busy_) tableMenu_->popup(surface->mapToGlobal(at));
+    });
+  }
 
   // Editing in place: F2 or typing on a cell; a double click still opens the memory dialog.
   model_->SetCellEdit([this](int memory, int column, const QVariant& value) {
@@ -87,6 +94,12 @@ void MainWindow::BuildTableCommands() {
   layout->addWidget(grid);
   setCentralWidget(table);
   connect(findLine_, &QLineEdit::textChanged, this, &MainWindow::ApplyFind);
+  // The current memory stays in view as rows hide and show again, once the grid has laid them
+  // out anew.
+  connect(findLine_, &QLineEdit::textChanged, this, [this] {
+    QTimer::singleShot(0, channelGrid_,
+                       [this] { channelGrid_->scrollTo(channelGrid_->currentIndex()); });
+  });
   connect(findLine_, &QLineEdit::returnPressed, this, [this] { channelGrid_->setFocus(); });
   // What an edit changes may make a memory match, or no longer match.
   connect(model_, &QAbstractItemModel::dataChanged, this, [this] {

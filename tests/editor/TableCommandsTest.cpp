@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -557,6 +559,19 @@ TEST_F(TableCommands, TheContextMenuHoldsTheCommandsOnTheSelectedMemories) {
     items.push_back(action->isSeparator() ? nullptr : action);
   EXPECT_EQ(items, expected);
   EXPECT_EQ(mainWindow.Grid()->contextMenuPolicy(), Qt::CustomContextMenu);
+  EXPECT_EQ(mainWindow.Grid()->verticalHeader()->contextMenuPolicy(), Qt::CustomContextMenu);
+
+  // The right mouse button on a cell, and on the "Memory" column, opens it.
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+  platform::GridView* grid = mainWindow.Grid();
+  for (QWidget* where : {grid->viewport(), grid->verticalHeader()->viewport()}) {
+    const QPoint point(10, grid->rowViewportPosition(3) + 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, where->mapToGlobal(point));
+    QApplication::sendEvent(where, &event);
+    EXPECT_TRUE(platform::PumpUntil([this] { return mainWindow.TableMenu()->isVisible(); }, 2000));
+    mainWindow.TableMenu()->hide();
+  }
 }
 
 // Find shows only the memories whose name, frequency or satellite holds the text, without case;
@@ -620,6 +635,20 @@ TEST_F(TableCommands, FindShowsOnlyTheMatchingMemories) {
   EXPECT_EQ(mainWindow.FindLine()->text(), "");
   EXPECT_EQ(shown(), Range(0, 99));
   EXPECT_TRUE(grid->hasFocus());
+
+  // The memory found stays in view when every memory shows again.
+  Fill(57, Filled(11362, "Found", false, false, 3, 0));
+  QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClicks(mainWindow.FindLine(), "found");
+  EXPECT_EQ(shown(), std::vector<int>{57});
+  EXPECT_EQ(mainWindow.SelectedMemories(), std::vector<int>{57});
+  QTest::keyClick(mainWindow.FindLine(), Qt::Key_Escape);
+  const auto inView = [grid] {
+    return grid->viewport()->rect().contains(
+        grid->visualRect(grid->model()->index(57, 0)).center());
+  };
+  EXPECT_TRUE(platform::PumpUntil(inView, 2000));
+  EXPECT_EQ(mainWindow.SelectedMemories(), std::vector<int>{57});
 }
 
 // During a transfer (a search that finds nothing) the commands refuse, as the others do.
