@@ -530,8 +530,12 @@ void MainWindow::onUndo() {
   const auto* step =
       static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index() - 1));
   const int memory = step->MemoryBefore();
+  const std::vector<int> selection = step->SelectionBefore();
   undoStack_.undo();
-  SelectMemory(memory);
+  if (selection.empty())
+    SelectMemory(memory);
+  else
+    SelectMemories(selection);
 }
 
 void MainWindow::onRedo() {
@@ -540,8 +544,12 @@ void MainWindow::onRedo() {
   if (!undoStack_.canRedo()) return;
   const auto* step = static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index()));
   const int memory = step->MemoryAfter();
+  const std::vector<int> selection = step->SelectionAfter();
   undoStack_.redo();
-  SelectMemory(memory);
+  if (selection.empty())
+    SelectMemory(memory);
+  else
+    SelectMemories(selection);
 }
 
 // The selected memories move by one as a block (each past its unselected neighbour), the
@@ -562,7 +570,7 @@ void MainWindow::MoveSelected(int step) {
                 .arg(memories.front())
           : QString::fromLatin1(step < 0 ? "Move %1 Memories Up" : "Move %1 Memories Down")
                 .arg(memories.size());
-  ApplyEdit(
+  ApplyBlockEdit(
       text,
       [memories, step](ChannelList& list) {
         if (step < 0) {
@@ -573,7 +581,7 @@ void MainWindow::MoveSelected(int step) {
             ExchangeMemories(list, *m, *m + step);
         }
       },
-      memories.front(), moved.front());
+      memories, moved);
   SelectMemories(moved);
 }
 
@@ -590,14 +598,14 @@ void MainWindow::onClearMemory() {
   FinishMemoryDialog();
   const std::vector<int> memories = SelectedMemories();
   if (memories.empty()) return;
-  ApplyEdit(
+  ApplyBlockEdit(
       memories.size() == 1 ? QStringLiteral("Clear Memory %1").arg(memories.front())
                            : QStringLiteral("Clear %1 Memories").arg(memories.size()),
       [memories](ChannelList& list) {
         for (const int memory : memories)
           ClearMemory(list, memory);
       },
-      memories.front(), memories.front());
+      memories, memories);
 }
 
 void MainWindow::onSort() {

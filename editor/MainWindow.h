@@ -227,6 +227,10 @@ class MainWindow : public QMainWindow, private TransferView {
   // memories the grid selects when the step is undone and redone (-1: the selection stays).
   bool ApplyEdit(const QString& text, const ListEditCommand::Edit& edit, int memoryBefore = -1,
                  int memoryAfter = -1);
+  // ApplyEdit for a step of several memories: undone it selects `before`, redone `after` (the
+  // first of each is the memory ApplyEdit is given).
+  bool ApplyBlockEdit(const QString& text, const ListEditCommand::Edit& edit,
+                      const std::vector<int>& before, const std::vector<int>& after);
   void StoreMemory(int memory, const MemoryFields& fields);
   void StoreNames(const SatelliteNames& names);
   // Stores an open memory dialog first, as a click on the main window does, and a cell being

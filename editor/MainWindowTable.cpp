@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "editor/ChannelDelegate.h"
 #include "editor/ChannelTableModel.h"
@@ -107,6 +108,17 @@ void MainWindow::BuildTableCommands() {
   });
 }
 
+bool MainWindow::ApplyBlockEdit(const QString& text, const ListEditCommand::Edit& edit,
+                                const std::vector<int>& before, const std::vector<int>& after) {
+  auto command = std::make_unique<ListEditCommand>(
+      list_, [this](int memory) { ListChanged(memory); }, text, edit,
+      before.empty() ? -1 : before.front(), after.empty() ? -1 : after.front());
+  if (!command->Changes()) return false;
+  command->SetSelections(before, after);
+  undoStack_.push(command.release());
+  return true;
+}
+
 std::vector<int> MainWindow::SelectedMemories() const {
   std::vector<int> memories;
   for (const QModelIndex& row : channelGrid_->selectionModel()->selectedRows())
@@ -185,14 +197,14 @@ void MainWindow::onCut() {
   const std::vector<int> memories = SelectedMemories();
   if (memories.empty()) return;
   onCopy();
-  ApplyEdit(
+  ApplyBlockEdit(
       memories.size() == 1 ? QStringLiteral("Cut Memory %1").arg(memories.front())
                            : QStringLiteral("Cut %1 Memories").arg(memories.size()),
       [memories](ChannelList& list) {
         for (const int memory : memories)
           ClearMemory(list, memory);
       },
-      memories.front(), memories.front());
+      memories, memories);
   SetStatusText(platform::FromQString("Cut " + Memories(memories.size()) + "."));
 }
 
@@ -221,15 +233,15 @@ void MainWindow::onPaste() {
     return;
   }
   const int at = selected.front();
-  int put = 0;
-  ApplyEdit(
-      memories.size() == 1 ? QStringLiteral("Paste Memory %1").arg(at)
-                           : QStringLiteral("Paste %1 Memories").arg(memories.size()),
-      [&memories, at, &put](ChannelList& list) { put = PasteMemories(list, at, memories); }, at,
-      at);
+  // What fits before memory 99 ends.
+  const int put = std::min(static_cast<int>(memories.size()), ChannelList::kMemoryCount - at);
   std::vector<int> pasted;
   for (int i = 0; i < put; ++i)
     pasted.push_back(at + i);
+  ApplyBlockEdit(
+      put == 1 ? QStringLiteral("Paste Memory %1").arg(at)
+               : QStringLiteral("Paste %1 Memories").arg(put),
+      [&memories, at](ChannelList& list) { PasteMemories(list, at, memories); }, selected, pasted);
   SelectMemories(pasted);
   QString status =
       "Pasted " + Memories(static_cast<size_t>(put)) + " at memory " + QString::number(at) + ".";

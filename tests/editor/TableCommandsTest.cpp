@@ -415,7 +415,9 @@ TEST_F(TableCommands, SeveralRowsMoveAsABlockAndNotPastTheEnds) {
               c.selected.front() % 10);  // a memory moves with its satellite
     mainWindow.Action(Command::kUndo)->trigger();
     EXPECT_TRUE(mainWindow.List() == numbered);
+    EXPECT_EQ(mainWindow.SelectedMemories(), c.selected);  // the block where it was
     mainWindow.Action(Command::kRedo)->trigger();
+    EXPECT_EQ(mainWindow.SelectedMemories(), c.selectedAfter);
     after.clear();
     for (int memory : {0, 1, 2, 3, 4, 5, 94, 95, 96, 97, 98, 99})
       after.push_back(number(memory));
@@ -433,8 +435,10 @@ TEST_F(TableCommands, ClearOfSeveralRowsIsOneStep) {
     EXPECT_EQ(mainWindow.List().Memory(memory).filled, memory == 11 || memory == 14) << memory;
   EXPECT_EQ(mainWindow.History().count(), 1);
   EXPECT_EQ(mainWindow.History().undoText(), "Clear 3 Memories");
+  mainWindow.SelectMemories({0});
   mainWindow.Action(Command::kUndo)->trigger();
   EXPECT_TRUE(mainWindow.List() == before);
+  EXPECT_EQ(mainWindow.SelectedMemories(), (std::vector<int>{10, 12, 13}));
 }
 
 // Copied in one window, pasted in another: every memory as it was, empty ones and those of
@@ -473,6 +477,10 @@ TEST_F(TableCommands, CopyAndPasteBetweenTwoWindows) {
   EXPECT_EQ(other.StatusText(), "Pasted 4 memories at memory 50.");
   other.Action(Command::kUndo)->trigger();
   EXPECT_TRUE(other.List() == otherList);
+  EXPECT_EQ(other.SelectedMemories(), (std::vector<int>{50, 51}));  // as before the paste
+  other.Action(Command::kRedo)->trigger();
+  EXPECT_EQ(other.SelectedMemories(), Range(50, 53));
+  other.Action(Command::kUndo)->trigger();
 
   // Near the end: what does not fit is left out, and the status line says so.
   other.SelectMemories({98});
@@ -483,6 +491,7 @@ TEST_F(TableCommands, CopyAndPasteBetweenTwoWindows) {
             "Pasted 2 memories at memory 98. 2 memories did not fit after memory 99 and were left "
             "out.");
   EXPECT_EQ(other.History().count(), 1);
+  EXPECT_EQ(other.History().undoText(), "Paste 2 Memories");  // those pasted
 
   // Cut: copies, then clears, one step.
   mainWindow.SelectMemories({10});
