@@ -17,8 +17,38 @@ int ChannelTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return QVariant();
-  return platform::ToQString(CellText(list_, index.row(), index.column() + 1));
+  if (!index.isValid()) return QVariant();
+  const int column = index.column() + 1;
+  if (role == Qt::EditRole) {
+    const ChannelMemory& memory = list_.Memory(index.row());
+    switch (column) {
+      case kColLnb:
+        return memory.lnb18V ? 1 : 0;
+      case kColTone:
+        return memory.toneOn ? 1 : 0;
+      case kColSatellite:
+        return memory.satellite;
+      default:
+        break;
+    }
+  } else if (role != Qt::DisplayRole) {
+    return QVariant();
+  }
+  return platform::ToQString(CellText(list_, index.row(), column));
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (cellEdit_ && index.isValid() &&
+      (index.column() + 1 == kColFreq || list_.Memory(index.row()).filled))
+    flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+    return false;
+  return cellEdit_(index.row(), index.column() + 1, value);
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

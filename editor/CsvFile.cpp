@@ -56,12 +56,12 @@ struct Record {
   }
 };
 
-// Splits the text into records as RFC 4180 says: fields separated by commas, records by CR LF
-// or LF; a field in quotes holds any byte, a quote in it doubled. The last record may lack its
-// line end. A record with a fault (a quote inside a field without quotes, text after a closing
-// quote, a CR that ends no line outside quotes, a quote still open at the end) is read on to its
-// end as if the fault were text, and keeps the fault's reason.
-std::vector<Record> SplitRecords(std::string_view text) {
+// Splits the text into records as RFC 4180 says: fields separated by commas (or `separator`),
+// records by CR LF or LF; a field in quotes holds any byte, a quote in it doubled. The last record
+// may lack its line end. A record with a fault (a quote inside a field without quotes, text after a
+// closing quote, a CR that ends no line outside quotes, a quote still open at the end) is read on
+// to its end as if the fault were text, and keeps the fault's reason.
+std::vector<Record> SplitRecords(std::string_view text, char separator) {
   enum State { kFieldStart, kPlain, kInQuotes, kQuoteInQuotes, kAfterQuotes };
   std::vector<Record> records;
   int line = 1;
@@ -99,7 +99,7 @@ std::vector<Record> SplitRecords(std::string_view text) {
       }
       state = kAfterQuotes;  // the closing quote
     }
-    if (c == ',') {
+    if (c == separator) {
       endField();
     } else if (c == '\n') {
       endField();
@@ -275,12 +275,13 @@ std::string WriteCsv(const ChannelList& list) {
   return text;
 }
 
-bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems) {
+bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems,
+             char separator) {
   rows.clear();
   problems.clear();
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     text.remove_prefix(kByteOrderMark.size());
-  const std::vector<Record> records = SplitRecords(text);
+  const std::vector<Record> records = SplitRecords(text, separator);
   const std::vector<std::string> fieldNames = HeaderFields();
   if (records.empty() || !records[0].problem.empty() || records[0].fields != fieldNames) {
     problems.push_back({1, std::string("the first line is not the header ") + kCsvHeader});

@@ -48,7 +48,9 @@ struct CsvProblem {
 // - A name or satellite name holding a zero byte is bad: the list cannot hold one.
 // - A blank line (empty, or only blanks) between rows is bad; at the end it is left out.
 // - Each reason quotes the field's text as the list holds text (Latin-1).
-bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems);
+// - `separator` separates the fields: ',' in a CSV file, '\t' in cells a spreadsheet copies.
+bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems,
+             char separator = ',');
 
 // Puts each row at its own memory (replacing what it held) and gives the satellites the rows
 // name those names; memories the rows do not name stay as they are.

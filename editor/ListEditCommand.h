@@ -31,6 +31,14 @@ class ListEditCommand : public QUndoCommand {
   bool Changes() const { return !memories_.empty() || !names_.empty(); }
   int MemoryBefore() const { return memoryBefore_; }
   int MemoryAfter() const { return memoryAfter_; }
+  // The memories to select when the change is undone and redone, when a step of several memories
+  // sets them (for example a block that moved); empty: MemoryBefore() and MemoryAfter() alone.
+  void SetSelections(std::vector<int> before, std::vector<int> after) {
+    selectionBefore_ = std::move(before);
+    selectionAfter_ = std::move(after);
+  }
+  const std::vector<int>& SelectionBefore() const { return selectionBefore_; }
+  const std::vector<int>& SelectionAfter() const { return selectionAfter_; }
 
   void redo() override;
   void undo() override;
@@ -52,6 +60,8 @@ class ListEditCommand : public QUndoCommand {
   std::vector<NameChange> names_;
   int memoryBefore_;
   int memoryAfter_;
+  std::vector<int> selectionBefore_;
+  std::vector<int> selectionAfter_;
 };
 
 }  // namespace editor

@@ -133,6 +133,9 @@ MainWindow::~MainWindow() {
     delete dialog;
   }
   undoStack_.disconnect();
+  // A cell still edited in place stores nothing once its editor goes with the grid, after the
+  // list and the history.
+  model_->SetCellEdit(nullptr);
 }
 
 void MainWindow::BuildGrid() {
@@ -242,6 +245,7 @@ void MainWindow::BuildEditing() {
 
   setAcceptDrops(true);
   UpdateTitle();
+  BuildTableCommands();
 }
 
 void MainWindow::BuildHelp() {
@@ -330,6 +334,16 @@ QAction* MainWindow::Action(Command command) const {
       return manualAction_;
     case Command::kAbout:
       return aboutAction_;
+    case Command::kCut:
+      return cutAction_;
+    case Command::kCopy:
+      return copyAction_;
+    case Command::kPaste:
+      return pasteAction_;
+    case Command::kSelectAll:
+      return selectAllAction_;
+    case Command::kFind:
+      return findAction_;
   }
   return nullptr;
 }
@@ -615,6 +629,7 @@ void MainWindow::StoreNames(const SatelliteNames& names) {
 
 void MainWindow::FinishMemoryDialog() {
   memoryDialog_->onDeactivate();  // nothing while it is hidden
+  channelGrid_->FinishEditing();  // a cell edited in place, as leaving the cell stores it
 }
 
 void MainWindow::SelectMemory(int memory) {
@@ -628,8 +643,12 @@ void MainWindow::onUndo() {
   const auto* step =
       static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index() - 1));
   const int memory = step->MemoryBefore();
+  const std::vector<int> selection = step->SelectionBefore();
   undoStack_.undo();
-  SelectMemory(memory);
+  if (selection.empty())
+    SelectMemory(memory);
+  else
+    SelectMemories(selection);
 }
 
 void MainWindow::onRedo() {
@@ -638,20 +657,45 @@ void MainWindow::onRedo() {
   if (!undoStack_.canRedo()) return;
   const auto* step = static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index()));
   const int memory = step->MemoryAfter();
+  const std::vector<int> selection = step->SelectionAfter();
   undoStack_.redo();
-  SelectMemory(memory);
+  if (selection.empty())
+    SelectMemory(memory);
+  else
+    SelectMemories(selection);
 }
 
+// The selected memories move by one as a block (each past its unselected neighbour), the
+// selection with them; nothing happens when the block is at the end already.
 void MainWindow::MoveSelected(int step) {
   if (busy_) return;
   FinishMemoryDialog();
-  const int memory = channelGrid_->CurrentRow();
-  const int other = memory + step;
-  if (!ChannelList::IsMemory(other)) return;  // already first or last
-  ApplyEdit(
-      QString::fromLatin1(step < 0 ? "Move Memory %1 Up" : "Move Memory %1 Down").arg(memory),
-      [memory, other](ChannelList& list) { ExchangeMemories(list, memory, other); }, memory, other);
-  SelectMemory(other);
+  const std::vector<int> memories = SelectedMemories();
+  if (memories.empty()) return;
+  if (!ChannelList::IsMemory((step < 0 ? memories.front() : memories.back()) + step))
+    return;  // already first or last
+  std::vector<int> moved;
+  for (const int memory : memories)
+    moved.push_back(memory + step);
+  const QString text =
+      memories.size() == 1
+          ? QString::fromLatin1(step < 0 ? "Move Memory %1 Up" : "Move Memory %1 Down")
+                .arg(memories.front())
+          : QString::fromLatin1(step < 0 ? "Move %1 Memories Up" : "Move %1 Memories Down")
+                .arg(memories.size());
+  ApplyBlockEdit(
+      text,
+      [memories, step](ChannelList& list) {
+        if (step < 0) {
+          for (auto m = memories.begin(); m != memories.end(); ++m)
+            ExchangeMemories(list, *m, *m + step);
+        } else {
+          for (auto m = memories.rbegin(); m != memories.rend(); ++m)
+            ExchangeMemories(list, *m, *m + step);
+        }
+      },
+      memories, moved);
+  SelectMemories(moved);
 }
 
 void MainWindow::onMoveUp() {
@@ -665,10 +709,16 @@ void MainWindow::onMoveDown() {
 void MainWindow::onClearMemory() {
   if (busy_) return;
   FinishMemoryDialog();
-  const int memory = channelGrid_->CurrentRow();
-  ApplyEdit(
-      QStringLiteral("Clear Memory %1").arg(memory),
-      [memory](ChannelList& list) { ClearMemory(list, memory); }, memory, memory);
+  const std::vector<int> memories = SelectedMemories();
+  if (memories.empty()) return;
+  ApplyBlockEdit(
+      memories.size() == 1 ? QStringLiteral("Clear Memory %1").arg(memories.front())
+                           : QStringLiteral("Clear %1 Memories").arg(memories.size()),
+      [memories](ChannelList& list) {
+        for (const int memory : memories)
+          ClearMemory(list, memory);
+      },
+      memories, memories);
 }
 
 void MainWindow::onSort() {

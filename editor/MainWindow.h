@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "editor/ChannelList.h"
 #include "editor/ListEditCommand.h"
@@ -15,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QStatusBar;
@@ -69,6 +71,11 @@ class MainWindow : public QMainWindow, private TransferView {
     kClearRecent,      // File > "Open Rece&nt" > "&Clear Menu"
     kManual,           // Help > "&Manual"
     kAbout,            // Help > "&About chanedit"
+    kCut,              // Edit > "Cu&t", Ctrl+X: Copy, then Clear Memory
+    kCopy,             // Edit > "Cop&y", Ctrl+C: the selected memories to the clipboard
+    kPaste,            // Edit > "P&aste", Ctrl+V: at the selected memory and those after it
+    kSelectAll,        // Edit > "S&elect All", Ctrl+A
+    kFind,             // Edit > "&Find", Ctrl+F: the filter line above the grid
   };
   QAction* Action(Command command) const;
   QMenu* FileMenu() const { return fileMenu_; }
@@ -82,6 +89,10 @@ class MainWindow : public QMainWindow, private TransferView {
   // In the status line while Instrument Read or Write exchanges memories: memory n of 100.
   const QProgressBar* Progress() const { return progressBar_; }
   QStatusBar* StatusLine() const { return statusLine_; }
+  // The grid's context menu: Cut, Copy, Paste, Select All, Move Up, Move Down, Clear Memory.
+  QMenu* TableMenu() const { return tableMenu_; }
+  // Find's filter line above the grid (hidden until Find).
+  QLineEdit* FindLine() const { return findLine_; }
   // The grid and what it shows.
   platform::GridView* Grid() const { return channelGrid_; }
   const ChannelTableModel& Table() const { return *model_; }
@@ -138,6 +149,15 @@ class MainWindow : public QMainWindow, private TransferView {
   bool OpenListFile(const std::string& path);
   void SortTable(SortOrder order);
 
+  // The memories the table commands act on: the selected rows that are shown, in ascending
+  // order; the current row when none is selected.
+  std::vector<int> SelectedMemories() const;
+  // Selects these memories' rows; the first becomes the current row.
+  void SelectMemories(const std::vector<int>& memories);
+  // Shows only the memories whose name, frequency or satellite holds `text` (letters compared
+  // without case); an empty text shows all. The rows keep their memory numbers.
+  void SetFindText(const QString& text);
+
  signals:
   // Every status text as it is set.
   void StatusTextChanged(const std::string& text);
@@ -177,6 +197,17 @@ class MainWindow : public QMainWindow, private TransferView {
   void onClearMemory();
   // Asks for the order (SortDialog), then sorts.
   void onSort();
+  // The selected memories to the clipboard, as CSV text and in the editor's own format
+  // (MemoryClipboard.h). Cut clears them after, one step of the undo history.
+  void onCopy();
+  void onCut();
+  // The clipboard's memories at the selected memory and those after it, overwriting, one step
+  // of the undo history; those beyond memory 99 are left out, and the status line says so. Text
+  // that is not memories changes nothing: a message says why.
+  void onPaste();
+  void onSelectAll();
+  // Shows the filter line and puts the keyboard there. Escape in it empties and hides it.
+  void onFind();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -208,6 +239,14 @@ class MainWindow : public QMainWindow, private TransferView {
   // The window's size and column widths as the settings keep them, and back.
   void RestoreSettings();
   void StoreSettings() const;
+  // The commands on several memories (Cut, Copy, Paste, Select All), the grid's context menu,
+  // editing in place and Find.
+  void BuildTableCommands();
+  // An edit in place: `value` into `column` of memory n as the memory dialog stores it.
+  bool EditCell(int memory, int column, const QVariant& value);
+  // Hides the rows that do not match the filter line.
+  void ApplyFind();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void onCreate();
   void onResize();
   // Makes `edit` one step of the undo history and carries it out. Nothing happens, and false
@@ -215,9 +254,14 @@ class MainWindow : public QMainWindow, private TransferView {
   // memories the grid selects when the step is undone and redone (-1: the selection stays).
   bool ApplyEdit(const QString& text, const ListEditCommand::Edit& edit, int memoryBefore = -1,
                  int memoryAfter = -1);
+  // ApplyEdit for a step of several memories: undone it selects `before`, redone `after` (the
+  // first of each is the memory ApplyEdit is given).
+  bool ApplyBlockEdit(const QString& text, const ListEditCommand::Edit& edit,
+                      const std::vector<int>& before, const std::vector<int>& after);
   void StoreMemory(int memory, const MemoryFields& fields);
   void StoreNames(const SatelliteNames& names);
-  // Stores an open memory dialog first, as a click on the main window does.
+  // Stores an open memory dialog first, as a click on the main window does, and a cell being
+  // edited in place, as leaving the cell does.
   void FinishMemoryDialog();
   void MoveSelected(int step);
   void SelectMemory(int memory);
@@ -280,6 +324,13 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* clearRecentAction_ = nullptr;
   QAction* manualAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
+  QAction* cutAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* pasteAction_ = nullptr;
+  QAction* selectAllAction_ = nullptr;
+  QAction* findAction_ = nullptr;
+  QMenu* tableMenu_ = nullptr;
+  QLineEdit* findLine_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;
   CheckListDialog* checkListDialog_ = nullptr;

@@ -46,20 +46,40 @@ int GridView::CurrentRow() const {
 void GridView::SetCurrentRow(int row) {
   if (!model() || row < 0 || row >= model()->rowCount()) return;
   const int column = currentIndex().column() < 0 ? 0 : currentIndex().column();
-  setCurrentIndex(model()->index(row, column));
+  // The row alone is selected, whatever modifier keys are held (Ctrl+Z's Ctrl, for one): the
+  // view's own setCurrentIndex would add it to the selection under Ctrl or Shift.
+  selectionModel()->setCurrentIndex(
+      model()->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void GridView::FinishEditing() {
+  if (state() != QAbstractItemView::EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  // Enter in a cell's editor stores the cell (its delegate does, once the event has passed on
+  // to here): it opens nothing.
+  if (enter && state() == QAbstractItemView::EditingState) {
+    e->accept();
+    return;
+  }
   if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     e->accept();
     emit EnterPressed();
     return;
   }
-  // Printable characters and Backspace neither edit nor search for a row.
+  // Backspace never edits, and printable characters do only where the edit triggers say so;
+  // neither searches for a row.
   const QString text = e->text();
+  const bool typing = (editTriggers() & QAbstractItemView::AnyKeyPressed) &&
+                      (currentIndex().flags() & Qt::ItemIsEditable);
   if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && text.size() == 1 &&
-      (text.at(0).unicode() == 0x08 || text.at(0).unicode() >= 0x20)) {
+      (text.at(0).unicode() == 0x08 || (text.at(0).unicode() >= 0x20 && !typing))) {
     e->accept();
     return;
   }

@@ -6,10 +6,11 @@ namespace platform {
 
 // A grid of text cells over a model, with one fixed header row (the model's horizontal header)
 // and one fixed column (its vertical header) that stay in place while the rest scrolls, and a
-// corner text above the fixed column. Whole rows are selected; cells are not edited in place.
-// Enter and Return are reported (EnterPressed); the other keys that type a character do nothing,
-// so that the program's shortcuts and the keys of an item view (arrows, page keys, Tab to the
-// next control) keep their usual meaning.
+// corner text above the fixed column. Whole rows are selected; cells are not edited in place
+// unless the edit triggers say so. Enter and Return are reported (EnterPressed); Backspace and the
+// other keys that type a character do nothing (unless the edit triggers take any key: then a
+// character starts editing the current cell), so that the program's shortcuts and the keys of an
+// item view (arrows, page keys, Tab to the next control) keep their usual meaning.
 class GridView : public QTableView {
   Q_OBJECT
 
@@ -24,7 +25,10 @@ class GridView : public QTableView {
 
   // The current row of the model (0 at start).
   int CurrentRow() const;
+  // Makes `row` the current row, in the current column, and the only row selected.
   void SetCurrentRow(int row);
+  // Stores the cell being edited in place, if any, and closes its editor.
+  void FinishEditing();
 
  signals:
   // A double click anywhere in the grid: a cell, the header row, the fixed column or the corner.

@@ -36,7 +36,8 @@ void PressWhereTheFocusIs(Qt::Key key) {
 }
 
 // The keys on the grid: Enter and Return open the memory dialog; the other keys do what the menus
-// say, or nothing.
+// say, or nothing. (Typing a character, F2 and the keys of the commands on several memories:
+// TableCommandsTest.cpp.)
 TEST_F(KeysAndMouse, KeysOnTheGrid) {
   headless::TempDir dir;
   const std::string file = dir.File("list.clf");
@@ -54,9 +55,7 @@ TEST_F(KeysAndMouse, KeysOnTheGrid) {
       {"Enter", Qt::Key_Enter, Qt::KeypadModifier, true, 0, false},
       {"Escape", Qt::Key_Escape, Qt::NoModifier, false, 0, false},
       {"Tab", Qt::Key_Tab, Qt::NoModifier, false, 0, false},
-      {"a letter", Qt::Key_K, Qt::NoModifier, false, 0, false},
       {"Backspace", Qt::Key_Backspace, Qt::NoModifier, false, 0, false},
-      {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, false, 0, false},
       {"Ctrl+O: File Load", Qt::Key_O, Qt::ControlModifier, false, 1, false},
       {"Ctrl+S: File Save to the list's own file", Qt::Key_S, Qt::ControlModifier, false, 0, true},
       {"Ctrl+Shift+S: Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false, 1,

@@ -59,7 +59,10 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(mainWindow.StatusText(), "");
   EXPECT_FALSE(mainWindow.Busy());
   EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
-  EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+  // Cells are edited in place by F2 or by typing on them; a double click opens the memory dialog.
+  EXPECT_EQ(grid->editTriggers(),
+            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
   EXPECT_EQ(grid->CurrentRow(), 0);
 
   // The channel name takes the width the other columns leave (at least its own 129).
@@ -79,8 +82,9 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   EXPECT_EQ(mainWindow.EditMenu()->title(), "&Edit");
   EXPECT_EQ(
       Captions(mainWindow.EditMenu()),
-      (std::vector<std::string>{"&Undo", "&Redo", "", "Move U&p", "Move Do&wn", "&Clear Memory",
-                                "S&ort...", "C&heck List...", "", "&Satellite Names"}));
+      (std::vector<std::string>{"&Undo", "&Redo", "", "Cu&t", "Cop&y", "P&aste", "S&elect All", "",
+                                "Move U&p", "Move Do&wn", "&Clear Memory", "S&ort...",
+                                "C&heck List...", "&Find", "", "&Satellite Names"}));
   EXPECT_EQ(mainWindow.HelpMenu()->title(), "&Help");
   EXPECT_EQ(Captions(mainWindow.HelpMenu()),
             (std::vector<std::string>{"&Manual", "&About chanedit"}));
@@ -108,11 +112,12 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   const struct {
     Command command;
     QKeySequence::StandardKey key;
-  } keys[] = {{Command::kFileLoad, QKeySequence::Open},
-              {Command::kFileSave, QKeySequence::Save},
-              {Command::kExit, QKeySequence::Quit},
-              {Command::kUndo, QKeySequence::Undo},
-              {Command::kRedo, QKeySequence::Redo}};
+  } keys[] = {
+      {Command::kFileLoad, QKeySequence::Open},       {Command::kFileSave, QKeySequence::Save},
+      {Command::kExit, QKeySequence::Quit},           {Command::kUndo, QKeySequence::Undo},
+      {Command::kRedo, QKeySequence::Redo},           {Command::kCut, QKeySequence::Cut},
+      {Command::kCopy, QKeySequence::Copy},           {Command::kPaste, QKeySequence::Paste},
+      {Command::kSelectAll, QKeySequence::SelectAll}, {Command::kFind, QKeySequence::Find}};
   for (const auto& k : keys)
     EXPECT_EQ(mainWindow.Action(k.command)->shortcuts(), QKeySequence::keyBindings(k.key))
         << mainWindow.Action(k.command)->text().toStdString();
@@ -143,7 +148,9 @@ TEST_F(MainWindow, KeepsItsSizeWithinTheLimitsAndTheGridFillsIt) {
     platform::PumpUntil([&] { return mainWindow.size() == c.kept; }, 2000);
     EXPECT_EQ(mainWindow.size(), c.kept) << c.asked.width() << "x" << c.asked.height();
     platform::PumpUntil([&] { return mainWindow.Grid()->width() == c.kept.width(); }, 2000);
-    const QRect grid = mainWindow.Grid()->geometry();
+    // Find's filter line above the grid is hidden.
+    const QRect grid(mainWindow.Grid()->mapTo(&mainWindow, QPoint(0, 0)),
+                     mainWindow.Grid()->size());
     EXPECT_EQ(grid.left(), 0);
     EXPECT_EQ(grid.width(), mainWindow.width());
     EXPECT_EQ(grid.top(), mainWindow.menuBar()->geometry().bottom() + 1);
@@ -299,7 +306,7 @@ TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenItUnlessATransferRuns) {
   platform::GridView* grid = mainWindow.Grid();
 
   grid->SetCurrentRow(4);
-  QTest::keyClick(grid, Qt::Key_A);
+  // (A character typed edits the cell in place: TableCommandsTest.cpp.)
   QTest::keyClick(grid, Qt::Key_Backspace);
   EXPECT_FALSE(memoryDialog.isVisible());
   QTest::keyClick(grid, Qt::Key_Return);

@@ -176,7 +176,7 @@ TEST_F(Undo, UndoingEveryChangeSavesTheLoadedFileAgainByteForByte) {
   // Nothing left to undo: Ctrl+Z opens no memory dialog on the grid.
   QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(memoryDialog.isVisible());
-  QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);  // nor do other Ctrl+letters
+  QTest::keyClick(grid, Qt::Key_B, Qt::ControlModifier);  // nor do other Ctrl+letters (Ctrl+X cuts)
   EXPECT_FALSE(memoryDialog.isVisible());
   memoryDialog.onOk();
   dialogs.QueueFile(dir.File("undone.clf"));
