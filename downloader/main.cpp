@@ -11,7 +11,9 @@
 #include "downloader/CommandLine.h"
 #include "downloader/ConsoleRun.h"
 #include "downloader/DownloaderWindow.h"
+#include "instrument/LineTrace.h"
 #include "platform/Application.h"
+#include "platform/DialogService.h"
 
 #ifdef DOWNLOADER_BASIC
 constexpr auto kVariant = downloader::Variant::Basic;
@@ -33,9 +35,15 @@ int main(int argc, char** argv) {
   app.SetTitle("Firmware DL");
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.") +
                                       QLatin1String(kProgram));
-  return platform::Application::RunShowingExceptions([&app] {
+  // A trace that cannot be written is told once the window is there; the program runs without it.
+  std::string traceError;
+  instrument::StartProcessTrace(commandLine.Trace(), std::string(kProgram) + " " + TARVISK_VERSION,
+                                traceError);
+  return platform::Application::RunShowingExceptions([&app, &traceError] {
     downloader::DownloaderWindow window(kVariant, kChannelLists);
     window.show();
+    if (!traceError.empty())
+      platform::MessageBox("The line trace is not written: " + traceError + ".", "Firmware DL");
     return app.exec();
   });
 }
