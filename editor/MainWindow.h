@@ -13,6 +13,10 @@
 #include "instrument/SerialLink.h"
 #include "platform/FileDialog.h"
 
+namespace monitor {
+class LineMonitor;
+}
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -67,6 +71,9 @@ class MainWindow : public QMainWindow, private TransferView {
   QAction* Action(Command command) const;
   QMenu* FileMenu() const { return fileMenu_; }
   QMenu* EditMenu() const { return editMenu_; }
+  // Tools > "&Line Monitor...", and the window it opens (none before).
+  QAction* LineMonitorAction() const { return lineMonitorAction_; }
+  monitor::LineMonitor* LineMonitorWindow() const { return lineMonitor_; }
   QStatusBar* StatusLine() const { return statusLine_; }
   // The grid and what it shows.
   platform::GridView* Grid() const { return channelGrid_; }
@@ -145,6 +152,8 @@ class MainWindow : public QMainWindow, private TransferView {
   void onCheckList();
   void onExit();
   void onSatelliteNames();
+  // Opens the line monitor (made the first time), or brings it to the front.
+  void onLineMonitor();
   // A double click on the grid, or Enter on it: opens the memory dialog for the current row.
   void onGridDoubleClick();
   // While a transfer runs these refuse, as the memory dialog does.
@@ -228,6 +237,9 @@ class MainWindow : public QMainWindow, private TransferView {
   QLabel* deviceLabel_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QMenu* toolsMenu_ = nullptr;
+  QAction* lineMonitorAction_ = nullptr;
+  monitor::LineMonitor* lineMonitor_ = nullptr;
   QAction* instrumentReadAction_ = nullptr;
   QAction* instrumentWriteAction_ = nullptr;
   QAction* fileLoadAction_ = nullptr;

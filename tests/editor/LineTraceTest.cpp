@@ -1,14 +1,17 @@
 // The line trace of the editor's transfers against the virtual instrument: read back, it holds the
-// bytes of the instrument's own transcript, both ways in order, and the events around them.
+// bytes of the instrument's own transcript, both ways in order, and the events around them; the
+// line monitor opens from the Tools menu.
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QTimer>
 #include <utility>
 #include <vector>
 
 #include "InstrumentFixture.h"
 #include "instrument/LineTrace.h"
+#include "monitor/LineMonitor.h"
 #include "support/TraceFile.h"
 
 namespace editortest {
@@ -166,6 +169,39 @@ TEST_F(LineTraceOfEditor, ARefusedPortAHangUpAndAHeldLineAreEvents) {
       instrument->Stop();
     }
   }
+}
+
+// Tools > Line Monitor..., after the Edit menu, opens the monitor, which shows the line live.
+TEST_F(LineTraceOfEditor, TheLineMonitorOpensFromTheToolsMenuAndShowsTheRead) {
+  QStringList menus;
+  for (const QAction* action : mainWindow.menuBar()->actions())
+    menus << action->text();
+  ASSERT_GE(menus.size(), 3);
+  EXPECT_EQ(menus.mid(0, 3), (QStringList{"&File", "&Edit", "&Tools"}));
+  EXPECT_EQ(mainWindow.LineMonitorAction()->text(), "&Line Monitor...");
+  EXPECT_EQ(mainWindow.LineMonitorWindow(), nullptr);
+
+  mainWindow.LineMonitorAction()->trigger();
+  monitor::LineMonitor* lineMonitor = mainWindow.LineMonitorWindow();
+  ASSERT_NE(lineMonitor, nullptr);
+  EXPECT_TRUE(lineMonitor->isVisible());
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  mainWindow.onInstrumentRead();
+  instrument.Stop();
+  lineMonitor->Refresh();
+  std::string received;
+  for (const instrument::TraceRecord& record : lineMonitor->Lines().Lines())
+    if (record.kind == instrument::TraceRecord::Kind::kReceived) received += record.data;
+  std::string expected;
+  for (const char c : instrument.Log().Sent())
+    if (c != '\x11' && c != '\x13') expected.push_back(c);
+  EXPECT_EQ(received, expected);
+  EXPECT_TRUE(lineMonitor->ViewText().contains(QStringLiteral("sent      GS\\r")));
+  // Closed, it takes nothing more.
+  lineMonitor->close();
+  const size_t kept = lineMonitor->Lines().Lines().size();
+  mainWindow.onInstrumentRead();
+  EXPECT_EQ(lineMonitor->Lines().Lines().size(), kept);
 }
 
 }  // namespace
