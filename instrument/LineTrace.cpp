@@ -87,9 +87,8 @@ bool LineTrace::Start(const std::string& path, const std::string& program, std::
     error = path + ": not a regular file (a trace goes to a new or a regular file)";
     return false;
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY |
-                                          O_NONBLOCK,
-                        0666);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = path + ": " + Wording(errno);
     return false;

@@ -30,8 +30,7 @@ const char* KindWord(const instrument::TraceRecord& record) {
 
 }  // namespace
 
-LineMonitor::LineMonitor(QWidget* owner, size_t bound)
-    : QWidget(owner, Qt::Window), lines_(bound) {
+LineMonitor::LineMonitor(QWidget* owner, size_t bound) : QWidget(owner, Qt::Window), lines_(bound) {
   setWindowTitle(QStringLiteral("Line Monitor"));
   pause_ = new QPushButton(QStringLiteral("&Pause"));
   pause_->setCheckable(true);

@@ -146,10 +146,10 @@ TEST(LineTraceOfDownloader, TheCommandLineWritesTheFileTheEnvironmentNames) {
   ASSERT_TRUE(instrument.Start(DownloaderHarness::QuickFlash())) << instrument.Error();
   const std::string path = folder.File("from-env.trace");
   testsupport::ScopedEnv trace("TARVISK_TRACE", path);
-  ProgramRun run(kFwsend,
-                 {"--port", QString::fromStdString(instrument.DevicePath()), "--dvb", "dvb.bin",
-                  "--yes"},
-                 folder.Path());
+  ProgramRun run(
+      kFwsend,
+      {"--port", QString::fromStdString(instrument.DevicePath()), "--dvb", "dvb.bin", "--yes"},
+      folder.Path());
   ASSERT_TRUE(run.WaitForEnd(60000));
   EXPECT_EQ(run.Status(), 0) << run.Err();
   const std::vector<TraceLine> lines = ReadTrace(path);
@@ -191,7 +191,8 @@ TEST(LineTraceOfDownloader, ASignalEndsTheTraceWithItsLine) {
 TEST(LineTraceOfDownloader, ATraceFileThatIsNoRegularFileIsBadUsage) {
   TempDir folder;
   TempDir::Write(folder.File("dvb.bin"), Image(100));
-  for (const QString& trace : {QString::fromStdString(folder.Path()), QStringLiteral("/dev/null")}) {
+  for (const QString& trace :
+       {QString::fromStdString(folder.Path()), QStringLiteral("/dev/null")}) {
     ProgramRun run(kFwsend, {"--trace", trace, "--port", "/dev/nonexistent", "--dvb", "dvb.bin"},
                    folder.Path());
     ASSERT_TRUE(run.WaitForEnd(10000));

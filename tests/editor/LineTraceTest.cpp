@@ -66,7 +66,8 @@ Turns TranscriptTurns(const sim::Transcript& transcript) {
 Turns TraceTurns(const std::vector<TraceLine>& lines) {
   Turns turns;
   for (const TraceLine& line : lines)
-    if (line.what == "sent" || line.what == "received") AddTurn(turns, line.what == "sent", line.bytes);
+    if (line.what == "sent" || line.what == "received")
+      AddTurn(turns, line.what == "sent", line.bytes);
   return turns;
 }
 
