@@ -23,7 +23,9 @@ class LineMonitor : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kRefreshMs = 100;
+  // Four times a second: often enough to watch the line, and rarely enough that repainting the
+  // view at the pace of the editor's commands stays a small part of the program's processor time.
+  static constexpr int kRefreshMs = 250;
   enum class Shown { kText, kHex };
 
   explicit LineMonitor(QWidget* owner = nullptr, size_t bound = MonitorLines::kDefaultBound);
