@@ -60,10 +60,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
       return editor::kJobBadUsageOrFile;
     }
-    if (!instrument::StartProcessTrace(commandLine.TraceFile(), ProgramAndVersion(), error)) {
-      std::fprintf(stderr, "chanedit: %s\n", error.c_str());
-      return editor::kJobBadUsageOrFile;
-    }
+    // Loading, importing and saving do not use the line: there is nothing to trace.
     return editor::RunListJob(job, stderr);
   }
 

@@ -150,7 +150,7 @@ TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
 namespace {
 
 // A trace file that is no regular file is bad usage without a window, before the meter is
-// looked for.
+// looked for; a run that does not use the line does not start the trace.
 TEST(ChaneditProgram, ATraceFileThatIsNoRegularFileIsBadUsage) {
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("out.clf"));
@@ -164,6 +164,11 @@ TEST(ChaneditProgram, ATraceFileThatIsNoRegularFileIsBadUsage) {
         << run.err;
     EXPECT_FALSE(QFile::exists(out));
   }
+  // Saving uses no line: the trace is not started, and nothing stands in the way.
+  const QString saved = dir.filePath(QStringLiteral("empty.clf"));
+  const ProgramRun save = RunChanedit({"--trace", dir.path(), "--save", saved}, false);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_TRUE(QFile::exists(saved));
 }
 
 }  // namespace
