@@ -4,10 +4,12 @@
 #include "monitor/LineMonitor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QPlainTextEdit>
 #include <string>
 
+#include "headless/ScriptedDialogs.h"
 #include "headless/TempDir.h"
 #include "instrument/LineTrace.h"
 #include "support/TraceFile.h"
@@ -88,6 +90,35 @@ TEST(LineMonitor, ShowsTextOrHexPausesClearsAndSavesATraceFile) {
   lineMonitor.show();
   lineMonitor.Refresh();
   EXPECT_TRUE(lineMonitor.Lines().Lines().empty());
+}
+
+// "Save As..." asks for the file (".trace" added to a name without one) and writes the kept lines;
+// a file that cannot be written is said, and nothing else changes.
+TEST(LineMonitor, SaveAsAsksForTheFileAndSaysWhenItCannotWriteIt) {
+  headless::ScriptedDialogs dialogs;
+  headless::TempDir folder;
+  LineMonitor lineMonitor;
+  lineMonitor.show();
+  LineTrace::Process().Received("OK\r\n", 4);
+  lineMonitor.Refresh();
+
+  dialogs.QueueFile(folder.File("line"));
+  lineMonitor.onSaveAs();
+  ASSERT_EQ(dialogs.FileDialogs().size(), 1u);
+  EXPECT_EQ(dialogs.FileDialogs()[0].kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(dialogs.FileDialogs()[0].defaultExt, "trace");
+  const std::string saved = headless::TempDir::Read(folder.File("line.trace"));
+  EXPECT_EQ(saved, LineTrace::Format(lineMonitor.Lines().Lines().front()));
+  EXPECT_NE(saved.find("\treceived\t4f 4b 0d 0a\tOK\\r\\n\n"), std::string::npos) << saved;
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
+
+  const std::string notAFile = folder.File("folder.trace");
+  ASSERT_EQ(::mkdir(notAFile.c_str(), 0700), 0);
+  dialogs.QueueFile(notAFile);
+  lineMonitor.onSaveAs();
+  ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+  EXPECT_EQ(dialogs.MessageTexts()[0].rfind("The trace was not saved.\r\n", 0), 0u);
+  EXPECT_EQ(lineMonitor.Lines().Lines().size(), 1u);
 }
 
 }  // namespace
