@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     downloader::DownloaderWindow window(kVariant, kChannelLists);
     window.show();
     if (!traceError.empty())
-      platform::MessageBox("The line trace is not written: " + traceError + ".", "Firmware DL");
+      platform::MessageBox(instrument::TraceRefusalText(traceError), "Firmware DL");
     return app.exec();
   });
 }

@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
     editor::MainWindow mainWindow;  // with its memory dialog and satellite names dialog
     mainWindow.show();
     if (!traceError.empty())
-      platform::MessageBox("The line trace is not written: " + traceError + ".",
-                           "Channel list editor");
+      platform::MessageBox(instrument::TraceRefusalText(traceError), "Channel list editor");
     // A file named on the command line is loaded as File Load would load it; since it was asked
     // for by name, a file that cannot be read is reported.
     if (!commandLine.File().empty()) mainWindow.LoadFile(commandLine.File(), true);

@@ -58,6 +58,12 @@ bool StartProcessTrace(const std::string& path, const std::string& program, std:
   return false;
 }
 
+std::string TraceRefusalText(const std::string& error) {
+  std::string text = error;
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text + ".\r\n\r\nThe program runs without a line trace.";
+}
+
 LineTrace& LineTrace::Process() {
   static LineTrace trace;
   return trace;

@@ -107,5 +107,8 @@ std::string ChosenTracePath(bool given, const std::string& value);
 // Starts the process's trace on `path` unless it is empty; false with `error` ("the trace file
 // cannot be used: ...") when it cannot be written.
 bool StartProcessTrace(const std::string& path, const std::string& program, std::string& error);
+// What a window says when StartProcessTrace gave `error`: the reason, and that the program runs on
+// without a trace.
+std::string TraceRefusalText(const std::string& error);
 
 }  // namespace instrument

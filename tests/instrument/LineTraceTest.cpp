@@ -147,6 +147,11 @@ TEST(LineTrace, APathThatIsNoRegularFileIsRefused) {
   EXPECT_FALSE(instrument::StartProcessTrace(fifo, "tester", error));
   EXPECT_EQ(error.rfind("the trace file cannot be used: " + fifo + ": not a regular file", 0), 0u)
       << error;
+  // A window says it so, and goes on.
+  EXPECT_EQ(instrument::TraceRefusalText(error),
+            "The trace file cannot be used: " + fifo +
+                ": not a regular file (a trace goes to a new or a regular file).\r\n\r\nThe "
+                "program runs without a line trace.");
   EXPECT_TRUE(instrument::StartProcessTrace("", "tester", error));  // none asked for
   EXPECT_FALSE(LineTrace::Process().Writing());
 }
