@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "downloader/IspDownload.h"
+#include "instrument/LineTrace.h"
 
 namespace downloader {
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kTt2 = "tt2";
 constexpr const char* kChannelTables = "channel-tables";
 constexpr const char* kYes = "yes";
 constexpr const char* kQuiet = "quiet";
+constexpr const char* kTrace = "trace";
 
 // The two transfers whose file may follow them as the next argument, or be left out.
 constexpr const char* kFileAfter[] = {kTt2, kChannelTables};
@@ -136,6 +138,12 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments,
       {kYes, QStringLiteral("Answer every question with OK instead of waiting for Enter, for "
                             "unattended use.")});
   parser_.addOption({kQuiet, QStringLiteral("Print no progress, only the messages.")});
+  parser_.addOption({kTrace,
+                     QStringLiteral("Append a trace of every byte that crosses the serial line, "
+                                    "and of what happens to the line, to FILE (a new or a regular "
+                                    "file); with the window too. Without it, the environment "
+                                    "variable TARVISK_TRACE names the file."),
+                     QStringLiteral("FILE")});
   parser_.addPositionalArgument(QStringLiteral("FILE"),
                                 channelLists
                                     ? QStringLiteral("The file of --tt2 or --channel-tables.")
@@ -149,7 +157,26 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments,
     if (toolkit == 0) ours << Text(arguments[i]);
     i += toolkit == 0 ? 1 : toolkit;
   }
-  window_ = ours.size() <= 1;
+  // --trace FILE goes with the window as well: the window opens when nothing else is left.
+  QStringList withoutTrace;
+  bool traceGiven = false;
+  for (int i = 0; i < ours.size(); ++i) {
+    const QString& argument = ours[i];
+    const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(2)
+                         : argument.startsWith(QLatin1Char('-'))  ? argument.mid(1)
+                                                                  : QString();
+    if (i > 0 && name == QLatin1String(kTrace) && i + 1 < ours.size()) {
+      traceGiven = true;
+      trace_ = Bytes(ours[++i]);
+    } else if (i > 0 && name.startsWith(QLatin1String("trace="))) {
+      traceGiven = true;
+      trace_ = Bytes(name.mid(6));
+    } else {
+      withoutTrace << argument;
+    }
+  }
+  trace_ = instrument::ChosenTracePath(traceGiven, trace_);
+  window_ = withoutTrace.size() <= 1;
   if (window_) return;
   if (!parser_.parse(SplitFileOptions(ours))) {
     error_ = Bytes(parser_.errorText());

@@ -48,6 +48,8 @@ class CommandLine {
   const std::string& File() const { return file_; }
   bool Yes() const { return yes_; }
   bool Quiet() const { return quiet_; }
+  // The trace file: --trace FILE, or else the environment variable TARVISK_TRACE; empty for none.
+  const std::string& Trace() const { return trace_; }
 
  private:
   void Check(const ExtraTransfer* channelLists);
@@ -62,6 +64,7 @@ class CommandLine {
   std::string file_;
   bool yes_ = false;
   bool quiet_ = false;
+  std::string trace_;
 };
 
 }  // namespace downloader

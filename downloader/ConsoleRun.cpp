@@ -20,6 +20,7 @@
 #include "downloader/IspDownload.h"
 #include "downloader/LoaderProbe.h"
 #include "downloader/TransferPort.h"
+#include "instrument/LineTrace.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/FileDialog.h"
@@ -75,6 +76,12 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
   if (commandLine.Version()) {
     std::printf("%s %s\n", program.c_str(), TARVISK_VERSION);
     return kExitSuccess;
+  }
+  std::string traceError;
+  if (!instrument::StartProcessTrace(commandLine.Trace(), program + " " + TARVISK_VERSION,
+                                     traceError)) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), traceError.c_str());
+    return kExitUsage;
   }
   // The file must be there before the meter is asked for anything.
   const std::string problem = FileProblem(commandLine.Which(), commandLine.File());

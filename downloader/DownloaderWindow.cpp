@@ -16,6 +16,7 @@
 #include "downloader/HexDownload.h"
 #include "downloader/IspDownload.h"
 #include "downloader/Messages.h"
+#include "monitor/LineMonitor.h"
 #include "platform/ComPorts.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
@@ -169,6 +170,9 @@ void DownloaderWindow::BuildWindow() {
   // Ports come and go (USB adapters): the menu says what each COM item is as it opens.
   connect(portMenu, &QMenu::aboutToShow, this, &DownloaderWindow::UpdatePortMenu);
   UpdatePortMenu();
+  toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+  lineMonitorAction = toolsMenu->addAction(QStringLiteral("&Line Monitor..."));
+  connect(lineMonitorAction, &QAction::triggered, this, &DownloaderWindow::onLineMonitor);
   aboutAction = menuBar()->addAction(QStringLiteral("&About"));
   connect(aboutAction, &QAction::triggered, this, &DownloaderWindow::onAbout);
   exitAction = menuBar()->addAction(QStringLiteral("&Exit"));
@@ -271,6 +275,13 @@ void DownloaderWindow::UpdatePortMenu() {
     portActions[n - 1]->setText(QStringLiteral("COM &%1    %2").arg(n).arg(label));
   }
   ShowPortMark();
+}
+
+void DownloaderWindow::onLineMonitor() {
+  if (!lineMonitor) lineMonitor = new monitor::LineMonitor(this);
+  lineMonitor->show();
+  lineMonitor->raise();
+  lineMonitor->activateWindow();
 }
 
 void DownloaderWindow::onAbout() {

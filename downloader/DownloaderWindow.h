@@ -10,6 +10,10 @@
 #include "downloader/Variant.h"
 #include "platform/FileDialog.h"
 
+namespace monitor {
+class LineMonitor;
+}
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -45,6 +49,9 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   QPlainTextEdit* receivedLog = nullptr;
   QMenu* portMenu = nullptr;
   QAction* portActions[8] = {};
+  QMenu* toolsMenu = nullptr;
+  QAction* lineMonitorAction = nullptr;         // Tools > "&Line Monitor..."
+  monitor::LineMonitor* lineMonitor = nullptr;  // made when first opened
   QAction* aboutAction = nullptr;
   QAction* exitAction = nullptr;
   platform::FileDialog hexFileDialog{platform::FileDialogKind::Open};  // .hex
@@ -96,6 +103,8 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   // (or that it has none). Runs each time the menu opens.
   void UpdatePortMenu();
   void onAbout();
+  // Opens the line monitor (made the first time), or brings it to the front.
+  void onLineMonitor();
   // The Exit command. While a transfer runs it asks first; Cancel lets the transfer go on.
   void onExit();
   void onSendInstrumentFirmware();

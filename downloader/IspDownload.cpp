@@ -9,6 +9,7 @@
 #include "downloader/TransferOpening.h"
 #include "downloader/TransferPort.h"
 #include "downloader/TransferView.h"
+#include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
@@ -93,8 +94,19 @@ void IspDownload::Abort() {
 }
 
 void IspDownload::EndTool() {
+  const bool running = tool_.IsRunning();
   tool_.Terminate();
+  if (running) TraceToolEnd("ended by the downloader: ");
   tool_.Close();
+}
+
+void IspDownload::TraceToolEnd(const std::string& how) {
+  if (toolEndTraced_ || tool_.Pid() < 0 || tool_.IsRunning()) return;
+  toolEndTraced_ = true;
+  const int status = tool_.ExitStatus();
+  instrument::LineTrace::Process().Event("tool-end",
+                                         how + (status < 0 ? "signal " + std::to_string(-status)
+                                                           : "status " + std::to_string(status)));
 }
 
 bool IspDownload::TakePortBack() {
@@ -115,6 +127,7 @@ void IspDownload::TakeBackFromTool() {
     if (tool_.IsRunning()) {
       if (sinceStart.elapsed() >= limits_.toolMs) break;
     } else if (!sinceEnded.isValid()) {
+      TraceToolEnd("");
       sinceEnded.start();
     } else if (sinceEnded.elapsed() >= limits_.portBackMs) {
       break;
@@ -142,11 +155,17 @@ TransferOutcome IspDownload::RunIspDownload() {
     platform::ProcessMessages();
     link_.WaitMs(kPauseMs);
   }
-  if (!tool_.Start(ToolCommandLine(portName_, imageFile_))) {
+  const std::string commandLine = ToolCommandLine(portName_, imageFile_);
+  if (!tool_.Start(commandLine)) {
+    instrument::LineTrace::Process().Event("tool-refused", tool_.LastError());
     problem_ = "Can't start the ISP tool.\r\n" + tool_.LastError();
     TakePortBack();
     return TransferOutcome::kToolFailed;
   }
+  toolEndTraced_ = false;
+  instrument::LineTrace::Process().Event(
+      "tool", "process " + std::to_string(tool_.Pid()) + ": " +
+                  commandLine.substr(0, commandLine.find_last_not_of("\r\n") + 1));
   TakeBackFromTool();
   if (aborted_) {
     TakePortBack();
@@ -167,6 +186,7 @@ TransferOutcome IspDownload::RunIspDownload() {
     return hung ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
   toolStatus_ = tool_.ExitStatus();
+  TraceToolEnd("");
   link_.receiveBuffer.Clear();
   EndTool();
 

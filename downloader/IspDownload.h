@@ -111,6 +111,8 @@ class IspDownload {
   // Opens the port again after the tool's run went wrong, receiving as before; false when it
   // cannot be had.
   bool TakePortBack();
+  // Tells the line trace how the tool ended (`how` before its status), once per run.
+  void TraceToolEnd(const std::string& how);
 
   instrument::SerialLink& link_;
   TransferView& view_;
@@ -122,6 +124,7 @@ class IspDownload {
   bool aborted_ = false;
   bool ranToEnd_ = false;
   int toolStatus_ = 0;
+  bool toolEndTraced_ = false;
   std::string problem_;
 };
 

@@ -11,7 +11,9 @@
 #include "downloader/CommandLine.h"
 #include "downloader/ConsoleRun.h"
 #include "downloader/DownloaderWindow.h"
+#include "instrument/LineTrace.h"
 #include "platform/Application.h"
+#include "platform/DialogService.h"
 
 #ifdef DOWNLOADER_BASIC
 constexpr auto kVariant = downloader::Variant::Basic;
@@ -34,9 +36,15 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.") +
                                       QLatin1String(kProgram));
   app.SetIcon(std::string("org.tarvisktools.") + kProgram);
-  return platform::Application::RunShowingExceptions([&app] {
+  // A trace that cannot be written is told once the window is there; the program runs without it.
+  std::string traceError;
+  instrument::StartProcessTrace(commandLine.Trace(), std::string(kProgram) + " " + TARVISK_VERSION,
+                                traceError);
+  return platform::Application::RunShowingExceptions([&app, &traceError] {
     downloader::DownloaderWindow window(kVariant, kChannelLists);
     window.show();
+    if (!traceError.empty())
+      platform::MessageBox(instrument::TraceRefusalText(traceError), "Firmware DL");
     return app.exec();
   });
 }

@@ -1,5 +1,6 @@
 #include "editor/CommandLine.h"
 
+#include "instrument/LineTrace.h"
 #include "platform/FileDialog.h"
 #include "platform/Latin1.h"
 
@@ -92,7 +93,12 @@ CommandLine::CommandLine()
                             "what was written is read back and compared."),
              QStringLiteral("LIST")),
       yes_(QStringLiteral("yes"),
-           QStringLiteral("With --write: write without asking (for scripts).")) {
+           QStringLiteral("With --write: write without asking (for scripts).")),
+      trace_(QStringLiteral("trace"),
+             QStringLiteral("Append a trace of every byte that crosses the serial line, and of "
+                            "what happens to the line, to FILE (a new or a regular file). "
+                            "Without it, the environment variable TARVISK_TRACE names the file."),
+             QStringLiteral("FILE")) {
   parser_.setApplicationDescription(
       QStringLiteral("Edit the channel memories of a Tarvisk signal meter: read them from the "
                      "meter, write them back, load and save them as channel list files, fill "
@@ -102,7 +108,7 @@ CommandLine::CommandLine()
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const QCommandLineOption* option :
        {&help_, &version_, &import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
-        &save_, &port_, &read_, &write_, &yes_})
+        &save_, &port_, &read_, &write_, &yes_, &trace_})
     parser_.addOption(*option);
   for (const WindowOption& known : kWindowOptions) {
     QCommandLineOption option(QString::fromLatin1(known.name), QString(),
@@ -257,6 +263,10 @@ bool CommandLine::Parse(const QStringList& arguments, std::string& error) {
     return false;
   }
   return true;
+}
+
+std::string CommandLine::TraceFile() const {
+  return instrument::ChosenTracePath(parser_.isSet(trace_), FileName(parser_.value(trace_)));
 }
 
 std::string CommandLine::File() const {

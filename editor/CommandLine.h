@@ -51,6 +51,8 @@ class CommandLine {
   bool Parse(const QStringList& arguments, std::string& error);
   // The channel list file to load at start; empty when none was given.
   std::string File() const;
+  // After a Parse: the trace file, from --trace or else TARVISK_TRACE; empty for none.
+  std::string TraceFile() const;
   // After a Parse of arguments that ask for a run without a window: the job. False, with `error`,
   // for options that do not go together or values out of range (an import option without
   // --import, no --save, a memory outside 0..99, a satellite outside 0..9, an LNB rule that is
@@ -76,6 +78,7 @@ class CommandLine {
   QCommandLineOption read_;
   QCommandLineOption write_;
   QCommandLineOption yes_;
+  QCommandLineOption trace_;
   std::vector<QCommandLineOption> windowOptions_;  // the window framework's, hidden
   bool firstReadingParsed_ = false;
   std::string firstReadingError_;

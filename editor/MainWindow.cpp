@@ -39,6 +39,7 @@
 #include "editor/SortDialog.h"
 #include "editor/WriteChangesDialog.h"
 #include "instrument/Protocol.h"
+#include "monitor/LineMonitor.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
@@ -179,6 +180,8 @@ void MainWindow::BuildMenus() {
   exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
   editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   satelliteNamesAction_ = editMenu_->addAction(QStringLiteral("&Satellite Names"));
+  toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
+  lineMonitorAction_ = toolsMenu_->addAction(QStringLiteral("&Line Monitor..."));
   // The desktop's standard keys; the menus show them.
   fileLoadAction_->setShortcuts(QKeySequence::Open);
   fileSaveAction_->setShortcuts(QKeySequence::Save);
@@ -198,6 +201,14 @@ void MainWindow::BuildMenus() {
   connect(openBackupAction_, &QAction::triggered, this, &MainWindow::onOpenBackup);
   connect(exitAction_, &QAction::triggered, this, &MainWindow::onExit);
   connect(satelliteNamesAction_, &QAction::triggered, this, &MainWindow::onSatelliteNames);
+  connect(lineMonitorAction_, &QAction::triggered, this, &MainWindow::onLineMonitor);
+}
+
+void MainWindow::onLineMonitor() {
+  if (!lineMonitor_) lineMonitor_ = new monitor::LineMonitor(this);
+  lineMonitor_->show();
+  lineMonitor_->raise();
+  lineMonitor_->activateWindow();
 }
 
 // Editing beyond the single memory: the undo history, moving, clearing and sorting memories, the

@@ -14,6 +14,10 @@
 #include "instrument/SerialLink.h"
 #include "platform/FileDialog.h"
 
+namespace monitor {
+class LineMonitor;
+}
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -88,6 +92,9 @@ class MainWindow : public QMainWindow, private TransferView {
   void FillRecentMenu();
   // In the status line while Instrument Read or Write exchanges memories: memory n of 100.
   const QProgressBar* Progress() const { return progressBar_; }
+  // Tools > "&Line Monitor...", and the window it opens (none before).
+  QAction* LineMonitorAction() const { return lineMonitorAction_; }
+  monitor::LineMonitor* LineMonitorWindow() const { return lineMonitor_; }
   QStatusBar* StatusLine() const { return statusLine_; }
   // The grid's context menu: Cut, Copy, Paste, Select All, Move Up, Move Down, Clear Memory.
   QMenu* TableMenu() const { return tableMenu_; }
@@ -187,6 +194,8 @@ class MainWindow : public QMainWindow, private TransferView {
   void onManual();
   // The About box: the program, its version (the one --version prints) and its manual.
   void onAbout();
+  // Opens the line monitor (made the first time), or brings it to the front.
+  void onLineMonitor();
   // A double click on the grid, or Enter on it: opens the memory dialog for the current row.
   void onGridDoubleClick();
   // While a transfer runs these refuse, as the memory dialog does.
@@ -304,6 +313,9 @@ class MainWindow : public QMainWindow, private TransferView {
   QMenu* editMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QMenu* toolsMenu_ = nullptr;
+  QAction* lineMonitorAction_ = nullptr;
+  monitor::LineMonitor* lineMonitor_ = nullptr;
   QAction* instrumentReadAction_ = nullptr;
   QAction* instrumentWriteAction_ = nullptr;
   QAction* fileLoadAction_ = nullptr;

@@ -8,7 +8,18 @@
 
 #include "editor/CommandLine.h"
 #include "editor/MainWindow.h"
+#include "instrument/LineTrace.h"
 #include "platform/Application.h"
+#include "platform/DialogService.h"
+
+namespace {
+
+// "chanedit 1.0.0", as the trace's first line names the program.
+std::string ProgramAndVersion() {
+  return std::string("chanedit ") + editor::CommandLine::Version();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QString::fromLatin1(editor::CommandLine::Version()));
@@ -34,6 +45,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
       return editor::kMeterBadUsageOrFile;
     }
+    if (!instrument::StartProcessTrace(commandLine.TraceFile(), ProgramAndVersion(), error)) {
+      std::fprintf(stderr, "chanedit: %s\n", error.c_str());
+      return editor::kMeterBadUsageOrFile;
+    }
     return editor::RunMeterJob(job, stderr, stdin, ::isatty(STDIN_FILENO) == 1);
   }
   if (commandLine.RunsWithoutWindow()) {
@@ -45,6 +60,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
       return editor::kJobBadUsageOrFile;
     }
+    // Loading, importing and saving do not use the line: there is nothing to trace.
     return editor::RunListJob(job, stderr);
   }
 
@@ -67,9 +83,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
     return 2;
   }
-  return platform::Application::RunShowingExceptions([&app, &commandLine] {
+  // A trace that cannot be written is told once the window is there; the program runs without it.
+  std::string traceError;
+  instrument::StartProcessTrace(commandLine.TraceFile(), ProgramAndVersion(), traceError);
+  return platform::Application::RunShowingExceptions([&app, &commandLine, &traceError] {
     editor::MainWindow mainWindow;  // with its memory dialog and satellite names dialog
     mainWindow.show();
+    if (!traceError.empty())
+      platform::MessageBox(instrument::TraceRefusalText(traceError), "Channel list editor");
     // A file named on the command line is loaded as File Load would load it; since it was asked
     // for by name, a file that cannot be read is reported.
     if (!commandLine.File().empty()) mainWindow.LoadFile(commandLine.File(), true);

@@ -6,8 +6,34 @@
 
 #include "instrument/EscapeStuffing.h"
 #include "instrument/LineSettings.h"
+#include "instrument/LineTrace.h"
 
 namespace instrument {
+namespace {
+
+// "57600 8N1, XON/XOFF both ways", as the trace says it.
+std::string Describe(const platform::CommSettings& s) {
+  static const char kParity[] = "NOE";
+  static const char* const kStopBits[] = {"1", "1.5", "2"};
+  std::string text = std::to_string(s.BaudRate) + " " + std::to_string(s.ByteSize) +
+                     kParity[s.Parity <= 2 ? s.Parity : 0] +
+                     kStopBits[s.StopBits <= 2 ? s.StopBits : 0];
+  if (s.fOutX && s.fInX)
+    text += ", XON/XOFF both ways";
+  else if (s.fOutX)
+    text += ", XON/XOFF from the meter";
+  else if (s.fInX)
+    text += ", XON/XOFF to the meter";
+  else
+    text += ", no flow control";
+  return text;
+}
+
+LineTrace& Trace() {
+  return LineTrace::Process();
+}
+
+}  // namespace
 
 SerialLink::SerialLink() : SerialLink(Settings()) {}
 
@@ -19,7 +45,12 @@ SerialLink::~SerialLink() = default;
 
 bool SerialLink::OpenPort(const std::string& name) {
   StopWatching();  // before its descriptor goes
-  if (!port_.Open(name)) return false;
+  if (port_.IsOpen()) Trace().Event("closed", port_.DeviceName());
+  if (!port_.Open(name)) {
+    Trace().Event("refused", port_.Reason());
+    return false;
+  }
+  Trace().Event("open", port_.DeviceName());
   receiveBuffer.Clear();
   receiving_ = true;
   Watch();
@@ -30,12 +61,18 @@ SerialLink::SettingsOutcome SerialLink::ApplyLineSettings() {
   SettingsOutcome outcome;
   platform::CommSettings settings;
   outcome.read = port_.GetSettings(settings);
-  outcome.written = port_.SetSettings(LineSettings(settings));
+  const platform::CommSettings line = LineSettings(settings);
+  outcome.written = port_.SetSettings(line);
+  if (outcome.written)
+    Trace().Event("settings", Describe(line));
+  else
+    Trace().Event("refused", port_.Reason());
   return outcome;
 }
 
 void SerialLink::ClosePort() {
   StopWatching();
+  if (port_.IsOpen()) Trace().Event("closed", port_.DeviceName());
   port_.Close();
   receiving_ = false;
 }
@@ -82,7 +119,14 @@ bool SerialLink::TakeWaiting() {
   uint32_t waiting = 0;
   // Readable with nothing to read: the other end hung up (or a file has ended); a count that
   // fails: the device is gone. Either way nothing more will come on this descriptor.
-  if (!port_.WaitingBytes(waiting) || waiting == 0) return false;
+  if (!port_.WaitingBytes(waiting)) {
+    Trace().Event("failed", port_.LastError());
+    return false;
+  }
+  if (waiting == 0) {
+    Trace().Event("failed", port_.DeviceName() + ": the line hung up");
+    return false;
+  }
   if (waiting > kMaxWaitingBytes) {
     Report(Overflow::kTooManyWaiting);
     if (watch != watch_ || !port_.IsOpen()) return false;
@@ -95,8 +139,10 @@ bool SerialLink::TakeWaiting() {
   // Everything waiting is taken in pieces, in order.
   while (waiting > 0) {
     const long n = port_.Read(area_.data(), std::min(waiting, settings_.readPiece));
+    if (n < 0) Trace().Event("failed", port_.LastError());
     if (n <= 0) return n == 0;
     const auto count = static_cast<uint32_t>(n);
+    Trace().Received(area_.data(), count);
     if (!receiveBuffer.Append(area_.data(), count)) {
       Report(Overflow::kBufferFull);
       return watch == watch_ && port_.IsOpen();
@@ -116,7 +162,23 @@ void SerialLink::Report(Overflow overflow) {
 
 platform::WriteResult SerialLink::SendBytes(const void* data, size_t length) {
   if (!port_.IsOpen()) return platform::WriteResult::kNoPort;
-  return platform::WriteWhilePumping(port_, data, length, [this] { return abandoned_; });
+  LineTrace& trace = Trace();
+  if (!trace.Active())
+    return platform::WriteWhilePumping(port_, data, length, [this] { return abandoned_; });
+  platform::WriteWatch watch;
+  watch.taken = [&trace](const char* bytes, size_t count) { trace.Sent(bytes, count); };
+  watch.held = [&trace](size_t left) {
+    trace.Event("held", "the line takes no bytes (" + std::to_string(left) + " to go)");
+  };
+  watch.released = [&trace](long heldMs) {
+    trace.Event("released", "the line takes bytes again after " + std::to_string(heldMs) + " ms");
+  };
+  const platform::WriteResult result = platform::WriteWhilePumping(
+      port_, data, length, [this] { return abandoned_; }, &watch);
+  if (result == platform::WriteResult::kFailed)
+    trace.Event("failed", abandoned_ ? std::string("the write was given up: the program ends")
+                                     : port_.LastError());
+  return result;
 }
 
 platform::WriteResult SerialLink::SendText(const std::string& text) {
@@ -158,6 +220,7 @@ SerialLink::ProbeAnswer SerialLink::Probe(const std::string& probe, char prompt,
       return;
     }
     const long n = port_.Read(area_.data(), std::min(waiting, ReceiveBuffer::kCapacity));
+    if (n > 0) Trace().Received(area_.data(), static_cast<size_t>(n));
     if (n > 0 && std::memchr(area_.data(), prompt, static_cast<size_t>(n))) found = true;
   });
   return WaitUntil([&] { return found; }, answerMs) ? ProbeAnswer::kFound : ProbeAnswer::kNone;

@@ -11,9 +11,14 @@ std::function<void(int)>& Handler() {
   static std::function<void(int)> handler;
   return handler;
 }
+std::function<void(int)>& Flush() {
+  static std::function<void(int)> flush;
+  return flush;
+}
 }  // namespace
 
 void ExitProcess(int status) {
+  if (Flush()) Flush()(status);
   if (Handler()) {
     Handler()(status);
     return;
@@ -24,6 +29,10 @@ void ExitProcess(int status) {
 
 void SetExitHandler(std::function<void(int)> handler) {
   Handler() = std::move(handler);
+}
+
+void SetExitFlush(std::function<void(int)> flush) {
+  Flush() = std::move(flush);
 }
 
 }  // namespace platform

@@ -14,4 +14,9 @@ void ExitProcess(int status);
 // straight away after the call, so a replacement that returns leaves the program consistent.
 void SetExitHandler(std::function<void(int)> handler);
 
+// What must be written out before the process ends (the line trace's buffer): ExitProcess calls
+// it first with the status, also with a tests' handler installed. One at a time; an empty
+// function removes it.
+void SetExitFlush(std::function<void(int)> flush);
+
 }  // namespace platform

@@ -42,7 +42,7 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 WriteResult WriteWhilePumping(SerialPort& port, const void* data, size_t size,
-                              const std::function<bool()>& stop) {
+                              const std::function<bool()>& stop, const WriteWatch* watch) {
   const char* bytes = static_cast<const char*>(data);
   size_t done = 0;
   QElapsedTimer sinceProgress;
@@ -50,16 +50,22 @@ WriteResult WriteWhilePumping(SerialPort& port, const void* data, size_t size,
   // Watches the port's descriptor for the moment the line takes bytes again.
   std::unique_ptr<QSocketNotifier> lineFree;
   bool writable = false;
+  bool held = false;  // the line took nothing at the last try
   for (;;) {
     if (!port.IsOpen()) return WriteResult::kNoPort;
     if (done == size) return WriteResult::kWritten;
     const long n = port.WriteSome(bytes + done, size - done);
     if (n < 0) return WriteResult::kFailed;
     if (n > 0) {
+      if (watch && watch->taken) watch->taken(bytes + done, static_cast<size_t>(n));
       done += static_cast<size_t>(n);
-      sinceProgress.restart();
+      const qint64 heldMs = sinceProgress.restart();
+      if (held && watch && watch->released) watch->released(static_cast<long>(heldMs));
+      held = false;
       continue;
     }
+    if (!held && watch && watch->held) watch->held(size - done);
+    held = true;
     const qint64 left = port.WriteStallLimitMs() - sinceProgress.elapsed();
     if (left <= 0) {
       port.FailHeld(port.WriteStallLimitMs());

@@ -35,7 +35,16 @@ enum class WriteResult {
 // soon as `stop` (looked at after every event) returns true; after a failure or a stall the
 // port's LastError says why. A port that is closed and opened again while the write waits (a new
 // port chosen) gets the rest of the bytes.
+// `watch`, where given, hears what the line does with the bytes: each piece the driver took, the
+// moment it stops taking any (held, with the count still to go) and the moment it takes them again
+// (released, with the milliseconds it was held).
+struct WriteWatch {
+  std::function<void(const char* bytes, size_t count)> taken;
+  std::function<void(size_t left)> held;
+  std::function<void(long heldMs)> released;
+};
 WriteResult WriteWhilePumping(SerialPort& port, const void* data, size_t size,
-                              const std::function<bool()>& stop = {});
+                              const std::function<bool()>& stop = {},
+                              const WriteWatch* watch = nullptr);
 
 }  // namespace platform

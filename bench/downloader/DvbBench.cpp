@@ -3,7 +3,9 @@
 // throughput on the wire, and the downloader's processor time against the wall time of the whole
 // download. Twice: the window's button, the downloader being this process; and the command line
 // (fwsend --dvb), the downloader a process of its own, its image phase taken from the instrument's
-// transcript. The instrument's work is not counted.
+// transcript. The instrument's work is not counted. The window runs three times: with the line not
+// watched, with a trace file, and with the line monitor open; the command line twice: without and
+// with --trace.
 
 #include <sys/resource.h>
 
@@ -22,9 +24,12 @@
 #include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "instrument/LineSettings.h"
+#include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"
+#include "monitor/LineMonitor.h"
 #include "platform/Application.h"
 #include "platform/ExitProcess.h"
+#include "platform/Pump.h"
 
 namespace {
 
@@ -90,23 +95,38 @@ std::string Image(size_t size) {
   return image;
 }
 
-}  // namespace
+// How the line is watched during a run: not at all, by a trace file, or by the open line monitor.
+enum class Watch { kNone, kTraceFile, kMonitor };
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  platform::Application app(argc, argv);
-  headless::TempDir folder;
-  const std::string line = folder.File("line");
+const char* Watched(Watch watch) {
+  switch (watch) {
+    case Watch::kNone:
+      return "";
+    case Watch::kTraceFile:
+      return ", with a trace file";
+    case Watch::kMonitor:
+      return ", with the line monitor open";
+  }
+  return "";
+}
 
+long FileSize(const std::string& path) {
+  return static_cast<long>(headless::TempDir::Read(path).size());
+}
+
+// The window's "Send DVB Firmware" against a fresh instrument on COM1.
+bool WindowRun(headless::TempDir& folder, const std::string& path, size_t wireBytes, Watch watch) {
+  const std::string line = folder.File(std::string("line-window-") + std::to_string(int(watch)));
   QProcess instrument;
-  if (!StartInstrument(instrument, line, "")) return 1;
+  if (!StartInstrument(instrument, line, "")) return false;
   setenv("TARVISK_COM1", line.c_str(), 1);
-
-  const size_t kSize = 256 * 1024;
-  const std::string image = Image(kSize);
-  const std::string path = folder.File("dvb.bin");
-  headless::TempDir::Write(path, image);
-  const size_t wireBytes = instrument::kDvbHeaderSize + instrument::Stuff(image).size();
+  const std::string tracePath = folder.File("window.trace");
+  std::string error;
+  if (watch == Watch::kTraceFile &&
+      !instrument::LineTrace::Process().Start(tracePath, "dvb_bench", error)) {
+    std::fprintf(stderr, "dvb_bench: %s\n", error.c_str());
+    return false;
+  }
 
   headless::ScriptedDialogs dialogs;
   dialogs.QueueFile(path);
@@ -116,6 +136,12 @@ int main(int argc, char** argv) {
   downloader::DownloaderWindow window(downloader::Variant::Full);
   window.show();
   window.portActions[0]->trigger();
+  if (watch == Watch::kMonitor) {
+    // Opened and shown before the transfer: what is measured is the line's cost, not the
+    // window's first showing.
+    window.lineMonitorAction->trigger();
+    platform::PumpUntil([] { return false; }, 300);
+  }
 
   QElapsedTimer clock;
   qint64 imageStart = -1, imageEnd = -1;
@@ -140,43 +166,87 @@ int main(int argc, char** argv) {
   const double cpu = CpuSeconds() - cpu0;
   instrument.terminate();
   instrument.waitForFinished(5000);
+  size_t monitorLines = 0;
+  if (window.lineMonitor) {
+    window.lineMonitor->Refresh();
+    monitorLines = window.lineMonitor->Lines().Lines().size();
+    window.lineMonitor->close();
+  }
+  window.link.ClosePort();
+  if (watch == Watch::kTraceFile) instrument::LineTrace::Process().Stop();
 
   const bool ok = status == 0 && dialogs.MessageTexts().size() == 2 &&
                   dialogs.MessageTexts()[1].rfind("Download comleted.", 0) == 0 &&
                   imageStart >= 0 && imageEnd > imageStart;
   if (!ok) {
     std::fprintf(stderr, "dvb_bench: the download did not complete (status %d)\n", status);
-    return 1;
+    return false;
   }
-  std::printf("DVB download of a %zu-byte image (%zu bytes on the wire) at 57600 baud\n", kSize,
-              wireBytes);
-  Report("The window's \"Send DVB Firmware\"", wireBytes,
-         static_cast<double>(imageEnd - imageStart) / 1000.0, wall, cpu);
+  const std::string what = std::string("The window's \"Send DVB Firmware\"") + Watched(watch);
+  Report(what.c_str(), wireBytes, static_cast<double>(imageEnd - imageStart) / 1000.0, wall, cpu);
+  if (watch == Watch::kTraceFile)
+    std::printf("  trace file        %8ld bytes\n", FileSize(tracePath));
+  if (watch == Watch::kMonitor) std::printf("  monitor held      %8zu lines\n", monitorLines);
   std::fflush(stdout);
+  return true;
+}
 
-  // The command line, against a fresh instrument that keeps its transcript.
-  const std::string line2 = folder.File("line2");
+// "fwsend --dvb", a process of its own, against a fresh instrument that keeps its transcript.
+bool CommandLineRun(headless::TempDir& folder, const std::string& path, size_t wireBytes,
+                    bool trace) {
+  const std::string line = folder.File(trace ? "line-cli-trace" : "line-cli");
   const std::string transcript = folder.File("transcript.txt");
-  QProcess instrument2;
-  if (!StartInstrument(instrument2, line2, transcript)) return 1;
+  const std::string tracePath = folder.File("fwsend.trace");
+  QProcess instrument;
+  if (!StartInstrument(instrument, line, transcript)) return false;
+  QStringList arguments{"--port", QString::fromStdString(line),
+                        "--dvb",  QString::fromStdString(path),
+                        "--yes",  "--quiet"};
+  if (trace) arguments << "--trace" << QString::fromStdString(tracePath);
   QProcess fwsend;
+  QElapsedTimer clock;
   const double childCpu0 = CpuSeconds(RUSAGE_CHILDREN);
-  clock.restart();
-  fwsend.start(FWSEND_PROGRAM, {"--port", QString::fromStdString(line2), "--dvb",
-                                QString::fromStdString(path), "--yes", "--quiet"});
+  clock.start();
+  fwsend.start(FWSEND_PROGRAM, arguments);
   const bool ended = fwsend.waitForFinished(600000);
-  const double wall2 = static_cast<double>(clock.elapsed()) / 1000.0;
-  const double cpu2 = CpuSeconds(RUSAGE_CHILDREN) - childCpu0;  // fwsend alone has ended
-  instrument2.terminate();
-  instrument2.waitForFinished(5000);
-  const double imageSeconds2 = ImagePhase(headless::TempDir::Read(transcript));
+  const double wall = static_cast<double>(clock.elapsed()) / 1000.0;
+  const double cpu = CpuSeconds(RUSAGE_CHILDREN) - childCpu0;  // fwsend alone has ended
+  instrument.terminate();
+  instrument.waitForFinished(5000);
+  const double imageSeconds = ImagePhase(headless::TempDir::Read(transcript));
   if (!ended || fwsend.exitStatus() != QProcess::NormalExit || fwsend.exitCode() != 0 ||
-      imageSeconds2 <= 0) {
+      imageSeconds <= 0) {
     std::fprintf(stderr, "dvb_bench: fwsend --dvb did not complete (status %d):\n%s\n",
                  fwsend.exitCode(), fwsend.readAllStandardError().constData());
-    return 1;
+    return false;
   }
-  Report("The command line \"fwsend --dvb\" (a process of its own)", wireBytes, imageSeconds2,
-         wall2, cpu2);
+  const std::string what = std::string("The command line \"fwsend --dvb\" (a process of its own)") +
+                           (trace ? ", with --trace" : "");
+  Report(what.c_str(), wireBytes, imageSeconds, wall, cpu);
+  if (trace) std::printf("  trace file        %8ld bytes\n", FileSize(tracePath));
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  platform::Application app(argc, argv);
+  headless::TempDir folder;
+
+  const size_t kSize = 256 * 1024;
+  const std::string image = Image(kSize);
+  const std::string path = folder.File("dvb.bin");
+  headless::TempDir::Write(path, image);
+  const size_t wireBytes = instrument::kDvbHeaderSize + instrument::Stuff(image).size();
+
+  std::printf("DVB download of a %zu-byte image (%zu bytes on the wire) at 57600 baud\n", kSize,
+              wireBytes);
+  std::fflush(stdout);
+  for (const Watch watch : {Watch::kNone, Watch::kTraceFile, Watch::kMonitor})
+    if (!WindowRun(folder, path, wireBytes, watch)) return 1;
+  for (const bool trace : {false, true})
+    if (!CommandLineRun(folder, path, wireBytes, trace)) return 1;
   return 0;
 }

@@ -13,9 +13,13 @@
 // The write is the whole of Instrument Write: the read of the instrument's list for its backup,
 // the question before the write (answered Write by the benchmark as soon as it is up), the write,
 // and the read back that verifies it. The backup goes to a temporary data folder.
+//
+// Three times: with the line not watched, with a trace file written, and with the line monitor
+// open (its view brought up to date as its timer does).
 
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -35,9 +39,12 @@
 #include "editor/MainWindow.h"
 #include "editor/WriteChangesDialog.h"
 #include "instrument/LineSettings.h"
+#include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"
+#include "monitor/LineMonitor.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
+#include "platform/Pump.h"
 
 namespace {
 
@@ -139,9 +146,72 @@ bool Measure(const QString& simProgram, const QString& transcript,
   return f.bytes > 0;
 }
 
-void PrintRow(const char* name, const Figures& f) {
-  std::printf("%-8s %9ld %9.2f %9.2f %11.3f %8.3f %9.2f%%\n", name, f.bytes, f.wall, f.Floor(),
-              f.wall / f.Floor(), f.cpu, 100.0 * f.cpu / f.wall);
+void PrintRow(const char* name, const char* watched, const Figures& f) {
+  std::printf("%-8s %-14s %9ld %9.2f %9.2f %11.3f %8.3f %9.2f%%\n", name, watched, f.bytes, f.wall,
+              f.Floor(), f.wall / f.Floor(), f.cpu, 100.0 * f.cpu / f.wall);
+}
+
+// How the line is watched during a run: not at all, by a trace file, or by the open line monitor.
+enum class Watch { kNone, kTraceFile, kMonitor };
+
+struct Run {
+  Figures read, write;
+  int filled = 0;
+  bool measured = false;
+  bool verified = false;
+  long traceBytes = 0;      // the trace file's size, with kTraceFile
+  size_t monitorLines = 0;  // the lines the monitor held, with kMonitor
+};
+
+// Instrument Read, then Instrument Write of one memory more, in a fresh main window.
+Run RunBoth(QApplication& app, const QString& simProgram, const QTemporaryDir& dir, Watch watch) {
+  Run run;
+  const std::string tracePath = dir.filePath("editor.trace").toStdString();
+  std::string error;
+  if (watch == Watch::kTraceFile &&
+      !instrument::LineTrace::Process().Start(tracePath, "bench-editor", error)) {
+    std::fprintf(stderr, "bench-editor: %s\n", error.c_str());
+    return run;
+  }
+  editor::MainWindow mainWindow;
+  mainWindow.show();
+  if (watch == Watch::kMonitor) {
+    // Opened and shown before the transfers: what is measured is the line's cost, not the
+    // window's first showing.
+    mainWindow.LineMonitorAction()->trigger();
+    platform::PumpUntil([] { return false; }, 300);
+  }
+  run.measured = Measure(
+      simProgram, dir.filePath("read.txt"), [&] { mainWindow.onInstrumentRead(); }, run.read);
+  for (int memory = 0; memory < instrument::kMemoryCount; ++memory)
+    run.filled += mainWindow.List().Memory(memory).InUse() ? 1 : 0;
+  // One memory more than the instrument holds, so that the write has something to write.
+  editor::ChannelList changed = mainWindow.List();
+  editor::ChannelMemory added;
+  added.filled = true;
+  added.frequency = 11222;
+  added.name = "Bench";
+  changed.SetMemory(50, added);
+  mainWindow.ReplaceList(changed, "");
+  // The question before the write, answered Write as soon as it is up.
+  WriteAnswer answer;
+  app.installEventFilter(&answer);
+  run.measured = run.measured && Measure(
+                                     simProgram, dir.filePath("write.txt"),
+                                     [&] { mainWindow.onInstrumentWrite(); }, run.write);
+  app.removeEventFilter(&answer);
+  run.verified = mainWindow.StatusText() == "Written and verified.";
+  if (watch == Watch::kMonitor && mainWindow.LineMonitorWindow()) {
+    mainWindow.LineMonitorWindow()->Refresh();
+    run.monitorLines = mainWindow.LineMonitorWindow()->Lines().Lines().size();
+    mainWindow.LineMonitorWindow()->close();
+  }
+  if (watch == Watch::kTraceFile) {
+    instrument::LineTrace::Process().Stop();
+    std::ifstream trace(tracePath, std::ios::binary | std::ios::ate);
+    run.traceBytes = static_cast<long>(trace.tellg());
+  }
+  return run;
 }
 
 }  // namespace
@@ -155,46 +225,35 @@ int main(int argc, char** argv) {
 
   PrintedDialogs dialogs;
   platform::SetDialogService(&dialogs);
-  int filled = 0;
-  Figures read, write;
-  bool measured = false;
-  bool verified = false;
-  {
-    editor::MainWindow mainWindow;
-    mainWindow.show();
-    measured = Measure(
-        simProgram, dir.filePath("read.txt"), [&] { mainWindow.onInstrumentRead(); }, read);
-    for (int memory = 0; memory < instrument::kMemoryCount; ++memory)
-      filled += mainWindow.List().Memory(memory).InUse() ? 1 : 0;
-    // One memory more than the instrument holds, so that the write has something to write.
-    editor::ChannelList changed = mainWindow.List();
-    editor::ChannelMemory added;
-    added.filled = true;
-    added.frequency = 11222;
-    added.name = "Bench";
-    changed.SetMemory(50, added);
-    mainWindow.ReplaceList(changed, "");
-    // The question before the write, answered Write as soon as it is up.
-    WriteAnswer answer;
-    app.installEventFilter(&answer);
-    measured = measured && Measure(
-                               simProgram, dir.filePath("write.txt"),
-                               [&] { mainWindow.onInstrumentWrite(); }, write);
-    verified = mainWindow.StatusText() == "Written and verified.";
-  }
+  const Run plain = RunBoth(app, simProgram, dir, Watch::kNone);
+  const Run traced = RunBoth(app, simProgram, dir, Watch::kTraceFile);
+  const Run monitored = RunBoth(app, simProgram, dir, Watch::kMonitor);
   platform::SetDialogService(nullptr);
-  if (!measured) return 1;
+  if (!plain.measured || !traced.measured || !monitored.measured) return 1;
 
   std::printf("chanedit against tarvisk-sim --pace (%u bytes/s), Qt offscreen\n",
               instrument::kBytesPerSecond);
   std::printf("floor = %.1f s kept waits + line bytes both ways / %u bytes/s\n\n", kKeptWaitsS,
               instrument::kBytesPerSecond);
-  std::printf("%-8s %9s %9s %9s %11s %8s %10s\n", "transfer", "bytes", "wall s", "floor s",
-              "wall/floor", "CPU s", "CPU/wall");
-  PrintRow("read", read);
-  PrintRow("write", write);
+  std::printf("%-8s %-14s %9s %9s %9s %11s %8s %10s\n", "transfer", "line watched", "bytes",
+              "wall s", "floor s", "wall/floor", "CPU s", "CPU/wall");
+  const struct {
+    const char* watched;
+    const Run& run;
+  } rows[] = {{"no", plain}, {"trace file", traced}, {"monitor open", monitored}};
+  for (const auto& row : rows) {
+    PrintRow("read", row.watched, row.run.read);
+    PrintRow("write", row.watched, row.run.write);
+  }
   std::printf("\ntargets: CPU/wall at most 5%%, wall/floor at most 1.30\n");
-  std::printf("memories read: %d, message boxes: %d, the write %s\n", filled, dialogs.messages,
-              verified ? "verified" : "NOT verified");
-  return filled > 0 && dialogs.messages == 0 && verified ? 0 : 1;
+  std::printf("trace file: %ld bytes; the monitor held %zu lines\n", traced.traceBytes,
+              monitored.monitorLines);
+  bool fine = dialogs.messages == 0;
+  for (const auto& row : rows) {
+    std::printf("line watched: %s: memories read: %d, the write %s\n", row.watched, row.run.filled,
+                row.run.verified ? "verified" : "NOT verified");
+    fine = fine && row.run.filled > 0 && row.run.verified;
+  }
+  std::printf("message boxes: %d\n", dialogs.messages);
+  return fine ? 0 : 1;
 }

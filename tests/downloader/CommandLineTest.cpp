@@ -293,6 +293,10 @@ TEST(CommandLine, OnlyTheToolkitsOwnOptionsOpenTheWindow) {
       {{"-v"}, false},
       {{"--tt2"}, false},
       {{"--ports"}, false},
+      // The trace goes with the window too.
+      {{"--trace", "line.trace"}, true},
+      {{"-platform", "offscreen", "--trace=line.trace"}, true},
+      {{"--trace"}, false},  // its file is missing
   };
   for (const auto& c : cases) {
     const std::vector<std::string> args = Args(c.args);
@@ -301,6 +305,12 @@ TEST(CommandLine, OnlyTheToolkitsOwnOptionsOpenTheWindow) {
     if (c.window) {
       EXPECT_EQ(line.Error(), "") << Joined(args);
     }
+  }
+  for (const auto& args : {Args({"--trace", "t\xe9.trace"}),
+                           Args({"--trace=t\xe9.trace", "--port", "COM1", "--dvb", "x.bin"})}) {
+    const CommandLine line(args, &downloader::kChannelListsTransfer);
+    EXPECT_EQ(line.Trace(), "t\xe9.trace") << Joined(args);
+    EXPECT_EQ(line.Error(), "") << Joined(args);
   }
   // The arguments as the program gets them, bytes that are no UTF-8 included.
   char program[] = "fwsend", option[] = "--dvb", file[] = "\xe9t\xe9.bin";

@@ -146,3 +146,29 @@ TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
                                               "\r\n03,3900,C Test    ,1,0,00007,0\r\n"
                                               "05,11494,Das Erste ,1,0,10301,0\r\n");
 }
+
+namespace {
+
+// A trace file that is no regular file is bad usage without a window, before the meter is
+// looked for; a run that does not use the line does not start the trace.
+TEST(ChaneditProgram, ATraceFileThatIsNoRegularFileIsBadUsage) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("out.clf"));
+  for (const QString& trace : {dir.path(), QStringLiteral("/dev/null")}) {
+    const ProgramRun run =
+        RunChanedit({"--trace", trace, "--port", "/dev/nonexistent", "--read", out}, false);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("chanedit: the trace file cannot be used: " + trace.toStdString() +
+                           ": not a regular file"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(QFile::exists(out));
+  }
+  // Saving uses no line: the trace is not started, and nothing stands in the way.
+  const QString saved = dir.filePath(QStringLiteral("empty.clf"));
+  const ProgramRun save = RunChanedit({"--trace", dir.path(), "--save", saved}, false);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_TRUE(QFile::exists(saved));
+}
+
+}  // namespace
