@@ -1,4 +1,5 @@
 #include "editor/MemoryDialog.h"
+#include "editor/DialogKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -177,15 +178,16 @@ void MemoryDialog::onCancel() {
 }
 
 void MemoryDialog::keyPressEvent(QKeyEvent* e) {
-  // Keys that a field leaves alone arrive here: Enter and Return store and close, as "Ok" does.
-  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    onOk();
-    return;
-  }
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    onCancel();
-    return;
+  // Keys that a field leaves alone arrive here.
+  switch (DialogKeyOf(*e)) {
+    case DialogKey::kStore:
+      onOk();
+      return;
+    case DialogKey::kClose:
+      onCancel();
+      return;
+    case DialogKey::kOther:
+      break;
   }
   QWidget::keyPressEvent(e);
 }

@@ -1,4 +1,5 @@
 #include "editor/SatelliteNamesDialog.h"
+#include "editor/DialogKeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,15 +79,16 @@ void SatelliteNamesDialog::onCancel() {
 }
 
 void SatelliteNamesDialog::keyPressEvent(QKeyEvent* e) {
-  // Keys that an edit leaves alone arrive here: Enter and Return store and close, as "Ok" does.
-  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    onOk();
-    return;
-  }
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    onCancel();
-    return;
+  // Keys that an edit leaves alone arrive here.
+  switch (DialogKeyOf(*e)) {
+    case DialogKey::kStore:
+      onOk();
+      return;
+    case DialogKey::kClose:
+      onCancel();
+      return;
+    case DialogKey::kOther:
+      break;
   }
   QWidget::keyPressEvent(e);
 }

@@ -54,16 +54,9 @@ std::string OneProbe(const std::string& sent, char probe) {
   return sent.substr(run - 1);
 }
 
-// Everything the instrument took from the program, once nothing more comes.
+// Everything the instrument took, once nothing more comes.
 std::string Settled(sim::VirtualInstrument& instrument) {
-  std::string before;
-  std::string now = instrument.Log().Received();
-  do {
-    before = now;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    now = instrument.Log().Received();
-  } while (now != before);
-  return now;
+  return DownloaderHarness::SettledReceived(instrument, 50);
 }
 
 // A virtual instrument for a program run as a process.

@@ -59,12 +59,16 @@ bool DownloaderHarness::WaitForSentEnding(const std::string& tail, int timeoutMs
 }
 
 std::string DownloaderHarness::SettledSent(int quietMs) const {
+  return SettledReceived(const_cast<sim::VirtualInstrument&>(instrument_), quietMs);
+}
+
+std::string DownloaderHarness::SettledReceived(sim::VirtualInstrument& instrument, int quietMs) {
   std::string before;
-  std::string now = Sent();
+  std::string now = instrument.Log().Received();
   do {
     before = now;
     Pump(quietMs);
-    now = Sent();
+    now = instrument.Log().Received();
   } while (now != before);
   return now;
 }

@@ -42,6 +42,8 @@ class DownloaderHarness {
   bool WaitForSentEnding(const std::string& tail, int timeoutMs = 2000) const;
   // Everything the program sent, once nothing new has come for `quietMs`.
   std::string SettledSent(int quietMs) const;
+  // The same for any virtual instrument (one a program of its own writes to, say).
+  static std::string SettledReceived(sim::VirtualInstrument& instrument, int quietMs);
   // Runs events for a while.
   static void Pump(int ms);
   // Runs events until `done` holds, for at most `timeoutMs`, looking every few milliseconds: the

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DownloaderHarness.h"
@@ -49,14 +47,7 @@ std::string Readable(const std::string& bytes) {
 
 // Everything the instrument took, once nothing more comes.
 std::string Settled(sim::VirtualInstrument& instrument) {
-  std::string before;
-  std::string now = instrument.Log().Received();
-  do {
-    before = now;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    now = instrument.Log().Received();
-  } while (now != before);
-  return now;
+  return DownloaderHarness::SettledReceived(instrument, 100);
 }
 
 std::vector<std::string> Words(const std::vector<TraceLine>& lines) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QKeyEvent>
+
+namespace editor {
+
+// What a key that no field of the memory or names dialog takes does there.
+enum class DialogKey {
+  kStore,  // Enter or Return, without Ctrl or Alt: store and close, as "Ok" does
+  kClose,  // Escape alone: close without storing
+  kOther,  // anything else: the dialog's usual handling
+};
+
+inline DialogKey DialogKeyOf(const QKeyEvent& e) {
+  const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+  if (enter && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return DialogKey::kStore;
+  if (e.key() == Qt::Key_Escape && e.modifiers() == Qt::NoModifier) return DialogKey::kClose;
+  return DialogKey::kOther;
+}
+
+}  // namespace editor
