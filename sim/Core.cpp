@@ -184,8 +184,10 @@ void Core::Run() {
     }
     // Input: the program's bytes are taken once the line has carried them; until then they
     // wait in the pseudo-terminal, and the program's writes back up as on a real line.
-    CheckLineFaults(CurrentFaults());
-    bool wantIn = !stalled_;
+    const Faults faults = CurrentFaults();
+    CheckLineFaults(faults);
+    // A pause takes no byte more (they wait in the pseudo-terminal) until it is taken back.
+    bool wantIn = !stalled_ && !Reached(faults.pauseAfter);
     if (wantIn && pace) {
       const size_t waiting = WaitingOn(master_);
       if (waiting == 0) {
@@ -250,10 +252,11 @@ void Core::ReadInput(Clock::time_point now, bool pace) {
     Stall();  // the fault asks for no byte more: this one is not taken
     return;
   }
+  if (Reached(faults.pauseAfter)) return;  // the bytes wait in the line
   size_t size = kReadSize;
   if (pace) size = std::min(size, rx_.Carried(now));
   // Up to the byte where a fault of the line comes on, not beyond.
-  for (const long after : {faults.hangUpAfter, faults.stallAfter})
+  for (const long after : {faults.hangUpAfter, faults.stallAfter, faults.pauseAfter})
     if (after >= 0) size = std::min<uint64_t>(size, static_cast<uint64_t>(after) - fromProgram_);
   if (size == 0) return;
   char bytes[kReadSize];

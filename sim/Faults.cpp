@@ -78,6 +78,8 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
     faults.hangUpAfter = count;
   } else if (hasArgument && name == "stall" && ParseCount(argument, count)) {
     faults.stallAfter = count;
+  } else if (hasArgument && name == "pause" && ParseCount(argument, count)) {
+    faults.pauseAfter = count;
   } else if (hasArgument && name == "six-fields" && ParseMemory(argument, memory)) {
     faults.sixFieldsMemory = memory;
   } else if (hasArgument && name == "forget" && ParseMemory(argument, memory)) {
@@ -87,8 +89,9 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
   } else if (hasArgument && name == "satellite" && ParsePair(argument, memory, value)) {
     faults.satellite[memory] = value;
   } else {
-    error = "unknown fault \"" + word +
-            "\" (six-fields=NN, forget=NN, renumber=NN:MM, satellite=NN:S, hang-up=N, stall=N";
+    error =
+        "unknown fault \"" + word +
+        "\" (six-fields=NN, forget=NN, renumber=NN:MM, satellite=NN:S, hang-up=N, stall=N, pause=N";
     for (const auto& fault : kSwitches)
       error += std::string(", ") + fault.word;
     error += ")";

@@ -30,15 +30,18 @@ struct Faults {
   long stallAfter = -1;   // once this many have come the instrument holds the line with XOFF and
                           // takes no byte more, until the fault is taken back (0: from the
                           // program's first byte, which is not taken)
+  long pauseAfter = -1;   // once this many have come the instrument takes no byte more and
+                          // answers nothing, without holding the line: the program's bytes wait
+                          // in the line until the fault is taken back, and are then answered,
+                          // late (0: from the start)
 };
 
 // Adds one fault given as a word of the command line: "silence", "no-prompt", "chatter",
 // "six-fields=NN", "forget=NN", "renumber=NN:MM" (MM may be any number, 100 or -1 as well) or
 // "satellite=NN:S" (S may be any number, 12 or -1 as well), "dvb-no-prompt", "dvb-no-success",
 // "loader-silent", "loader-no-prompt", "loader-lost", "isp-silent", "isp-bad-checksum",
-// "isp-compare-error", "hang-up=N", "stall=N". NN is a memory number 0..99, N a count of bytes
-// (0 or more).
-// False, with the reason in `error`, for anything else.
+// "isp-compare-error", "hang-up=N", "stall=N", "pause=N". NN is a memory number 0..99, N a count of
+// bytes (0 or more). False, with the reason in `error`, for anything else.
 bool AddFault(const std::string& word, Faults& faults, std::string& error);
 
 }  // namespace sim

@@ -66,6 +66,10 @@ Options:
                        stall=N           after N bytes from the program hold the line with XOFF
                                          for good and take no byte more (0: not even the
                                          first); N counts every byte since the start
+                       pause=N           after N bytes from the program take no byte more and
+                                         answer nothing, for good, without holding the line, as
+                                         a meter that hangs; N counts as for stall (0: from the
+                                         start)
   --help             this text
   --version          the program's version
 )";

@@ -1,5 +1,6 @@
-// The faults of the line itself: a hang-up (the cable pulled) and a stall (the instrument stops
-// taking bytes), each after a chosen number of bytes from the program.
+// The faults of the line itself: a hang-up (the cable pulled), a stall (the instrument stops
+// taking bytes and holds the line) and a pause (it stops taking bytes and answering, the line
+// free), each after a chosen number of bytes from the program.
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,10 @@ bool TakenBytes(InstrumentLink& link, size_t count) {
 TEST(LineFaults, WordsOfTheCommandLine) {
   const struct {
     const char* word;
-    long hangUp, stall;
+    long hangUp, stall, pause;
   } good[] = {
-      {"hang-up=0", 0, -1},
-      {"hang-up=4096", 4096, -1},
-      {"stall=0", -1, 0},
-      {"stall=262144", -1, 262144},
+      {"hang-up=0", 0, -1, -1},         {"hang-up=4096", 4096, -1, -1}, {"stall=0", -1, 0, -1},
+      {"stall=262144", -1, 262144, -1}, {"pause=0", -1, -1, 0},         {"pause=54", -1, -1, 54},
   };
   for (const auto& c : good) {
     Faults f;
@@ -49,15 +48,19 @@ TEST(LineFaults, WordsOfTheCommandLine) {
     EXPECT_TRUE(sim::AddFault(c.word, f, error)) << c.word << ": " << error;
     EXPECT_EQ(f.hangUpAfter, c.hangUp) << c.word;
     EXPECT_EQ(f.stallAfter, c.stall) << c.word;
+    EXPECT_EQ(f.pauseAfter, c.pause) << c.word;
   }
-  for (const char* word : {"hang-up", "hang-up=", "hang-up=-1", "hang-up=x", "hang-up=+5", "stall",
-                           "stall=1.5", "stall= 3", "stall=99999999999", "stalled=3"}) {
+  for (const char* word :
+       {"hang-up", "hang-up=", "hang-up=-1", "hang-up=x", "hang-up=+5", "stall", "stall=1.5",
+        "stall= 3", "stall=99999999999", "stalled=3", "pause", "pause=-1", "pause=1:5"}) {
     Faults untouched;
     std::string error;
     EXPECT_FALSE(sim::AddFault(word, untouched, error)) << word;
     EXPECT_NE(error.find("hang-up=N"), std::string::npos) << error;
+    EXPECT_NE(error.find("pause=N"), std::string::npos) << error;
     EXPECT_EQ(untouched.hangUpAfter, -1) << word;
     EXPECT_EQ(untouched.stallAfter, -1) << word;
+    EXPECT_EQ(untouched.pauseAfter, -1) << word;
   }
 }
 
@@ -136,6 +139,31 @@ TEST(LineFaults, AStallHoldsTheLineAfterNBytesUntilTheFaultIsTakenBack) {
   EXPECT_EQ(link.Instrument().Log().Received(), "GS\rGC00\ry");
 }
 
+// A paused instrument, as one that hangs: after N bytes it takes nothing and answers nothing,
+// but the line stays free, so the program's commands pile up in it. Taken back, it answers them
+// all, late.
+TEST(LineFaults, APauseLeavesTheCommandsAfterNBytesUnansweredUntilItIsTakenBack) {
+  InstrumentLink link(WithFault("pause=3"));
+  ASSERT_TRUE(link.Ready()) << link.Problem();
+  link.Send("GS\rGC00\r");
+  ASSERT_TRUE(link.WaitFor([](const std::string& r) { return r.find('>') != std::string::npos; }))
+      << link.Received();
+  EXPECT_EQ(link.Received().rfind("GS\r\n", 0), 0u) << link.Received();
+  platform::SerialPort& port = link.Port();
+  EXPECT_EQ(port.WriteSome("\r", 1), 1);  // not held: the line takes it
+  link.Settle(200);
+  EXPECT_EQ(link.Instrument().Log().Received(), "GS\r");
+  const size_t answered = link.Received().size();
+
+  link.Instrument().SetFaults(Faults());
+  ASSERT_TRUE(TakenBytes(link, 9)) << link.Instrument().Log().Received();
+  EXPECT_EQ(link.Instrument().Log().Received(), "GS\rGC00\r\r");
+  EXPECT_TRUE(link.WaitFor([&](const std::string& r) {
+    return r.find("  \r\n>", answered) != std::string::npos;
+  })) << link.Received();
+  EXPECT_NE(link.Received().find("GC\r\n00,", answered), std::string::npos) << link.Received();
+}
+
 TEST(LineFaults, TheProgramTakesTheFaultsOnItsCommandLine) {
   simtest::SimProgramRun run({"--fault", "hang-up=2"});
   simtest::ProgramPort port;
@@ -151,6 +179,6 @@ TEST(LineFaults, TheProgramTakesTheFaultsOnItsCommandLine) {
   help.start(TARVISK_SIM_PROGRAM, {"--help"});
   ASSERT_TRUE(help.waitForFinished(10000));
   const std::string text = help.readAllStandardOutput().toStdString();
-  for (const char* word : {"hang-up=N", "stall=N"})
+  for (const char* word : {"hang-up=N", "stall=N", "pause=N"})
     EXPECT_NE(text.find(word), std::string::npos) << word;
 }
