@@ -50,6 +50,11 @@ std::string ChosenTracePath(bool given, const std::string& value) {
   return environment ? environment : "";
 }
 
+std::string TraceOptionError(bool given, const std::string& value) {
+  if (given && value.empty()) return "--trace needs the name of a file: '' names none";
+  return std::string();
+}
+
 bool StartProcessTrace(const std::string& path, const std::string& program, std::string& error) {
   if (path.empty()) return true;
   std::string why;
@@ -109,6 +114,9 @@ bool LineTrace::Start(const std::string& path, const std::string& program, std::
   startMs_ = MonotonicMs();
   path_ = path;
   fd_ = fd;
+  lostBytes_ = reportedLostBytes_ = 0;
+  writeError_ = 0;
+  failedPath_ = path;
   InstallSignalFlush();
   platform::SetExitFlush(
       [](int status) { Process().Event("end", "exit status " + std::to_string(status)); });
@@ -169,10 +177,12 @@ void LineTrace::Take(const TraceRecord& record) {
 
 void LineTrace::Append(const std::string& line) {
   size_t used = used_.load(std::memory_order_relaxed);
-  if (used + line.size() > kBufferSize) {
+  const int64_t now = Now();
+  if (used + line.size() > kBufferSize || (used > 0 && now - oldestBufferedMs_ >= kFlushAfterMs)) {
     Flush();
     used = 0;
   }
+  if (used == 0) oldestBufferedMs_ = now;
   if (line.size() > kBufferSize) {
     WriteAll(line.data(), line.size());
     return;
@@ -190,14 +200,32 @@ void LineTrace::Flush() {
 
 void LineTrace::WriteAll(const char* data, size_t length) {
   // A trace that cannot be written (a full disk) must not stop the program: what does not go is
-  // left out.
+  // left out, and counted.
   while (length > 0) {
     const ssize_t n = ::write(fd_, data, length);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n <= 0) {
+      if (writeError_ == 0) writeError_ = n < 0 ? errno : ENOSPC;
+      lostBytes_ += length;
+      return;
+    }
     data += n;
     length -= static_cast<size_t>(n);
   }
+}
+
+std::string LineTrace::FailureText() const {
+  if (lostBytes_ == 0) return std::string();
+  return "The line trace " + failedPath_ + " is incomplete: " + std::to_string(lostBytes_) +
+         " bytes of it could not be written (" + Wording(writeError_) + ").";
+}
+
+bool LineTrace::TakeUnreportedFailure(std::string& text) {
+  Flush();
+  if (lostBytes_ == reportedLostBytes_) return false;
+  reportedLostBytes_ = lostBytes_;
+  text = FailureText();
+  return true;
 }
 
 std::string LineTrace::Format(const TraceRecord& record) {

@@ -32,13 +32,21 @@ struct TraceRecord {
 // than kBytesPerLine continues on further lines with the same time. Each start of a program
 // appends a "start" line (time 0) to the file; the file is never truncated.
 //
-// Lines are collected in a buffer and written at each event, when kBufferSize is reached, at the
-// process's end (also by ExitProcess) and when SIGINT, SIGTERM or SIGHUP end it. When neither a
-// file nor a monitor takes the lines, reporting costs one test.
+// Lines are collected in a buffer and written at each event, when kBufferSize is reached, with
+// the next line once the oldest of them has waited kFlushAfterMs, at the process's end (also by
+// ExitProcess) and when SIGINT, SIGTERM or SIGHUP end it. While a port is open the serial link
+// writes them out every half second as well, so that a program killed in the middle of a
+// transfer leaves all but its last moments in the file. When neither a file nor a monitor takes
+// the lines, reporting costs one test.
+//
+// A trace that cannot be written (a full disk) does not stop the program: what does not go is
+// left out, counted, and the program says at the end that the trace is incomplete
+// (TakeUnreportedFailure).
 class LineTrace {
  public:
   static constexpr size_t kBytesPerLine = 64;
   static constexpr size_t kBufferSize = 64 * 1024;
+  static constexpr int64_t kFlushAfterMs = 1000;
 
   // The process's trace.
   static LineTrace& Process();
@@ -73,6 +81,15 @@ class LineTrace {
   // Writes out what is buffered.
   void Flush();
 
+  // Whether a write of the file failed since the trace started: lines are missing.
+  bool WriteFailed() const { return lostBytes_ > 0; }
+  // What a program says of it: "The line trace FILE is incomplete: 1234 bytes of it could not be
+  // written (No space left on device)."; empty when nothing was lost.
+  std::string FailureText() const;
+  // Writes out what is buffered, then FailureText once per loss: true, with the text, when bytes
+  // were lost since the last call that returned true.
+  bool TakeUnreportedFailure(std::string& text);
+
   // The milliseconds since the start.
   int64_t Now() const;
 
@@ -99,11 +116,20 @@ class LineTrace {
   // The buffer is a fixed area, so that a signal's handler can write out what it holds.
   char buffer_[kBufferSize];
   std::atomic<size_t> used_{0};
+  int64_t oldestBufferedMs_ = 0;  // when the oldest line in the buffer was taken
+  // Written by the signal's handler too: plain counts, read only by the program's thread.
+  size_t lostBytes_ = 0;
+  size_t reportedLostBytes_ = 0;
+  int writeError_ = 0;  // errno of the first write that failed
+  std::string failedPath_;
 };
 
 // The trace file a program was asked for: the command line's (`given`, `value`) when it has one,
 // else the environment variable TARVISK_TRACE; empty for none.
 std::string ChosenTracePath(bool given, const std::string& value);
+// Why the command line's --trace (`given`, `value`) cannot be used, empty when it can: an empty
+// name ("--trace ''") names no file, and is refused rather than taken as no trace.
+std::string TraceOptionError(bool given, const std::string& value);
 // Starts the process's trace on `path` unless it is empty; false with `error` ("the trace file
 // cannot be used: ...") when it cannot be written.
 bool StartProcessTrace(const std::string& path, const std::string& program, std::string& error);

@@ -1,5 +1,6 @@
 #include "instrument/SerialLink.h"
 
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cstring>
@@ -39,7 +40,10 @@ SerialLink::SerialLink() : SerialLink(Settings()) {}
 
 SerialLink::SerialLink(const Settings& settings)
     : settings_(settings),
-      area_(std::max<uint32_t>(settings.readPiece, ReceiveBuffer::kCapacity) + 1) {}
+      area_(std::max<uint32_t>(settings.readPiece, ReceiveBuffer::kCapacity) + 1) {
+  traceFlush_.setInterval(kTraceFlushMs);
+  connect(&traceFlush_, &QTimer::timeout, this, [] { Trace().Flush(); });
+}
 
 SerialLink::~SerialLink() = default;
 
@@ -51,6 +55,7 @@ bool SerialLink::OpenPort(const std::string& name) {
     return false;
   }
   Trace().Event("open", port_.DeviceName());
+  if (Trace().Writing()) traceFlush_.start();
   receiveBuffer.Clear();
   receiving_ = true;
   Watch();
@@ -71,6 +76,7 @@ SerialLink::SettingsOutcome SerialLink::ApplyLineSettings() {
 }
 
 void SerialLink::ClosePort() {
+  traceFlush_.stop();
   StopWatching();
   if (port_.IsOpen()) Trace().Event("closed", port_.DeviceName());
   port_.Close();
@@ -224,6 +230,74 @@ SerialLink::ProbeAnswer SerialLink::Probe(const std::string& probe, char prompt,
     if (n > 0 && std::memchr(area_.data(), prompt, static_cast<size_t>(n))) found = true;
   });
   return WaitUntil([&] { return found; }, answerMs) ? ProbeAnswer::kFound : ProbeAnswer::kNone;
+}
+
+bool SerialLink::DropWaiting(int fd, bool woken, size_t& dropped, bool& hungUp) {
+  uint32_t waiting = 0;
+  if (!port_.IsOpen() || port_.Descriptor() != fd) return false;
+  // A count that fails, or readable with nothing to read: nothing more will come. The receive
+  // finds that out for itself once it runs again.
+  if (!port_.WaitingBytes(waiting) || (woken && waiting == 0)) {
+    hungUp = true;
+    return false;
+  }
+  bool any = false;
+  while (waiting > 0) {
+    const long n = port_.Read(area_.data(), std::min<size_t>(waiting, area_.size() - 1));
+    if (n <= 0) break;
+    const auto count = static_cast<uint32_t>(n);
+    Trace().Received(area_.data(), count);
+    dropped += count;
+    any = true;
+    waiting -= std::min(waiting, count);
+  }
+  return any;
+}
+
+SerialLink::Discarded SerialLink::DiscardUnasked(size_t leftover, bool settle, int quietMs,
+                                                 int limitMs) {
+  Discarded discarded;
+  discarded.bytes = std::min<size_t>(leftover, receiveBuffer.Count());
+  receiveBuffer.Clear();
+  if (!port_.IsOpen() || abandoned_) return discarded;
+  // The receive rests meanwhile: what comes is read here and dropped.
+  if (readable_) readable_->setEnabled(false);
+  const int fd = port_.Descriptor();
+  bool hungUp = false;
+  const bool found = DropWaiting(fd, false, discarded.bytes, hungUp) || discarded.bytes > 0;
+  if ((found || settle) && !hungUp) {
+    QSocketNotifier arrival(fd, QSocketNotifier::Read);
+    bool came = false;
+    connect(&arrival, &QSocketNotifier::activated, this, [&] {
+      if (DropWaiting(fd, true, discarded.bytes, hungUp)) came = true;
+      if (hungUp) arrival.setEnabled(false);
+    });
+    QElapsedTimer busy;
+    busy.start();
+    for (;;) {
+      const auto left = static_cast<int>(limitMs - busy.elapsed());
+      if (left <= 0) {
+        discarded.quiet = false;
+        break;
+      }
+      came = false;
+      const int wait = std::min(quietMs, left);
+      WaitUntil([&] { return came || hungUp; }, wait);
+      if (abandoned_ || hungUp || !port_.IsOpen() || port_.Descriptor() != fd) break;
+      if (!came) {
+        discarded.quiet = wait == quietMs;
+        break;
+      }
+    }
+  }
+  // Back as it was: a port opened meanwhile has a receive of its own.
+  if (readable_ && port_.IsOpen() && port_.Descriptor() == fd) readable_->setEnabled(receiving_);
+  if (discarded.bytes > 0 || !discarded.quiet)
+    Trace().Event("discarded", std::to_string(discarded.bytes) + " bytes that came unasked" +
+                                   (discarded.quiet ? std::string()
+                                                    : "; the line was still busy after " +
+                                                          std::to_string(limitMs) + " ms"));
+  return discarded;
 }
 
 void SerialLink::Abandon() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,6 +110,29 @@ class SerialLink : public QObject {
   enum class ProbeAnswer { kFound, kNone, kLineFailed };
   ProbeAnswer Probe(const std::string& probe, char prompt, int answerMs);
 
+  // Brings the line back in step before a command or a probe: what the instrument sent that
+  // nothing asked for is read and dropped, and the receive buffer is emptied. Such bytes are the
+  // rest of a reply after its prompt, a reply that came after its command had been given up (a
+  // stalled or cut transfer), or what waited in the driver or in a USB adapter while the port was
+  // closed. `leftover` says how many bytes at the end of the receive buffer came unasked (the
+  // caller knows where its last reply ended); they are counted with the rest.
+  // Where anything was found, and always with `settle` (a port just opened, whose adapter may
+  // still be delivering), the call returns only once the line has been quiet for `quietMs`,
+  // dropping whatever comes meanwhile; an instrument that does not stop is given up after
+  // `limitMs`. Without anything found and without `settle` it returns at once: a line whose last
+  // reply ended with its prompt is in step. Events run meanwhile.
+  // It is asked for per command, never done by the senders themselves: a loader's answers to a
+  // probe repeated without waiting (the downloader's "F") are no leftovers. The trace gets the
+  // dropped bytes as received and a "discarded" event with their count.
+  static constexpr int kQuietMs = 50;
+  static constexpr int kDiscardLimitMs = 1000;
+  struct Discarded {
+    size_t bytes = 0;   // dropped, `leftover` included
+    bool quiet = true;  // false: the line was still busy when the limit ran out
+  };
+  Discarded DiscardUnasked(size_t leftover, bool settle, int quietMs = kQuietMs,
+                           int limitMs = kDiscardLimitMs);
+
   // The window that owns the link has closed: every wait returns at once from now on and no
   // write waits, so that nothing keeps the program alive.
   void Abandon();
@@ -122,6 +146,9 @@ class SerialLink : public QObject {
   // Takes what is waiting into the receive buffer. False when nothing more will come (the line
   // hung up, the device is gone, or the receive stopped after an overflow).
   bool TakeWaiting();
+  // DiscardUnasked's read: what waits now, dropped; false when nothing did. `woken`: the
+  // descriptor was readable, so nothing to read means the line hung up.
+  bool DropWaiting(int fd, bool woken, size_t& dropped, bool& hungUp);
   void Report(Overflow overflow);
 
   Settings settings_;
@@ -131,6 +158,10 @@ class SerialLink : public QObject {
   std::vector<uint8_t> area_;  // one read
   bool receiving_ = false;
   bool abandoned_ = false;
+  // While a port is open the trace's buffer goes to its file every half second, so that a
+  // program killed in the middle of a transfer leaves nearly all of it.
+  QTimer traceFlush_;
+  static constexpr int kTraceFlushMs = 500;
 };
 
 }  // namespace instrument

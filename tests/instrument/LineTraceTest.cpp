@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
+#include "support/FileSizeLimit.h"
 #include "support/TraceFile.h"
 
 using headless::TempDir;
@@ -192,6 +195,54 @@ TEST(LineTrace, TheBufferIsWrittenWhenASignalOrExitProcessEndsTheProgram) {
   }
 }
 
+// A file that takes no more (a full disk; here a limit on the file's size) does not stop the
+// program: what does not go is counted, and the program is told once per loss, with the file's
+// name and the reason, everything buffered having been tried first.
+TEST(LineTrace, LinesThatCannotBeWrittenAreCountedAndToldOncePerLoss) {
+  TempDir folder;
+  const std::string path = folder.File("full.trace");
+  LineTrace trace;
+  std::string error;
+  ASSERT_TRUE(trace.Start(path, "tester", error)) << error;
+  std::string text;
+  EXPECT_FALSE(trace.TakeUnreportedFailure(text));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  {
+    testsupport::FileSizeLimit limit(static_cast<rlim_t>(st.st_size) + 100);
+    ASSERT_TRUE(limit.Ok());
+    const std::string bytes(1000, 'x');
+    trace.Sent(bytes.data(), bytes.size());
+    EXPECT_FALSE(trace.WriteFailed());  // still in the buffer
+    ASSERT_TRUE(trace.TakeUnreportedFailure(text));
+    EXPECT_TRUE(trace.WriteFailed());
+    EXPECT_EQ(text.rfind("The line trace " + path + " is incomplete: ", 0), 0u) << text;
+    EXPECT_NE(text.find(std::strerror(EFBIG)), std::string::npos) << text;
+    EXPECT_FALSE(trace.TakeUnreportedFailure(text));  // told already
+    trace.Event("held", "more that does not go");
+    EXPECT_TRUE(trace.TakeUnreportedFailure(text));
+  }
+  // What went is whole lines up to the limit.
+  EXPECT_EQ(testsupport::ReadTrace(path).front().what, "start");
+  trace.Stop();
+}
+
+// A line waits in the buffer no longer than a second: the next one takes it out with it.
+TEST(LineTrace, ALineThatWaitedASecondGoesOutWithTheNext) {
+  TempDir folder;
+  const std::string path = folder.File("slow.trace");
+  LineTrace trace;
+  std::string error;
+  ASSERT_TRUE(trace.Start(path, "tester", error)) << error;
+  trace.Sent("a", 1);
+  trace.Sent("b", 1);
+  EXPECT_EQ(testsupport::ReadTrace(path).size(), 1u);  // start only: both wait
+  ::usleep(static_cast<useconds_t>(LineTrace::kFlushAfterMs + 100) * 1000);
+  trace.Sent("c", 1);
+  EXPECT_EQ(testsupport::TraceBytes(testsupport::ReadTrace(path), "sent"), "ab");
+  trace.Stop();
+}
+
 TEST(LineTrace, TheTraceFileComesFromTheCommandLineElseFromTheEnvironment) {
   const char* kept = std::getenv("TARVISK_TRACE");
   const std::string before = kept ? kept : "";
@@ -200,6 +251,10 @@ TEST(LineTrace, TheTraceFileComesFromTheCommandLineElseFromTheEnvironment) {
   EXPECT_EQ(instrument::ChosenTracePath(false, ""), "/tmp/from-env.trace");
   ::unsetenv("TARVISK_TRACE");
   EXPECT_EQ(instrument::ChosenTracePath(false, ""), "");
+  // An empty name on the command line names no file: refused, not taken as no trace.
+  EXPECT_NE(instrument::TraceOptionError(true, ""), "");
+  EXPECT_EQ(instrument::TraceOptionError(true, "given.trace"), "");
+  EXPECT_EQ(instrument::TraceOptionError(false, ""), "");
   if (kept) ::setenv("TARVISK_TRACE", before.c_str(), 1);
 }
 

@@ -10,14 +10,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QTimer>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "headless/TempDir.h"
+#include "instrument/LineTrace.h"
 #include "platform/Pump.h"
 #include "sim/VirtualInstrument.h"
 #include "support/TestPty.h"
+#include "support/TraceFile.h"
 
 using instrument::SerialLink;
 using Overflow = instrument::SerialLink::Overflow;
@@ -253,4 +256,84 @@ TEST(SerialLink, AnAbandonedLinksWaitsReturnAtOnce) {
   EXPECT_EQ(link.SendText("abc"), platform::WriteResult::kFailed);
   EXPECT_LT(MsSince(start), 5000);
   EXPECT_TRUE(link.Abandoned());
+}
+
+// Before a command the line is brought back in step: what waits from before and what is left at
+// the end of the receive buffer are dropped, as is what comes until the line falls quiet; then
+// the receive goes on as before. A line that was in step is not waited on: what comes after the
+// call is the next reply's.
+TEST(SerialLink, DiscardDropsWhatCameUnaskedOnceTheLineIsQuiet) {
+  TestPty pty;
+  SerialLink link;
+  OpenWithLineSettings(link, pty);
+  const std::string reply = "GC\r\n00,11034>";
+  link.receiveBuffer.Append(reinterpret_cast<const uint8_t*>(reply.data()),
+                            static_cast<uint32_t>(reply.size()));
+  link.SetReceiving(false);
+  pty.Send("late reply>");
+  ASSERT_TRUE(pty.Waiting(11));
+  link.SetReceiving(true);
+  // More comes while the discard waits for quiet: in two pieces, 20 ms apart.
+  QTimer::singleShot(20, [&] { pty.Send("more "); });
+  QTimer::singleShot(40, [&] { pty.Send("and more>"); });
+  const SerialLink::Discarded discarded = link.DiscardUnasked(3, false, 100, 5000);
+  EXPECT_EQ(discarded.bytes, 3u + 11u + 5u + 9u);
+  EXPECT_TRUE(discarded.quiet);
+  EXPECT_TRUE(link.receiveBuffer.Empty());
+  EXPECT_TRUE(link.Receiving());
+
+  // In step: nothing waits and nothing is left over. The call does not wait, and the answer to
+  // the next command is received as always.
+  const SerialLink::Discarded none = link.DiscardUnasked(0, false, 100, 5000);
+  EXPECT_EQ(none.bytes, 0u);
+  pty.Send("answer>");
+  ASSERT_TRUE(link.WaitUntil([&] { return link.Holds('>'); }, 5000));
+  EXPECT_EQ(link.receiveBuffer.Received(), "answer>");
+}
+
+// A port just opened settles: what an adapter still delivers a moment later is dropped too. And a
+// line that does not fall quiet is given up at the limit, its bytes dropped all the same.
+TEST(SerialLink, DiscardSettlesAFreshPortAndGivesUpOnALineThatNeverFallsQuiet) {
+  TestPty pty;
+  SerialLink link;
+  OpenWithLineSettings(link, pty);
+  QTimer::singleShot(30, [&] { pty.Send("kept by the adapter>"); });
+  const SerialLink::Discarded settled = link.DiscardUnasked(0, true, 300, 5000);
+  EXPECT_EQ(settled.bytes, 20u);
+  EXPECT_TRUE(settled.quiet);
+
+  QTimer chatter;
+  chatter.setInterval(10);
+  size_t chattered = 0;
+  QObject::connect(&chatter, &QTimer::timeout, [&] {
+    pty.Send("blah ");
+    chattered += 5;
+  });
+  chatter.start();
+  const SerialLink::Discarded busy = link.DiscardUnasked(0, true, 300, 1000);
+  chatter.stop();
+  EXPECT_FALSE(busy.quiet);
+  EXPECT_GT(busy.bytes, 0u);
+  EXPECT_LE(busy.bytes, chattered);
+  EXPECT_TRUE(link.Receiving());
+}
+
+// While a port is open the trace's lines reach the file within a second, with no event to take
+// them: a program killed in the middle of a transfer leaves them.
+TEST(SerialLink, WhileAPortIsOpenTheTraceReachesItsFileWithoutAnEvent) {
+  headless::TempDir folder;
+  const std::string path = folder.File("open.trace");
+  instrument::LineTrace& trace = instrument::LineTrace::Process();
+  std::string error;
+  ASSERT_TRUE(trace.Start(path, "tester", error)) << error;
+  TestPty pty;
+  SerialLink link;
+  OpenWithLineSettings(link, pty);
+  ASSERT_EQ(link.SendText("GS\r"), platform::WriteResult::kWritten);
+  EXPECT_TRUE(platform::PumpUntil(
+      [&] { return testsupport::TraceBytes(testsupport::ReadTrace(path), "sent") == "GS\r"; },
+      5000));
+  EXPECT_TRUE(link.IsOpen());
+  link.ClosePort();
+  trace.Stop();
 }
