@@ -175,9 +175,10 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments,
       withoutTrace << argument;
     }
   }
+  error_ = instrument::TraceOptionError(traceGiven, trace_);
   trace_ = instrument::ChosenTracePath(traceGiven, trace_);
-  window_ = withoutTrace.size() <= 1;
-  if (window_) return;
+  window_ = withoutTrace.size() <= 1 && error_.empty();
+  if (window_ || !error_.empty()) return;
   if (!parser_.parse(SplitFileOptions(ours))) {
     error_ = Bytes(parser_.errorText());
     return;

@@ -184,6 +184,13 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
       break;
   }
   output.EndProgress();
+  // A line trace that lost lines is said at the end; a transfer that went well then ends as bad
+  // usage, the file of --trace being unfit.
+  std::string traceFailure;
+  if (instrument::LineTrace::Process().TakeUnreportedFailure(traceFailure)) {
+    output.Lines(program + ": " + traceFailure);
+    if (outcome == TransferOutcome::kDone) return kExitUsage;
+  }
   return ExitStatusFor(outcome);
 }
 

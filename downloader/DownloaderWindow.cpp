@@ -16,6 +16,7 @@
 #include "downloader/HexDownload.h"
 #include "downloader/IspDownload.h"
 #include "downloader/Messages.h"
+#include "instrument/LineTrace.h"
 #include "monitor/LineMonitor.h"
 #include "platform/ComPorts.h"
 #include "platform/DialogService.h"
@@ -236,6 +237,13 @@ void DownloaderWindow::ReleaseAfterTransfer() {
   if (!link.IsOpen()) SetStatusText("Select Port...");
   ShowPortMark();
   portMenu->setEnabled(true);
+  ReportTraceFailure();
+}
+
+void DownloaderWindow::ReportTraceFailure() {
+  std::string text;
+  if (instrument::LineTrace::Process().TakeUnreportedFailure(text))
+    platform::MessageBox(text, "ERROR");
 }
 
 void DownloaderWindow::SelectPort(const std::string& name) {
@@ -299,6 +307,7 @@ bool DownloaderWindow::ConfirmExit() {
 }
 
 void DownloaderWindow::EndProgram() {
+  ReportTraceFailure();
   if (runningIsp_) runningIsp_->EndTool();
   link.ClosePort();
   platform::ExitProcess(0);

@@ -126,7 +126,10 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   // While a transfer runs: whether the person wants to end the program all the same.
   bool ConfirmExit();
   // Ends the program: the ISP tool of a running T/T2 download first, then the port; status 0.
+  // A line trace that lost lines is said first.
   void EndProgram();
+  // Says so when lines of the line trace could not be written since the last time it was said.
+  void ReportTraceFailure();
 
   Variant variant_;
   const ExtraTransfer* channelLists_;

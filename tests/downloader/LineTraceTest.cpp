@@ -3,6 +3,7 @@
 // trace file that cannot be used and a signal are in it as events.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QPushButton>
 #include <string>
@@ -15,6 +16,7 @@
 #include "headless/TempDir.h"
 #include "instrument/LineTrace.h"
 #include "platform/DialogService.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScopedEnv.h"
 #include "support/TraceFile.h"
 
@@ -193,6 +195,72 @@ TEST(LineTraceOfDownloader, ATraceFileThatIsNoRegularFileIsBadUsage) {
               std::string::npos)
         << run.Err();
   }
+}
+
+// --trace '' names no file: bad usage, with the window as without it, in both programs.
+TEST(LineTraceOfDownloader, AnEmptyTraceNameIsBadUsage) {
+  TempDir folder;
+  TempDir::Write(folder.File("dvb.bin"), Image(100));
+  const struct {
+    QString program;
+    QStringList arguments;
+  } cases[] = {
+      {kFwsend, {"--trace", ""}},
+      {kFwsend, {"--trace=", "--port", "/dev/nonexistent", "--dvb", "dvb.bin"}},
+      {QStringLiteral(FWBASIC_PROGRAM), {"--trace", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    ProgramRun run(c.program, c.arguments, folder.Path());
+    ASSERT_TRUE(run.WaitForEnd(10000));
+    EXPECT_EQ(run.Status(), 2) << run.Err();
+    EXPECT_NE(run.Err().find(": --trace needs the name of a file"), std::string::npos) << run.Err();
+  }
+}
+
+// A trace that cannot be written whole (a full disk; here a limit on the size of the files the
+// program writes) is said at the end: on standard error with status 2 from the command line,
+// though the download went through; in a message of the window before it ends.
+TEST(LineTraceOfDownloader, ATraceThatCannotBeWrittenWholeIsToldAtTheEnd) {
+  TempDir folder;
+  TempDir::Write(folder.File("dvb.bin"), Image(3000));
+  sim::VirtualInstrument instrument;
+  ASSERT_TRUE(instrument.Start(DownloaderHarness::QuickFlash())) << instrument.Error();
+  const std::string path = folder.File("full.trace");
+  // 1024 bytes at most per file (ulimit counts 512-byte blocks); SIGXFSZ ignored, so that a
+  // write beyond fails instead of ending the program.
+  ProgramRun run(QStringLiteral("/bin/sh"),
+                 {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"", kFwsend, "--trace",
+                  QString::fromStdString(path), "--port",
+                  QString::fromStdString(instrument.DevicePath()), "--dvb", "dvb.bin", "--yes"},
+                 folder.Path());
+  ASSERT_TRUE(run.WaitForEnd(60000));
+  EXPECT_EQ(run.Status(), 2) << run.Err();
+  EXPECT_NE(run.Err().find("fwsend: The line trace " + path + " is incomplete: "),
+            std::string::npos)
+      << run.Err();
+  EXPECT_NE(Settled(instrument).find("Lotus_Relay_TVM"), std::string::npos);  // it went through
+  instrument.Stop();
+
+  TraceToFile trace;
+  DownloaderHarness h(downloader::Variant::Full, DownloaderHarness::QuickFlash(300));
+  const std::string image = h.Folder().File("dvb.bin");
+  TempDir::Write(image, Image(3000));
+  h.ChoosePort(1);
+  h.Dialogs().QueueFile(image);
+  struct stat st {};
+  ASSERT_EQ(::stat(trace.path.c_str(), &st), 0);
+  {
+    testsupport::FileSizeLimit limit(static_cast<rlim_t>(st.st_size) + 300);
+    ASSERT_TRUE(limit.Ok());
+    h.Window().dvbButton->click();
+  }
+  ASSERT_EQ(h.ExitStatus(), 0);
+  const std::vector<std::string> messages = h.Dialogs().MessageTexts();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().rfind("The line trace " + trace.path + " is incomplete: ", 0), 0u)
+      << messages.back();
+  EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR");
 }
 
 }  // namespace
