@@ -1,11 +1,14 @@
 #include "editor/MeterBackup.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "editor/ChannelListFile.h"
 #include "platform/TextFile.h"
@@ -18,9 +21,47 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-bool Exists(const std::string& path) {
-  struct stat status;
-  return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+std::string Wording(int error) {
+  return std::strerror(error);
+}
+
+bool WriteWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Writes `bytes` into the file, to the disk, and closes it: 0, or the errno of what failed.
+int WriteAndClose(int fd, std::string_view bytes) {
+  int failure = 0;
+  if (!WriteWhole(fd, bytes) || ::fsync(fd) != 0) failure = errno != 0 ? errno : EIO;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  return failure;
+}
+
+// The first free name of base.clf, base_2.clf, ..., made with O_EXCL (a second writer's open
+// fails and it takes the next), and `bytes` written into it; a file not written whole is removed.
+bool CreateExclusively(const std::string& base, std::string_view bytes, std::string& path,
+                       std::string& error) {
+  for (int n = 1;; ++n) {
+    path = n == 1 ? base + ".clf" : base + "_" + std::to_string(n) + ".clf";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      error = "cannot save " + path + ": " + Wording(errno);
+      return false;
+    }
+    const int failure = WriteAndClose(fd, bytes);
+    if (failure != 0) {
+      error = "cannot save " + path + ": " + Wording(failure);
+      ::unlink(path.c_str());
+    }
+    return failure == 0;
+  }
 }
 
 }  // namespace
@@ -55,16 +96,39 @@ bool SaveMeterBackup(const ChannelList& meter, const std::string& folder, std::s
     error = "cannot make the folder " + folder + ": " + made.message();
     return false;
   }
+  const std::string bytes = platform::ToTextMode(WriteChannelList(meter));
   const std::string stem = MeterBackupName(std::time(nullptr));
   const std::string base = folder + "/" + stem.substr(0, stem.size() - 4);
-  path = base + ".clf";
-  for (int n = 2; Exists(path); ++n)
-    path = base + "_" + std::to_string(n) + ".clf";
-  std::string why;
-  if (!platform::ReplaceFileContents(path, platform::ToTextMode(WriteChannelList(meter)), why)) {
-    error = "cannot save " + path + ": " + why;
+
+  // The whole file is written under a name of its own first; then it takes the first free one of
+  // the backup's names by a hard link, which the system makes only where no file of that name
+  // exists. So a backup appears whole or not at all, and two writers (two windows, two programs)
+  // never take the same name: the second takes the next.
+  std::string temporary = folder + "/.backup-XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot save a backup in " + folder + ": " + Wording(errno);
     return false;
   }
+  if (const int failure = WriteAndClose(fd, bytes); failure != 0) {
+    ::unlink(temporary.c_str());
+    error = "cannot save " + base + ".clf: " + Wording(failure);
+    return false;
+  }
+  bool linked = false;
+  for (int n = 1; !linked; ++n) {
+    path = n == 1 ? base + ".clf" : base + "_" + std::to_string(n) + ".clf";
+    if (::link(temporary.c_str(), path.c_str()) == 0) {
+      linked = true;
+    } else if (errno != EEXIST) {
+      // A file system without hard links: the name is taken by an exclusive creation instead,
+      // and the bytes written into it.
+      linked = CreateExclusively(base, bytes, path, error);
+      ::unlink(temporary.c_str());
+      return linked;
+    }
+  }
+  ::unlink(temporary.c_str());
   return true;
 }
 

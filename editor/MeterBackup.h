@@ -20,8 +20,9 @@ std::string MeterBackupName(std::time_t when);
 
 // Saves `meter` as a channel list file in `folder` (made, with its parents, when missing), named
 // by the local time now; an existing backup is never replaced: a second one within the same second
-// gets "_2", "_3", ... before ".clf". The file is written whole or not at all. True with the
-// path; false with `error` for people.
+// gets "_2", "_3", ... before ".clf". The name is taken exclusively, so that two writers at the
+// same time (threads or processes) never take the same one. The file is written whole or not at
+// all. True with the path; false with `error` for people.
 bool SaveMeterBackup(const ChannelList& meter, const std::string& folder, std::string& path,
                      std::string& error);
 

@@ -2,13 +2,21 @@
 // first, the list read back and compared. The pieces without a line, then end to end through the
 // window's handler against a virtual instrument.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QListWidget>
 #include <QMenu>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <set>
+#include <thread>
 
 #include "InstrumentFixture.h"
 #include "editor/ChannelListFile.h"
+#include "editor/CheckListDialog.h"
 #include "editor/MeterBackup.h"
 #include "editor/MeterChanges.h"
 #include "platform/TextFile.h"
@@ -141,9 +149,72 @@ TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
   EXPECT_FALSE(editor::SaveMeterBackup(meter, "", path, error));
 }
 
+// Two writers that back up into one folder at the same moment, as two windows or two programs
+// writing to two meters would: threads of one process and processes of their own, all started
+// at once. Every backup takes a name of its own (within one second the names collide, and the
+// second writer must take the next) and holds its list whole.
+TEST(MeterBackup, WritersAtTheSameMomentEachTakeANameOfTheirOwn) {
+  headless::TempDir dir;
+  const std::string folder = dir.File("backups");
+  constexpr int kThreads = 3, kProcesses = 3, kEach = 12;
+  // Each writer's list differs: a backup that went to another writer's name would show it.
+  auto listOf = [](int writer, int n) {
+    ChannelList meter;
+    meter.SetMemory(1, Filled(3900 + writer, "W" + std::to_string(writer), true, false, n, 0));
+    return meter;
+  };
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  auto write = [&](int writer) {
+    char start;
+    [[maybe_unused]] const ssize_t ignored = ::read(go[0], &start, 1);  // ends with the pipe
+    bool ok = true;
+    for (int n = 0; n < kEach; ++n) {
+      std::string path, error;
+      ok = editor::SaveMeterBackup(listOf(writer, n), folder, path, error) && ok;
+    }
+    return ok;
+  };
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(go[1]);
+      ::_exit(write(kThreads + p) ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  std::vector<std::thread> threads;
+  std::vector<char> threadOk(kThreads, 0);
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] { threadOk[static_cast<size_t>(t)] = write(t); });
+  ::close(go[1]);  // all go
+  for (std::thread& thread : threads)
+    thread.join();
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ::close(go[0]);
+  for (const char ok : threadOk)
+    EXPECT_TRUE(ok);
+
+  // Every list once, each whole, and nothing else in the folder (no file left half-made).
+  std::multiset<std::string> expected, found;
+  for (int writer = 0; writer < kThreads + kProcesses; ++writer)
+    for (int n = 0; n < kEach; ++n)
+      expected.insert(platform::ToTextMode(editor::WriteChannelList(listOf(writer, n))));
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().extension(), ".clf") << entry.path();
+    found.insert(headless::TempDir::Read(entry.path().string()));
+  }
+  EXPECT_EQ(found, expected);
+}
+
 // The write through the window against the demo instrument on COM1. The question before the
 // write is answered by the test: Write, or Cancel.
-// The write through the window against the demo instrument on COM1.
 class SafeWrite : public InstrumentTest {
  protected:
   void Answer(bool write) { AnswerWriteQuestion(write); }
