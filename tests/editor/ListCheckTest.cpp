@@ -56,7 +56,7 @@ TEST(CheckList, AListThatIsFineGivesNoWarning) {
   list.SetMemory(8, Filled(10700, "", false, false, 1, 3));
   list.SetMemory(9, Filled(0, "\r\n\x1a", true, true, -1, 2));  // not in use: not checked
   list.SetMemory(10, Filled(0, "\r\n\x1a", true, true, -1, 2));
-  list.SetName(4, "\t,\"\xff Tab");  // bytes a .clf carries
+  list.SetName(4, ",\"\xff Sat>");  // bytes a .clf and the line carry
   EXPECT_EQ(Check(list), Warnings{});
 }
 
@@ -151,34 +151,78 @@ TEST(CheckList, WarnsOfAServiceIdOutsideSixteenBits) {
   }
 }
 
-// A .clf file saves CR, LF and Ctrl-Z as blanks: the names are warned of, channel names at their
-// memory, satellite names after all memories.
-TEST(CheckList, WarnsOfNamesWithBytesAClfFileCannotCarry) {
+// A .clf file saves CR, LF and Ctrl-Z as blanks, and Instrument Write refuses every control
+// character: the names are warned of, channel names at their memory, satellite names after all
+// memories.
+TEST(CheckList, WarnsOfNamesWithBytesAClfFileCannotCarryOrTheLineMustNotSee) {
   const struct Case {
     std::string name;
-    std::string bytes;  // empty: no warning
+    std::string clfBytes;      // empty: no warning of the file
+    std::string controlBytes;  // empty: no warning of the write
   } cases[] = {
-      {"AB\rCD", "CR"},
-      {"AB\nCD", "LF"},
+      {"AB\rCD", "CR", "character 0x0d"},
+      {"AB\nCD", "LF", "character 0x0a"},
       {"\x1a"
        "AB",
-       "Ctrl-Z"},
-      {"\r\n", "CR and LF"},
-      {"\n\x1a\n", "LF and Ctrl-Z"},
-      {"\x1a\n\r\x1a", "CR, LF and Ctrl-Z"},
-      {"\t\x01\x7f\xff,\"", ""},
+       "Ctrl-Z", "character 0x1a"},
+      {"\r\n", "CR and LF", "characters 0x0d and 0x0a"},
+      {"\n\x1a\n", "LF and Ctrl-Z", "characters 0x0a and 0x1a"},
+      {"\x1a\n\r\x1a", "CR, LF and Ctrl-Z", "characters 0x1a, 0x0a and 0x0d"},
+      {"\t\x01\x7f\xff,\"", "", "characters 0x09, 0x01 and 0x7f"},
+      {"\x13XOFF", "", "character 0x13"},
+      {"\xff,\"~ >", "", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bytes);
+    SCOPED_TRACE(c.controlBytes);
     ChannelList list;
     list.SetMemory(8, Filled(3900, c.name, false, false, 1, 0));
     list.SetName(6, c.name);
-    const std::string text = "the name holds " + c.bytes + ", which a .clf file saves as blanks";
-    const Warnings expected =
-        c.bytes.empty() ? Warnings{}
-                        : Warnings{{8, "Memory 8: " + text}, {-1, "Satellite 6: " + text}};
+    std::vector<std::string> texts;
+    if (!c.clfBytes.empty())
+      texts.push_back("the name holds " + c.clfBytes + ", which a .clf file saves as blanks");
+    if (!c.controlBytes.empty())
+      texts.push_back("the name holds the control " + c.controlBytes +
+                      ", which Instrument Write refuses");
+    Warnings expected;
+    for (const std::string& text : texts)
+      expected.push_back({8, "Memory 8: " + text});
+    for (const std::string& text : texts)
+      expected.push_back({-1, "Satellite 6: " + text});
     EXPECT_EQ(Check(list), expected);
   }
+}
+
+// What Instrument Write refuses: the names it would send (channel names of memories in use,
+// then the satellite names), each shown with its control characters; a message names at most
+// so many and counts the rest.
+TEST(CheckList, NamesWithControlCharactersAreThoseTheWriteWouldSend) {
+  ChannelList list;
+  list.SetMemory(9, Filled(3900, "B\x11", false, false, 1, 0));
+  list.SetMemory(2, Filled(3900, std::string("A\x13") + "cd\x13", false, false, 1, 0));
+  list.SetMemory(4, Filled(0, "\x13", false, false, 1, 0));  // not in use: never sent
+  list.SetName(0, "S\r");
+  const std::vector<editor::ControlCharacterName> names = editor::NamesWithControlCharacters(list);
+  std::vector<std::string> texts;
+  for (const auto& name : names)
+    texts.push_back(editor::ControlCharacterText(name));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Memory 2: \"A\\x13cd\\x13\" holds 0x13",
+                                             "Memory 9: \"B\\x11\" holds 0x11",
+                                             "Satellite 0: \"S\\x0d\" holds 0x0d"}));
+
+  const std::string head =
+      "ERROR, Instrument Write refuses this list: names hold control characters, which upset "
+      "the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was "
+      "sent.\r\n";
+  EXPECT_EQ(editor::WriteRefusalText(names, 20),
+            head + "\r\n" + texts[0] + "\r\n" + texts[1] + "\r\n" + texts[2]);
+  EXPECT_EQ(
+      editor::WriteRefusalText(names, 1),
+      head + "\r\n" + texts[0] + "\r\n... and 2 more names (Edit > Check List shows every one)");
+  EXPECT_EQ(
+      editor::WriteRefusalText({names[1]}, 20)
+          .rfind("ERROR, Instrument Write refuses this list: a name holds control characters", 0),
+      0u);
+  EXPECT_TRUE(editor::NamesWithControlCharacters(ChannelList()).empty());
 }
 
 TEST(CheckList, GivesOneWarningPerProblemInMemoryOrderSatelliteNamesLast) {
@@ -200,11 +244,20 @@ TEST(CheckList, GivesOneWarningPerProblemInMemoryOrderSatelliteNamesLast) {
                 {70, "Memory 70: 5000" + std::string(kOutside)},
                 {70, "Memory 70: service ID 70000 is not 0 to 65535"},
                 {70, "Memory 70: the name holds Ctrl-Z, which a .clf file saves as blanks"},
+                {70,
+                 "Memory 70: the name holds the control character 0x1a, which Instrument Write "
+                 "refuses"},
                 {71,
                  "Memory 71: the tone is on at 11000 MHz; a universal LNB wants it off below "
                  "11700 MHz"},
                 {-1, "Satellite 0: the name holds LF, which a .clf file saves as blanks"},
+                {-1,
+                 "Satellite 0: the name holds the control character 0x0a, which Instrument "
+                 "Write refuses"},
                 {-1, "Satellite 9: the name holds CR, which a .clf file saves as blanks"},
+                {-1,
+                 "Satellite 9: the name holds the control character 0x0d, which Instrument "
+                 "Write refuses"},
             }));
 }
 
