@@ -147,6 +147,8 @@ bool CommandLine::FirstReadingFine(std::string& error) const {
     error = firstReadingError_;
     return false;
   }
+  error = instrument::TraceOptionError(parser_.isSet(trace_), FileName(parser_.value(trace_)));
+  if (!error.empty()) return false;
   if (parser_.positionalArguments().size() > 1) {
     error = "Only one channel list file can be opened at a time.";
     return false;
@@ -258,6 +260,8 @@ bool CommandLine::Parse(const QStringList& arguments, std::string& error) {
     error = parser_.errorText().toLocal8Bit().toStdString();
     return false;
   }
+  error = instrument::TraceOptionError(parser_.isSet(trace_), FileName(parser_.value(trace_)));
+  if (!error.empty()) return false;
   if (parser_.positionalArguments().size() > 1) {
     error = "Only one channel list file can be opened at a time.";
     return false;

@@ -42,6 +42,10 @@ bool FindInstrument(instrument::SerialLink& link, TransferView& view,
     // The probes read their answers themselves; the receive must not take them away.
     link.SetReceiving(false);
     for (int probe = 0; probe < kSearchProbeCount && !link.Abandoned(); ++probe) {
+      // What waited on the line (a late reply of a transfer that stopped, bytes an adapter kept
+      // while the port was closed) is no answer to this probe. The port was just opened: the
+      // line must fall quiet first.
+      link.DiscardUnasked(0, probe == 0);
       const auto answer = link.Probe(instrument::kProbe, instrument::kPrompt, kAnswerMs);
       if (answer == instrument::SerialLink::ProbeAnswer::kFound) {
         link.receiveBuffer.Clear();

@@ -52,7 +52,12 @@ InstrumentTransfer::InstrumentTransfer(instrument::SerialLink& link, ChannelList
 
 bool InstrumentTransfer::Exchange(const std::string& command) {
   lastCommand_ = command.substr(0, command.find('\r'));
-  link_.receiveBuffer.Clear();
+  // The line back in step: what came after the last reply's prompt, or waits unread, came
+  // unasked (the rest of a reply cut short by a ">" in a name, a reply that came late).
+  const std::string_view before = link_.receiveBuffer.Received();
+  const size_t prompt = before.rfind(instrument::kPrompt);
+  link_.DiscardUnasked(
+      prompt == std::string_view::npos ? before.size() : before.size() - prompt - 1, false);
   const platform::WriteResult sent = link_.SendText(command);
   if (sent == platform::WriteResult::kNoPort) platform::MessageBox("ERROR, No commport.", "");
   // A command the line does not take gets no answer either; nor does one on a line that hung up
@@ -64,44 +69,124 @@ bool InstrumentTransfer::Exchange(const std::string& command) {
     return true;
   noAnswer_ = !link_.Abandoned();
   lineFailed_ = sent != platform::WriteResult::kWritten || !link_.Receiving();
+  if (link_.Abandoned()) {
+    failure_ = "the window was closed";
+  } else if (sent == platform::WriteResult::kNoPort) {
+    failure_ = "no port was open for " + lastCommand_;
+  } else if (sent == platform::WriteResult::kFailed) {
+    const std::string& error = link_.Port().LastError();
+    failure_ = "the line did not take " + lastCommand_ + (error.empty() ? "" : " (" + error + ")");
+  } else if (!link_.Receiving()) {
+    failure_ = "the line hung up after " + lastCommand_;
+  } else {
+    failure_ = "no answer to " + lastCommand_ + " within " +
+               (promptTimeoutMs_ % 1000 == 0 ? std::to_string(promptTimeoutMs_ / 1000) + " s"
+                                             : std::to_string(promptTimeoutMs_) + " ms");
+  }
   return false;
 }
 
+std::string InstrumentTransfer::BackupText() const {
+  if (backupPath_.empty()) return std::string();
+  return "Its list as it was before the write is kept in " + backupPath_ + ".";
+}
+
+std::string InstrumentTransfer::MismatchMessage() const {
+  return VerifyFailedMessage(mismatch_) + "\r\n\r\n" + BackupText();
+}
+
+std::string InstrumentTransfer::WriteProgressText() const {
+  // "name 0", "names 0 and 1", "names 0 to 4": the first `count` of them.
+  const auto first = [](const char* one, const char* many, int count) {
+    const std::string last = std::to_string(count - 1);
+    return count == 1   ? std::string(one) + " 0"
+           : count == 2 ? std::string(many) + " 0 and 1"
+                        : std::string(many) + " 0 to " + last;
+  };
+  if (namesConfirmed_ < instrument::kNameCount)
+    return "The write stopped at satellite name " + std::to_string(namesConfirmed_) +
+           ": the instrument confirmed " +
+           (namesConfirmed_ == 0 ? std::string("nothing")
+                                 : first("name", "names", namesConfirmed_)) +
+           " and no memory.";
+  if (memoriesConfirmed_ == 0)
+    return "The write stopped at memory 0: the instrument confirmed the names and no memory.";
+  return "The write stopped at memory " + std::to_string(memoriesConfirmed_) +
+         ": the last memory the instrument confirmed is " + std::to_string(memoriesConfirmed_ - 1) +
+         " (the names and " + first("memory", "memories", memoriesConfirmed_) + " were written).";
+}
+
 void InstrumentTransfer::Report() {
-  if (noAnswer_)
-    platform::MessageBox("ERROR, No answer from Tarvisk." + afterNoAnswer_, "");
-  else if (notFound_ && !link_.Abandoned())
+  if (noAnswer_) {
+    std::string text = "ERROR, No answer from Tarvisk.";
+    switch (stage_) {
+      case Stage::kBackupRead:
+        text += "\r\n\r\nIts list could not be read for the backup: nothing was written.";
+        break;
+      case Stage::kWriting:
+        text += "\r\n\r\n" + WriteProgressText();
+        if (!backupPath_.empty()) text += "\r\n\r\n" + BackupText();
+        break;
+      case Stage::kVerifyRead:
+        text +=
+            "\r\n\r\nThe list was written, but it could not be read back to verify it.\r\n\r\n" +
+            BackupText();
+        break;
+      case Stage::kOther:
+        break;
+    }
+    platform::MessageBox(text, "");
+  } else if (notFound_ && !link_.Abandoned()) {
     platform::MessageBox(NotFoundMessage(unusable_), "");
+  }
 }
 
 bool InstrumentTransfer::Run(const std::string& status, const std::function<bool()>& exchanges) {
   noAnswer_ = false;
   lineFailed_ = false;
-  afterNoAnswer_.clear();
+  failure_.clear();
+  renumbered_.clear();
+  stage_ = Stage::kOther;
   bool done = false;
   {
     TransferView::Busy busy(view_);
     notFound_ = !FindInstrument(link_, view_, unusable_, port_);
     view_.SetStatusText(status);
-    if (!notFound_) done = exchanges();
+    if (notFound_)
+      failure_ = link_.Abandoned() ? "the window was closed" : "Tarvisk was not found";
+    else
+      done = exchanges();
     link_.ClosePort();
     view_.SetProgress(0, 0);
   }
   view_.SetStatusText("");
   Report();
+  if (done) failure_.clear();
   return done;
 }
 
-bool InstrumentTransfer::ReadInto(ChannelList& list, const std::string& progress, bool shown) {
+bool InstrumentTransfer::ReadInto(ChannelList& list, const std::string& progress, bool shown,
+                                  bool exact) {
   // Only the bytes received for each command are parsed: from the fifth to the last received.
   if (!Exchange(instrument::kGetNames)) return false;
   ScanNameReply(ReplyData(link_.receiveBuffer.Received()), list);
   if (shown) view_.ListChanged(-1);
   for (int i = 0; i < instrument::kMemoryCount; ++i) {
     ChannelRecord record;
-    if (!Exchange(GetChannelCommand(i)) ||
-        !ScanChannelReply(ReplyData(link_.receiveBuffer.Received()), record))
+    if (!Exchange(GetChannelCommand(i))) return false;
+    if (!ScanChannelReply(ReplyData(link_.receiveBuffer.Received()), record)) {
+      failure_ = "its reply to " + lastCommand_ + " could not be read";
       return false;
+    }
+    if (record.memory != i) {
+      // A copy that is to be relied on takes no reply for another memory.
+      if (exact) {
+        failure_ =
+            "its reply to " + lastCommand_ + " was for memory " + std::to_string(record.memory);
+        return false;
+      }
+      renumbered_.emplace_back(i, record.memory);
+    }
     // The reply's own memory number picks the memory. A number outside 0..99 has none: the
     // reply is skipped. An empty memory in the instrument leaves the list's as it was.
     if (record.frequency != 0 && ApplyRecord(record, list) && shown)
@@ -113,62 +198,102 @@ bool InstrumentTransfer::ReadInto(ChannelList& list, const std::string& progress
 }
 
 bool InstrumentTransfer::WriteList() {
-  for (int i = 0; i < instrument::kNameCount; ++i)
+  namesConfirmed_ = 0;
+  memoriesConfirmed_ = 0;
+  for (int i = 0; i < instrument::kNameCount; ++i) {
     if (!Exchange(WriteNameCommand(i, list_.Name(i)))) return false;
+    namesConfirmed_ = i + 1;
+  }
   // Every memory is either written or deleted.
   for (int memory = 0; memory < instrument::kMemoryCount; ++memory) {
     if (!Exchange(list_.Memory(memory).InUse() ? WriteChannelCommand(RecordOf(list_, memory))
                                                : DeleteChannelCommand(memory)))
       return false;
+    memoriesConfirmed_ = memory + 1;
     view_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
     view_.SetProgress(memory + 1, instrument::kMemoryCount);
   }
   return true;
 }
 
+std::string InstrumentTransfer::RenumberedText(const std::vector<std::pair<int, int>>& renumbered) {
+  if (renumbered.empty()) return std::string();
+  std::string text = "Answered with another memory number: ";
+  for (size_t i = 0; i < renumbered.size(); ++i) {
+    if (i > 0) text += i + 1 == renumbered.size() ? " and " : ", ";
+    const int answered = renumbered[i].second;
+    text += GetChannelCommand(renumbered[i].first).substr(0, 4) + " as " + std::to_string(answered);
+    if (!ChannelList::IsMemory(answered)) text += " (no memory: left out)";
+  }
+  return text + ".";
+}
+
+bool InstrumentTransfer::Refuses() {
+  refused_ = NamesWithControlCharacters(list_);
+  if (refused_.empty()) return false;
+  failure_ = "names hold control characters";
+  return true;
+}
+
 bool InstrumentTransfer::Read() {
   return Run("Reading from instrument",
-             [this] { return ReadInto(list_, "Reading from instrument. Memory:", true); });
+             [this] { return ReadInto(list_, "Reading from instrument. Memory:", true, false); });
 }
 
 bool InstrumentTransfer::Write() {
-  return Run("Writing to instrument ", [this] { return WriteList(); });
+  if (Refuses()) {
+    platform::MessageBox(WriteRefusalText(refused_, kRefusedNamesShown), "");
+    return false;
+  }
+  return Run("Writing to instrument ", [this] {
+    stage_ = Stage::kWriting;
+    return WriteList();
+  });
 }
 
 InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteSteps& steps) {
-  WriteOutcome outcome = WriteOutcome::kNotWritten;
   mismatch_ = ListDifferences();
+  backupPath_.clear();
+  // Nothing goes to the instrument, not even the search's probe, before the list is known to
+  // be fit for the line.
+  if (Refuses()) return WriteOutcome::kRefused;
+  WriteOutcome outcome = WriteOutcome::kNotWritten;
   std::string backupProblem;
   Run("Reading from instrument", [&] {
     // The instrument's list, kept before anything is written.
-    afterNoAnswer_ = "\r\n\r\nIts list could not be read for the backup: nothing was written.";
+    stage_ = Stage::kBackupRead;
     ChannelList meter;
-    if (!ReadInto(meter, "Reading from instrument for the backup. Memory:", false)) {
-      if (!noAnswer_ && !link_.Abandoned())
-        backupProblem = "its reply to " + lastCommand_ + " could not be read";
+    if (!ReadInto(meter, "Reading from instrument for the backup. Memory:", false, true)) {
+      if (!noAnswer_ && !link_.Abandoned()) backupProblem = failure_;
       return false;
     }
-    if (!steps.backUp(meter, backupProblem)) return false;
+    if (!steps.backUp(meter, backupPath_, backupProblem)) {
+      backupPath_.clear();
+      failure_ = "the instrument's list could not be backed up: " + backupProblem;
+      return false;
+    }
 
+    stage_ = Stage::kOther;
     const ChannelList planned = AsInstrumentHolds(list_);
     const ListDifferences differences = Differences(meter, planned);
     if (differences.Empty()) {
       outcome = WriteOutcome::kNothingToWrite;
       return true;
     }
-    view_.SetStatusText("Writing to instrument ");
+    // Nothing is written while the question waits.
+    view_.SetStatusText("Waiting for the answer: write the changes?");
     if (!steps.confirm(meter, planned, differences)) {
       outcome = WriteOutcome::kCancelled;
       return true;
     }
 
+    view_.SetStatusText("Writing to instrument ");
     outcome = WriteOutcome::kFailed;
-    afterNoAnswer_ =
-        "\r\n\r\nThe write did not end; the instrument's list as it was is in the backup.";
+    stage_ = Stage::kWriting;
     if (!WriteList()) return false;
-    afterNoAnswer_ = "\r\n\r\nThe list was written, but it could not be read back to verify it.";
+    stage_ = Stage::kVerifyRead;
     ChannelList back;
-    if (!ReadInto(back, "Verifying. Memory:", false)) return false;
+    if (!ReadInto(back, "Verifying. Memory:", false, true)) return false;
     mismatch_ = Differences(back, planned);
     outcome = mismatch_.Empty() ? WriteOutcome::kVerified : WriteOutcome::kVerifyFailed;
     return true;
@@ -177,6 +302,14 @@ InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteStep
     platform::MessageBox("ERROR, the instrument's list could not be backed up: " + backupProblem +
                              ".\r\n\r\nNothing was written.",
                          "");
+  // A reply read back that could not be taken: the write went through, the verify did not.
+  if (outcome == WriteOutcome::kFailed && stage_ == Stage::kVerifyRead && !noAnswer_ &&
+      !link_.Abandoned())
+    platform::MessageBox(
+        "ERROR, The list was written, but it could not be read back to verify "
+        "it: " +
+            failure_ + ".\r\n\r\n" + BackupText(),
+        "");
   return outcome;
 }
 

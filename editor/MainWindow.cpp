@@ -38,6 +38,7 @@
 #include "editor/SatelliteNamesDialog.h"
 #include "editor/SortDialog.h"
 #include "editor/WriteChangesDialog.h"
+#include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"
 #include "monitor/LineMonitor.h"
 #include "platform/DialogService.h"
@@ -459,15 +460,24 @@ void MainWindow::onInstrumentRead() {
   if (busy_ || !MaybeSave()) return;
   const ChannelList before = list_;
   reading_ = true;
-  const bool complete = InstrumentTransfer(link_, list_, *this).Read();
+  InstrumentTransfer transfer(link_, list_, *this);
+  const bool complete = transfer.Read();
   reading_ = false;
+  // Replies that carried another memory number filled the memories they named; the status line
+  // says which they were.
+  const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
   if (complete) {
     TableReplaced(std::string());
-    SetStatusText("Read " + std::to_string(instrument::kMemoryCount) + " memories.");
-  } else if (list_ != before) {
-    TableReplaced(std::string());
-    undoStack_.resetClean();
+    SetStatusText("Read " + std::to_string(instrument::kMemoryCount) + " memories." +
+                  (renumbered.empty() ? "" : " " + renumbered));
+  } else {
+    if (list_ != before) {
+      TableReplaced(std::string());
+      undoStack_.resetClean();
+    }
+    if (!renumbered.empty()) SetStatusText(renumbered);
   }
+  ReportTraceFailure();
 }
 
 void MainWindow::onInstrumentWrite() {
@@ -476,14 +486,13 @@ void MainWindow::onInstrumentWrite() {
   // The instrument's list is kept before anything is written, the changes are shown first, and
   // what was written is read back. Writing changes nothing in the file: the changed mark stays.
   InstrumentTransfer transfer(link_, list_, *this);
-  std::string backupPath;
   InstrumentTransfer::WriteSteps steps;
-  steps.backUp = [&backupPath](const ChannelList& meter, std::string& why) {
-    return SaveMeterBackup(meter, MeterBackupFolder(), backupPath, why);
+  steps.backUp = [](const ChannelList& meter, std::string& path, std::string& why) {
+    return SaveMeterBackup(meter, MeterBackupFolder(), path, why);
   };
-  steps.confirm = [this, &backupPath](const ChannelList& meter, const ChannelList& planned,
-                                      const ListDifferences& differences) {
-    WriteChangesDialog dialog(meter, planned, differences, backupPath, this);
+  steps.confirm = [this, &transfer](const ChannelList& meter, const ChannelList& planned,
+                                    const ListDifferences& differences) {
+    WriteChangesDialog dialog(meter, planned, differences, transfer.BackupPath(), this);
     return dialog.exec() == QDialog::Accepted;
   };
   switch (transfer.WriteSafely(steps)) {
@@ -494,13 +503,24 @@ void MainWindow::onInstrumentWrite() {
       platform::MessageBox("The instrument holds this list already: nothing was written.", "");
       break;
     case InstrumentTransfer::WriteOutcome::kVerifyFailed:
-      platform::MessageBox(VerifyFailedMessage(transfer.Mismatch()), "");
+      platform::MessageBox(transfer.MismatchMessage(), "");
+      break;
+    case InstrumentTransfer::WriteOutcome::kRefused:
+      platform::MessageBox(
+          WriteRefusalText(transfer.RefusedNames(), InstrumentTransfer::kRefusedNamesShown), "");
       break;
     case InstrumentTransfer::WriteOutcome::kCancelled:
     case InstrumentTransfer::WriteOutcome::kNotWritten:
     case InstrumentTransfer::WriteOutcome::kFailed:
       break;  // said already, or nothing to say
   }
+  ReportTraceFailure();
+}
+
+void MainWindow::ReportTraceFailure() {
+  std::string text;
+  if (instrument::LineTrace::Process().TakeUnreportedFailure(text))
+    platform::MessageBox("ERROR, " + text, "");
 }
 
 void MainWindow::onOpenBackup() {

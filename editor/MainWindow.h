@@ -281,6 +281,9 @@ class MainWindow : public QMainWindow, private TransferView {
   // Writes the list to `path`; a failure is told. True when written: the list is now that file.
   bool WriteListFile(const std::string& path);
   std::string UnsavedChangesText() const;
+  // At the end of a transfer: says so when lines of the line trace could not be written since
+  // the last time it was said.
+  void ReportTraceFailure();
 
   // What the editor keeps.
   ChannelList list_;

@@ -4,10 +4,12 @@
 
 #include "editor/ChannelList.h"
 #include "editor/InstrumentTransfer.h"
+#include "editor/ListCheck.h"
 #include "editor/ListJob.h"
 #include "editor/MeterBackup.h"
 #include "editor/MeterChanges.h"
 #include "editor/TransferView.h"
+#include "instrument/LineTrace.h"
 #include "instrument/SerialLink.h"
 #include "platform/ComPorts.h"
 #include "platform/DialogService.h"
@@ -108,8 +110,13 @@ bool AskYes(std::FILE* messages, std::FILE* answers, size_t changes) {
 
 int Read(const MeterJob& job, InstrumentTransfer& transfer, ChannelList& list,
          std::FILE* messages) {
-  if (!transfer.Read()) {
-    Say(messages, "nothing was saved");
+  const bool complete = transfer.Read();
+  // The read keeps each reply's memory number; which replies carried another one is said.
+  if (const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
+      !renumbered.empty())
+    Say(messages, renumbered);
+  if (!complete) {
+    Say(messages, "the read stopped: " + transfer.FailureReason() + "; nothing was saved");
     return FailureStatus(transfer, !job.port.empty());
   }
   if (!SaveListFile(job.file, list, messages)) return kMeterBadUsageOrFile;
@@ -119,13 +126,12 @@ int Read(const MeterJob& job, InstrumentTransfer& transfer, ChannelList& list,
 
 int Write(const MeterJob& job, InstrumentTransfer& transfer, std::FILE* messages,
           std::FILE* answers) {
-  std::string backupPath;
   bool backupFailed = false;
   bool answeredNo = false;
   InstrumentTransfer::WriteSteps steps;
-  steps.backUp = [&](const ChannelList& meter, std::string& why) {
-    backupFailed = !SaveMeterBackup(meter, MeterBackupFolder(), backupPath, why);
-    if (!backupFailed) Say(messages, "the instrument's list was kept in " + backupPath);
+  steps.backUp = [&](const ChannelList& meter, std::string& path, std::string& why) {
+    backupFailed = !SaveMeterBackup(meter, MeterBackupFolder(), path, why);
+    if (!backupFailed) Say(messages, "the instrument's list was kept in " + path);
     return !backupFailed;
   };
   steps.confirm = [&](const ChannelList& meter, const ChannelList& planned,
@@ -147,8 +153,13 @@ int Write(const MeterJob& job, InstrumentTransfer& transfer, std::FILE* messages
     case InstrumentTransfer::WriteOutcome::kCancelled:
       Say(messages, "nothing was written");
       return kMeterAnsweredNo;
+    case InstrumentTransfer::WriteOutcome::kRefused:
+      // Every name, however many: a terminal scrolls.
+      platform::MessageBox(
+          WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()), "");
+      return kMeterBadUsageOrFile;
     case InstrumentTransfer::WriteOutcome::kVerifyFailed:
-      Say(messages, VerifyFailedMessage(transfer.Mismatch()));
+      platform::MessageBox(transfer.MismatchMessage(), "");
       return kMeterVerifyFailed;
     case InstrumentTransfer::WriteOutcome::kNotWritten:
       if (backupFailed) return kMeterBadUsageOrFile;
@@ -157,6 +168,14 @@ int Write(const MeterJob& job, InstrumentTransfer& transfer, std::FILE* messages
       break;
   }
   return FailureStatus(transfer, !job.port.empty());
+}
+
+// A line trace that lost lines is said at the end; a run that went well then ends with status 2.
+int WithTraceChecked(int status, std::FILE* messages) {
+  std::string text;
+  if (!instrument::LineTrace::Process().TakeUnreportedFailure(text)) return status;
+  Say(messages, text);
+  return status == kMeterDone ? kMeterBadUsageOrFile : status;
 }
 
 }  // namespace
@@ -187,8 +206,10 @@ int RunMeterJob(const MeterJob& job, std::FILE* messages, std::FILE* answers,
     }
     transfer.SetPort(port);
   }
-  return job.kind == MeterJob::Kind::kRead ? Read(job, transfer, list, messages)
-                                           : Write(job, transfer, messages, answers);
+  return WithTraceChecked(job.kind == MeterJob::Kind::kRead
+                              ? Read(job, transfer, list, messages)
+                              : Write(job, transfer, messages, answers),
+                          messages);
 }
 
 }  // namespace editor

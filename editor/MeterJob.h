@@ -22,9 +22,11 @@ struct MeterJob {
 // The exit statuses, as the downloaders have them.
 constexpr int kMeterDone = 0;
 constexpr int kMeterAnsweredNo = 1;
-constexpr int kMeterBadUsageOrFile = 2;  // also: a question without a terminal and without --yes
-constexpr int kMeterPortOrLine = 3;      // the port cannot be used, or the line failed
-constexpr int kMeterNoAnswer = 4;        // not found, silent, or a reply that cannot be read
+// Also: a question without a terminal and without --yes, a list whose names hold control
+// characters, and a line trace that could not be written whole.
+constexpr int kMeterBadUsageOrFile = 2;
+constexpr int kMeterPortOrLine = 3;  // the port cannot be used, or the line failed
+constexpr int kMeterNoAnswer = 4;    // not found, silent, or a reply that cannot be read
 constexpr int kMeterVerifyFailed = 5;
 
 // Runs the job on an event loop of its own (an application object must exist; no display is

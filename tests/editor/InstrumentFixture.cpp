@@ -45,6 +45,7 @@ void InstrumentTest::AnswerWriteQuestion(bool write) {
     if (dialog == nullptr) return;  // not yet: the transfer is still reading
     writeAnswer_.stop();
     ++writeQuestions;
+    writeQuestionStatus = mainWindow.StatusText();
     for (int i = 0; i < dialog->changeList->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* item = dialog->changeList->topLevelItem(i);
       writeQuestionRows.push_back(

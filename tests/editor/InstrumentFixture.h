@@ -52,6 +52,7 @@ class InstrumentTest : public EditorTest {
   void AnswerWriteQuestion(bool write);
   int writeQuestions = 0;  // how many were answered
   std::vector<std::string> writeQuestionRows;
+  std::string writeQuestionStatus;  // the window's status line while the last one waited
 
   // A transfer between `list` and the instruments through `link`, shown on `view`.
   editor::InstrumentTransfer Transfer() { return editor::InstrumentTransfer(link, list, view); }

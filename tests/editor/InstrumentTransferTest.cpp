@@ -47,7 +47,8 @@ ChannelStore::Names FittedNames(std::vector<std::string> names) {
 }
 
 // A full read over a table loaded from a file: every reply of the instrument lands in the row
-// its own memory number names, and nothing else changes but the names: the Satellite column
+// its own memory number names (the status line says which replies named another than was asked
+// for), and nothing else changes but the names: the Satellite column
 // shows each memory's satellite by the name the instrument gave it, also in the memories the read
 // left as they were.
 TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
@@ -116,7 +117,11 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
 
   std::vector<std::string> texts =
       TransferTexts("Reading from instrument", "Reading from instrument. Memory:%d", 0, 99);
-  texts.push_back("Read 100 memories.");
+  // The replies that carried another memory number are named.
+  texts.push_back(
+      "Read 100 memories. Answered with another memory number: GC07 as 8, GC20 as 100 (no "
+      "memory: left out), GC21 as 123 (no memory: left out) and GC22 as -1 (no memory: left "
+      "out).");
   EXPECT_EQ(statuses, texts);
   EXPECT_TRUE(mainWindow.Progress()->isHidden());
   EXPECT_FALSE(menusDuring);
@@ -296,7 +301,11 @@ TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheList) {
     EXPECT_EQ(instrument.Store().Memory(m), ChannelMemory()) << m;
   EXPECT_EQ(instrument.Store().Memory(7), (ChannelMemory{950, "Seven     ", 1, 1, 28, 3}));
   EXPECT_EQ(instrument.Store().Memory(8), eight);
-  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{
+                "ERROR, No answer from Tarvisk.\r\n\r\nThe write stopped at memory 8: the last "
+                "memory the instrument confirmed is 7 (the names and memories 0 to 7 were "
+                "written)."});
   EXPECT_FALSE(link.IsOpen());
   EXPECT_EQ(statuses.back(), "");
   EXPECT_FALSE(view.busy);

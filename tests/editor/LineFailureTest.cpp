@@ -75,11 +75,16 @@ TEST_F(FailingLine, ATransferEndsAtTheCommandTheLineDoesNotTake) {
     bool write;              // Instrument Write, else Instrument Read
     const char* stall;       // the stall from the start, after the probe "\r" and whole commands
     const char* hangUpWhen;  // or the hang-up when the status line shows this
+    const char* stoppedAt;   // a write: how far it got, after the message
   } cases[] = {
-      {"write, held after WS01", true, "stall=31", nullptr},
-      {"read, held after GC06", false, "stall=39", nullptr},
-      {"write, dead after memory 4", true, nullptr, "Writing to instrument. Memory:5"},
-      {"read, dead after memory 6", false, nullptr, "Reading from instrument. Memory:6"},
+      {"write, held after WS01", true, "stall=31", nullptr,
+       "The write stopped at satellite name 2: the instrument confirmed names 0 and 1 and no "
+       "memory."},
+      {"read, held after GC06", false, "stall=39", nullptr, nullptr},
+      {"write, dead after memory 4", true, nullptr, "Writing to instrument. Memory:5",
+       "The write stopped at memory 5: the last memory the instrument confirmed is 4 (the names "
+       "and memories 0 to 4 were written)."},
+      {"read, dead after memory 6", false, nullptr, "Reading from instrument. Memory:6", nullptr},
   };
   for (const auto& c : cases) {
     sim::VirtualInstrument::Options options;
@@ -112,7 +117,10 @@ TEST_F(FailingLine, ATransferEndsAtTheCommandTheLineDoesNotTake) {
     EXPECT_FALSE(c.write ? transfer.Write() : transfer.Read()) << c.what;
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << c.what;
     ASSERT_EQ(dialogs.Messages().size(), before + 1) << c.what;
-    EXPECT_EQ(dialogs.Messages().back().text, "ERROR, No answer from Tarvisk.") << c.what;
+    EXPECT_EQ(dialogs.Messages().back().text,
+              "ERROR, No answer from Tarvisk." +
+                  (c.stoppedAt ? "\r\n\r\n" + std::string(c.stoppedAt) : std::string()))
+        << c.what;
     EXPECT_FALSE(portOpen) << c.what;
     EXPECT_FALSE(busy) << c.what;
     EXPECT_EQ(statuses.back(), "") << c.what;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <utility>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "InstrumentFixture.h"
 #include "instrument/LineTrace.h"
 #include "monitor/LineMonitor.h"
+#include "support/FileSizeLimit.h"
 #include "support/TraceFile.h"
 
 namespace editortest {
@@ -170,6 +175,59 @@ TEST_F(LineTraceOfEditor, ARefusedPortAHangUpAndAHeldLineAreEvents) {
       instrument->Stop();
     }
   }
+}
+
+// A trace that cannot be written whole (a full disk; here a limit on the file's size) is said
+// once the transfer has ended, in a message of the window; the read itself goes on. A later read
+// that loses nothing says nothing.
+TEST_F(LineTraceOfEditor, ATraceThatCannotBeWrittenWholeIsToldInTheWindowAtTheEnd) {
+  TraceToFile trace;
+  ASSERT_TRUE(trace.started);
+  StartInstrument(1);
+  struct stat st {};
+  ASSERT_EQ(::stat(trace.path.c_str(), &st), 0);
+  {
+    testsupport::FileSizeLimit limit(static_cast<rlim_t>(st.st_size) + 300);
+    ASSERT_TRUE(limit.Ok());
+    mainWindow.onInstrumentRead();
+  }
+  EXPECT_EQ(statuses.back(), "Read 100 memories.");
+  ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+  EXPECT_EQ(dialogs.MessageTexts()[0].rfind(
+                "ERROR, The line trace " + trace.path + " is incomplete: ", 0),
+            0u)
+      << dialogs.MessageTexts()[0];
+
+  mainWindow.onInstrumentRead();
+  EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
+}
+
+// From the command line: standard error says so at the end and the status is 2, though the list
+// was read and saved. The program runs with a limit on the size of the files it writes, which
+// the list file keeps within and the trace does not.
+TEST_F(LineTraceOfEditor, ATraceThatCannotBeWrittenWholeEndsTheCommandLineWithStatus2) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  headless::TempDir dir;
+  const std::string trace = dir.File("full.trace");
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("TARVISK_TRACE"));
+  program.setProcessEnvironment(environment);
+  // 1024 bytes at most per file (ulimit counts 512-byte blocks); SIGXFSZ ignored, so that a write
+  // beyond fails instead of ending the program.
+  program.start(
+      QStringLiteral("/bin/sh"),
+      {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"", CHANEDIT_PROGRAM, "--read",
+       QString::fromStdString(dir.File("out.clf")), "--port",
+       QString::fromStdString(instrument.DevicePath()), "--trace", QString::fromStdString(trace)});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  const std::string err = program.readAllStandardError().toStdString();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 2) << err;
+  EXPECT_NE(err.find("chanedit: The line trace " + trace + " is incomplete: "), std::string::npos)
+      << err;
+  EXPECT_NE(err.find("read the instrument's list into"), std::string::npos) << err;
+  EXPECT_FALSE(headless::TempDir::Read(dir.File("out.clf")).empty());
 }
 
 // Tools > Line Monitor..., after the Edit menu, opens the monitor, which shows the line live.

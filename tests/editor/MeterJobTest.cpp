@@ -87,6 +87,54 @@ TEST_F(MeterJobs, ASilentInstrumentIsNoAnswer) {
   StartInstrument(1, options);
   EXPECT_EQ(Run(Read(dir.File("meter.clf"))), editor::kMeterNoAnswer);
   EXPECT_NE(printed.find("ERROR, Tarvisk not found."), std::string::npos) << printed;
+  EXPECT_NE(printed.find("chanedit: the read stopped: Tarvisk was not found; nothing was saved"),
+            std::string::npos)
+      << printed;
+}
+
+// A read that stops says why; one whose replies carried other memory numbers than asked for
+// keeps them (the Part's rule) and says which.
+TEST_F(MeterJobs, ReadSaysWhyItStoppedAndWhichRepliesCarriedAnotherNumber) {
+  sim::VirtualInstrument::Options options;
+  options.faults.sixFieldsMemory = 4;
+  sim::VirtualInstrument& instrument = StartInstrument(1, options);
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), editor::kMeterNoAnswer);
+  EXPECT_NE(printed.find("chanedit: the read stopped: its reply to GC04 could not be read; "
+                         "nothing was saved"),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(headless::TempDir::Read(dir.File("meter.clf")), "");
+
+  sim::Faults renumber;
+  renumber.replyNumber = {{7, 8}, {20, 100}};
+  instrument.SetFaults(renumber);
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), editor::kMeterDone) << printed;
+  EXPECT_NE(printed.find("chanedit: Answered with another memory number: GC07 as 8 and GC20 as "
+                         "100 (no memory: left out).\n"),
+            std::string::npos)
+      << printed;
+}
+
+// A list whose names hold control characters is refused before anything is sent, every name
+// listed; the exit status is that of a file that cannot be used.
+TEST_F(MeterJobs, WriteRefusesNamesWithControlCharactersBeforeSendingAnything) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  editor::ChannelList bad;
+  for (int m = 0; m < 25; ++m)
+    bad.SetMemory(m, Filled(11000 + m, "N\x13" + std::to_string(m), false, false, 1, 0));
+  headless::TempDir::Write(dir.File("bad.clf"),
+                           platform::ToTextMode(editor::WriteChannelList(bad)));
+  EXPECT_EQ(Run(Write(dir.File("bad.clf"), true)), editor::kMeterBadUsageOrFile) << printed;
+  EXPECT_NE(printed.find("chanedit: ERROR, Instrument Write refuses this list"), std::string::npos)
+      << printed;
+  for (int m = 0; m < 25; ++m)  // all of them: a terminal scrolls
+    EXPECT_NE(printed.find("chanedit: Memory " + std::to_string(m) + ": \"N\\x13" +
+                           std::to_string(m) + " "),
+              std::string::npos)
+        << m << "\n"
+        << printed;
+  EXPECT_EQ(Sent(instrument), "");
+  EXPECT_TRUE(Backups().empty());
 }
 
 TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
@@ -124,19 +172,34 @@ TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
     sim::Faults faults;
     int status;
     std::string says;
-  } cases[4];
+    std::string alsoSays;  // then this, when not empty ("BACKUP": where the backup is)
+  } cases[5];
   cases[0] = {"a memory not stored",
               {},
               editor::kMeterVerifyFailed,
-              "ERROR, Verify failed: the instrument does not hold what was written in memory 5."};
+              "ERROR, Verify failed: the instrument does not hold what was written in memory 5.",
+              "BACKUP"};
   cases[0].faults.forgetMemory = 5;
-  // The backup's read is "\r" and 101 commands of 3 or 5 bytes: the line dies in the names.
-  cases[1] = {"the line hung up", {}, editor::kMeterPortOrLine, "ERROR, No answer from Tarvisk."};
+  // The backup's read is "\r" and 101 commands of 3 or 5 bytes: the line dies in the names, in
+  // the second of 15 bytes.
+  cases[1] = {
+      "the line hung up",
+      {},
+      editor::kMeterPortOrLine,
+      "ERROR, No answer from Tarvisk.\nchanedit: The write stopped at satellite name 1: the "
+      "instrument confirmed name 0 and no memory.",
+      "BACKUP"};
   cases[1].faults.hangUpAfter = 1 + 3 + 100 * 5 + 20;
-  cases[2] = {"an unreadable reply", {}, editor::kMeterNoAnswer, "its reply to GC04 could not"};
+  cases[2] = {"an unreadable reply", {}, editor::kMeterNoAnswer, "its reply to GC04 could not", ""};
   cases[2].faults.sixFieldsMemory = 4;
-  cases[3] = {"no backup folder", {}, editor::kMeterBadUsageOrFile, "cannot make the folder"};
-  for (int com = 1; com <= 4; ++com) {
+  cases[3] = {"no backup folder", {}, editor::kMeterBadUsageOrFile, "cannot make the folder", ""};
+  cases[4] = {"a reply for another memory",
+              {},
+              editor::kMeterNoAnswer,
+              "its reply to GC00 was for memory 1.\nchanedit: Nothing was written.",
+              ""};
+  cases[4].faults.replyNumber = {{0, 1}};
+  for (int com = 1; com <= 5; ++com) {
     const Case& c = cases[com - 1];
     sim::VirtualInstrument::Options options;
     options.faults = c.faults;
@@ -149,6 +212,17 @@ TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
         << c.what << "\n"
         << printed;
     EXPECT_NE(printed.find(c.says), std::string::npos) << c.what << "\n" << printed;
+    if (c.alsoSays == "BACKUP") {
+      const size_t kept = printed.find("chanedit: the instrument's list was kept in ");
+      ASSERT_NE(kept, std::string::npos) << printed;
+      const std::string path = printed.substr(kept + 44, printed.find('\n', kept) - kept - 44);
+      EXPECT_NE(
+          printed.find("chanedit: Its list as it was before the write is kept in " + path + ".\n",
+                       printed.find(c.says)),
+          std::string::npos)
+          << c.what << "\n"
+          << printed;
+    }
     if (c.status != editor::kMeterVerifyFailed && c.status != editor::kMeterPortOrLine) {
       EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories()) << c.what;
     }

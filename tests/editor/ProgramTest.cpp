@@ -171,4 +171,28 @@ TEST(ChaneditProgram, ATraceFileThatIsNoRegularFileIsBadUsage) {
   EXPECT_TRUE(QFile::exists(saved));
 }
 
+// --trace '' names no file: refused with the window, with the meter and without either, rather
+// than taken as a run without a trace.
+TEST(ChaneditProgram, AnEmptyTraceNameIsRefused) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("out.clf"));
+  struct Case {
+    QStringList arguments;
+    bool display;
+  } cases[] = {
+      {{"--trace", ""}, true},
+      {{"--trace="}, true},
+      {{"--trace", "", "--port", "/dev/nonexistent", "--read", out}, false},
+      {{"--trace", "", "--save", out}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ProgramRun run = RunChanedit(c.arguments, c.display);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("chanedit: --trace needs the name of a file"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(QFile::exists(out));
+  }
+}
+
 }  // namespace

@@ -268,6 +268,8 @@ TEST_F(SafeWrite, BacksUpShowsTheChangesWritesAndVerifies) {
                           " | 13V | Off | 5 | " + ChannelStore::FitName("Sat 0")),
             shown.end());
   EXPECT_EQ(mainWindow.StatusText(), "Written and verified.");
+  // Nothing is being written while the question waits.
+  EXPECT_EQ(writeQuestionStatus, "Waiting for the answer: write the changes?");
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(instrument.Store().Memory(40), (sim::ChannelMemory{10719, "New       ", 0, 0, 5, 0}));
   EXPECT_TRUE(Free(instrument.DevicePath()));
@@ -309,10 +311,104 @@ TEST_F(SafeWrite, AMemoryTheInstrumentDoesNotStoreFailsTheVerify) {
   mainWindow.onInstrumentWrite();
 
   EXPECT_EQ(instrument.Store().Memory(5), ChannelStore::DemoMemories()[5]);
+  ASSERT_EQ(Backups().size(), 1u);
   EXPECT_EQ(dialogs.MessageTexts(),
             std::vector<std::string>{"ERROR, Verify failed: the instrument does not hold what "
-                                     "was written in memory 5."});
+                                     "was written in memory 5.\r\n\r\nIts list as it was before "
+                                     "the write is kept in " +
+                                     Backups()[0] + "."});
   EXPECT_EQ(mainWindow.StatusText(), "");
+}
+
+// A write that stops half-way says how far it got and where the instrument's old list is. The
+// line hangs up in the middle of WD42: 42 memories were confirmed.
+TEST_F(SafeWrite, AWriteThatStopsSaysHowFarItGotAndWhereTheOldListIs) {
+  sim::VirtualInstrument::Options options;
+  // The search's probe, the backup's read, the ten names, WD00 to WD41, and two bytes of WD42.
+  options.faults.hangUpAfter = 1 + 3 + 100 * 5 + 10 * 15 + 42 * 5 + 2;
+  StartInstrument(1, options);
+  Answer(true);  // an empty table: every memory is deleted
+  mainWindow.onInstrumentWrite();
+
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{
+                "ERROR, No answer from Tarvisk.\r\n\r\nThe write stopped at memory 42: the last "
+                "memory the instrument confirmed is 41 (the names and memories 0 to 41 were "
+                "written).\r\n\r\nIts list as it was before the write is kept in " +
+                Backups()[0] + "."});
+  EXPECT_NE(mainWindow.StatusText(), "Written and verified.");
+}
+
+// The backup and the read back take a reply only for the memory asked for. One for another
+// memory fails the backup's read (nothing is written) or the verify (the message says which).
+TEST_F(SafeWrite, AReplyForAnotherMemoryFailsTheBackupOrTheVerify) {
+  sim::VirtualInstrument::Options options;
+  options.faults.replyNumber = {{0, 1}};
+  sim::VirtualInstrument& instrument = StartInstrument(1, options);
+  Answer(true);
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(Sent(instrument), "\rGS\rGC00\r");
+  EXPECT_TRUE(Backups().empty());
+  EXPECT_EQ(
+      dialogs.MessageTexts(),
+      std::vector<std::string>{"ERROR, the instrument's list could not be backed up: its "
+                               "reply to GC00 was for memory 1.\r\n\r\nNothing was written."});
+  EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
+
+  // Right for the backup, wrong once written: the verify stops at the reply for memory 6.
+  instrument.SetFaults(sim::Faults());
+  sim::Faults renumber;
+  renumber.replyNumber = {{5, 6}};
+  OnStatus("Writing to instrument. Memory:100", [&] { instrument.SetFaults(renumber); });
+  Answer(true);
+  const size_t before = Sent(instrument).size();
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(Sent(instrument).substr(Sent(instrument).size() - 15), "GC03\rGC04\rGC05\r");
+  EXPECT_EQ(Sent(instrument).find("WD99\rGS\rGC00\r", before) != std::string::npos, true);
+  ASSERT_EQ(Backups().size(), 1u);
+  ASSERT_EQ(dialogs.MessageTexts().size(), 2u);
+  EXPECT_EQ(dialogs.MessageTexts()[1],
+            "ERROR, The list was written, but it could not be read back to verify it: its reply "
+            "to GC05 was for memory 6.\r\n\r\nIts list as it was before the write is kept in " +
+                Backups()[0] + ".");
+  EXPECT_NE(mainWindow.StatusText(), "Written and verified.");
+}
+
+// XON and XOFF in a name would hold the line half-way through the write, CR ends a command: a
+// list whose names hold control characters is refused before the line carries anything, not
+// even the search's probe, and the message names every one. Check List shows them too.
+TEST_F(SafeWrite, NamesWithControlCharactersAreRefusedBeforeTheLineCarriesAnything) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  Fill(3, Filled(11034, std::string("Ab\x13") + "cd", false, false, 1, 0));
+  Fill(4, Filled(11044, "Fine", false, false, 1, 0));
+  Fill(5, Filled(0, "Not\x11used", false, false, 1, 0));  // not in use: not sent, not refused
+  SetName(2, "Sat\n2\x7f");
+  Answer(true);
+  mainWindow.onInstrumentWrite();
+
+  EXPECT_EQ(Sent(instrument), "");
+  EXPECT_TRUE(Free(instrument.DevicePath()));
+  EXPECT_TRUE(Backups().empty());
+  EXPECT_EQ(writeQuestions, 0);
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{
+                "ERROR, Instrument Write refuses this list: names hold control characters, which "
+                "upset the line to the instrument (XON and XOFF hold it, CR ends a command). "
+                "Nothing was sent.\r\n\r\nMemory 3: \"Ab\\x13cd\" holds 0x13\r\nSatellite 2: "
+                "\"Sat\\x0a2\\x7f\" holds 0x0a and 0x7f"});
+  EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
+  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
+
+  mainWindow.Action(editor::MainWindow::Command::kCheckList)->trigger();
+  std::vector<std::string> warnings;
+  for (int i = 0; i < mainWindow.checkListDialog()->warningList->count(); ++i)
+    warnings.push_back(mainWindow.checkListDialog()->warningList->item(i)->text().toStdString());
+  for (const char* warning :
+       {"Memory 3: the name holds the control character 0x13, which Instrument Write refuses",
+        "Satellite 2: the name holds the control characters 0x0a and 0x7f, which Instrument Write "
+        "refuses"})
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end()) << warning;
 }
 
 // The backup must exist before anything is written: a read that fails, or a folder that cannot

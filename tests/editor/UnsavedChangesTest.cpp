@@ -473,9 +473,13 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
   });
   AnswerWriteQuestion(true);
   mainWindow.onInstrumentWrite();
+  ASSERT_EQ(Backups().size(), 1u);
   EXPECT_EQ(dialogs.MessageTexts(),
-            std::vector<std::string>{"ERROR, No answer from Tarvisk.\r\n\r\nThe write did not end; "
-                                     "the instrument's list as it was is in the backup."});
+            std::vector<std::string>{
+                "ERROR, No answer from Tarvisk.\r\n\r\nThe write stopped at memory 5: the last "
+                "memory the instrument confirmed is 4 (the names and memories 0 to 4 were "
+                "written).\r\n\r\nIts list as it was before the write is kept in " +
+                Backups()[0] + "."});
   EXPECT_TRUE(mainWindow.TableModified());
 }
 
