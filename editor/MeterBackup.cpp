@@ -49,7 +49,7 @@ bool CreateExclusively(const std::string& base, std::string_view bytes, std::str
                        std::string& error) {
   for (int n = 1;; ++n) {
     path = n == 1 ? base + ".clf" : base + "_" + std::to_string(n) + ".clf";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
       error = "cannot save " + path + ": " + Wording(errno);
