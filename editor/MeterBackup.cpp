@@ -21,6 +21,13 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
+// The process's file mode creation mask (reading it means setting it; it is put back at once).
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
 std::string Wording(int error) {
   return std::strerror(error);
 }
@@ -49,7 +56,7 @@ bool CreateExclusively(const std::string& base, std::string_view bytes, std::str
                        std::string& error) {
   for (int n = 1;; ++n) {
     path = n == 1 ? base + ".clf" : base + "_" + std::to_string(n) + ".clf";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
       error = "cannot save " + path + ": " + Wording(errno);
@@ -110,6 +117,8 @@ bool SaveMeterBackup(const ChannelList& meter, const std::string& folder, std::s
     error = "cannot save a backup in " + folder + ": " + Wording(errno);
     return false;
   }
+  // A temporary file is its owner's alone; the backup gets the usual permissions of a new file.
+  ::fchmod(fd, 0666 & ~CurrentUmask());
   if (const int failure = WriteAndClose(fd, bytes); failure != 0) {
     ::unlink(temporary.c_str());
     error = "cannot save " + base + ".clf: " + Wording(failure);

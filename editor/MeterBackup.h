@@ -22,8 +22,8 @@ std::string MeterBackupName(std::time_t when);
 // by the local time now; an existing backup is never replaced: a second one within the same second
 // gets "_2", "_3", ... before ".clf". The name is taken exclusively, so that two writers at the
 // same time (threads or processes) never take the same one. The file is written whole or not at
-// all, readable by its owner alone (it holds what the meter held). True with the path; false with
-// `error` for people.
+// all, with the usual permissions of a new file. True with the path; false with `error` for
+// people.
 bool SaveMeterBackup(const ChannelList& meter, const std::string& folder, std::string& path,
                      std::string& error);
 
