@@ -51,6 +51,8 @@ bool SerialLink::OpenPort(const std::string& name) {
     return false;
   }
   Trace().Event("open", port_.DeviceName());
+  // An adapter that keeps holding the meter's replies for its latency timer: said once, here.
+  if (!port_.LowLatency().note.empty()) Trace().Event("latency", port_.LowLatency().note);
   receiveBuffer.Clear();
   receiving_ = true;
   Watch();
