@@ -43,4 +43,12 @@ connected by a serial line (a USB serial adapter or a built-in port):
    without the hardware
 ")
 
+# The package's documentation folder (/usr/share/doc/tarvisk-tools) holds examples that the
+# package ships but does not put to work: the udev rule that sets the latency timer of FTDI USB
+# serial adapters to 1 ms for good (the README says when it helps). Nothing goes to
+# /etc/udev or /lib/udev: the person decides.
+set(TARVISK_PACKAGE_EXAMPLES ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME}/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/data/udev/99-tarvisk-usb-serial-low-latency.rules
+        DESTINATION ${TARVISK_PACKAGE_EXAMPLES})
+
 include(CPack)

@@ -56,6 +56,8 @@ bool SerialLink::OpenPort(const std::string& name) {
   }
   Trace().Event("open", port_.DeviceName());
   if (Trace().Writing()) traceFlush_.start();
+  // An adapter that keeps holding the meter's replies for its latency timer: said once, here.
+  if (!port_.LowLatency().note.empty()) Trace().Event("latency", port_.LowLatency().note);
   receiveBuffer.Clear();
   receiving_ = true;
   Watch();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/CommSettings.h"
+#include "platform/LatencyCalls.h"
 
 namespace platform {
 
@@ -50,7 +51,7 @@ class SerialPort {
   // Opens the port for reading and writing. False when it does not exist, cannot be opened, or
   // another program holds it (by a lock, the terminal's exclusive mode, or, for a serial device,
   // by merely having it open: HolderCheck); the port is then closed and Problem() says why. A port
-  // that was open is closed first.
+  // that was open is closed first. An open port has asked for low latency (LowLatency()).
   bool Open(const std::string& comName);
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& DeviceName() const { return device_; }
@@ -98,6 +99,23 @@ class SerialPort {
 
   void SetHolderCheck(HolderCheck check) { holderCheck_ = check; }
 
+  // What Open asked for so that received bytes reach the program without delay, and what it got
+  // (LatencyCalls.h says why). Every port is asked, quietly: a device where it does not apply (a
+  // built-in UART, a pseudo-terminal) refuses, and the port works on as it is. What Open changed
+  // goes back to what it was when the port closes: the driver's flag, and the adapter's timer.
+  struct Latency {
+    bool driverFlag = false;  // the driver's low-latency flag is on (Open set it, or found it on)
+    int timerMs = -1;         // the adapter's latency timer now; -1: it has none (or unreadable)
+    // When the timer stays above 1 ms: that, and why (this user may not change it, for one), for
+    // people; empty otherwise.
+    std::string note;
+  };
+  const Latency& LowLatency() const { return latency_; }
+  // The system calls behind the request (nullptr: the system's own), for ports opened from now.
+  void SetLatencyCalls(LatencyCalls* calls) { latencyCalls_ = calls; }
+  // The timer that Open asks for, in milliseconds.
+  static constexpr int kLowLatencyTimerMs = 1;
+
   // A line held by XOFF for this long without taking a single byte is taken as dead. The
   // instrument's loaders hold the line while they program a block, for well under a second.
   static constexpr int kWriteStallLimitMs = 30000;
@@ -116,6 +134,10 @@ class SerialPort {
   bool ChecksHolders(int fd) const;
   // Fills holders_ from the processes that have the device open.
   void NameHolders();
+  // Open's request for low latency, and Close's return of what it changed.
+  void AskForLowLatency();
+  void RestoreLatency();
+  LatencyCalls& Calls() const;
 
   int fd_ = -1;
   int stallLimitMs_ = kWriteStallLimitMs;
@@ -126,6 +148,12 @@ class SerialPort {
   PortProblem problem_ = PortProblem::kNone;
   std::string holders_;
   CommSettings kept_;  // the last settings applied: the modem lines of a device without them
+  LatencyCalls* latencyCalls_ = nullptr;
+  LatencyCalls* askedWith_ = nullptr;  // the calls Open asked with, for Close
+  Latency latency_;
+  bool flagChanged_ = false;  // Open turned the driver's flag on
+  std::string timerFile_;
+  int timerWas_ = -1;  // the timer before Open changed it; -1 while unchanged
 };
 
 }  // namespace platform

@@ -11,6 +11,9 @@
 //   dtrRaised, rtsRaised     DTR and RTS raised or dropped (TIOCMBIS/TIOCMBIC); a device without
 //                            modem lines (a pseudo-terminal) keeps them from the last SetSettings
 // always: raw mode, CLOCAL|CREAD, no CRTSCTS, VMIN=0/VTIME=0 (reads return at once).
+//
+// Opening also asks for low latency (LatencyCalls.h): the driver's low-latency flag, and a USB
+// serial adapter's latency timer at 1 ms; Close gives back what it changed.
 
 #include "SerialPort.h"
 
@@ -23,6 +26,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -105,6 +109,15 @@ PortProblem ProblemOfSettingsRead(int error) {
   return PortProblem::kOther;
 }
 
+// The terminal's name under /sys/class/tty ("ttyUSB0") for a device path that may be a link to it
+// (/dev/serial/by-id/..., the virtual meter's --link).
+std::string TtyName(const std::string& device) {
+  char real[PATH_MAX];
+  const std::string path = ::realpath(device.c_str(), real) ? std::string(real) : device;
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 SerialPort::~SerialPort() {
@@ -159,7 +172,66 @@ bool SerialPort::Open(const std::string& comName) {
   }
   fd_ = fd;
   error_.clear();
+  // 5. Ask for low latency, where the device lets us; the port works without it as well.
+  AskForLowLatency();
   return true;
+}
+
+LatencyCalls& SerialPort::Calls() const {
+  return latencyCalls_ ? *latencyCalls_ : SystemLatencyCalls();
+}
+
+void SerialPort::AskForLowLatency() {
+  latency_ = Latency();
+  askedWith_ = &Calls();
+  LatencyCalls& calls = *askedWith_;
+  // The driver's flag: honoured by the FTDI driver (which then runs the timer at 1 ms, and shows
+  // 1 in its file) and by any user; a device without a serial driver refuses.
+  bool wasOn = false;
+  if (calls.SetLowLatency(fd_, true, wasOn) == 0) {
+    latency_.driverFlag = true;
+    flagChanged_ = !wasOn;
+  }
+  // The adapter's latency timer, where it has one: 1 ms, if this user may write it.
+  timerFile_ = calls.TimerFile(TtyName(device_));
+  int ms = -1;
+  if (timerFile_.empty() || calls.ReadTimer(timerFile_, ms) != 0) {
+    timerFile_.clear();
+    return;
+  }
+  latency_.timerMs = ms;
+  if (ms <= kLowLatencyTimerMs) return;
+  const int error = calls.WriteTimer(timerFile_, kLowLatencyTimerMs);
+  if (error == 0) {
+    timerWas_ = ms;
+    int now = kLowLatencyTimerMs;
+    calls.ReadTimer(timerFile_, now);
+    latency_.timerMs = now;
+    if (now <= kLowLatencyTimerMs) return;
+  }
+  std::string why;
+  if (error == EACCES || error == EPERM || error == EROFS)
+    why = "this user may not set it to 1 ms";
+  else if (error != 0)
+    why = std::string("it cannot be set to 1 ms: ") + std::strerror(error);
+  else
+    why = "the adapter does not take 1 ms";
+  latency_.note = device_ + ": the adapter holds received bytes for up to " +
+                  std::to_string(latency_.timerMs) + " ms (its latency timer " + timerFile_ + "; " +
+                  why + ")";
+}
+
+void SerialPort::RestoreLatency() {
+  if (askedWith_) {
+    if (timerWas_ >= 0) askedWith_->WriteTimer(timerFile_, timerWas_);
+    bool wasOn = false;
+    if (flagChanged_) askedWith_->SetLowLatency(fd_, false, wasOn);
+  }
+  askedWith_ = nullptr;
+  latency_ = Latency();
+  flagChanged_ = false;
+  timerFile_.clear();
+  timerWas_ = -1;
 }
 
 bool SerialPort::ChecksHolders(int fd) const {
@@ -420,6 +492,7 @@ void SerialPort::Close() {
   // slave of a pseudo-terminal that the virtual instrument holds, for one) the flag would outlive
   // this descriptor, and every later open() but root's would fail with EBUSY. The lock goes with
   // the descriptor.
+  RestoreLatency();
   ::ioctl(fd_, TIOCNXCL);
   ::close(fd_);
   fd_ = -1;

@@ -85,12 +85,18 @@ void Core::Stop() {
   out_.clear();
   outQueued_ = 0;
   flowControl_.clear();
+  adapter_.Clear();
   tx_.Idle();
   rx_.Idle();
 }
 
 void Core::SetPacing(bool pace) {
   pace_ = pace;
+  Wake();
+}
+
+void Core::SetAdapterLatency(int ms) {
+  adapterMs_ = ms > 0 ? ms : 0;
   Wake();
 }
 
@@ -160,6 +166,8 @@ void Core::Run() {
     FireTimers(now);
     TopUpChatter();
     const bool pace = pace_;
+    // Taken back, the adapter still hands on what it holds, at once (AdapterDelay::Due).
+    adapter_.SetLatency(std::chrono::milliseconds(adapterMs_.load()));
 
     std::optional<Clock::time_point> due;  // the next moment something is to be done
     auto dueAt = [&due](Clock::time_point t) {
@@ -168,19 +176,33 @@ void Core::Run() {
     for (const auto& timer : timers_)
       dueAt(timer.second);
 
-    // Output: what the line has carried by now may go to the program.
+    // Output: what the line has carried by now may go on, to the program or into the adapter.
     bool wantOut = !flowControl_.empty();
-    if (!out_.empty() && !heldByProgram_) {
-      if (!pace || out_.front().pace == Pace::kAtOnce) {
-        wantOut = true;
-      } else {
+    const bool adapter = adapter_.On();
+    if (!out_.empty() && !heldByProgram_ && (!adapter || adapter_.Room() > 0)) {
+      bool carried = true;
+      if (pace && out_.front().pace == Pace::kLine) {
         tx_.Begin(now);
-        const size_t piece = std::min(outQueued_, tx_.Piece());
-        if (tx_.Carried(now) >= piece)
-          wantOut = true;
-        else
-          dueAt(tx_.When(piece));
+        size_t piece = std::min(outQueued_, tx_.Piece());
+        // The adapter's packet fills at a byte of its own, which the loop wakes for too.
+        if (adapter)
+          piece = std::min(piece,
+                           AdapterDelay::kPacket - adapter_.Held().size() % AdapterDelay::kPacket);
+        carried = tx_.Carried(now) >= piece;
+        if (!carried) dueAt(tx_.When(piece));
       }
+      if (carried && adapter)
+        FeedAdapter(now, pace);
+      else if (carried)
+        wantOut = true;
+    }
+    // A full adapter holds the line, as a UART held by flow control.
+    if (adapter && adapter_.Room() == 0) tx_.Idle();
+    if (!adapter_.Held().empty()) {
+      if (adapter_.Due(now) > 0)
+        wantOut = true;
+      else
+        dueAt(adapter_.Deadline());
     }
     // Input: the program's bytes are taken once the line has carried them; until then they
     // wait in the pseudo-terminal, and the program's writes back up as on a real line.
@@ -343,6 +365,27 @@ void Core::Deliver(std::string_view bytes) {
 
 void Core::WriteOutput(Clock::time_point now, bool pace) {
   if (!WriteFlowControl()) return;
+  // What the adapter holds goes first, once it is due; the rest goes into it, not past it.
+  if (!adapter_.Held().empty()) {
+    const size_t due = adapter_.Due(now);
+    const long n = due > 0 ? WriteToProgram(adapter_.Held().substr(0, due)) : 0;
+    if (n > 0) adapter_.Handed(static_cast<size_t>(n), now);
+    if (!adapter_.Held().empty()) return;
+  }
+  if (adapter_.On()) return;
+  PassCarried(now, pace, [this](std::string_view bytes, bool) { return WriteToProgram(bytes); });
+}
+
+void Core::FeedAdapter(Clock::time_point now, bool pace) {
+  PassCarried(now, pace, [this, now](std::string_view bytes, bool paced) {
+    // Paced bytes came as the line carried them: the first of these when its last bit was in.
+    const Clock::time_point came = paced ? std::min(now, tx_.When(1)) : now;
+    return static_cast<long>(adapter_.Take(bytes, came));
+  });
+}
+
+void Core::PassCarried(Clock::time_point now, bool pace,
+                       const std::function<long(std::string_view, bool)>& pass) {
   size_t carried = pace ? tx_.Carried(now) : 0;
   while (!out_.empty() && !heldByProgram_) {
     Piece& piece = out_.front();
@@ -350,17 +393,11 @@ void Core::WriteOutput(Clock::time_point now, bool pace) {
     size_t size = piece.bytes.size() - piece.sent;
     if (paced) size = std::min(size, carried);
     if (size == 0) break;
-    const long n = transcript_.WriteAndRecord(
-        Transcript::Direction::kToProgram, std::string_view(piece.bytes).substr(piece.sent, size),
-        [this](std::string_view b) { return ::write(master_, b.data(), b.size()); });
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {
+    const long n = pass(std::string_view(piece.bytes).substr(piece.sent, size), paced);
+    if (n < 0) return;
+    if (n == 0) {
       tx_.Idle();  // the program does not read: the line waits, as a UART held by flow control
       break;
-    }
-    if (n <= 0) {
-      BreakLine(std::string("cannot write to the line: ") + std::strerror(errno));
-      return;
     }
     piece.sent += static_cast<size_t>(n);
     outQueued_ -= static_cast<size_t>(n);
@@ -372,6 +409,19 @@ void Core::WriteOutput(Clock::time_point now, bool pace) {
     if (static_cast<size_t>(n) < size) break;
   }
   if (out_.empty() || heldByProgram_) tx_.Idle();
+}
+
+long Core::WriteToProgram(std::string_view bytes) {
+  for (;;) {
+    const long n = transcript_.WriteAndRecord(
+        Transcript::Direction::kToProgram, bytes,
+        [this](std::string_view b) { return ::write(master_, b.data(), b.size()); });
+    if (n > 0) return n;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) return 0;
+    BreakLine(std::string("cannot write to the line: ") + std::strerror(errno));
+    return -1;
+  }
 }
 
 bool Core::WriteFlowControl() {

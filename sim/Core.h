@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "sim/AdapterDelay.h"
 #include "sim/ChannelStore.h"
 #include "sim/Faults.h"
 #include "sim/LinePacer.h"
@@ -23,8 +24,9 @@ namespace sim {
 // The virtual instrument's engine: one thread that owns the line (the pseudo-terminal's master),
 // passes the program's bytes to the module that has the line, sends what the modules queue,
 // runs their timers, keeps the transcript, paces both directions at the real line rate when
-// asked, honours the program's XON/XOFF, and adds the line's own faults (silence, chatter, a
-// hang-up or a stall after a number of bytes from the program).
+// asked, holds its bytes as a USB serial adapter does when asked (AdapterDelay), honours the
+// program's XON/XOFF, and adds the line's own faults (silence, chatter, a hang-up or a stall
+// after a number of bytes from the program).
 // The thread sleeps in poll() whenever nothing is due.
 class Core final : public ModuleHost {
  public:
@@ -43,6 +45,9 @@ class Core final : public ModuleHost {
 
   // From any thread.
   void SetPacing(bool pace);
+  // The latency timer of the USB serial adapter between the instrument and the program, in
+  // milliseconds; 0 for none (the bytes reach the program as the line carries them).
+  void SetAdapterLatency(int ms);
   void SetFaults(const Faults& faults);
   Faults CurrentFaults() const override;
   // Runs `task` on the core's thread and returns once it has run. While the thread is not
@@ -80,6 +85,17 @@ class Core final : public ModuleHost {
   void ReadInput(Clock::time_point now, bool pace);
   void Deliver(std::string_view bytes);
   void WriteOutput(Clock::time_point now, bool pace);
+  // Hands what the line has carried by now (everything queued, without pacing) to `pass`, piece
+  // by piece in order; `pass` takes what it can of the bytes and says how many (0: none now, the
+  // line waits; -1: the line broke). `paced` tells whether the bytes came at the line's rate,
+  // which `pass` may ask the pacer about.
+  void PassCarried(Clock::time_point now, bool pace,
+                   const std::function<long(std::string_view bytes, bool paced)>& pass);
+  // Writes bytes to the program: the number written, 0 when the program's side is full, -1 when
+  // the line broke.
+  long WriteToProgram(std::string_view bytes);
+  // With an adapter: what the line has carried goes into it.
+  void FeedAdapter(Clock::time_point now, bool pace);
   bool WriteFlowControl();
   void ApplySwitch();
   void BreakLine(const std::string& why);
@@ -104,6 +120,7 @@ class Core final : public ModuleHost {
   std::thread thread_;
   std::atomic<bool> stopping_{false};
   std::atomic<bool> pace_{false};
+  std::atomic<int> adapterMs_{0};
 
   mutable std::mutex mutex_;  // guards the members down to lineError_
   Faults faults_;
@@ -128,6 +145,7 @@ class Core final : public ModuleHost {
   bool lineBroken_ = false;
   LinePacer tx_;
   LinePacer rx_;
+  AdapterDelay adapter_;  // between the line and the program, in the instrument's direction
   unsigned chatterLines_ = 0;
 };
 

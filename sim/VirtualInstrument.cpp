@@ -19,6 +19,7 @@ bool VirtualInstrument::Start(const Options& options) {
   }
   core_.SetFaults(options.faults);
   core_.SetPacing(options.pace);
+  core_.SetAdapterLatency(options.adapterLatencyMs);
   if (!core_.Start(pty_.Master(), options.modules, options.firstModule, error_)) {
     pty_.Close();
     return false;

@@ -20,6 +20,10 @@ class VirtualInstrument {
  public:
   struct Options {
     bool pace = false;  // both directions at the real line rate (5760 bytes/s)
+    // The latency timer of a USB serial adapter between the instrument and the program, in
+    // milliseconds (AdapterDelay): its bytes wait until kAdapterPacket of them are waiting or
+    // this long. 0: no adapter.
+    int adapterLatencyMs = 0;
     Faults faults;
     ModuleRegistry modules = ModuleRegistry::Standard();
     std::string firstModule = kCommandInterpreter;
@@ -52,6 +56,9 @@ class VirtualInstrument {
   void SetFaults(const Faults& faults) { core_.SetFaults(faults); }
   Faults CurrentFaults() const { return core_.CurrentFaults(); }
   void SetPacing(bool pace) { core_.SetPacing(pace); }
+  // As Options::adapterLatencyMs, while it runs. Set to 0, what the adapter holds goes at once.
+  void SetAdapterLatency(int ms) { core_.SetAdapterLatency(ms); }
+  static constexpr size_t kAdapterPacket = AdapterDelay::kPacket;
 
   // Holds the program's output with XOFF, or releases it with XON, as the instrument does while
   // it is busy. Returns once the program's side has taken it, so that a write the caller starts

@@ -20,7 +20,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    R"(Usage: tarvisk-sim [--pace] [--link PATH] [--transcript FILE] [--clf FILE] [--fault FAULT]...
+    R"(Usage: tarvisk-sim [--pace] [--adapter-latency MS] [--link PATH] [--transcript FILE]
+                   [--clf FILE] [--fault FAULT]...
 
 A virtual Tarvisk meter on a pseudo-terminal, for chanedit, fwsend and fwbasic without the
 hardware. It prints the device of its line, for example /dev/pts/3. The programs open COM1 to
@@ -38,6 +39,11 @@ bootloader (which the lpc21isp tool programs), and "Send Channel lists" its chan
 
 Options:
   --pace             carry bytes no faster than the real line does (57600 baud 8N1, 5760 bytes/s)
+  --adapter-latency MS
+                     hold what the meter sends as a USB serial adapter with a latency timer of
+                     MS milliseconds (1 to 255; 16 is the FTDI chips' default) does: until 62
+                     bytes are waiting (a USB packet) or MS have passed since the first of them
+                     came; the programs' bytes are not held. 0: no adapter (the default)
   --link PATH        make PATH a symbolic link to the device as well (removed at exit), so that
                      TARVISK_COM1=PATH stays the same from run to run
   --transcript FILE  at exit, write every byte exchanged, both ways, with times, to FILE
@@ -73,6 +79,17 @@ Options:
   --help             this text
   --version          the program's version
 )";
+
+// The longest latency timer the adapters have.
+constexpr int kMaxAdapterLatencyMs = 255;
+
+// A whole number of milliseconds, 0 to kMaxAdapterLatencyMs, digits only.
+bool ParseLatency(const std::string& text, int& ms) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  ms = std::stoi(text);
+  return ms <= kMaxAdapterLatencyMs;
+}
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "tarvisk-sim: %s\n(tarvisk-sim --help tells how to use it)\n",
@@ -152,6 +169,10 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--pace") {
       options.pace = true;
+    } else if (arg == "--adapter-latency" && hasValue) {
+      if (!ParseLatency(argv[++i], options.adapterLatencyMs))
+        return Usage(std::string("--adapter-latency takes milliseconds from 0 to ") +
+                     std::to_string(kMaxAdapterLatencyMs) + ", not " + argv[i]);
     } else if (arg == "--link" && hasValue) {
       link = argv[++i];
     } else if (arg == "--transcript" && hasValue) {
@@ -206,6 +227,9 @@ int main(int argc, char** argv) {
               port.c_str());
   std::printf("kill -USR1 %d switches it off and on, for \"Send Tarvisk Firmware\".\n",
               static_cast<int>(::getpid()));
+  if (options.adapterLatencyMs > 0)
+    std::printf("Its replies wait up to %d ms, as behind a USB serial adapter.\n",
+                options.adapterLatencyMs);
   std::printf("%s. Ctrl+C ends it.\n",
               options.pace ? "Carrying 5760 bytes/s like the real line" : "Running at full speed");
   std::fflush(stdout);

@@ -16,6 +16,12 @@
 //
 // Three times: with the line not watched, with a trace file written, and with the line monitor
 // open (its view brought up to date as its timer does).
+//
+// Then behind a USB serial adapter (tarvisk-sim --adapter-latency MS): none, the FTDI chips'
+// default latency timer of 16 ms, and the 1 ms that the programs ask for when a port opens; for
+// the read, the write alone (the names and the 100 memories written, nothing read; a transfer
+// without a window) and the safe write. Each reply shorter than a USB packet waits for the timer,
+// so the cost per exchange against no adapter is printed too.
 
 #include <sys/resource.h>
 
@@ -25,6 +31,7 @@
 #include <QEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -36,7 +43,9 @@
 #include <string>
 
 #include "editor/ChannelList.h"
+#include "editor/InstrumentTransfer.h"
 #include "editor/MainWindow.h"
+#include "editor/TransferView.h"
 #include "editor/WriteChangesDialog.h"
 #include "instrument/LineSettings.h"
 #include "instrument/LineTrace.h"
@@ -74,35 +83,61 @@ class WriteAnswer : public QObject {
   }
 };
 
+// A transfer without a window shows nothing.
+class NoView : public editor::TransferView {
+ public:
+  void SetStatusText(const std::string&) override {}
+  void SetDeviceText(const std::string&) override {}
+  void SetBusy(bool) override {}
+  void ListChanged(int) override {}
+};
+
 struct Figures {
   double wall = 0, cpu = 0;
-  long bytes = 0;  // both ways, from the instrument's transcript
+  long bytes = 0;      // both ways, from the instrument's transcript
+  long exchanges = 0;  // commands the editor sent (each ends with a carriage return), probe too
   double Floor() const { return kKeptWaitsS + double(bytes) / instrument::kBytesPerSecond; }
 };
 
-// The number of bytes in one transcript line's quoted bytes (escaped as the transcript escapes
-// them: \r, \n, \\, \", \xNN).
-long EscapedLength(const std::string& quoted) {
-  long n = 0;
-  for (size_t i = 0; i < quoted.size(); ++i, ++n) {
-    if (quoted[i] != '\\') continue;
-    ++i;
-    if (i < quoted.size() && quoted[i] == 'x') i += 2;
+// One transcript line's quoted bytes (escaped as the transcript escapes them: \r, \n, \\,
+// \", \xNN) as they were.
+std::string Unescaped(const std::string& quoted) {
+  std::string bytes;
+  for (size_t i = 0; i < quoted.size(); ++i) {
+    if (quoted[i] != '\\' || i + 1 == quoted.size()) {
+      bytes += quoted[i];
+      continue;
+    }
+    const char c = quoted[++i];
+    if (c == 'r') {
+      bytes += '\r';
+    } else if (c == 'n') {
+      bytes += '\n';
+    } else if (c == 'x' && i + 2 < quoted.size()) {
+      bytes += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      bytes += c;
+    }
   }
-  return n;
+  return bytes;
 }
 
-// Every byte of a transcript file: the part between the first and the last quote of each line.
-long TranscriptBytes(const std::string& path) {
+// Every byte of a transcript file (the part between the first and the last quote of each line),
+// and the carriage returns among the program's.
+void ReadTranscript(const std::string& path, Figures& f) {
   std::ifstream in(path);
-  long bytes = 0;
+  f.bytes = f.exchanges = 0;
   for (std::string line; std::getline(in, line);) {
     const size_t open = line.find('"');
     const size_t close = line.rfind('"');
-    if (open != std::string::npos && close > open)
-      bytes += EscapedLength(line.substr(open + 1, close - open - 1));
+    if (open == std::string::npos || close <= open) continue;
+    const std::string bytes = Unescaped(line.substr(open + 1, close - open - 1));
+    f.bytes += static_cast<long>(bytes.size());
+    if (line.find(" program ") != std::string::npos)
+      for (const char c : bytes)
+        f.exchanges += c == '\r';
   }
-  return bytes;
 }
 
 double CpuSeconds() {
@@ -112,9 +147,13 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Starts a paced virtual instrument that keeps its transcript in `transcript`, on COM1.
-bool StartInstrument(QProcess& sim, const QString& program, const QString& transcript) {
-  sim.start(program, {"--pace", "--transcript", transcript});
+// Starts a paced virtual instrument that keeps its transcript in `transcript`, on COM1, behind an
+// adapter with a latency timer of `adapterMs` (0: none).
+bool StartInstrument(QProcess& sim, const QString& program, const QString& transcript,
+                     int adapterMs) {
+  QStringList arguments = {"--pace", "--transcript", transcript};
+  if (adapterMs > 0) arguments << "--adapter-latency" << QString::number(adapterMs);
+  sim.start(program, arguments);
   std::string banner;
   while (banner.find("Ctrl+C") == std::string::npos && sim.waitForReadyRead(10000))
     banner += sim.readAll().toStdString();
@@ -132,9 +171,9 @@ bool StartInstrument(QProcess& sim, const QString& program, const QString& trans
 // Runs `handler` against a fresh instrument; its figures, the bytes from the transcript the
 // instrument writes when it ends.
 bool Measure(const QString& simProgram, const QString& transcript,
-             const std::function<void()>& handler, Figures& f) {
+             const std::function<void()>& handler, Figures& f, int adapterMs = 0) {
   QProcess sim;
-  if (!StartInstrument(sim, simProgram, transcript)) return false;
+  if (!StartInstrument(sim, simProgram, transcript, adapterMs)) return false;
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
   handler();
@@ -142,12 +181,12 @@ bool Measure(const QString& simProgram, const QString& transcript,
   f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   sim.terminate();
   sim.waitForFinished(5000);
-  f.bytes = TranscriptBytes(transcript.toStdString());
+  ReadTranscript(transcript.toStdString(), f);
   return f.bytes > 0;
 }
 
 void PrintRow(const char* name, const char* watched, const Figures& f) {
-  std::printf("%-8s %-14s %9ld %9.2f %9.2f %11.3f %8.3f %9.2f%%\n", name, watched, f.bytes, f.wall,
+  std::printf("%-10s %-14s %9ld %9.2f %9.2f %11.3f %8.3f %9.2f%%\n", name, watched, f.bytes, f.wall,
               f.Floor(), f.wall / f.Floor(), f.cpu, 100.0 * f.cpu / f.wall);
 }
 
@@ -214,6 +253,55 @@ Run RunBoth(QApplication& app, const QString& simProgram, const QTemporaryDir& d
   return run;
 }
 
+// The three transfers behind one adapter, the line not watched.
+struct AdapterRun {
+  int adapterMs = 0;
+  Figures read, write, safeWrite;
+  bool measured = false;
+  bool fine = false;  // each went through: memories read, written, written and verified
+};
+
+AdapterRun RunBehindAdapter(QApplication& app, const QString& simProgram, const QTemporaryDir& dir,
+                            int adapterMs) {
+  AdapterRun run;
+  run.adapterMs = adapterMs;
+  editor::MainWindow mainWindow;
+  mainWindow.show();
+  bool read = Measure(
+      simProgram, dir.filePath("adapter-read.txt"), [&] { mainWindow.onInstrumentRead(); },
+      run.read, adapterMs);
+  editor::ChannelList changed = mainWindow.List();
+  int filled = 0;
+  for (int memory = 0; memory < instrument::kMemoryCount; ++memory)
+    filled += changed.Memory(memory).InUse() ? 1 : 0;
+  editor::ChannelMemory added;
+  added.filled = true;
+  added.frequency = 11222;
+  added.name = "Bench";
+  changed.SetMemory(50, added);
+
+  // The write alone, as Instrument Write was before it became safe.
+  instrument::SerialLink link(editor::EditorLinkSettings());
+  NoView view;
+  editor::ChannelList toWrite = changed;
+  editor::InstrumentTransfer transfer(link, toWrite, view);
+  bool written = false;
+  const bool write = Measure(
+      simProgram, dir.filePath("adapter-write.txt"), [&] { written = transfer.Write(); }, run.write,
+      adapterMs);
+
+  mainWindow.ReplaceList(changed, "");
+  WriteAnswer answer;
+  app.installEventFilter(&answer);
+  const bool safeWrite = Measure(
+      simProgram, dir.filePath("adapter-safe-write.txt"), [&] { mainWindow.onInstrumentWrite(); },
+      run.safeWrite, adapterMs);
+  app.removeEventFilter(&answer);
+  run.measured = read && write && safeWrite;
+  run.fine = filled > 0 && written && mainWindow.StatusText() == "Written and verified.";
+  return run;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,14 +316,19 @@ int main(int argc, char** argv) {
   const Run plain = RunBoth(app, simProgram, dir, Watch::kNone);
   const Run traced = RunBoth(app, simProgram, dir, Watch::kTraceFile);
   const Run monitored = RunBoth(app, simProgram, dir, Watch::kMonitor);
+  const AdapterRun adapters[] = {RunBehindAdapter(app, simProgram, dir, 0),
+                                 RunBehindAdapter(app, simProgram, dir, 16),
+                                 RunBehindAdapter(app, simProgram, dir, 1)};
   platform::SetDialogService(nullptr);
   if (!plain.measured || !traced.measured || !monitored.measured) return 1;
+  for (const AdapterRun& run : adapters)
+    if (!run.measured) return 1;
 
   std::printf("chanedit against tarvisk-sim --pace (%u bytes/s), Qt offscreen\n",
               instrument::kBytesPerSecond);
   std::printf("floor = %.1f s kept waits + line bytes both ways / %u bytes/s\n\n", kKeptWaitsS,
               instrument::kBytesPerSecond);
-  std::printf("%-8s %-14s %9s %9s %9s %11s %8s %10s\n", "transfer", "line watched", "bytes",
+  std::printf("%-10s %-14s %9s %9s %9s %11s %8s %10s\n", "transfer", "line watched", "bytes",
               "wall s", "floor s", "wall/floor", "CPU s", "CPU/wall");
   const struct {
     const char* watched;
@@ -243,7 +336,7 @@ int main(int argc, char** argv) {
   } rows[] = {{"no", plain}, {"trace file", traced}, {"monitor open", monitored}};
   for (const auto& row : rows) {
     PrintRow("read", row.watched, row.run.read);
-    PrintRow("write", row.watched, row.run.write);
+    PrintRow("safe write", row.watched, row.run.write);
   }
   std::printf("\ntargets: CPU/wall at most 5%%, wall/floor at most 1.30\n");
   std::printf("trace file: %ld bytes; the monitor held %zu lines\n", traced.traceBytes,
@@ -253,6 +346,35 @@ int main(int argc, char** argv) {
     std::printf("line watched: %s: memories read: %d, the write %s\n", row.watched, row.run.filled,
                 row.run.verified ? "verified" : "NOT verified");
     fine = fine && row.run.filled > 0 && row.run.verified;
+  }
+
+  std::printf(
+      "\nbehind a USB serial adapter (tarvisk-sim --pace --adapter-latency MS), line not watched\n"
+      "(write: the names and memories alone, without a window; safe write: Instrument Write)\n\n");
+  std::printf("%-10s %-8s %9s %9s %9s %9s %11s %8s %12s\n", "transfer", "adapter", "exchanges",
+              "bytes", "wall s", "floor s", "wall/floor", "CPU s", "ms/exchange");
+  const struct {
+    const char* name;
+    Figures AdapterRun::*figures;
+  } transfers[] = {{"read", &AdapterRun::read},
+                   {"write", &AdapterRun::write},
+                   {"safe write", &AdapterRun::safeWrite}};
+  for (const auto& transfer : transfers) {
+    const Figures& none = adapters[0].*transfer.figures;
+    for (const AdapterRun& run : adapters) {
+      const Figures& f = run.*transfer.figures;
+      const std::string adapter = run.adapterMs ? std::to_string(run.adapterMs) + " ms" : "none";
+      // What the adapter adds to each exchange, against no adapter.
+      const double perExchange = f.exchanges ? 1000.0 * (f.wall - none.wall) / f.exchanges : 0;
+      std::printf("%-10s %-8s %9ld %9ld %9.2f %9.2f %11.3f %8.3f %+12.1f\n", transfer.name,
+                  adapter.c_str(), f.exchanges, f.bytes, f.wall, f.Floor(), f.wall / f.Floor(),
+                  f.cpu, perExchange);
+    }
+  }
+  for (const AdapterRun& run : adapters) {
+    std::printf("adapter %d ms: %s\n", run.adapterMs,
+                run.fine ? "read, written, written and verified" : "a transfer did NOT go through");
+    fine = fine && run.fine;
   }
   std::printf("message boxes: %d\n", dialogs.messages);
   return fine ? 0 : 1;

@@ -5,7 +5,8 @@
 #   check-install.sh CHECK BUILD_DIR
 #
 #   files      every file where the desktop looks for it, and the names that tie them together
-#              (desktop entry -> program and icon, metainfo -> desktop entry, MIME type -> entry)
+#              (desktop entry -> program and icon, metainfo -> desktop entry, MIME type -> entry);
+#              the udev rule example in the package's documentation, and no rule put to work
 #   desktop    desktop-file-validate: no error, warning or hint
 #   appstream  appstreamcli validate --no-net --strict (errors, warnings and infos fail; only
 #              pedantic notes are tolerated), and validate-tree over the installed tree
@@ -32,6 +33,7 @@ desktop_ids=(org.tarvisktools.chanedit org.tarvisktools.fwsend org.tarvisktools.
 # without a display).
 help_programs=(chanedit tarvisk-sim fwsend fwbasic)
 clf_glob='*.clf'
+udev_example=share/doc/tarvisk-tools/examples/99-tarvisk-usb-serial-low-latency.rules
 
 failures=0
 fail() {
@@ -121,6 +123,16 @@ check_files() {
   done
   [ -n "$(desktop_key "$apps/org.tarvisktools.chanedit.desktop" MimeType 2>/dev/null)" ] ||
     fail "org.tarvisktools.chanedit.desktop names no MimeType, so no file manager opens .clf files with it"
+  # The low-latency udev rule is an example for the person to copy, never enabled by the install.
+  if [ ! -f "$prefix/$udev_example" ]; then
+    fail "$udev_example is missing"
+  elif ! grep -q -E '^ACTION=="add", SUBSYSTEM=="usb-serial", .*ATTR\{latency_timer\}="1"$' \
+    "$prefix/$udev_example"; then
+    fail "$udev_example sets no latency_timer of 1 ms"
+  fi
+  local rules
+  rules=$(find "$root" -path '*/udev/rules.d/*' 2>/dev/null)
+  [ -z "$rules" ] || fail "the install puts udev rules to work: $rules"
 }
 
 check_desktop() {

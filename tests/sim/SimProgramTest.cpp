@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <chrono>
 #include <string>
 
 #include "ProgramPort.h"
@@ -39,8 +40,9 @@ std::string LinkTarget(const std::string& link) {
 TEST(SimProgram, HelpSaysHowToUseItWithThePrograms) {
   const ProgramRun run = RunToEnd({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* text : {"TARVISK_COM1=", "chanedit", "--pace", "--link PATH",
-                           "--transcript FILE", "--fault", "renumber=NN:MM"})
+  for (const char* text :
+       {"TARVISK_COM1=", "chanedit", "--pace", "--link PATH", "--transcript FILE", "--fault",
+        "renumber=NN:MM", "--adapter-latency MS"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
@@ -52,8 +54,16 @@ TEST(SimProgram, VersionIsTheProjectsVersion) {
 }
 
 TEST(SimProgram, RefusesWhatItDoesNotKnow) {
-  const QStringList cases[] = {
-      {"--bogus"}, {"--link"}, {"--fault"}, {"--fault", "loud"}, {"--fault", "six-fields=100"}};
+  const QStringList cases[] = {{"--bogus"},
+                               {"--link"},
+                               {"--fault"},
+                               {"--fault", "loud"},
+                               {"--fault", "six-fields=100"},
+                               {"--adapter-latency"},
+                               {"--adapter-latency", "256"},
+                               {"--adapter-latency", "-1"},
+                               {"--adapter-latency", "16ms"},
+                               {"--adapter-latency", ""}};
   for (const QStringList& arguments : cases) {
     const ProgramRun run = RunToEnd(arguments);
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
@@ -106,4 +116,17 @@ TEST(SimProgram, StartsWithTheListOfAChannelListFile) {
   EXPECT_NE(missing.err.find("cannot read the channel list file /no/such/list.clf"),
             std::string::npos)
       << missing.err;
+}
+
+TEST(SimProgram, HoldsItsRepliesAsAUsbAdapterWhenAskedTo) {
+  simtest::SimProgramRun run({"--adapter-latency", "200"});
+  EXPECT_NE(run.Out().find("wait up to 200 ms"), std::string::npos) << run.Out();
+  simtest::ProgramPort port;
+  ASSERT_TRUE(port.Open(run.Device())) << run.Out();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(port.ReplyToPrompt("GC05\r", 10000), "GC\r\n05,10992,Corvo Uno ,0,0,305,2\r\n>");
+  // A reply shorter than a USB packet comes no sooner than the adapter's timer lets it.
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  port.Port().Close();
+  EXPECT_EQ(run.Terminate(), 0);
 }
