@@ -62,8 +62,18 @@ TransferOutcome ChannelTablesTransfer::Run() {
     return TransferOutcome::kBadFile;
   }
   fileName_ = name;
-  view_.SetStatusText("");
-  view_.SetProgressText(kSendingText);
+  // How much has gone out: the part of the file read so far, as it lies on the disk.
+  const long size = file.RawSize();
+  auto percent = [&file, size] {
+    return size > 0 ? static_cast<float>(file.RawPosition()) * 100 / static_cast<float>(size)
+                    : 100.0f;
+  };
+  view_.SetStatusText(kSendingText);
+  std::string shown = PercentDone(0);
+  view_.SetProgressText(shown);
+  // The instrument takes the tables line by line, with nothing to undo: a stop between two chunks
+  // leaves it with the lines sent so far, each whole.
+  view_.ShowAbortControl(true, kCancelCaption);
   TransferOutcome outcome = TransferOutcome::kDone;
   for (bool ended = false; !ended;) {
     const std::string chunk = ReadChannelTableChunk([&file] { return file.Get(); }, ended);
@@ -74,15 +84,39 @@ TransferOutcome ChannelTablesTransfer::Run() {
                                                        : TransferOutcome::kLineFailed;
       break;
     }
+    const std::string now = PercentDone(percent());
+    if (now != shown) view_.SetProgressText(shown = now);
     platform::ProcessMessages();
+    if (view_.AbortRequested()) {
+      outcome = TransferOutcome::kCancelled;
+      break;
+    }
   }
+  view_.ShowAbortControl(false, kCancelCaption);
   file.Close();
-  // The end is told once the last byte has left the port, not while it waits in the driver.
+  // The end is told once the last byte has left the port, not while it waits in the driver; what
+  // was handed to it before a stop goes out whole.
   if (outcome == TransferOutcome::kDone && !DrainOutput(link_))
     outcome = TransferOutcome::kLineFailed;
+  if (outcome == TransferOutcome::kCancelled) DrainOutput(link_);
+  if (outcome == TransferOutcome::kDone && shown != PercentDone(100))
+    view_.SetProgressText(PercentDone(100));
   view_.SetProgressText("");
-  if (outcome == TransferOutcome::kDone) view_.SetStatusText(kSentText);
-  if (outcome == TransferOutcome::kLineFailed) platform::MessageBox(kLineFailedText, "");
+  switch (outcome) {
+    case TransferOutcome::kDone:
+      view_.SetStatusText(kSentText);
+      break;
+    case TransferOutcome::kCancelled:
+      view_.SetStatusText(kCancelledText);
+      break;
+    case TransferOutcome::kLineFailed:
+      view_.SetStatusText("");
+      platform::MessageBox(kLineFailedText, "");
+      break;
+    default:
+      view_.SetStatusText("");
+      break;
+  }
   view_.ReleaseAfterTransfer();
   return outcome;
 }

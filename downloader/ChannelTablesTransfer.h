@@ -25,22 +25,27 @@ std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended)
 // it is not there, the file dialog, when there is one, chooses it), read as text and taken chunk
 // by chunk as it goes out, however long it is, without waiting for answers. Like the firmware
 // transfers it takes the transfer lock and needs an open port; an empty file, or one that is not
-// a regular file, is refused with a message. At the end, once the last byte has left the port,
-// the status line says "Lists sent.". A line that fails (a write fails, stays held, or the
-// output never drains) ends the transfer there with a message.
+// a regular file, is refused with a message. While it goes out the status line says so and the
+// progress text how much of the file has gone; the abort control ("Cancel") stops it after the
+// chunk that is going out, and the status line then says that the lists were sent in part. At the
+// end, once the last byte has left the port, the status line says "Lists sent.". A line that
+// fails (a write fails, stays held, or the output never drains) ends the transfer there with a
+// message.
 class ChannelTablesTransfer {
  public:
   static constexpr size_t kChunkSize = 251;
   static constexpr const char* kFileName = "ChannelTables.txt";
-  static constexpr const char* kSendingText = "Transmiting lists.\r\nPlease wait.";
+  static constexpr const char* kSendingText = "Transmiting lists.";
   static constexpr const char* kSentText = "Lists sent.";
+  static constexpr const char* kCancelledText = "Lists cancelled: sent in part.";
   static constexpr const char* kLineFailedText = "Sending the lists failed.\r\nPlease try again.";
 
   ChannelTablesTransfer(instrument::SerialLink& link, TransferView& view,
                         std::string fileName = kFileName, platform::FileDialog* chooser = nullptr)
       : link_(link), view_(view), fileName_(std::move(fileName)), chooser_(chooser) {}
   // kDone once the whole file went out, kNoPort when no port was open, kCancelled when the file
-  // dialog was cancelled, kBadFile when the file cannot be sent, kLineFailed when the line failed.
+  // dialog or the transfer was cancelled, kBadFile when the file cannot be sent, kLineFailed when
+  // the line failed.
   TransferOutcome Run();
   // The file: as given, or the one the file dialog chose once it could be opened.
   const std::string& FileName() const { return fileName_; }

@@ -22,23 +22,27 @@ ConsoleDialogs::ConsoleDialogs(ConsoleOutput& output, Answers answers, std::stri
 platform::MsgAnswer ConsoleDialogs::Message(const platform::MessageRequest& request) {
   output_.Lines(request.title.empty() ? request.text : request.title + ": " + request.text);
   if (request.buttons == platform::MsgButtons::Ok) return platform::MsgAnswer::Ok;
+  // A Yes/No question is answered as OK/Cancel is: Enter (or --yes) says yes.
+  const bool yesNo = request.buttons == platform::MsgButtons::YesNo;
+  const platform::MsgAnswer yes = yesNo ? platform::MsgAnswer::Yes : platform::MsgAnswer::Ok;
+  const platform::MsgAnswer no = yesNo ? platform::MsgAnswer::No : platform::MsgAnswer::Cancel;
   switch (answers_) {
     case Answers::kYes:
       output_.Lines("(--yes: OK)");
-      return platform::MsgAnswer::Ok;
+      return yes;
     case Answers::kNone:
       unanswered_ = true;
       output_.Lines(program_ +
                     ": this needs an answer, and standard input is no terminal to ask on: run it "
                     "on a terminal, or give --yes to answer OK");
-      return platform::MsgAnswer::Cancel;
+      return no;
     case Answers::kFromInput:
       break;
   }
   output_.Lines("Press Enter for OK (Ctrl+D cancels).");
-  if (ReadLine()) return platform::MsgAnswer::Ok;
+  if (ReadLine()) return yes;
   output_.Lines("(Cancel)");
-  return platform::MsgAnswer::Cancel;
+  return no;
 }
 
 bool ConsoleDialogs::ChooseFile(const platform::FileRequest&, std::string& path) {

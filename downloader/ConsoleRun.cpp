@@ -24,6 +24,7 @@
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 #include "platform/FileDialog.h"
+#include "platform/SystemPorts.h"
 #include "platform/TextFile.h"
 
 namespace downloader {
@@ -91,6 +92,8 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
   }
 
   QCoreApplication app(argc, argv);
+  // COM1..COM8 are the window's: the machine's ports by the same rule.
+  platform::UseSystemPorts();
   ConsoleOutput output(stderr, ::isatty(STDERR_FILENO) == 1);
   const auto answers = commandLine.Yes()             ? ConsoleDialogs::Answers::kYes
                        : ::isatty(STDIN_FILENO) == 1 ? ConsoleDialogs::Answers::kFromInput
@@ -110,16 +113,21 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
     link.ClosePort();
   };
   ConsoleView view(output, commandLine.Quiet(), letGo);
-  // The meter sent more than the program takes. Too many bytes waiting: after the message, the
-  // Exit command of the command line, as the transfer cannot go on.
-  link.onOverflow = [&letGo](instrument::SerialLink::Overflow overflow) {
-    AnswerOverflow(overflow, [&letGo] {
-      letGo();
-      platform::ExitProcess(kExitNotDone);
-    });
+  // The meter sent more than the program takes: the message, and the end with the status of a
+  // line that failed, as the transfer cannot go on.
+  link.onOverflow = [&link, &letGo](instrument::SerialLink::Overflow) {
+    AnswerOverflow(link);
+    letGo();
+    platform::ExitProcess(kExitPort);
+  };
+  // A signal ends the program where it stands, the port let go; but where the transfer can stop
+  // safely (the DVB image, the channel tables) the first one stops it after the piece going out.
+  auto stopped = [&output, &program](int signal) {
+    output.Lines(program + ": stopped (" + ::strsignal(signal) + ")");
   };
   InterruptWatch interrupts([&](int signal) {
-    output.Lines(program + ": stopped (" + ::strsignal(signal) + ")");
+    if (view.StopSafely(signal)) return;
+    stopped(signal);
     letGo();
     platform::ExitProcess(128 + signal);
   });
@@ -127,8 +135,9 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
   // As the window's Port menu opens it.
   const PortOpening opening = OpenTransferPort(link, port);
   if (opening == PortOpening::kNotOpened) {
+    const std::string hint = NoComPortHint(link, port);
     output.Lines(program + ": ERROR, Can't use comport '" + port + "'.\r\n" + program + ": " +
-                 link.Port().LastError());
+                 link.Port().LastError() + (hint.empty() ? "" : "\r\n" + hint));
     return kExitPort;
   }
   if (opening == PortOpening::kSettingsFailed) {
@@ -162,6 +171,11 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
       break;
   }
   letGo();
+  if (view.StopSignal() != 0 && outcome == TransferOutcome::kCancelled) {
+    stopped(view.StopSignal());
+    output.EndProgress();
+    return 128 + view.StopSignal();
+  }
 
   // What the transfer's own messages do not say.
   switch (outcome) {

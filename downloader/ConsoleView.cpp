@@ -1,6 +1,7 @@
 #include "ConsoleView.h"
 
 #include "downloader/ConsoleOutput.h"
+#include "downloader/Messages.h"
 
 namespace downloader {
 
@@ -23,6 +24,17 @@ void ConsoleView::SetProgressText(const std::string& text) {
     output_.Progress(text);
   else
     output_.Lines(text);
+}
+
+void ConsoleView::ShowAbortControl(bool visible, const std::string& caption) {
+  stopOffered_ = visible && caption == kCancelCaption;
+  if (visible) stopSignal_ = 0;
+}
+
+bool ConsoleView::StopSafely(int signal) {
+  if (!stopOffered_ || stopSignal_ != 0) return false;
+  stopSignal_ = signal;
+  return true;
 }
 
 void ConsoleView::ExitProgram() {

@@ -23,7 +23,16 @@ class ConsoleView : public TransferView {
 
   void SetStatusText(const std::string& text) override;
   void SetProgressText(const std::string& text) override;
-  void ShowAbortControl(bool, const std::string&) override {}
+  // The terminal has no control to show; a transfer that offers to stop ("Cancel") can be stopped
+  // by a signal there instead (StopSafely).
+  void ShowAbortControl(bool visible, const std::string& caption) override;
+  bool AbortRequested() const override { return stopSignal_ != 0; }
+  // A signal (Ctrl+C) while the transfer offers to stop where it stands: it is asked to stop after
+  // the piece going out, and true. False when it offers nothing now, or it was asked already: the
+  // caller then ends the program at once.
+  bool StopSafely(int signal);
+  // The signal that stopped the transfer safely, or 0.
+  int StopSignal() const { return stopSignal_; }
   void ShowSendButtons(bool) override {}
   void LockForTransfer() override {}
   void ReleaseAfterTransfer() override {}
@@ -40,6 +49,8 @@ class ConsoleView : public TransferView {
   bool quiet_;
   std::function<void()> exitProgram_;
   bool exited_ = false;
+  bool stopOffered_ = false;
+  int stopSignal_ = 0;
 };
 
 }  // namespace downloader

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,8 +70,21 @@ constexpr Layout kBasicLayout{120,
                               {0, 0, 0, 0},
                               {472, 10, 563, 789}};
 
-// Exit while a transfer runs.
+// Exit while a transfer runs: the question, and what a stop may leave behind.
 constexpr const char* kExitQuestion = "A transfer is running. Stop it and quit?";
+const char* StopWarning(RunningTransfer transfer) {
+  switch (transfer) {
+    case RunningTransfer::kInstrumentFirmware:
+      return "The Instrument may be left without working firmware.";
+    case RunningTransfer::kDvb:
+      return "The Instrument's DVB module may be left without working firmware.";
+    case RunningTransfer::kTt2:
+      return "The Instrument's T/T2 module may be left without working firmware.";
+    case RunningTransfer::kChannelTables:
+      break;
+  }
+  return "The Instrument may be left with part of the channel tables.";
+}
 
 QString Displayed(const std::string& text) {
   QString shown = platform::ToQString(text);
@@ -87,10 +101,16 @@ DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channel
   // Message boxes and file dialogs belong to this window, and open centred on it.
   platform::SetDialogOwner(this);
   link.onLog = [this](const std::string& text) { AppendLog(text); };
-  // The instrument sent more than the program takes: the message and the Exit command, or the
-  // end at once.
-  link.onOverflow = [this](instrument::SerialLink::Overflow overflow) {
-    AnswerOverflow(overflow, [this] { EndProgram(); });
+  // The instrument sent more than the program takes: the port is closed and the message says why;
+  // the window goes on without a port (a running transfer ends at its next step and releases it).
+  link.onOverflow = [this](instrument::SerialLink::Overflow) {
+    if (!transferRunning_) {
+      link.ClosePort();
+      ShowSendButtons(false);
+      SetStatusText("Select Port...");
+      ShowPortMark();
+    }
+    AnswerOverflow(link);
   };
   aboutBox = new AboutBox(ProgramName(variant_), this);
   onCreate();
@@ -156,6 +176,13 @@ void DownloaderWindow::BuildWindow() {
   receivedLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   receivedLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   place(receivedLog, layout.log);
+  // The log keeps its top-left corner and follows the window's right and bottom edges, at the
+  // distance it has from the top; in a narrow window it keeps a quarter of its design width and an
+  // eighth of its height, beyond the right edge as before.
+  logCorner_ = QPoint(px(layout.log.x), px(layout.log.y));
+  logMargin_ = px(layout.log.y);
+  logMinimum_ = QSize(px(layout.log.w) / 4, px(layout.log.h) / 8);
+  client->installEventFilter(this);
 
   portMenu = menuBar()->addMenu(QStringLiteral("&Port"));
   // One item at most is marked: the port that is open.
@@ -223,6 +250,7 @@ void DownloaderWindow::ShowSendButtons(bool visible) {
 void DownloaderWindow::ShowAbortControl(bool visible, const std::string& caption) {
   abortSearchButton->setText(platform::ToQString(caption));
   abortSearchButton->setVisible(visible);
+  if (visible) abortRequested_ = false;
 }
 
 void DownloaderWindow::LockForTransfer() {
@@ -262,7 +290,7 @@ void DownloaderWindow::SelectPort(const std::string& name) {
     ShowSendButtons(false);
     SetStatusText("Select Port...");
     ShowPortMark();
-    platform::MessageBox("ERROR, Can't use comport '" + name + "'.\r\n" + link.Port().Reason(), "");
+    platform::MessageBox(CantUseText(link, name), "");
     return;
   }
   ShowSendButtons(true);
@@ -302,8 +330,9 @@ void DownloaderWindow::onExit() {
 
 bool DownloaderWindow::ConfirmExit() {
   if (!transferRunning_) return true;
-  return platform::MessageBox(kExitQuestion, "Exit", platform::MsgButtons::OkCancel) ==
-         platform::MsgAnswer::Ok;
+  // No is the default: Enter and Escape keep the transfer running.
+  return platform::MessageBox(std::string(kExitQuestion) + "\r\n\r\n" + StopWarning(running_),
+                              "Exit", platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
 }
 
 void DownloaderWindow::EndProgram() {
@@ -314,19 +343,23 @@ void DownloaderWindow::EndProgram() {
 }
 
 void DownloaderWindow::onSendInstrumentFirmware() {
+  running_ = RunningTransfer::kInstrumentFirmware;
   HexDownload(link, loaderProbe, *this, hexFileDialog).Run();
 }
 
 void DownloaderWindow::onAbortSearch() {
+  abortRequested_ = true;
   loaderProbe.Stop();
   if (runningIsp_) runningIsp_->Abort();
 }
 
 void DownloaderWindow::onSendDvbFirmware() {
+  running_ = RunningTransfer::kDvb;
   DvbDownload(link, *this, binFileDialog).Run();
 }
 
 void DownloaderWindow::onSendTt2Firmware() {
+  running_ = RunningTransfer::kTt2;
   IspDownload download(link, *this, selectedPort, tt2Image, &codFileDialog);
   download.SetLimits(toolLimits);
   runningIsp_ = &download;
@@ -336,7 +369,20 @@ void DownloaderWindow::onSendTt2Firmware() {
 }
 
 void DownloaderWindow::onSendChannelLists() {
+  running_ = RunningTransfer::kChannelTables;
   if (channelLists_) channelLists_->run(link, *this, channelTablesFile, &channelTablesDialog);
+}
+
+bool DownloaderWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) FitLog();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void DownloaderWindow::FitLog() {
+  const QSize client = centralWidget()->size();
+  const QSize size(client.width() - logCorner_.x() - logMargin_,
+                   client.height() - logCorner_.y() - logMargin_);
+  receivedLog->setGeometry(QRect(logCorner_, size.expandedTo(logMinimum_)));
 }
 
 void DownloaderWindow::closeEvent(QCloseEvent* event) {

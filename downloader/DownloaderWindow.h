@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QSize>
 #include <string>
 
 #include "downloader/IspDownload.h"
@@ -23,6 +25,9 @@ class QPushButton;
 namespace downloader {
 
 class AboutBox;
+
+// The transfer a window runs, for what the Exit question warns of.
+enum class RunningTransfer { kInstrumentFirmware, kDvb, kTt2, kChannelTables };
 
 // The downloader's main window: the Port menu, the status line and progress text, the send
 // buttons, the received-text log, and the transfer lock shared by the firmware transfers. It is
@@ -85,6 +90,7 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   void ShowSendButtons(bool visible) override;
   // "Abort Search..." (or the caption given) over the send buttons.
   void ShowAbortControl(bool visible, const std::string& caption) override;
+  bool AbortRequested() const override { return abortRequested_; }
   // The transfer lock: Port menu off, then the send buttons hidden. The release shows the
   // buttons again, then enables the Port menu; when the transfer left no port open (the port
   // could not be taken back) it shows the window as without a port instead: no send buttons,
@@ -105,10 +111,12 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   void onAbout();
   // Opens the line monitor (made the first time), or brings it to the front.
   void onLineMonitor();
-  // The Exit command. While a transfer runs it asks first; Cancel lets the transfer go on.
+  // The Exit command. While a transfer runs it asks first, and says what a stop may leave behind;
+  // No (the default) lets the transfer go on.
   void onExit();
   void onSendInstrumentFirmware();
-  // The abort control: stops the loader's search, or the ISP tool's run.
+  // The abort control: stops the loader's search or the ISP tool's run, or asks the transfer to
+  // stop where it can (AbortRequested).
   void onAbortSearch();
   void onSendDvbFirmware();
   void onSendTt2Firmware();
@@ -116,10 +124,13 @@ class DownloaderWindow : public QMainWindow, public TransferView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildWindow();
   void AppendLog(const std::string& text);
+  // Lays the log out to the client area's right and bottom edges.
+  void FitLog();
   // The check mark of the Port menu: beside the item of the port that is open, on none while
   // no port is open.
   void ShowPortMark();
@@ -134,7 +145,12 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   Variant variant_;
   const ExtraTransfer* channelLists_;
   bool transferRunning_ = false;
+  RunningTransfer running_ = RunningTransfer::kInstrumentFirmware;  // the last one started
+  bool abortRequested_ = false;
   IspDownload* runningIsp_ = nullptr;  // the T/T2 download while it runs
+  QPoint logCorner_;
+  int logMargin_ = 0;
+  QSize logMinimum_;
 };
 
 }  // namespace downloader

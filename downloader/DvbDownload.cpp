@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "downloader/InputFile.h"
 #include "downloader/Messages.h"
@@ -20,10 +21,15 @@ namespace {
 using platform::WriteResult;
 
 constexpr const char* kDownloadFailed = "Download failed.\r\n\r\nPlease try again.";
+// While the module flashes the window offers no way out, and says to wait.
+constexpr const char* kFlashingText = "Wait: this takes 1 minute.";
+constexpr const char* kCancelledText =
+    "Download cancelled.\r\n\r\nThe DVB module did not get the whole image and keeps its "
+    "firmware.\r\nSwitch the instrument off and on again before the next try.";
 
 }  // namespace
 
-bool DvbDownload::SendHeader(unsigned length) {
+WriteResult DvbDownload::SendHeader(unsigned length) {
   const uint8_t start = instrument::kDvbFrameStart;
   const uint8_t type = instrument::kDvbFrameType;
   auto littleEndian = [](uint32_t v) {
@@ -32,10 +38,13 @@ bool DvbDownload::SendHeader(unsigned length) {
   };
   const auto magic = littleEndian(instrument::kDvbMagic);
   const auto size = littleEndian(length);
-  return link_.SendBytes(&start, 1) != WriteResult::kFailed &&
-         link_.SendBytes(&type, 1) != WriteResult::kFailed &&
-         link_.SendBytes(magic.data(), 4) != WriteResult::kFailed &&
-         link_.SendBytes(size.data(), 4) != WriteResult::kFailed;
+  const std::pair<const uint8_t*, size_t> fields[] = {
+      {&start, 1}, {&type, 1}, {magic.data(), 4}, {size.data(), 4}};
+  for (const auto& [bytes, count] : fields) {
+    const WriteResult sent = link_.SendBytes(bytes, count);
+    if (sent != WriteResult::kWritten) return sent;
+  }
+  return WriteResult::kWritten;
 }
 
 TransferOutcome DvbDownload::Run() {
@@ -54,22 +63,26 @@ TransferOutcome DvbDownload::Run() {
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
+  if (!link_.IsOpen()) return PortClosedUnder(view_);
   link_.receiveBuffer.Clear();
   const float length = static_cast<float>(image.size());
   platform::ProcessMessages();
 
   const WriteResult command = link_.SendText(instrument::kDvbDownloadCommand);
-  if (command == WriteResult::kNoPort) {
-    view_.ReleaseAfterTransfer();
-    return TransferOutcome::kNoPort;
-  }
+  if (command == WriteResult::kNoPort) return PortClosedUnder(view_);
   if (command == WriteResult::kFailed) return LineFailed();
-  link_.WaitMs(1000);
-  if (link_.SendText(instrument::kProbe) == WriteResult::kFailed) return LineFailed();
+  // A line that hangs up ends the receive, and every wait for an answer with it.
+  auto waitOnLine = [this](int ms) { link_.WaitUntil([this] { return !link_.Receiving(); }, ms); };
+  waitOnLine(1000);
+  const WriteResult wake = link_.SendText(instrument::kProbe);
+  if (wake == WriteResult::kNoPort) return PortClosedUnder(view_);
+  if (wake == WriteResult::kFailed || !link_.Receiving()) return LineFailed();
   bool ready = false;
   for (int test = 0; test < kPromptTests && !ready; ++test) {
-    link_.WaitMs(1000);
+    waitOnLine(1000);
+    if (!link_.IsOpen()) return PortClosedUnder(view_);
     ready = link_.receiveBuffer.LastByteIs(instrument::kDvbPrompt);
+    if (!ready && !link_.Receiving()) return LineFailed();
     if (!ready) platform::ProcessMessages();
   }
   if (!ready) {
@@ -80,22 +93,31 @@ TransferOutcome DvbDownload::Run() {
 
   view_.SetProgressText(PercentDone(0));
   link_.WaitMs(200);
-  if (!SendHeader(static_cast<unsigned>(image.size()))) return LineFailed();
+  const WriteResult header = SendHeader(static_cast<unsigned>(image.size()));
+  if (header == WriteResult::kNoPort) return PortClosedUnder(view_);
+  if (header == WriteResult::kFailed) return LineFailed();
   view_.SetStatusText("Downloading.");
+  // The module takes the image into its memory and flashes it only once it has all of it: until
+  // then a stop leaves its firmware as it was, so the image can be cancelled between pieces.
+  view_.ShowAbortControl(true, kCancelCaption);
   for (size_t at = 0; at < image.size(); at += kPieceSize) {
     const auto* piece = reinterpret_cast<const uint8_t*>(image.data()) + at;
     const size_t size = std::min<size_t>(kPieceSize, image.size() - at);
     platform::ProcessMessages();
+    if (view_.AbortRequested()) return Cancelled();
     link_.receiveBuffer.Clear();
     // The progress counts the piece's own bytes, not the stuffed ones on the wire.
     const WriteResult sent = link_.SendStuffed(piece, static_cast<uint32_t>(size));
+    if (sent == WriteResult::kNoPort) return PortClosedUnder(view_);
     if (sent == WriteResult::kFailed) return LineFailed();
-    if (sent == WriteResult::kWritten) progress_ += static_cast<float>(size);
+    progress_ += static_cast<float>(size);
     view_.SetProgressText(PercentDone(progress_ * 100 / length));
     platform::ProcessMessages();
   }
+  // The last piece is out: the module flashes, and nothing may stop it now.
+  view_.ShowAbortControl(false, kCancelCaption);
   view_.SetProgressText("FLASHING");
-  view_.SetStatusText("This takes 1 minute.");
+  view_.SetStatusText(kFlashingText);
   return FlashWait();
 }
 
@@ -103,6 +125,7 @@ TransferOutcome DvbDownload::FlashWait() {
   for (int test = 0; test < kFlashTests; ++test) {
     // A line that hangs up (the receive ends) ends the wait at once.
     link_.WaitUntil([this] { return !link_.Receiving(); }, 1000);
+    if (!link_.IsOpen()) return PortClosedUnder(view_);
     if (link_.receiveBuffer.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
       platform::MessageBox("Download comleted.\r\n\r\nPower off instrument.", "Info");
       // The program ends once the reset word has left the port; one that did not is the line's
@@ -121,9 +144,19 @@ TransferOutcome DvbDownload::FlashWait() {
 }
 
 TransferOutcome DvbDownload::LineFailed() {
+  view_.ShowAbortControl(false, kCancelCaption);
   platform::MessageBox(kDownloadFailed, "Info");
   view_.ExitProgram();
   return TransferOutcome::kLineFailed;
+}
+
+TransferOutcome DvbDownload::Cancelled() {
+  view_.ShowAbortControl(false, kCancelCaption);
+  view_.SetProgressText(kCancelledLabel);
+  view_.SetStatusText("Download cancelled.");
+  platform::MessageBox(kCancelledText, "Info");
+  view_.ReleaseAfterTransfer();
+  return TransferOutcome::kCancelled;
 }
 
 }  // namespace downloader

@@ -6,7 +6,8 @@
 
 namespace platform {
 class FileDialog;
-}
+enum class WriteResult;
+}  // namespace platform
 
 namespace instrument {
 class SerialLink;
@@ -20,9 +21,11 @@ class TransferView;
 // the frame header and the escape-stuffed image in pieces of 1024 bytes, and waits for the module
 // to report that it has flashed the image. The image must be a regular file, not empty and not
 // larger than kMaxImageSize; one that is not is refused with a message before anything of it goes
-// out. The program ends after the flashing phase, whatever its outcome, and when the line fails
-// (a write fails or stays held, or the line hangs up while the module flashes) after the search:
-// the message "Download failed." then says so at once.
+// out. While the image goes out the abort control ("Cancel") stops it between two pieces: the
+// module flashes only a whole image, so it keeps its firmware; the window is released. Once the
+// module flashes there is no way out. The program ends after the flashing phase, whatever its
+// outcome, and when the line fails (a write fails or stays held, or the line hangs up) after the
+// search: the message "Download failed." then says so at once.
 class DvbDownload {
  public:
   static constexpr int kPieceSize = 1024;
@@ -39,11 +42,14 @@ class DvbDownload {
   TransferOutcome Run();
 
  private:
-  // False when the line did not take the header.
-  bool SendHeader(unsigned length);
+  // kWritten once the line took the whole header.
+  platform::WriteResult SendHeader(unsigned length);
   TransferOutcome FlashWait();
   // The line failed: the failure message, and the program ends.
   TransferOutcome LineFailed();
+  // The abort control stopped the image: the status line says so, a message tells what to do
+  // next, and the window is released.
+  TransferOutcome Cancelled();
 
   instrument::SerialLink& link_;
   TransferView& view_;

@@ -62,6 +62,7 @@ TransferOutcome HexDownload::Run() {
   while (loaderProbe_.Active())
     platform::WaitForNextEvent();
   view_.ShowAbortControl(false, kAbortSearchCaption);
+  if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (loaderProbe_.Failed()) {
     platform::MessageBox(kNoContact, kErrorTitle);
     GiveUp();
@@ -73,18 +74,21 @@ TransferOutcome HexDownload::Run() {
     return TransferOutcome::kCancelled;
   }
   bool ready = false;
-  for (int test = 0; test < kPromptTests && !ready; ++test) {
-    link_.WaitMs(100);
+  for (int test = 0; test < kPromptTests && !ready && link_.Receiving(); ++test) {
+    WaitOnLine(100);
     ready = link_.receiveBuffer.LastByteIs(instrument::kPrompt);
   }
+  if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!ready) {
     platform::MessageBox(kNoContact, kErrorTitle);
     GiveUp();
-    return TransferOutcome::kNoContact;
+    return link_.Receiving() ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
   view_.SetStatusText("Found Instrument.");
 
-  if (!hexDialog_.Execute()) {
+  const bool chosen = hexDialog_.Execute();
+  if (!link_.IsOpen()) return PortClosedUnder(view_);
+  if (!chosen) {
     SendCommand(instrument::kLoaderQuit);
     view_.EndTransfer();
     return TransferOutcome::kCancelled;
@@ -101,11 +105,15 @@ TransferOutcome HexDownload::Run() {
     GiveUp();
     return TransferOutcome::kBadFile;
   }
-  link_.WaitMs(500);
+  WaitOnLine(500);
   link_.receiveBuffer.Clear();
-  if (SendCommand('\r') == WriteResult::kFailed) return LineFailed();
-  link_.WaitMs(100);
+  const WriteResult again = SendCommand('\r');
+  if (again == WriteResult::kNoPort) return PortClosedUnder(view_);
+  if (again == WriteResult::kFailed) return LineFailed();
+  WaitOnLine(100);
+  if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!link_.receiveBuffer.LastByteIs(instrument::kPrompt)) {
+    if (!link_.Receiving()) return LineFailed();
     platform::MessageBox(kLostContact, kErrorTitle);
     GiveUp();
     return TransferOutcome::kNoContact;
@@ -115,17 +123,11 @@ TransferOutcome HexDownload::Run() {
   const auto length = static_cast<float>(file.RawSize());
   const WriteResult load = SendCommand(instrument::kLoaderLoad);
   if (load == WriteResult::kFailed) return LineFailed();
-  if (load == WriteResult::kNoPort) {
-    GiveUp();
-    return TransferOutcome::kNoPort;
-  }
+  if (load == WriteResult::kNoPort) return PortClosedUnder(view_);
   link_.WaitMs(500);
   const WriteResult yes = SendCommand(instrument::kLoaderYes);
   if (yes == WriteResult::kFailed) return LineFailed();
-  if (yes == WriteResult::kNoPort) {
-    view_.ReleaseAfterTransfer();
-    return TransferOutcome::kNoPort;
-  }
+  if (yes == WriteResult::kNoPort) return PortClosedUnder(view_);
   view_.SetProgressText(PercentDone(0));
   // Block after block, back to back: the loader holds the line with XOFF while it programs.
   for (;;) {
@@ -134,10 +136,7 @@ TransferOutcome HexDownload::Run() {
     if (!block.empty()) {
       const WriteResult sent = link_.SendBytes(block.data(), block.size());
       if (sent == WriteResult::kFailed) return LineFailed();
-      if (sent == WriteResult::kNoPort) {
-        view_.ReleaseAfterTransfer();
-        return TransferOutcome::kNoPort;
-      }
+      if (sent == WriteResult::kNoPort) return PortClosedUnder(view_);
     }
     if (ended) break;
     platform::ProcessMessages();
@@ -147,12 +146,19 @@ TransferOutcome HexDownload::Run() {
   }
   view_.SetProgressText(PercentDone(100));
   file.Close();
-  link_.WaitMs(2000);
+  WaitOnLine(2000);
   return Report();
 }
 
+void HexDownload::WaitOnLine(int ms) {
+  link_.WaitUntil([this] { return !link_.Receiving(); }, ms);
+}
+
 TransferOutcome HexDownload::Report() {
+  if (!link_.IsOpen()) return PortClosedUnder(view_);
   report_ = ReadLoaderReport(link_.receiveBuffer.Received());
+  // No report, and the line hung up meanwhile: the line failed, the loader did not fall silent.
+  if (report_.kind == LoaderReport::Kind::kTooShort && !link_.Receiving()) return LineFailed();
   if (report_.kind == LoaderReport::Kind::kInfo) {
     // The report is shown once "Q" has left the port; one that did not is the line's failure.
     const bool quitSent =

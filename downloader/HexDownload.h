@@ -22,8 +22,9 @@ class TransferView;
 // while the instrument starts. Once its prompt shows, the file's text goes out in blocks of up to
 // 100 characters after "L" and "Y", and the loader's final report decides: an error is shown and
 // the window released; any other report is shown and the program ends. A line that fails (a write
-// fails or stays held) after the search ends the download there with the message of a download
-// that went wrong, and the window is released.
+// fails or stays held, or the line hangs up) after the search ends the download there with the
+// message of a download that went wrong, and the window is released. The text goes out without a
+// way to stop it: the loader programs each block as it comes.
 class HexDownload {
  public:
   static constexpr int kPromptTests = 20;  // 100 ms apart
@@ -46,6 +47,8 @@ class HexDownload {
   // released.
   TransferOutcome LineFailed();
   TransferOutcome Report();
+  // Waits `ms`, or less when the line hangs up meanwhile (the receive ends).
+  void WaitOnLine(int ms);
 
   instrument::SerialLink& link_;
   LoaderProbe& loaderProbe_;

@@ -1,7 +1,10 @@
 #include "IspDownload.h"
 
 #include <QElapsedTimer>
+#include <QSocketNotifier>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "downloader/InputFile.h"
 #include "downloader/Messages.h"
@@ -116,25 +119,45 @@ bool IspDownload::TakePortBack() {
 void IspDownload::TakeBackFromTool() {
   QElapsedTimer sinceStart;
   sinceStart.start();
-  QElapsedTimer sinceEnded;  // from the moment the tool is seen ended
-  auto wait = [this](int ms) { link_.WaitUntil([this] { return aborted_; }, ms); };
+  auto stopped = [this] { return aborted_ || link_.Abandoned(); };
   view_.ShowAbortControl(true, kAbortCaption);
-  wait(kToolWaitMs);
-  // Nothing here stops our open while the tool still holds the device (it takes no lock), so an
-  // attempt counts only once the tool has ended. The port comes back with its line settings, but
-  // nothing is received on it any more.
-  while (!link_.IsOpen() && !aborted_ && !link_.Abandoned()) {
-    if (tool_.IsRunning()) {
-      if (sinceStart.elapsed() >= limits_.toolMs) break;
-    } else if (!sinceEnded.isValid()) {
-      TraceToolEnd("");
-      sinceEnded.start();
-    } else if (sinceEnded.elapsed() >= limits_.portBackMs) {
-      break;
+
+  // The tool's end wakes the wait as it happens: its process descriptor becomes readable. Where
+  // the system has none, the tool is looked at every kToolLookMs.
+  bool endSeen = false;
+  const int descriptor = tool_.EndDescriptor();
+  std::unique_ptr<QSocketNotifier> end;
+  if (descriptor >= 0) {
+    end = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    QObject::connect(end.get(), &QSocketNotifier::activated, [&endSeen, &end] {
+      endSeen = true;
+      end->setEnabled(false);  // it stays readable from now on
+    });
+  }
+  // The wait ends too when the tool was ended meanwhile (the program's end), which lets go of its
+  // descriptor.
+  auto over = [&] { return stopped() || endSeen || tool_.EndDescriptor() != descriptor; };
+  while (!stopped() && tool_.IsRunning()) {
+    const qint64 left = limits_.toolMs - sinceStart.elapsed();
+    if (left <= 0) break;
+    const qint64 wait = end ? left : std::min<qint64>(left, kToolLookMs);
+    link_.WaitUntil(over, static_cast<int>(wait));
+  }
+  end.reset();
+
+  // Nothing here stops our open while the tool still holds the device (it takes no lock), so the
+  // port is opened only once the tool has ended: at once, and then once a second while its device
+  // is gone or another program has it, for at most the limit. It comes back with its line
+  // settings, but nothing is received on it any more.
+  if (!stopped() && !tool_.IsRunning()) {
+    TraceToolEnd("");
+    QElapsedTimer sinceEnded;
+    sinceEnded.start();
+    for (;;) {
+      OpenConfiguredPort(link_, portName_);
+      if (link_.IsOpen() || stopped() || sinceEnded.elapsed() >= limits_.portBackMs) break;
+      link_.WaitUntil(stopped, kPauseMs);
     }
-    wait(kPauseMs);
-    if (aborted_ || tool_.IsRunning()) continue;
-    OpenConfiguredPort(link_, portName_);
   }
   view_.ShowAbortControl(false, kAbortCaption);
 }
@@ -144,11 +167,15 @@ TransferOutcome IspDownload::RunIspDownload() {
   aborted_ = false;
   problem_.clear();
   if (!link_.IsOpen()) return TransferOutcome::kNoPort;
-  if (link_.SendText(instrument::kIspCommand) == platform::WriteResult::kFailed) {
+  const platform::WriteResult command = link_.SendText(instrument::kIspCommand);
+  if (command == platform::WriteResult::kFailed) {
     problem_ = "Lost contact with Instrument.\r\n" + link_.Port().LastError();
     return TransferOutcome::kLineFailed;
   }
+  // A port closed under the download (the instrument flooded it) was said by who closed it.
+  if (command == platform::WriteResult::kNoPort) return TransferOutcome::kNoPort;
   link_.WaitMs(kCommandWaitMs);
+  if (!link_.IsOpen()) return TransferOutcome::kNoPort;
   // The port goes to the tool.
   link_.ClosePort();
   for (int pause = 0; pause < kReleasePauses; ++pause) {

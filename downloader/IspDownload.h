@@ -24,10 +24,10 @@ class TransferView;
 // ("t-t2.cod" in the working folder unless another file is given; where it is not there, the file
 // dialog, when there is one, chooses it) must be a regular file, not empty. Once the instrument
 // answers, "Sx\r" hands the line to the module's ISP bootloader; the port is given up and the tool
-// programs the image through the same device; the port is taken back when the tool has ended, the
-// reset word goes out, the user is asked to power-cycle the instrument, and the program ends. A
-// tool that fails (it cannot be started, or ends with a status other than 0) is said instead, and
-// the window released on the port taken back.
+// programs the image through the same device; the port is taken back as soon as the tool has
+// ended, the reset word goes out, the user is asked to power-cycle the instrument, and the program
+// ends. A tool that fails (it cannot be started, or ends with a status other than 0) is said
+// instead, and the window released on the port taken back.
 //
 // The tool never outlives the download: the abort control ends it while it runs, and so does the
 // program's end (EndTool); one still running kToolLimitMs after its start is ended too.
@@ -47,7 +47,8 @@ class IspDownload {
   static constexpr int kCommandWaitMs = 500;  // after "Sx\r", before the port is given up
   static constexpr int kReleasePauses = 4;    // pauses of kPauseMs after that
   static constexpr int kPauseMs = 1000;       // also the time between reopen attempts
-  static constexpr int kToolWaitMs = 10000;   // after the tool's start, before the attempts
+  // Where the system cannot wake the program at the tool's end, how often it looks.
+  static constexpr int kToolLookMs = 100;
   static constexpr int kBeforeResetWordMs = 2000;
 
   // How long the port may stay away.
@@ -106,7 +107,8 @@ class IspDownload {
   // The image to send: chosen when it is not there, then checked; ImageFile() once it is fit. The
   // outcome when the transfer ends there (after its message, the lock released).
   std::optional<TransferOutcome> ChooseImage();
-  // Waits until the tool has let go of the port and takes it back, within the limits.
+  // Waits until the tool has let go of the port and takes it back, within the limits. The tool's
+  // end is seen when it happens, and the port opened at once.
   void TakeBackFromTool();
   // Opens the port again after the tool's run went wrong, receiving as before; false when it
   // cannot be had.

@@ -20,7 +20,8 @@ void LoaderProbe::Stop() {
 }
 
 void LoaderProbe::onTick() {
-  if (link_.receiveBuffer.Count() > kAnswer) {
+  // A port closed meanwhile (the instrument flooded it) has nothing to search.
+  if (link_.receiveBuffer.Count() > kAnswer || !link_.IsOpen()) {
     timer_.stop();
     return;
   }

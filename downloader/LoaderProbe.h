@@ -11,8 +11,8 @@ namespace downloader {
 
 // The search probe of the firmware loader: "F" every 50 ms, each from an empty receive buffer,
 // until more than 5 bytes have come since the last one (the starting loader answered), until it
-// is stopped (the "Abort Search..." control), or until the line does not take a probe. The first
-// "F" goes out one interval after the start.
+// is stopped (the "Abort Search..." control), until the line does not take a probe, or until the
+// port is closed. The first "F" goes out one interval after the start.
 class LoaderProbe : public QObject {
   Q_OBJECT
 

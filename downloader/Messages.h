@@ -20,6 +20,9 @@ constexpr const char* kNoContact =
 constexpr const char* kErrorTitle = "ERROR";
 // The abort control while the loader is searched for.
 constexpr const char* kAbortSearchCaption = "Abort Search...";
+// The abort control while a transfer can stop safely, and the progress text of one it stopped.
+constexpr const char* kCancelCaption = "Cancel";
+constexpr const char* kCancelledLabel = "CANCELLED";
 
 // The progress text: the percentage as "%.0f%% done" writes it.
 std::string PercentDone(float percent);

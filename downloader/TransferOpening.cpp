@@ -37,10 +37,14 @@ std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, Trans
 ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes) {
   link.receiveBuffer.Clear();
   for (int probe = 0; probe < probes; ++probe) {
-    if (link.SendBytes(instrument::kProbe, 1) == platform::WriteResult::kFailed)
-      return ProbeResult::kLineFailed;
-    link.WaitMs(100);
+    const platform::WriteResult sent = link.SendBytes(instrument::kProbe, 1);
+    if (sent == platform::WriteResult::kNoPort) return ProbeResult::kNoPort;
+    if (sent == platform::WriteResult::kFailed) return ProbeResult::kLineFailed;
+    // A line that hangs up ends the receive, and the wait with it: it answers nothing more.
+    link.WaitUntil([&link] { return !link.Receiving(); }, 100);
+    if (!link.IsOpen()) return ProbeResult::kNoPort;
     if (link.receiveBuffer.LastByteIs(instrument::kPrompt)) return ProbeResult::kFound;
+    if (!link.Receiving()) return ProbeResult::kLineFailed;
   }
   return ProbeResult::kNoAnswer;
 }
@@ -49,6 +53,7 @@ std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, Tran
                                               int probes) {
   view.SetStatusText("Searching...");
   const ProbeResult found = ProbeForPrompt(link, probes);
+  if (found == ProbeResult::kNoPort) return PortClosedUnder(view);
   if (found != ProbeResult::kFound) {
     platform::MessageBox(kNoContact, kErrorTitle);
     view.ReleaseAfterTransfer();
@@ -57,6 +62,11 @@ std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, Tran
   }
   view.SetStatusText("Found Instrument.");
   return std::nullopt;
+}
+
+TransferOutcome PortClosedUnder(TransferView& view) {
+  view.EndTransfer();
+  return TransferOutcome::kNoPort;
 }
 
 }  // namespace downloader

@@ -24,16 +24,22 @@ std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, Trans
                                              const char* noPortText, const char* instructions);
 
 // How the search for the instrument's prompt ended.
-enum class ProbeResult { kFound, kNoAnswer, kLineFailed };
+enum class ProbeResult { kFound, kNoAnswer, kLineFailed, kNoPort };
 // The search of the DVB and T/T2 downloads: from an empty buffer, "\r" every 100 ms, at most
 // `probes` times, until ">" is the last byte received since the search began. A probe that the
-// line does not take ends the search at once.
+// line does not take, or a line that hangs up, ends the search at once (kLineFailed), and so does
+// a port closed meanwhile (kNoPort).
 ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes);
 
 // The search of the DVB and T/T2 downloads: "Searching...", then a ">" from the instrument within
-// `probes` probes gives "Found Instrument.", no answer (or a probe the line does not take) the
-// no-contact box and the lock released. The outcome when the transfer ends there.
+// `probes` probes gives "Found Instrument.", no answer (or a line that failed) the no-contact box
+// and the lock released. The outcome when the transfer ends there.
 std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, TransferView& view,
                                               int probes);
+
+// The port was closed under a running transfer: only the owner does that, when the instrument
+// sends more than the program takes, and it has said so. The transfer ends there without a word of
+// its own: both texts emptied, the lock released. kNoPort.
+TransferOutcome PortClosedUnder(TransferView& view);
 
 }  // namespace downloader

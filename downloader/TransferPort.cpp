@@ -1,7 +1,8 @@
 #include "TransferPort.h"
 
+#include "downloader/Messages.h"
+#include "platform/ComPorts.h"
 #include "platform/DialogService.h"
-#include "platform/ExitProcess.h"
 
 namespace downloader {
 
@@ -23,14 +24,22 @@ PortOpening OpenTransferPort(instrument::SerialLink& link, const std::string& na
   return opening;
 }
 
-void AnswerOverflow(instrument::SerialLink::Overflow overflow,
-                    const std::function<void()>& exitCommand) {
-  if (overflow == instrument::SerialLink::Overflow::kTooManyWaiting) {
-    platform::MessageBox("ERROR, Stat.cbInQue is out of bounds...", "");
-    exitCommand();
-    return;
-  }
-  platform::ExitProcess(-1);
+std::string NoComPortHint(const instrument::SerialLink& link, const std::string& name) {
+  if (link.Port().Problem() != platform::PortProblem::kNoDevice || !platform::IsComPortName(name) ||
+      !platform::NoComPortExists())
+    return std::string();
+  return platform::NoComPortText();
+}
+
+std::string CantUseText(const instrument::SerialLink& link, const std::string& name) {
+  std::string text = "ERROR, Can't use comport '" + name + "'.\r\n" + link.Port().Reason();
+  const std::string hint = NoComPortHint(link, name);
+  return hint.empty() ? text : text + "\r\n\r\n" + hint;
+}
+
+void AnswerOverflow(instrument::SerialLink& link) {
+  link.ClosePort();
+  platform::MessageBox(kFloodText, kErrorTitle);
 }
 
 }  // namespace downloader

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "instrument/SerialLink.h"
@@ -28,10 +27,23 @@ PortOpening OpenConfiguredPort(instrument::SerialLink& link, const std::string& 
 // receive starts with an empty receive buffer.
 PortOpening OpenTransferPort(instrument::SerialLink& link, const std::string& name);
 
-// What the downloader does when the instrument sent more than it takes: too many bytes waiting
-// give the message "ERROR, Stat.cbInQue is out of bounds..." and then `exitCommand`; bytes that
-// would fill the receive buffer end the process at once with status -1.
-void AnswerOverflow(instrument::SerialLink::Overflow overflow,
-                    const std::function<void()>& exitCommand);
+// Why the port `name` could not be opened, after "ERROR, Can't use comport '<name>'.": the
+// port's reason, and when `name` is a COM name and none of COM1..COM8 exists, which ports there
+// are to look at and what to do.
+std::string CantUseText(const instrument::SerialLink& link, const std::string& name);
+// The part of it about COM1..COM8 none of which exists; empty when it does not apply.
+std::string NoComPortHint(const instrument::SerialLink& link, const std::string& name);
+
+// The instrument sends more than the program takes: it floods the line (it is not in its normal
+// mode, or another device is on the port).
+constexpr const char* kFloodText =
+    "The Instrument sends more than expected.\r\nIs it in its normal mode? Switch it off and on "
+    "again, and retry.";
+
+// What the downloader does when the instrument sent more than it takes, whichever limit it met:
+// the port is closed at once, so that nothing more is taken from the line and a running transfer
+// ends at its next step without a word of its own (PortClosedUnder), and the message kFloodText,
+// titled "ERROR", says why.
+void AnswerOverflow(instrument::SerialLink& link);
 
 }  // namespace downloader

@@ -16,9 +16,13 @@ class TransferView {
   virtual void SetStatusText(const std::string& text) = 0;
   // The large progress text ("35% done", "FLASHING", ...).
   virtual void SetProgressText(const std::string& text) = 0;
-  // The control that stops what the transfer waits for without a limit of its own: the search
-  // for the instrument's loader, the ISP tool's run. `caption` is what it says.
+  // The control that stops what the transfer waits for without a limit of its own (the search for
+  // the instrument's loader, the ISP tool's run), or the transfer itself where it can stop safely
+  // (the DVB image while it goes out, the channel tables). `caption` is what it says.
   virtual void ShowAbortControl(bool visible, const std::string& caption) = 0;
+  // Whether the abort control was used since it was last shown. A view without one (the command
+  // line, where Ctrl+C ends the program) never asks to stop.
+  virtual bool AbortRequested() const { return false; }
   // The send controls; hidden while the channel tables go out.
   virtual void ShowSendButtons(bool visible) = 0;
   // The transfer lock: no port change and no second transfer until the release.

@@ -25,7 +25,8 @@ bool FindInstrument(instrument::SerialLink& link, TransferView& view,
   };
   // Tries one port: open, set up and probed; true with the link open on it when it answered.
   auto tryPort = [&](const platform::ComPort& com) {
-    const std::string device = com.name + ": " + com.Label();
+    // A port given as a device is named once, as it was given.
+    const std::string device = com.name == com.device ? com.name : com.name + ": " + com.Label();
     view.SetDeviceText(device);
     view.SetStatusText("Searching for Tarvisk on " + com.name + "...");
     link.WaitMs(kSettleMs);

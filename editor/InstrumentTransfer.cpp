@@ -5,6 +5,7 @@
 #include "editor/ChannelRecord.h"
 #include "editor/TransferView.h"
 #include "instrument/Protocol.h"
+#include "platform/ComPorts.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 
@@ -12,9 +13,11 @@ namespace editor {
 namespace {
 
 // The message after a search that found no instrument: each port that has a device but could not
-// be used, with the reason, and what to do about a refused permission.
-std::string NotFoundMessage(const std::vector<UnusablePort>& unusable) {
+// be used, with the reason, and what to do about a refused permission; or, when none of the ports
+// searched exists at all, which they were and what to do.
+std::string NotFoundMessage(const std::vector<UnusablePort>& unusable, bool noPortExists) {
   std::string text = "ERROR, Tarvisk not found.";
+  if (noPortExists) return text + "\r\n\r\n" + platform::NoComPortText();
   if (unusable.empty()) return text;
   text += "\r\n\r\nThese ports could not be used:";
   bool permission = false;
@@ -137,7 +140,8 @@ void InstrumentTransfer::Report() {
     }
     platform::MessageBox(text, "");
   } else if (notFound_ && !link_.Abandoned()) {
-    platform::MessageBox(NotFoundMessage(unusable_), "");
+    platform::MessageBox(
+        NotFoundMessage(unusable_, !port_ && unusable_.empty() && platform::NoComPortExists()), "");
   }
 }
 

@@ -81,7 +81,7 @@ bool PortOf(const std::string& text, platform::ComPort& port, std::string& error
     return true;
   }
   port = platform::ComPort();
-  port.name = "--port";
+  port.name = text;  // the device as given, in what the job says
   port.device = text;
   port.source = platform::ComPort::Source::kMachine;
   return true;

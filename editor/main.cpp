@@ -11,6 +11,7 @@
 #include "instrument/LineTrace.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
+#include "platform/SystemPorts.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   // instrument.
   if (commandLine.RunsWithoutWindow() && commandLine.UsesInstrument()) {
     QCoreApplication core(argc, argv);
+    platform::UseSystemPorts();  // COM1..COM8 as the window has them
     std::string error;
     editor::MeterJob job;
     if (!commandLine.Parse(QCoreApplication::arguments(), error) ||

@@ -54,7 +54,11 @@ void ScriptedDialogs::Pump(int ms) const {
 platform::MsgAnswer ScriptedDialogs::Message(const platform::MessageRequest& request) {
   messages_.push_back(request);
   if (onMessage) onMessage(request);
-  const Answer a = Next(answers_, {platform::MsgAnswer::Ok, 0});
+  // Unanswered, a box takes its default button, as Enter would.
+  const platform::MsgAnswer byDefault = request.buttons == platform::MsgButtons::YesNo
+                                            ? platform::MsgAnswer::No
+                                            : platform::MsgAnswer::Ok;
+  const Answer a = Next(answers_, {byDefault, 0});
   Pump(a.pumpMs);
   return a.answer;
 }

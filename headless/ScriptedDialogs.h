@@ -19,7 +19,7 @@ class ScriptedDialogs : public platform::DialogService {
   ~ScriptedDialogs() override;
 
   // The next message box gets this answer, after events have run for `pumpMs`. When the queue
-  // is empty a box answers OK at once.
+  // is empty a box answers with its default button at once: OK, or No to a Yes/No question.
   void QueueAnswer(platform::MsgAnswer answer, int pumpMs = 0);
   // The next file dialog chooses this path; std::nullopt cancels it. When the queue is empty a
   // file dialog is cancelled.

@@ -56,6 +56,7 @@ std::string TraceOptionError(bool given, const std::string& value) {
 }
 
 bool StartProcessTrace(const std::string& path, const std::string& program, std::string& error) {
+  LineTrace::Process().SetProgram(program);
   if (path.empty()) return true;
   std::string why;
   if (LineTrace::Process().Start(path, program, why)) return true;
@@ -74,7 +75,7 @@ LineTrace& LineTrace::Process() {
   return trace;
 }
 
-LineTrace::LineTrace() : startMs_(MonotonicMs()) {}
+LineTrace::LineTrace() : startMs_(MonotonicMs()), startWall_(std::time(nullptr)) {}
 
 LineTrace::~LineTrace() {
   Stop();
@@ -112,6 +113,8 @@ bool LineTrace::Start(const std::string& path, const std::string& program, std::
   }
   ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
   startMs_ = MonotonicMs();
+  startWall_ = std::time(nullptr);
+  program_ = program;
   path_ = path;
   fd_ = fd;
   lostBytes_ = reportedLostBytes_ = 0;
@@ -120,12 +123,20 @@ bool LineTrace::Start(const std::string& path, const std::string& program, std::
   InstallSignalFlush();
   platform::SetExitFlush(
       [](int status) { Process().Event("end", "exit status " + std::to_string(status)); });
-  const std::time_t wall = std::time(nullptr);
+  Take(StartRecord());
+  Flush();
+  return true;
+}
+
+TraceRecord LineTrace::StartRecord() const {
+  const auto wall = static_cast<std::time_t>(startWall_);
   char when[32] = "";
   std::tm utc{};
   if (::gmtime_r(&wall, &utc)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
-  Event("start", program + ", " + when);
-  return true;
+  TraceRecord record;
+  record.event = "start";
+  record.data = program_.empty() ? std::string(when) : program_ + ", " + when;
+  return record;
 }
 
 void LineTrace::Stop() {

@@ -63,6 +63,12 @@ class LineTrace {
   bool Start(const std::string& path, const std::string& program, std::string& error);
   // Writes what is buffered, an "end" line first, and closes the file.
   void Stop();
+  // The program the trace is of ("fwsend 1.0.0"), for its start record when no file is written.
+  void SetProgram(const std::string& program) { program_ = program; }
+  // The trace's first record, at time 0: "start" with the program and the wall-clock date and
+  // time (UTC) of that moment, so that a trace can be matched to other logs. The file begins
+  // with it; a monitor, which takes only the records that follow, shows it first.
+  TraceRecord StartRecord() const;
   bool Writing() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
 
@@ -109,7 +115,9 @@ class LineTrace {
   static void OnSignal(int signal);
   void InstallSignalFlush();
 
-  int64_t startMs_ = 0;  // CLOCK_MONOTONIC, which a signal's handler can read too
+  int64_t startMs_ = 0;    // CLOCK_MONOTONIC, which a signal's handler can read too
+  int64_t startWall_ = 0;  // the same moment on the wall clock, in seconds since 1970
+  std::string program_;
   int fd_ = -1;
   std::string path_;
   std::function<void(const TraceRecord&)> sink_;

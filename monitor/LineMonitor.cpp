@@ -2,12 +2,15 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/DialogService.h"
 #include "platform/FileDialog.h"
@@ -44,7 +47,6 @@ LineMonitor::LineMonitor(QWidget* owner, size_t bound) : QWidget(owner, Qt::Wind
   view_->setReadOnly(true);
   view_->setLineWrapMode(QPlainTextEdit::NoWrap);
   view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  view_->setMaximumBlockCount(static_cast<int>(lines_.Bound()));
   view_->setUndoRedoEnabled(false);
 
   auto* controls = new QHBoxLayout;
@@ -66,9 +68,21 @@ LineMonitor::LineMonitor(QWidget* owner, size_t bound) : QWidget(owner, Qt::Wind
   connect(clear, &QPushButton::clicked, this, &LineMonitor::onClear);
   connect(save, &QPushButton::clicked, this, &LineMonitor::onSaveAs);
   connect(shown_, qOverload<int>(&QComboBox::currentIndexChanged), this, &LineMonitor::Rebuild);
+  // The view follows the new lines until the user scrolls up, and again once the user is back at
+  // the end. Whether it does is the user's doing alone: the view's own range changes too, when a
+  // line wider than the view brings the horizontal scroll bar (the view then shows one line
+  // less) or the window is resized, and the last line must stay in sight through those. (Qt's
+  // own rule, which follows only while the last line is in sight when a line is added, lost it
+  // for good the moment the first wide line of a firmware image came.)
+  QScrollBar* bar = view_->verticalScrollBar();
+  connect(bar, &QAbstractSlider::actionTriggered, this,
+          [this, bar] { following_ = bar->sliderPosition() >= bar->maximum(); });
+  connect(bar, &QAbstractSlider::rangeChanged, this, [this, bar](int, int maximum) {
+    if (following_) bar->setValue(maximum);
+  });
   refresh_.setInterval(kRefreshMs);
   connect(&refresh_, &QTimer::timeout, this, &LineMonitor::Refresh);
-  UpdateCount();
+  Rebuild();
 }
 
 LineMonitor::~LineMonitor() {
@@ -87,8 +101,49 @@ void LineMonitor::Attach(bool on) {
 }
 
 void LineMonitor::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    Place();
+  }
   Attach(true);
   QWidget::showEvent(event);
+}
+
+void LineMonitor::Place() {
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* screen =
+      owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  // The frame around the window, as far as it is known yet (not before the window was shown once).
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QSize outer = size().grownBy(frame);
+  const QRect placed =
+      owner ? PlaceBeside(owner->frameGeometry(), outer, available)
+            : QRect(available.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
+  setGeometry(placed.marginsRemoved(frame));
+}
+
+QRect LineMonitor::PlaceBeside(const QRect& owner, const QSize& size, const QRect& available,
+                               int gap) {
+  const QSize fitted = size.boundedTo(available.size());
+  const int w = fitted.width();
+  const int h = fitted.height();
+  QRect placed;
+  if (owner.right() + gap + w <= available.right())
+    placed = QRect(owner.right() + 1 + gap, owner.top(), w, h);
+  else if (owner.left() - gap - w >= available.left())
+    placed = QRect(owner.left() - gap - w, owner.top(), w, h);
+  else if (owner.bottom() + gap + h <= available.bottom())
+    placed = QRect(owner.left(), owner.bottom() + 1 + gap, w, h);
+  else
+    placed = QRect(owner.center() - QPoint(w / 2, h / 2), fitted);
+  // Within the screen's area.
+  placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - w));
+  placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - h));
+  return placed;
 }
 
 void LineMonitor::hideEvent(QHideEvent* event) {
@@ -126,9 +181,14 @@ void LineMonitor::SetShown(Shown shown) {
   shown_->setCurrentIndex(shown == Shown::kHex ? 1 : 0);
 }
 
-// The new lines go to the view in one piece.
+// The new lines go to the view in one piece. The view follows them unless the user scrolled up.
 void LineMonitor::Refresh() {
   if (Paused() || lines_.Unseen() == 0) return;
+  // The start record leaves the view with the first line the store leaves out.
+  if (startShown_ && lines_.Dropped() > 0) {
+    Rebuild();
+    return;
+  }
   const auto& lines = lines_.Lines();
   const Shown shown = ShownAs();
   QString batch;
@@ -138,19 +198,26 @@ void LineMonitor::Refresh() {
   }
   lines_.MarkSeen();
   view_->appendPlainText(batch);
+  if (following_) view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
   UpdateCount();
 }
 
+// The view anew: the start record while the store holds every line since it was opened or
+// cleared, then the kept lines.
 void LineMonitor::Rebuild() {
   view_->clear();
   lines_.MarkSeen();
+  startShown_ = lines_.Dropped() == 0;
+  view_->setMaximumBlockCount(static_cast<int>(lines_.Bound()) + (startShown_ ? 1 : 0));
   const Shown shown = ShownAs();
   QString all;
+  if (startShown_) all = ViewLine(instrument::LineTrace::Process().StartRecord(), shown);
   for (const instrument::TraceRecord& record : lines_.Lines()) {
     if (!all.isEmpty()) all += QLatin1Char('\n');
     all += ViewLine(record, shown);
   }
   if (!all.isEmpty()) view_->appendPlainText(all);
+  following_ = true;
   view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
   UpdateCount();
 }
@@ -166,8 +233,7 @@ void LineMonitor::UpdateCount() {
 
 void LineMonitor::onClear() {
   lines_.Clear();
-  view_->clear();
-  UpdateCount();
+  Rebuild();
 }
 
 void LineMonitor::onSaveAs() {
@@ -183,7 +249,7 @@ void LineMonitor::onSaveAs() {
 }
 
 bool LineMonitor::SaveTo(const std::string& path, std::string& error) const {
-  std::string text;
+  std::string text = instrument::LineTrace::Format(instrument::LineTrace::Process().StartRecord());
   for (const instrument::TraceRecord& record : lines_.Lines())
     text += instrument::LineTrace::Format(record);
   return platform::ReplaceFileContents(path, text, error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -18,7 +20,11 @@ namespace monitor {
 // "Clear" empties it, "Save As..." writes the kept lines as a trace file. It keeps the most recent
 // MonitorLines::kDefaultBound lines; the view is brought up to date at most every kRefreshMs.
 //
-// It takes the trace's lines only while it is shown: closed, it costs the line nothing.
+// It takes the trace's lines only while it is shown: closed, it costs the line nothing. A saved
+// file begins with the trace's start record (the program, the date and the time), and so does
+// the view while it holds every line since it was opened or cleared. The view follows the new lines
+// unless the user scrolled up. The first time it is shown it opens beside its program's window, on
+// that window's screen.
 class LineMonitor : public QWidget {
   Q_OBJECT
 
@@ -50,6 +56,11 @@ class LineMonitor : public QWidget {
 
   // One line of the view.
   static QString ViewLine(const instrument::TraceRecord& record, Shown shown);
+  // Where a window of `size` goes beside `owner` (frame geometries) on a screen's `available`
+  // area: to the right of it, else to the left, else below, else over it; always within the area
+  // (shrunk to it when larger), `gap` pixels from the owner where it is beside it.
+  static QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& available,
+                           int gap = 8);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -58,6 +69,8 @@ class LineMonitor : public QWidget {
  private:
   void Attach(bool on);
   void Rebuild();
+  // The first show: beside the owner, or in the middle of the screen without one.
+  void Place();
   void UpdateCount();
 
   MonitorLines lines_;
@@ -66,6 +79,9 @@ class LineMonitor : public QWidget {
   QComboBox* shown_;
   QLabel* count_;
   QTimer refresh_;
+  bool placed_ = false;
+  bool startShown_ = false;  // the view's first line is the start record
+  bool following_ = true;    // the view shows the last line as new ones come
 };
 
 }  // namespace monitor

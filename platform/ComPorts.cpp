@@ -156,6 +156,24 @@ std::vector<ComPort> CurrentComPorts() {
   return AssignComPorts(MachinePorts(), &ComVariable);
 }
 
+bool IsComPortName(const std::string& name) {
+  return name.size() == 4 && name.compare(0, 3, "COM") == 0 && name[3] >= '1' &&
+         name[3] < '1' + kComPortCount;
+}
+
+bool NoComPortExists() {
+  for (const ComPort& com : CurrentComPorts())
+    if (com.source != ComPort::Source::kNone) return false;
+  return true;
+}
+
+std::string NoComPortText() {
+  return "COM1 to COM8 were looked at, and none of them exists: this machine has no serial port, "
+         "and no TARVISK_COMn names one.\r\nConnect the meter's USB serial adapter, or set "
+         "TARVISK_COM1 to the device of its line; ls /dev/ttyUSB* /dev/ttyACM* shows the "
+         "devices there are.";
+}
+
 ComPort CurrentComPort(int n, std::optional<std::vector<PortInfo>>* listed) {
   if (n < 1 || n > kComPortCount) return ComPort();
   std::optional<std::vector<PortInfo>> own;

@@ -65,6 +65,17 @@ std::vector<PortInfo> MachinePorts();
 // COM1..COM8 as they stand now: the TARVISK_COMn variables and the machine's ports.
 std::vector<ComPort> CurrentComPorts();
 
+// Whether `name` is one of the COM names "COM1".."COM8" (and not a device path).
+bool IsComPortName(const std::string& name);
+
+// Whether none of COM1..COM8 stands for a device now: the machine has no serial port and no
+// TARVISK_COMn variable names one.
+bool NoComPortExists();
+
+// What the programs say when no COM name stands for a device: which ports were looked at, that
+// none exists, and what to do (lines separated by CR LF).
+std::string NoComPortText();
+
 // COM n (1..8) as it stands now. The machine's ports are listed only when no variable decides
 // COM n; `listed`, when given, keeps that list from one call to the next (a search through all
 // eight lists at most once) and lends its descriptions to the devices that variables name.

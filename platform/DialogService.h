@@ -7,8 +7,10 @@
 
 namespace platform {
 
-enum class MsgButtons { Ok, OkCancel };
-enum class MsgAnswer { Ok, Cancel };
+// A box's buttons: OK; OK and Cancel, OK the default; or Yes and No, No the default button (Enter
+// and Escape answer No), for a question whose Yes cannot be taken back.
+enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
   std::string text;  // bytes as the program built them, CR LF line breaks included

@@ -49,6 +49,11 @@ class Process {
   // it. The object can start another program afterwards.
   void Close();
 
+  // A descriptor that becomes readable when the program ends, for an event loop to wait on (it
+  // stays readable from then on); -1 when none runs or the system has none, where IsRunning must
+  // be asked now and then instead. It belongs to this object.
+  int EndDescriptor() const { return running_ ? pidfd_ : -1; }
+
   // The process id of the program last started, or -1.
   int Pid() const { return pid_; }
   // How the program ended, once IsRunning() has told so: its exit status (0..255), or the

@@ -81,17 +81,30 @@ std::string ChosenFileName(const QString& chosen, const std::string& offered) {
 MsgAnswer QtDialogService::Message(const MessageRequest& request) {
   QString text = ToQString(request.text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  const auto buttons = request.buttons == MsgButtons::OkCancel
-                           ? QMessageBox::Ok | QMessageBox::Cancel
-                           : QMessageBox::StandardButtons(QMessageBox::Ok);
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  if (request.buttons == MsgButtons::OkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
+  if (request.buttons == MsgButtons::YesNo) buttons = QMessageBox::Yes | QMessageBox::No;
   QMessageBox box(QMessageBox::NoIcon, ToQString(request.title), text, buttons, DialogOwner());
+  if (request.buttons == MsgButtons::YesNo) {
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+  }
   if (request.foreground) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.show();
   if (request.foreground) {
     box.raise();
     box.activateWindow();
   }
-  return box.exec() == QMessageBox::Cancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
+  switch (box.exec()) {
+    case QMessageBox::Cancel:
+      return MsgAnswer::Cancel;
+    case QMessageBox::Yes:
+      return MsgAnswer::Yes;
+    case QMessageBox::No:
+      return MsgAnswer::No;
+    default:
+      return MsgAnswer::Ok;
+  }
 }
 
 SaveChoice QtDialogService::AskToSave(const QuestionRequest& request) {

@@ -402,6 +402,10 @@ long TextFileReader::RawSize() {
   return size;
 }
 
+long TextFileReader::RawPosition() const {
+  return file_ ? std::ftell(file_) : 0;
+}
+
 void TextFileReader::Rewind() {
   if (!file_) return;
   std::fseek(file_, 0, SEEK_SET);

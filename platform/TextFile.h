@@ -76,6 +76,8 @@ class TextFileReader {
   // The size of the file in bytes as it lies on the disk (CR bytes and anything after a Ctrl-Z
   // included), taken by seeking to the end; the reading position goes back to the start.
   long RawSize();
+  // How many of the file's bytes as they lie on the disk have been read so far.
+  long RawPosition() const;
   void Rewind();
   void Close();
 

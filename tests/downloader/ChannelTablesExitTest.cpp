@@ -55,14 +55,14 @@ TEST(ChannelTablesPortChange, IsRefusedWhileTheChunksGoOut) {
   second.Stop();
 }
 
-TEST(ChannelTablesExit, ExitInTheMiddleAsksAndCancelLetsTheWholeFileGo) {
+TEST(ChannelTablesExit, ExitInTheMiddleAsksAndNoLetsTheWholeFileGo) {
   struct Case {
     const char* what;
     platform::MsgAnswer answer;
     bool ends;
   } cases[] = {
-      {"Cancel", platform::MsgAnswer::Cancel, false},
-      {"OK", platform::MsgAnswer::Ok, true},
+      {"No", platform::MsgAnswer::No, false},
+      {"Yes", platform::MsgAnswer::Yes, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

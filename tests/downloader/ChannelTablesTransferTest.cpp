@@ -69,9 +69,14 @@ TEST(ChannelTablesTransfer, SendsTheFileReadAsTextUnderTheLockAndSaysListsSent) 
     DuringTheTransfer during(f);
     f.channelListsButton->click();
     EXPECT_TRUE(h.Dialogs().Messages().empty()) << c.what;
-    EXPECT_EQ(Texts(progress), (std::vector<std::string>{"Transmiting lists.\nPlease wait.", ""}))
+    // How much has gone, from 0% to 100%, then nothing; the status line says what goes on.
+    const std::vector<std::string> texts = Texts(progress);
+    ASSERT_GE(texts.size(), 3u) << c.what;
+    EXPECT_EQ(texts.front(), "0% done") << c.what;
+    EXPECT_EQ(texts[texts.size() - 2], "100% done") << c.what;
+    EXPECT_EQ(texts.back(), "") << c.what;
+    EXPECT_EQ(Texts(status), (std::vector<std::string>{"Transmiting lists.", "Lists sent."}))
         << c.what;
-    EXPECT_EQ(Texts(status).back(), "Lists sent.") << c.what;
     // Locked while the chunks went out, released after.
     ASSERT_TRUE(during.seen) << c.what;
     EXPECT_FALSE(during.portMenu) << c.what;

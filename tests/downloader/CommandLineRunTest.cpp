@@ -24,6 +24,10 @@
 #include "ProgramRun.h"
 #include "downloader/IspDownload.h"
 #include "headless/TempDir.h"
+#include "instrument/EscapeStuffing.h"
+#include "platform/ComPorts.h"
+#include "platform/SerialPort.h"
+#include "platform/SystemPorts.h"
 #include "sim/HexLoader.h"
 #include "sim/Module.h"
 #include "sim/ModuleRegistry.h"
@@ -172,7 +176,7 @@ TEST(CommandLineRun, TheDvbDownloadSendsWhatTheWindowSends) {
          {"1. Turn on the instrument.\n2. Wait for instrument to startup completely.\n3. Klick "
           "OK.\n(--yes: OK)\n",
           "Searching...\nFound Instrument.\nPreparing for download.\n0% done\nDownloading.\n",
-          "\n100% done\nFLASHING\nThis takes 1 minute.\n",
+          "\n100% done\nFLASHING\nWait: this takes 1 minute.\n",
           "Info: Download comleted.\n\nPower off instrument.\n"})
       EXPECT_NE(err.find(said), std::string::npos) << said << " in:\n" << err;
     EXPECT_EQ(run.Out(), "");
@@ -240,7 +244,9 @@ TEST(CommandLineRun, TheChannelTablesGoAsFromTheWindowFromTheWorkingFolderOrTheF
     ASSERT_TRUE(run.WaitForEnd(30000)) << c.what;
     EXPECT_EQ(run.Status(), 0) << c.what << ": " << run.Err();
     EXPECT_EQ(Settled(instrument.sim), window) << c.what;
-    EXPECT_NE(run.Err().find("Transmiting lists.\nPlease wait.\nLists sent.\n"), std::string::npos)
+    EXPECT_NE(run.Err().find("Transmiting lists.\n0% done\n"), std::string::npos)
+        << c.what << ": " << run.Err();
+    EXPECT_NE(run.Err().find("100% done\nLists sent.\n"), std::string::npos)
         << c.what << ": " << run.Err();
   }
 }
@@ -389,8 +395,9 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        WithFault("chatter"),
        {"--port", "PORT", "--dvb", "x.bin", "--yes"},
        false,
-       255,
-       {},
+       3,
+       {"ERROR: The Instrument sends more than expected.\nIs it in its normal mode? Switch it "
+        "off and on again, and retry.\n"},
        "?"},
       {"question without a terminal",
        kFwsend,
@@ -463,6 +470,129 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
     if (c.sent != "?") {
       EXPECT_EQ(Settled(instrument.sim), c.sent) << c.what;
     }
+  }
+}
+
+// The line hangs up while the loader takes the .hex text (here after every block was handed to
+// the driver, so that no write fails): a line that failed, exit status 3, not a meter that stopped
+// answering.
+TEST(CommandLineRun, ALineThatHangsUpDuringTheHexTextIsALineThatFailed) {
+  TempDir folder;
+  const std::string text = hextest::Firmware(std::vector<int>(200, 16));
+  TempDir::Write(folder.File("firmware.hex"), text);
+  sim::VirtualInstrument::Options paced;
+  paced.pace = true;
+  Instrument instrument(paced);
+  ProgramRun run(kFwsend, {"--port", instrument.Device(), "--hex", "firmware.hex", "--yes"},
+                 folder.Path());
+  bool powered = false;
+  bool hungUp = false;
+  for (int waited = 0; run.Running() && waited < 60000; waited += 20) {
+    run.WaitForEnd(20);
+    const std::string received = instrument.sim.Log().Received();
+    if (!powered && received.find('F') != std::string::npos) {
+      instrument.sim.PowerCycle();
+      powered = true;
+    }
+    // 1000 bytes into the text, the cable is pulled.
+    if (!hungUp && received.find(":10") != std::string::npos) {
+      sim::Faults faults;
+      faults.hangUpAfter = static_cast<long>(received.size()) + 1000;
+      instrument.sim.SetFaults(faults);
+      hungUp = true;
+    }
+  }
+  ASSERT_TRUE(run.WaitForEnd(1000));
+  ASSERT_TRUE(hungUp);
+  EXPECT_EQ(run.Status(), 3) << run.Err();
+  EXPECT_NE(run.Err().find("ERROR: Error while downloading.\nPlease try again...\n"),
+            std::string::npos)
+      << run.Err();
+  EXPECT_LT(Settled(instrument.sim).size(), text.size());
+}
+
+// Ctrl+C while the DVB image or the channel tables go out stops them after the piece going out
+// (exit status 130): what the meter received ends with whole pieces or whole lines, and the DVB
+// module keeps its firmware.
+TEST(CommandLineRun, CtrlCStopsTheImageAndTheTablesAfterThePieceGoingOut) {
+  const std::string image = Image(64 * 1024);
+  std::string tables;
+  for (int line = 0; tables.size() < 64 * 1024; ++line)
+    tables += "Table line " + std::to_string(line) + ": 11034 V 27500 3/4 DVB-S2\n";
+  const struct {
+    const char* what;
+    QStringList args;
+  } cases[] = {
+      {"DVB image", {"--dvb", "dvb.bin", "--yes"}},
+      {"channel tables", {"--channel-tables"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir folder;
+    TempDir::Write(folder.File("dvb.bin"), image);
+    TempDir::Write(folder.File("ChannelTables.txt"), tables);
+    auto options = DownloaderHarness::QuickFlash();
+    options.pace = true;  // about 11 seconds for either
+    Instrument instrument(options);
+    ProgramRun run(kFwsend, QStringList{"--port", instrument.Device()} + c.args, folder.Path());
+    for (int waited = 0; instrument.sim.Log().Received().size() < 8000 && waited < 20000;
+         waited += 20)
+      run.WaitForEnd(20);
+    ASSERT_TRUE(run.Running()) << run.Err();
+    ::kill(static_cast<pid_t>(run.Pid()), SIGINT);
+    ASSERT_TRUE(run.WaitForEnd(30000));
+    EXPECT_EQ(run.Status(), 130) << run.Err();
+    EXPECT_NE(run.Err().find("fwsend: stopped (Interrupt)\n"), std::string::npos) << run.Err();
+    const std::string sent = Settled(instrument.sim);
+    if (c.args[0] == "--channel-tables") {
+      ASSERT_FALSE(sent.empty());
+      EXPECT_EQ(sent.back(), '\n');
+      EXPECT_LT(sent.size(), tables.size());
+      EXPECT_EQ(tables.compare(0, sent.size(), sent), 0);
+      continue;
+    }
+    EXPECT_NE(run.Err().find("Info: Download cancelled."), std::string::npos) << run.Err();
+    const size_t header = sent.find("\x23\x04\x78\x56\x34\x12");
+    ASSERT_NE(header, std::string::npos);
+    const std::string wire = sent.substr(header + 10);
+    bool wholePieces = false;
+    for (size_t pieces = 1; pieces * 1024 < image.size() && !wholePieces; ++pieces)
+      wholePieces = wire == instrument::Stuff(std::string_view(image).substr(0, pieces * 1024));
+    EXPECT_TRUE(wholePieces) << wire.size() << " bytes of the image on the line";
+    EXPECT_EQ(instrument.sim.Flash().Programmed("dvb"), 0);
+  }
+}
+
+// The window and the command line give a COM name the same device: with no TARVISK_COMn set, the
+// machine's first port by the same rule, or none at all. The test holds the device, so that the
+// command line names it in its refusal and nothing is done to a port of the machine.
+TEST(CommandLineRun, TheCommandLineTakesTheWindowsPorts) {
+  std::vector<std::unique_ptr<testsupport::ScopedEnv>> unset;
+  for (int n = 1; n <= 8; ++n)
+    unset.push_back(std::make_unique<testsupport::ScopedEnv>(
+        ("TARVISK_COM" + std::to_string(n)).c_str(), nullptr));
+  const platform::PortLister before = platform::SetPortLister(&platform::ListSystemPorts);
+  const platform::ComPort com1 = platform::CurrentComPort(1);  // what the window's menu shows
+  platform::SetPortLister(before);
+  platform::SerialPort holder;
+  if (!com1.device.empty()) holder.Open(com1.device);
+
+  TempDir folder;
+  TempDir::Write(folder.File("x.bin"), Image(100));
+  ProgramRun run(kFwsend, {"--port", "COM1", "--dvb", "x.bin", "--yes"}, folder.Path());
+  ASSERT_TRUE(run.WaitForEnd(10000));
+  EXPECT_EQ(run.Status(), 3) << run.Err();
+  EXPECT_NE(run.Err().find("fwsend: ERROR, Can't use comport 'COM1'.\n"), std::string::npos)
+      << run.Err();
+  if (com1.device.empty()) {
+    EXPECT_NE(run.Err().find("COM1 has no device"), std::string::npos) << run.Err();
+    EXPECT_NE(run.Err().find("COM1 to COM8 were looked at, and none of them exists"),
+              std::string::npos)
+        << run.Err();
+  } else {
+    EXPECT_NE(run.Err().find("'.\nfwsend: " + com1.device), std::string::npos)
+        << com1.device << " in:\n"
+        << run.Err();
   }
 }
 

@@ -1,6 +1,6 @@
 // The downloader's window has no close box, but the desktop can still ask it to close (a key of
 // the window manager, the task bar): that ends the program as Exit does, and in the middle of a
-// transfer after the same question (answered OK here).
+// transfer after the same question (answered Yes here).
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 
 #include "DownloaderHarness.h"
 #include "headless/TempDir.h"
+#include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
 
 using downloader::DownloaderWindow;
@@ -54,7 +55,7 @@ TEST(DesktopClose, EndsTheProgramAsExitDoes) {
   }
 }
 
-// In the middle of the DVB search, once the question is answered OK: the port is closed at once,
+// In the middle of the DVB search, once the question is answered Yes: the port is closed at once,
 // so nothing more reaches the instrument (here the Exit is recorded instead of ending the test,
 // and the search goes on into the closed port until it gives up).
 TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
@@ -66,6 +67,7 @@ TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
   bool searching = false;
   QTimer::singleShot(450, &h.Window(), [&] {
     searching = h.Window().statusLabel->text() == "Searching...";
+    h.Dialogs().QueueAnswer(platform::MsgAnswer::Yes);
     CloseFromDesktop(h.Window());
     EXPECT_EQ(h.Dialogs().Messages().back().title, "Exit");
     EXPECT_EQ(h.ExitStatus(), 0);
@@ -99,6 +101,7 @@ TEST(DesktopCloseDeathTest, InTheMiddleOfATransferTheProcessEndsWithStatusZero) 
                          [&h](const QString& text) {
                            if (text != "FLASHING") return;
                            QTimer::singleShot(300, &h.Window(), [&h] {
+                             h.Dialogs().QueueAnswer(platform::MsgAnswer::Yes);
                              CloseFromDesktop(h.Window());
                              std::_Exit(4);  // the close did not end the process
                            });

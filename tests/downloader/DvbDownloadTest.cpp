@@ -84,7 +84,7 @@ TEST(DvbDownload, SendsTheHeaderAndTheStuffedImageInPiecesAndEndsAfterTheSuccess
 
   EXPECT_EQ(Texts(run.labels),
             (std::vector<std::string>{"0% done", "41% done", "82% done", "100% done", "FLASHING"}));
-  EXPECT_EQ(h.Window().statusLabel->text(), "This takes 1 minute.");
+  EXPECT_EQ(h.Window().statusLabel->text(), "Wait: this takes 1 minute.");
   EXPECT_FALSE(h.Window().link.IsOpen());          // Exit closed it
   EXPECT_FALSE(h.Window().portMenu->isEnabled());  // a transfer that ends is not released
 }
@@ -106,7 +106,7 @@ TEST(DvbDownload, ExitWhileTheModuleFlashesAsksFirst) {
   const struct {
     const char* what;
     MsgAnswer answer;
-  } cases[] = {{"no", MsgAnswer::Cancel}, {"yes", MsgAnswer::Ok}};
+  } cases[] = {{"no", MsgAnswer::No}, {"yes", MsgAnswer::Yes}};
   for (const auto& c : cases) {
     DownloaderHarness h(Variant::Full, DownloaderHarness::QuickFlash(1500));
     auto& f = h.Window();
@@ -133,7 +133,7 @@ TEST(DvbDownload, ExitWhileTheModuleFlashesAsksFirst) {
                      });
     f.dvbButton->click();
     EXPECT_TRUE(atExit.asked) << c.what;
-    const bool yes = c.answer == MsgAnswer::Ok;
+    const bool yes = c.answer == MsgAnswer::Yes;
     EXPECT_EQ(atExit.exitStatus, yes ? std::optional<int>(0) : std::nullopt) << c.what;
     EXPECT_EQ(atExit.portOpen, !yes) << c.what;
     if (yes) {

@@ -56,7 +56,7 @@ TEST(DvbDownload, NoSuccessTextWithin80SecondsEndsTheProgramWithDownloadFailed) 
             80000);
   EXPECT_EQ(progress,
             (std::vector<std::string>{"0% done", "41% done", "82% done", "100% done", "FLASHING"}));
-  EXPECT_EQ(h.Window().statusLabel->text(), "This takes 1 minute.");
+  EXPECT_EQ(h.Window().statusLabel->text(), "Wait: this takes 1 minute.");
 
   // The whole image went out and was flashed; the reset word never follows a failure.
   const std::string frame =

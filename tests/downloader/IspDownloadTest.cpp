@@ -295,7 +295,7 @@ TEST(IspDownload, AToolThatCannotStartIsSaidAndThePortIsTakenBack) {
   EXPECT_EQ(h.Dialogs().MessageTexts().back(), kInstructions);
 }
 
-TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAttempt) {
+TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAsItEnds) {
   StandInOnPath onPath("LPC21ISP");
   IspRun run("image");
   auto& h = run.h;
@@ -313,14 +313,15 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
   EXPECT_EQ(::kill(pid, 0), -1);
   EXPECT_EQ(errno, ESRCH);
 
-  // The times: "Sx\r", 0.5 s, the port closed, 4 s, the tool, 11 s, the port back at the first
-  // attempt, 2 s, the reset word; the receive stays stopped from the close to the end.
+  // The times: "Sx\r", 0.5 s, the port closed, 4 s, the tool, the port back as soon as the tool
+  // has ended (not after a fixed wait of seconds), 2 s, the reset word; the receive stays stopped
+  // from the close to the end.
   ASSERT_EQ(run.watch.closed.size(), 1u);
   ASSERT_EQ(run.watch.opened.size(), 1u);
   EXPECT_GE(Between(SentAt(h, "Sx\r"), run.watch.closed[0]), 0.5 - kSlack);
   EXPECT_GE(Between(run.watch.closed[0], tool.Time("start")), 4.0 - kSlack);
-  EXPECT_GE(Between(tool.Time("start"), run.watch.opened[0]), 11.0 - kSlack);
-  EXPECT_LT(Between(tool.Time("start"), run.watch.opened[0]), 12.0);
+  EXPECT_GT(run.watch.opened[0], tool.Time("end"));
+  EXPECT_LT(Between(tool.Time("end"), run.watch.opened[0]), 3.0);
   EXPECT_GE(Between(run.watch.opened[0], SentAt(h, kResetWord)), 2.0 - kSlack);
   EXPECT_FALSE(run.watch.receivingAfterClose);
 
@@ -345,12 +346,11 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAtTheFirstAt
 
 TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   StandInOnPath onPath("LPC21ISP");
-  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS",
-                              "13500");  // beyond the attempts at 11, 12, 13 s
+  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "4000");
   bool openedBehindTheToolsBack = false;
   IspRun run("image", true, [&](DownloaderHarness& h) {
-    // Ten seconds in, the tool holds the device; an open of our own would still succeed.
-    QTimer::singleShot(10000, [&] {
+    // Seven seconds in, the tool holds the device; an open of our own would still succeed.
+    QTimer::singleShot(7000, [&] {
       platform::SerialPort port;
       openedBehindTheToolsBack = port.Open(h.Instrument().DevicePath());
     });
@@ -363,10 +363,10 @@ TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   EXPECT_EQ(toolRun.Value("held"), "1");
   ASSERT_NE(toolRun.Value("end"), "") << "the tool was ended in the middle of its work";
   ASSERT_EQ(run.watch.opened.size(), 1u);
-  // Taken back at the first attempt after the tool ended, not before.
+  // Taken back once the tool ended, not before, and without waiting seconds for it.
   EXPECT_GT(run.watch.opened[0], toolRun.Time("end"));
-  EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), 1.2);
-  EXPECT_GE(Between(toolRun.Time("start"), run.watch.opened[0]), 14.0 - kSlack);
+  EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), 3.0);
+  EXPECT_GE(Between(toolRun.Time("start"), run.watch.opened[0]), 4.0 - kSlack);
   EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
 }
 
@@ -398,5 +398,5 @@ TEST(IspDownload, ThePackagedToolProgramsTheModuleAndTheProgramEndsWithTheRestar
   ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
   EXPECT_EQ(h.Dialogs().Messages()[1].title, "Restart");
   EXPECT_TRUE(h.Dialogs().Messages()[1].foreground);
-  EXPECT_GE(Between(run.start, SentAt(h, kResetWord)), 17.5);
+  EXPECT_GE(Between(run.start, SentAt(h, kResetWord)), 6.5);  // 0.5 + 4 + the tool + 2
 }

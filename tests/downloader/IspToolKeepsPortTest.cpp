@@ -1,6 +1,7 @@
 // "Send T/T2 Firmware" with an ISP tool that does not let go of the port, or a port that does not
-// come back after the tool. The download takes the port back only once the tool has ended,
-// trying once a second; the window stays usable meanwhile. The tool never outlives the download:
+// come back after the tool. The download takes the port back only once the tool has ended, then
+// at once, and again once a second while the port is not there; the window stays usable
+// meanwhile. The tool never outlives the download:
 // the abort control ends it, so does Exit together with the program, and so does its time limit;
 // a port that does not come back within its limit after the tool is said. (A stand-in of the
 // tests' own plays the tool, see IspToolStandIn.cpp.)
@@ -26,6 +27,7 @@
 #include "downloader/AboutBox.h"
 #include "downloader/IspDownload.h"
 #include "headless/TempDir.h"
+#include "platform/DialogService.h"
 #include "support/ScopedEnv.h"
 
 using downloader::IspDownload;
@@ -66,15 +68,14 @@ struct ToolSetup {
 
 }  // namespace
 
-// The tool holds the port past its time limit (12 s from its start here, past the attempts at 11
-// and 12 s): it is ended, the port taken back, the reset word sent, and the window released with
-// a message that says so.
+// The tool holds the port past its time limit (3 s from its start here): it is ended, the port
+// taken back, the reset word sent, and the window released with a message that says so.
 TEST(IspToolKeepsPort, AtItsTimeLimitTheToolIsEndedAndTheWindowReleased) {
   ToolSetup setup;
   auto& h = setup.h;
   auto& f = h.Window();
   const std::string& record = setup.record;
-  f.toolLimits.toolMs = 12000;
+  f.toolLimits.toolMs = 3000;
   pid_t tool = -1;
   bool toolHeldAtMessage = false;
   h.Dialogs().onMessage = [&](const platform::MessageRequest& m) {
@@ -86,7 +87,7 @@ TEST(IspToolKeepsPort, AtItsTimeLimitTheToolIsEndedAndTheWindowReleased) {
 
   ASSERT_EQ(h.Dialogs().Messages().size(), 2u);
   EXPECT_EQ(h.Dialogs().Messages()[1].text,
-            "The ISP tool did not finish within 12 seconds and was ended.\r\nRemove power from "
+            "The ISP tool did not finish within 3 seconds and was ended.\r\nRemove power from "
             "Instrument and retry.");
   EXPECT_TRUE(toolHeldAtMessage);
   ASSERT_GT(tool, 0);
@@ -168,7 +169,7 @@ TEST(IspToolKeepsPort, ExitEndsTheToolWithTheProgram) {
   auto& f = h.Window();
   const std::string& record = setup.record;
 
-  // 15 s after the click the tool has held the port for 10 s, past the reopen attempt at 14.5 s.
+  // 7 s after the click the tool has held the port for about 2 s.
   struct {
     bool toolHolds = false;
     bool portOpen = true;
@@ -181,7 +182,7 @@ TEST(IspToolKeepsPort, ExitEndsTheToolWithTheProgram) {
     bool toolRunsAfterExit = true;
   } seen;
   pid_t tool = -1;
-  QTimer::singleShot(15000, &f, [&] {
+  QTimer::singleShot(7000, &f, [&] {
     tool = ToolPid(record);
     seen.toolHolds = Alive(tool) && StandInRun(record).Value("held") == "1";
     seen.portOpen = f.link.IsOpen();
@@ -190,7 +191,8 @@ TEST(IspToolKeepsPort, ExitEndsTheToolWithTheProgram) {
     seen.status = f.statusLabel->text().toStdString();
     f.aboutAction->trigger();
     seen.aboutShown = f.aboutBox->isVisible();
-    f.exitAction->trigger();  // the question is answered OK
+    h.Dialogs().QueueAnswer(platform::MsgAnswer::Yes);
+    f.exitAction->trigger();
     for (const auto& m : h.Dialogs().Messages())
       if (m.title == "Exit") seen.questions.push_back(m.text);
     seen.exitStatus = h.ExitStatus();
@@ -208,6 +210,6 @@ TEST(IspToolKeepsPort, ExitEndsTheToolWithTheProgram) {
   EXPECT_EQ(seen.exitStatus, 0);
   EXPECT_FALSE(seen.toolRunsAfterExit);
   // (The program would be gone. Here the Exit was only recorded, so the download goes on: with
-  // the tool gone, its next attempt takes the port back.)
+  // the tool gone, the port comes back.)
   EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
 }

@@ -327,7 +327,8 @@ TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenItUnlessATransferRuns) {
   mainWindow.onInstrumentRead();
   EXPECT_FALSE(menusDuring);
   EXPECT_FALSE(memoryDialog.isVisible());
-  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Tarvisk not found."});
+  EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
+  EXPECT_EQ(dialogs.MessageTexts()[0].rfind("ERROR, Tarvisk not found.", 0), 0u);
 
   DoubleClickMemory(7);
   ASSERT_TRUE(memoryDialog.isVisible());

@@ -51,7 +51,7 @@ class MeterJobs : public InstrumentTest {
 };
 
 TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
-  StartInstrument(2);
+  const std::string device = StartInstrument(2).DevicePath();
   editor::ChannelList demo;
   ASSERT_TRUE(Transfer().Read());  // the demo list as a read gives it
   demo = list;
@@ -62,6 +62,10 @@ TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
   EXPECT_EQ(Run(Read(dir.File("meter.clf"), "COM2")), editor::kMeterDone) << printed;
   EXPECT_EQ(headless::TempDir::Read(dir.File("meter.clf")),
             platform::ToTextMode(editor::WriteChannelList(demo)));
+  // A port given as a device is named as it was given.
+  EXPECT_EQ(Run(Read(dir.File("by-device.clf"), device)), editor::kMeterDone) << printed;
+  EXPECT_NE(printed.find("chanedit: Tarvisk on " + device + "\n"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("--port"), std::string::npos) << printed;
 
   headless::TempDir::Write(dir.File("plain-file"), "");  // no serial line
   SetPort(1, dir.File("plain-file"));

@@ -152,9 +152,22 @@ TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
   link.ClosePort();
 }
 
-TEST_F(PortReport, NoMeterAndNoUnusablePortIsSaidInOneLine) {
+// A port that exists but does not answer, and no unusable port: one line. No port at all: which
+// ports were looked at, that none exists, and what to do.
+TEST_F(PortReport, NoMeterAndNoUnusablePortIsSaidInOneLineAndNoPortAtAllWithTheHint) {
+  QuietPty quiet;
+  ASSERT_TRUE(quiet.Ok());
+  SetPort(1, quiet.path);
   mainWindow.onInstrumentWrite();
-  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Tarvisk not found."});
+  SetPort(1, nullptr);
+  mainWindow.onInstrumentWrite();
+  EXPECT_EQ(dialogs.MessageTexts(),
+            (std::vector<std::string>{
+                "ERROR, Tarvisk not found.",
+                "ERROR, Tarvisk not found.\r\n\r\nCOM1 to COM8 were looked at, and none of them "
+                "exists: this machine has no serial port, and no TARVISK_COMn names one.\r\n"
+                "Connect the meter's USB serial adapter, or set TARVISK_COM1 to the device of its "
+                "line; ls /dev/ttyUSB* /dev/ttyACM* shows the devices there are."}));
 }
 
 // Tests run as root, which file modes do not stop: the read runs in a child that has become the

@@ -11,6 +11,7 @@
 #include "InstrumentFixture.h"
 #include "editor/ChannelCommands.h"
 #include "editor/InstrumentSearch.h"
+#include "platform/ComPorts.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
 
@@ -46,7 +47,8 @@ TEST_F(SerialLink, WithoutAnyPortTheReadSearchesAllEightSendsNothingAndSaysSo) {
             Joined(SearchTexts(8), {"Tarvisk not found...", "Reading from instrument", ""}));
   EXPECT_TRUE(mainWindow.FileMenu()->isEnabled());
   EXPECT_TRUE(mainWindow.EditMenu()->isEnabled());
-  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Tarvisk not found."});
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, Tarvisk not found.\r\n\r\n" +
+                                                             platform::NoComPortText()});
   EXPECT_EQ(dialogs.Messages()[0].title, "");
 }
 

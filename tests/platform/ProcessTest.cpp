@@ -4,6 +4,7 @@
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -225,4 +226,23 @@ TEST(Process, ClosingOrDestroyingTheObjectLeavesNoProgramBehind) {
   const int second = process.Pid();
   process.Close();
   EXPECT_TRUE(Reaped(second));
+}
+
+// The program's end can be waited for in an event loop: its descriptor becomes readable when it
+// ends, not before; there is none while no program runs.
+TEST(Process, TheEndDescriptorBecomesReadableWhenTheProgramEnds) {
+  ProgramFolders folders;
+  folders.Script(0, "brief", "sleep 0.3; exit 4");
+  Process process;
+  EXPECT_EQ(process.EndDescriptor(), -1);
+  ASSERT_TRUE(process.Start("brief"));
+  const int fd = process.EndDescriptor();
+  ASSERT_GE(fd, 0) << "this system gives no process descriptor";
+  pollfd ended{fd, POLLIN, 0};
+  EXPECT_EQ(::poll(&ended, 1, 0), 0);  // still running
+  EXPECT_EQ(::poll(&ended, 1, 10000), 1);
+  EXPECT_TRUE(ended.revents & POLLIN);
+  EXPECT_FALSE(process.IsRunning());
+  EXPECT_EQ(process.ExitStatus(), 4);
+  EXPECT_EQ(process.EndDescriptor(), -1);  // reaped: nothing more to wait for
 }
