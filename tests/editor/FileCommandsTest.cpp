@@ -45,12 +45,12 @@ TEST_F(FileCommands, WorkedExampleLoadsIntoTheGridAndSavesBackByteForByte) {
   ASSERT_EQ(dialogs.FileDialogs().size(), 2u);
   const platform::FileRequest& open = dialogs.FileDialogs()[0];
   EXPECT_EQ(open.kind, platform::FileDialogKind::Open);
-  EXPECT_EQ(open.filter, "Channel list file|*.clf|All|*.*");
+  EXPECT_EQ(open.filter, "Channel list file|*.clf|CSV file|*.csv|All|*.*");
   EXPECT_EQ(open.defaultExt, "clf");
   EXPECT_EQ(open.initialDir, ".");
   const platform::FileRequest& save = dialogs.FileDialogs()[1];
   EXPECT_EQ(save.kind, platform::FileDialogKind::Save);
-  EXPECT_EQ(save.filter, "Channel list file (*.clf)|*.clf|All (*.*)|*.*");
+  EXPECT_EQ(save.filter, "Channel list file (*.clf)|*.clf|CSV file (*.csv)|*.csv|All (*.*)|*.*");
   EXPECT_EQ(save.defaultExt, "clf");
   EXPECT_EQ(save.initialDir, ".");
 }

@@ -178,7 +178,7 @@ TEST_F(Import, SaysWhichEntriesFoundNoMemoryAndACancelChangesNothing) {
   EXPECT_EQ(Row(99)[2], "arte HD");
   EXPECT_EQ(dialogs.MessageTexts(),
             std::vector<std::string>{
-                "1 entries were left out: no memory was left for them.\r\n11953 H ZDF"});
+                "1 entries were left out:\r\n11953 H ZDF (line 28): no memory left for it"});
 }
 
 // A CSV file: each row at its own memory, its satellite named; a file with a bad row refused.

@@ -70,7 +70,7 @@ TEST(ListJob, ImportsAScanIntoTheEmptyMemoriesOfAListAndSavesIt) {
 
   const JobRun run = RunJob(job);
   EXPECT_EQ(run.status, editor::kJobDone) << run.said;
-  EXPECT_NE(run.said.find("chanedit: skipped [RTL Berlin]"), std::string::npos) << run.said;
+  EXPECT_NE(run.said.find("chanedit: skipped line 21 [RTL Berlin]"), std::string::npos) << run.said;
   const editor::ChannelList list = Saved(out);
   EXPECT_EQ(Row(list, 2),
             (Cells{"  2", "11494", "Das Erste ", "18V", "Off", "10301", "Scanned   "}));

@@ -142,9 +142,10 @@ TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
   const int status =
       RunChaneditWithBytes({list, "--import", scan, "--to-memory", "5", "--save", out}, errors);
   EXPECT_EQ(status, 0) << headless::TempDir::Read(errors);
+  // Satellite 0 has a memory already: the import takes the first that has none.
   EXPECT_EQ(headless::TempDir::Read(out), std::string(100, ' ') +
                                               "\r\n03,3900,C Test    ,1,0,00007,0\r\n"
-                                              "05,11494,Das Erste ,1,0,10301,0\r\n");
+                                              "05,11494,Das Erste ,1,0,10301,1\r\n");
 }
 
 namespace {
