@@ -29,7 +29,6 @@ std::string ControlCharacterProblem(std::string_view name);
 // The lines of a report as a message shows them: at most the first `shown` (20: a message box of
 // them fits on the screen), then how many more there are ("and 12 more").
 constexpr size_t kLinesShown = 20;
-std::vector<std::string> FirstOf(const std::vector<std::string>& lines,
-                                 size_t shown = kLinesShown);
+std::vector<std::string> FirstOf(const std::vector<std::string>& lines, size_t shown = kLinesShown);
 
 }  // namespace editor

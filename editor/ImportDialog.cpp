@@ -202,11 +202,12 @@ void ImportDialog::UpdateRename() {
     renameLabel->hide();
     return;
   }
-  renameLabel->setText((shown == 1
-                            ? QStringLiteral("1 memory shows '%2' and will show the new name.")
-                            : QStringLiteral("%1 memories show '%2' and will show the new name."))
-                           .arg(shown)
-                           .arg(platform::ToQString(list_.Name(satellite))));
+  const QString current = platform::ToQString(list_.Name(satellite));
+  renameLabel->setText(
+      shown == 1 ? QStringLiteral("1 memory shows '%1' and will show the new name.").arg(current)
+                 : QStringLiteral("%1 memories show '%2' and will show the new name.")
+                       .arg(shown)
+                       .arg(current));
   renameLabel->show();
 }
 

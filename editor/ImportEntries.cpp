@@ -126,6 +126,23 @@ std::string Quoted(std::string_view field) {
   return QuotedField(ImportedName(field));
 }
 
+// Why a service's name as the file has it (UTF-8) cannot be taken, or "": a control character, or
+// more bytes than a DVB service name has (its length is one byte).
+constexpr size_t kLongestServiceName = 255;
+std::string NameProblem(std::string_view utf8) {
+  if (std::string why = ControlCharacterProblem(utf8); !why.empty()) return why;
+  if (utf8.size() > kLongestServiceName)
+    return "is longer than " + std::to_string(kLongestServiceName) +
+           " bytes, which no service name is";
+  return "";
+}
+
+// A name as a message shows it: its control characters written out, and cut short when long.
+std::string ShownName(std::string_view utf8) {
+  const std::string name = ImportedName(utf8.substr(0, kQuotedFieldLength));
+  return Printable(name) + (utf8.size() > kQuotedFieldLength ? "..." : "");
+}
+
 // Why a number field does not read ("frequency 'abc' is not a number"), or "" when it does.
 std::string NumberProblem(const char* what, std::string_view field, long long largest,
                           long long& value) {
@@ -189,7 +206,7 @@ std::string ReadZapLine(std::string_view line, ImportEntry& entry) {
   problem = NumberProblem("service ID", fields[7], kLargestServiceId, serviceId);
   if (!problem.empty()) return problem;
   // The name as the file has it: a control character in UTF-8 is the byte itself.
-  if (const std::string why = ControlCharacterProblem(fields[0]); !why.empty())
+  if (const std::string why = NameProblem(fields[0]); !why.empty())
     return "name " + Quoted(fields[0]) + " " + why;
 
   entry.name = ImportedName(fields[0]);
@@ -339,7 +356,7 @@ void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ImportSource& so
   const bool hasFrequency = frequency != kNotGiven && frequency != 0;
 
   // libdvbv5 keeps the section name, or NULL for "[CHANNEL]".
-  std::string what = "[" + (dvb->channel ? Printable(ImportedName(dvb->channel)) : "CHANNEL") + "]";
+  std::string what = "[" + (dvb->channel ? ShownName(dvb->channel) : "CHANNEL") + "]";
   if (hasFrequency) what += " " + std::to_string(frequency);
   if (section) what = "line " + std::to_string(section->line) + " " + what;
   if (system == kNotGiven || system == SYS_UNDEFINED) {
@@ -372,7 +389,7 @@ void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ImportSource& so
   entry.hasServiceId = dvb->service_id != 0;
   entry.serviceId = dvb->service_id;
   if (entry.hasServiceId && dvb->channel) {
-    if (const std::string why = ControlCharacterProblem(dvb->channel); !why.empty()) {
+    if (const std::string why = NameProblem(dvb->channel); !why.empty()) {
       source.skipped.push_back({what, "name " + why});
       return;
     }

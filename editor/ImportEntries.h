@@ -58,7 +58,8 @@ ImportFormat DetectFormat(std::string_view text);
 // The ZAP channels.conf: one "name:frequency MHz:h|v|l|r:satellite:symbol rate in kSym/s:vpid:
 // apid:service id" per line; blank lines and lines starting with '#' are left out silently. A
 // line that does not read goes to `skipped` with its number and the reason: a field that is no
-// number, a frequency of 0, a service ID above 65535, a name holding a control character.
+// number, a frequency of 0, a service ID above 65535, a name holding a control character or longer
+// than the 255 bytes a DVB service name has at most.
 ImportSource ReadZap(std::string_view text);
 
 // A file in the DVBv5 format, read with libdvbv5. Only DVB-S and DVB-S2 entries become entries;
@@ -68,8 +69,8 @@ ImportSource ReadZap(std::string_view text);
 // (70000 would be 4464) and a FREQUENCY in 32 (-5 would be 4294967291): the values as the file
 // writes them are read as well, and an entry with one that is no number, a SERVICE_ID that is not
 // 0 to 65535 or a FREQUENCY beyond 32 bits is skipped with its line and why; so is one whose name
-// holds a control character. False, with `error` saying why, when the file cannot be read as
-// DVBv5.
+// holds a control character or is longer than 255 bytes. False, with `error` saying why, when the
+// file cannot be read as DVBv5.
 bool ReadDvbv5File(const std::string& path, ImportSource& source, std::string& error);
 
 // Reads the file `path` for File > Import: a regular file of at most kMaxImportFileBytes (a FIFO

@@ -131,6 +131,20 @@ TEST(ChaneditProgram, ImportsAndSavesWithoutADisplay) {
   EXPECT_NE(wrong.err.find("--to-memory goes with --import"), std::string::npos) << wrong.err;
 }
 
+// A list with a line that cannot be read is refused without a window: status 2, the line named,
+// nothing saved.
+TEST(ChaneditProgram, RefusesAListWithALineThatCannotBeRead) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("out.clf"));
+  const QString bad = QStringLiteral(TARVISK_TEST_DATA "/typo-in-frequency.clf");
+  const ProgramRun run = RunChanedit({bad, "--save", out}, false);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err, "chanedit: " + bad.toStdString() +
+                         " is refused, nothing was changed: line 4 cannot be read: frequency "
+                         "'12l88' is not a number\n");
+  EXPECT_FALSE(QFile::exists(out));
+}
+
 // File names are bytes: a list, an import and an output whose names are not UTF-8 (from an old
 // Latin-1 system) are read and written as they are named.
 TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
