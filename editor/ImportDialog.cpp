@@ -16,9 +16,11 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/ChannelTexts.h"
 #include "editor/FieldText.h"
+#include "editor/MeterBands.h"
 #include "platform/DialogService.h"
 #include "platform/Latin1.h"
 
@@ -252,8 +254,15 @@ bool ImportDialog::LoadFile(const std::string& path) {
 }
 
 void ImportDialog::Show(const ImportSource& source, const std::string& what) {
+  const auto untunable =
+      std::count_if(source.entries.begin(), source.entries.end(),
+                    [](const ImportEntry& e) { return !MeterTunes(e.frequencyMHz); });
   Clear(what + (source.format == ImportFormat::kZap ? " (ZAP)" : " (DVBv5)") + ": " +
-        std::to_string(source.entries.size()) + " satellite entries.");
+        std::to_string(source.entries.size()) + " satellite entries" +
+        (untunable == 0 ? std::string(".")
+                        : ", " + std::to_string(untunable) +
+                              " of them outside the bands a meter tunes (950 to 2150, 3400 to "
+                              "4200 and 10700 to 12750 MHz): never placed."));
   format_ = source.format;
   entries_ = source.entries;
   QList<QTreeWidgetItem*> items;
@@ -269,6 +278,7 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
       item->setCheckState(kFrequency, Qt::Unchecked);
       item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
       item->setToolTip(kFrequency, why);
+      item->setToolTip(kNote, why);
     }
     items << item;
   }

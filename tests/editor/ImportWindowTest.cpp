@@ -137,6 +137,9 @@ TEST_F(ImportDialog, ShowsTheEntriesTheMeterCannotTuneUncheckedWithWhy) {
                   "to 12750 MHz)");
   }
   EXPECT_EQ(unchecked, 30);
+  EXPECT_EQ(dialog.sourceLabel->text(),
+            "Astra-1L-19.2E (DVBv5): 53 satellite entries, 30 of them outside the bands a meter "
+            "tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 MHz): never placed.");
   EXPECT_EQ(dialog.CheckedEntries().size(), 23u);
   EXPECT_EQ(dialog.fitLabel->text(), "23 of the 23 checked entries fit.");
 }
