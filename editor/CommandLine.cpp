@@ -1,5 +1,6 @@
 #include "editor/CommandLine.h"
 
+#include "editor/FieldText.h"
 #include "instrument/LineTrace.h"
 #include "platform/FileDialog.h"
 #include "platform/Latin1.h"
@@ -65,7 +66,9 @@ CommandLine::CommandLine()
                  QStringLiteral("Overwrite every memory from N up; without it only the empty "
                                 "memories are filled.")),
       satellite_(QStringLiteral("satellite"),
-                 QStringLiteral("The satellite (0 to 9) of the imported memories (0 unless told)."),
+                 QStringLiteral("The satellite (0 to 9) of the imported memories. Unless told: "
+                                "the one named TEXT, or the one named for the source's orbital "
+                                "position, else the first that no memory uses."),
                  QStringLiteral("N")),
       satelliteName_(QStringLiteral("satellite-name"),
                      QStringLiteral("Give that satellite this name (10 characters at most)."),
@@ -119,7 +122,8 @@ CommandLine::CommandLine()
   }
   parser_.addPositionalArgument(
       QStringLiteral("FILE"),
-      QStringLiteral("A channel list file (.clf) to load at start; with --save, a .clf or .csv."),
+      QStringLiteral("A list to open at start: a channel list file (.clf) or CSV; a DVBv5 or ZAP "
+                     "file opens the import. With --save, a .clf or CSV."),
       QStringLiteral("[FILE]"));
 }
 
@@ -238,9 +242,15 @@ bool CommandLine::Job(ListJob& job, std::string& error) const {
     error = "--satellite takes a satellite from 0 to 9.";
     return false;
   }
+  job.satelliteGiven = parser_.isSet(satellite_);
   job.plan.overwrite = parser_.isSet(overwrite_);
-  if (parser_.isSet(satelliteName_))
+  if (parser_.isSet(satelliteName_)) {
     job.plan.satelliteName = platform::FromQString(parser_.value(satelliteName_).left(10));
+    if (const std::string why = ControlCharacterProblem(*job.plan.satelliteName); !why.empty()) {
+      error = "--satellite-name " + why + ".";
+      return false;
+    }
+  }
   if (parser_.isSet(lnb_)) {
     const QString rule = parser_.value(lnb_);
     if (rule == QStringLiteral("universal")) {

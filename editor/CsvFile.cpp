@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "editor/ChannelListFile.h"
+#include "editor/FieldText.h"
 #include "editor/Latin1Utf8.h"
 
 namespace editor {
@@ -136,7 +138,7 @@ std::vector<Record> SplitRecords(std::string_view text, char separator) {
 // Reading: the fields
 
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  return QuotedField(text);
 }
 
 // A decimal integer with an optional sign and nothing else. Empty when it is one; else why not.
@@ -149,7 +151,7 @@ std::string ReadNumber(const char* what, std::string_view text, int& value) {
   // from_chars takes a minus sign but no plus sign.
   const std::string_view number = text[0] == '+' ? text.substr(1) : text;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec != std::errc()) return std::string(what) + " " + Quoted(text) + " is out of range";
+  if (result.ec != std::errc()) return std::string(what) + " " + Quoted(text) + " is too large";
   return {};
 }
 
@@ -165,8 +167,8 @@ std::string ReadName(const char* what, const std::string& text) {
   if (text.size() > static_cast<size_t>(ChannelList::kNameLength))
     return std::string(what) + " " + Quoted(text) + " is longer than " +
            std::to_string(ChannelList::kNameLength) + " characters";
-  if (text.find('\0') != std::string::npos)
-    return std::string(what) + " holds a zero byte, which the list cannot hold";
+  if (const std::string why = ControlCharacterProblem(text); !why.empty())
+    return std::string(what) + " " + why;
   return {};
 }
 
@@ -221,14 +223,18 @@ std::string ReadRow(const Record& record, const std::vector<std::string>& fieldN
     else
       line = record.line;
   }
-  note(ReadNumber("frequency", texts[kFrequency], value.frequency));
+  const std::string frequencyProblem = ReadNumber("frequency", texts[kFrequency], value.frequency);
+  note(frequencyProblem);
+  if (frequencyProblem.empty() && value.frequency <= 0)
+    note("frequency " + std::to_string(value.frequency) + " is not above 0" +
+         (value.frequency == 0 ? " (an empty memory has no row)" : ""));
   note(ReadName("name", texts[kName]));
   value.name = texts[kName];
   note(ReadChoice("lnb", texts[kLnb], kLnb13V, kLnb18V));
   value.lnb18V = texts[kLnb] == kLnb18V;
   note(ReadChoice("tone", texts[kTone], kToneOn, kToneOff));
   value.toneOn = texts[kTone] == kToneOn;
-  note(ReadNumber("service_id", texts[kServiceId], value.serviceId));
+  note(ReadNumberIn("service_id", texts[kServiceId], 0, kLargestServiceId, value.serviceId));
   const std::string satelliteProblem =
       ReadNumberIn("satellite", texts[kSatellite], 0, ChannelList::kNameCount - 1, value.satellite);
   note(satelliteProblem);
@@ -299,6 +305,13 @@ bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvPr
   if (problems.empty()) return true;
   rows.clear();
   return false;
+}
+
+std::vector<std::string> CsvProblemLines(const std::vector<CsvProblem>& problems, int lineOffset) {
+  std::vector<std::string> lines;
+  for (const CsvProblem& problem : problems)
+    lines.push_back("line " + std::to_string(problem.line - lineOffset) + ": " + problem.reason);
+  return FirstOf(lines);
 }
 
 void ApplyCsv(ChannelList& list, const std::vector<CsvRow>& rows) {

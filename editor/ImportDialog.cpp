@@ -16,8 +16,11 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/ChannelTexts.h"
+#include "editor/FieldText.h"
+#include "editor/MeterBands.h"
 #include "platform/DialogService.h"
 #include "platform/Latin1.h"
 
@@ -25,7 +28,7 @@ namespace editor {
 namespace {
 
 // The check box stands in the first column.
-enum EntryColumn { kFrequency, kPolarisation, kSymbolRate, kName, kServiceId, kMemory };
+enum EntryColumn { kFrequency, kPolarisation, kSymbolRate, kName, kServiceId, kMemory, kNote };
 
 QString PolarisationText(Polarisation polarisation) {
   const char letter = PolarisationLetter(polarisation);
@@ -70,7 +73,8 @@ void ImportDialog::BuildControls() {
   entryList = new QTreeWidget;
   entryList->setHeaderLabels({QStringLiteral("MHz"), QStringLiteral("Pol."),
                               QStringLiteral("kSym/s"), QStringLiteral("Name"),
-                              QStringLiteral("Service ID"), QStringLiteral("Memory")});
+                              QStringLiteral("Service ID"), QStringLiteral("Memory"),
+                              QStringLiteral("Note")});
   entryList->setRootIsDecorated(false);
   entryList->setUniformRowHeights(true);
   skippedText = new QPlainTextEdit;
@@ -99,6 +103,8 @@ void ImportDialog::BuildControls() {
   nameCheck = new QCheckBox(QStringLiteral("&Name it"));
   nameEdit = new QLineEdit;
   nameEdit->setMaxLength(ChannelList::kNameLength);
+  renameLabel = new QLabel;
+  renameLabel->setWordWrap(true);
   lnbCombo = new QComboBox;
   lnbCombo->addItem(QStringLiteral("Universal (22 kHz from 11700 MHz)"));
   lnbCombo->addItem(QStringLiteral("Single (no 22 kHz)"));
@@ -109,6 +115,7 @@ void ImportDialog::BuildControls() {
   nameRow->addWidget(nameCheck);
   nameRow->addWidget(nameEdit, 1);
   settingsLayout->addRow(nameRow);
+  settingsLayout->addRow(renameLabel);
   settingsLayout->addRow(QStringLiteral("&LNB:"), lnbCombo);
 
   buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -134,6 +141,10 @@ void ImportDialog::BuildControls() {
   connect(emptyRadio, &QRadioButton::toggled, this, &ImportDialog::UpdateFit);
   connect(memorySpin, qOverload<int>(&QSpinBox::valueChanged), this, &ImportDialog::UpdateFit);
   connect(nameCheck, &QCheckBox::toggled, nameEdit, &QLineEdit::setEnabled);
+  connect(nameCheck, &QCheckBox::toggled, this, &ImportDialog::UpdateRename);
+  connect(nameEdit, &QLineEdit::textChanged, this, &ImportDialog::UpdateRename);
+  connect(satelliteCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &ImportDialog::UpdateRename);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -163,17 +174,54 @@ bool ImportDialog::LoadTable(int index) {
   tableCombo->setCurrentIndex(index + 1);
   if (!LoadFile(tables_[static_cast<size_t>(index)].path)) return false;
   // A scan table is one satellite's: its name is proposed for the slot.
-  nameEdit->setText(
-      platform::ToQString(ProposedSatelliteName(tables_[static_cast<size_t>(index)].name)));
-  nameCheck->setChecked(true);
+  const std::string& table = tables_[static_cast<size_t>(index)].name;
+  ProposeFor(ProposedSatelliteName(table), table);
   return true;
 }
 
 void ImportDialog::onChooseFile() {
   if (!fileDialog.Execute()) return;
   tableCombo->setCurrentIndex(0);
-  nameCheck->setChecked(false);
   LoadFile(fileDialog.FileName);
+}
+
+void ImportDialog::ProposeFor(const std::string& name, const std::string& source) {
+  const SatelliteProposal proposal = ProposeSatellite(list_, name, source);
+  if (proposal.how != SatelliteProposal::kNone) satelliteCombo->setCurrentIndex(proposal.satellite);
+  nameEdit->setText(platform::ToQString(name));
+  // Only a slot that no memory shows is named without being asked.
+  nameCheck->setChecked(!name.empty() && proposal.how == SatelliteProposal::kFree);
+  UpdateRename();
+}
+
+void ImportDialog::UpdateRename() {
+  const int satellite = satelliteCombo->currentIndex();
+  const int shown = satellite < 0 ? 0 : MemoriesOnSatellite(list_, satellite);
+  const std::string name = platform::FromQString(nameEdit->text());
+  if (!nameCheck->isChecked() || !nameCheck->isEnabled() || shown == 0 ||
+      name == list_.Name(satellite)) {
+    renameLabel->clear();
+    renameLabel->hide();
+    return;
+  }
+  const QString current = platform::ToQString(list_.Name(satellite));
+  renameLabel->setText(
+      shown == 1 ? QStringLiteral("1 memory shows '%1' and will show the new name.").arg(current)
+                 : QStringLiteral("%1 memories show '%2' and will show the new name.")
+                       .arg(shown)
+                       .arg(current));
+  renameLabel->show();
+}
+
+void ImportDialog::accept() {
+  if (nameCheck->isChecked() && nameCheck->isEnabled()) {
+    const std::string name = platform::FromQString(nameEdit->text());
+    if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
+      platform::MessageBox("The satellite's new name " + why + ": nothing was imported yet.", "");
+      return;
+    }
+  }
+  QDialog::accept();
 }
 
 bool ImportDialog::LoadFile(const std::string& path) {
@@ -187,14 +235,16 @@ bool ImportDialog::LoadFile(const std::string& path) {
   }
   if (source.format != ImportFormat::kCsv) {
     Show(source, what);
+    // A file of one's own: its slot as proposed by the file's name, and no new name.
+    if (tableCombo->currentIndex() <= 0) ProposeFor("", what);
     return true;
   }
   std::vector<CsvRow> rows;
   std::vector<CsvProblem> problems;
   if (!ReadCsv(text, rows, problems)) {
     std::string message = "ERROR, " + path + " is refused, nothing was imported:";
-    for (const CsvProblem& problem : problems)
-      message += "\r\nline " + std::to_string(problem.line) + ": " + problem.reason;
+    for (const std::string& line : CsvProblemLines(problems))
+      message += "\r\n" + line;
     platform::MessageBox(message, "");
     Clear(what + " has bad rows.");
     return false;
@@ -204,21 +254,39 @@ bool ImportDialog::LoadFile(const std::string& path) {
 }
 
 void ImportDialog::Show(const ImportSource& source, const std::string& what) {
+  const auto untunable =
+      std::count_if(source.entries.begin(), source.entries.end(),
+                    [](const ImportEntry& e) { return !MeterTunes(e.frequencyMHz); });
   Clear(what + (source.format == ImportFormat::kZap ? " (ZAP)" : " (DVBv5)") + ": " +
-        std::to_string(source.entries.size()) + " satellite entries.");
+        std::to_string(source.entries.size()) + " satellite entries" +
+        (untunable == 0 ? std::string(".")
+                        : ", " + std::to_string(untunable) +
+                              " of them outside the bands a meter tunes (950 to 2150, 3400 to "
+                              "4200 and 10700 to 12750 MHz): never placed."));
   format_ = source.format;
   entries_ = source.entries;
   QList<QTreeWidgetItem*> items;
   for (const ImportEntry& entry : entries_) {
-    items << CheckedItem({QString::number(entry.frequencyMHz), PolarisationText(entry.polarisation),
-                          entry.symbolRate ? QString::number(entry.symbolRate / 1000) : QString(),
-                          platform::ToQString(entry.name),
-                          entry.hasServiceId ? QString::number(entry.serviceId) : QString()});
+    const QString why = platform::ToQString(UnplaceableReason(entry));
+    QTreeWidgetItem* item = CheckedItem(
+        {QString::number(entry.frequencyMHz), PolarisationText(entry.polarisation),
+         entry.symbolRate ? QString::number(entry.symbolRate / 1000) : QString(),
+         platform::ToQString(entry.name),
+         entry.hasServiceId ? QString::number(entry.serviceId) : QString(), QString(), why});
+    if (!why.isEmpty()) {
+      // Never placed: unchecked, and it cannot be checked.
+      item->setCheckState(kFrequency, Qt::Unchecked);
+      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+      item->setToolTip(kFrequency, why);
+      item->setToolTip(kNote, why);
+    }
+    items << item;
   }
   const QSignalBlocker quiet(entryList);
   entryList->addTopLevelItems(items);
   entryList->hideColumn(kMemory);
   entryList->showColumn(kSymbolRate);
+  entryList->showColumn(kNote);
   if (!source.skipped.empty()) {
     QString skipped = QStringLiteral("Skipped:");
     for (const SkippedEntry& entry : source.skipped)
@@ -233,6 +301,7 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
     control->setEnabled(true);
   nameEdit->setEnabled(nameCheck->isChecked());
   UpdateFit();
+  UpdateRename();
 }
 
 void ImportDialog::ShowRows(const std::vector<CsvRow>& rows, const std::string& what) {
@@ -252,6 +321,7 @@ void ImportDialog::ShowRows(const std::vector<CsvRow>& rows, const std::string& 
   entryList->addTopLevelItems(items);
   entryList->showColumn(kMemory);
   entryList->hideColumn(kSymbolRate);
+  entryList->hideColumn(kNote);
   // The rows say where they go and what they are.
   for (QWidget* control : {static_cast<QWidget*>(emptyRadio), static_cast<QWidget*>(overwriteRadio),
                            static_cast<QWidget*>(memorySpin), static_cast<QWidget*>(satelliteCombo),
@@ -259,6 +329,7 @@ void ImportDialog::ShowRows(const std::vector<CsvRow>& rows, const std::string& 
                            static_cast<QWidget*>(lnbCombo)})
     control->setEnabled(false);
   UpdateFit();
+  UpdateRename();
 }
 
 void ImportDialog::UpdateFit() {

@@ -24,10 +24,14 @@ namespace editor {
 
 // File > Import...: chooses what to import and where it goes. The source is a file (DVBv5, ZAP or
 // CSV) or one of the installed scan tables; its satellite entries are listed with check boxes, all
-// checked at first, and what was skipped below them. A DVBv5 or ZAP source goes into the empty
-// memories from memory N up, or into every memory from N up, on one satellite (which may get a new
-// name) by an LNB rule. A CSV source puts each row at its own memory. The dialog only chooses;
-// the window carries the import out.
+// checked at first but those the meter cannot tune (UnplaceableReason), which are unchecked, cannot
+// be checked and say why; what was skipped is listed below them with its line. A DVBv5 or ZAP
+// source goes into the empty memories from memory N up, or into every memory from N up, on one
+// satellite (which may get a new name) by an LNB rule. The satellite proposed is the one named for
+// the table, or for its orbital position, else the first that no memory uses (ProposeSatellite);
+// only a slot no memory uses is proposed for a new name, and when the name chosen would rename a
+// slot that memories use, the dialog says how many show it. A CSV source puts each row at its own
+// memory. The dialog only chooses; the window carries the import out.
 class ImportDialog : public QDialog {
   Q_OBJECT
 
@@ -48,6 +52,7 @@ class ImportDialog : public QDialog {
   QComboBox* satelliteCombo = nullptr;
   QCheckBox* nameCheck = nullptr;  // "&Name it"
   QLineEdit* nameEdit = nullptr;
+  QLabel* renameLabel = nullptr;  // how many memories will show the new name, when any will
   QComboBox* lnbCombo = nullptr;  // universal, single
   QDialogButtonBox* buttons = nullptr;
   platform::FileDialog fileDialog{platform::FileDialogKind::Open};
@@ -66,6 +71,10 @@ class ImportDialog : public QDialog {
   // The checked rows (CSV).
   std::vector<CsvRow> CheckedRows() const;
 
+  // Import: refused with a message, the dialog staying open, when the new name holds a control
+  // character.
+  void accept() override;
+
  private:
   void BuildControls();
   void Show(const ImportSource& source, const std::string& what);
@@ -73,6 +82,10 @@ class ImportDialog : public QDialog {
   void Clear(const std::string& why);
   void UpdateFit();
   void UpdateSatellites();
+  void UpdateRename();
+  // Chooses the satellite for an import of `source` (a table's or a file's name) as proposed;
+  // `name` is the name proposed for it (a scan table's), empty for none.
+  void ProposeFor(const std::string& name, const std::string& source);
 
   const ChannelList& list_;
   std::vector<ScanTable> tables_;

@@ -13,8 +13,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "editor/ChannelListFile.h"
 #include "editor/CsvFile.h"
+#include "editor/FieldText.h"
 #include "editor/Latin1Utf8.h"
+#include "editor/MeterBands.h"
 #include "platform/TextFile.h"
 
 namespace editor {
@@ -118,11 +121,26 @@ NumberRead ReadNumber(std::string_view field, long long largest, long long& valu
   return NumberRead::kOk;
 }
 
-// A field as a reason quotes it: in Latin-1, and cut short when long.
+// A field as a reason quotes it: in Latin-1, and cut short when long (QuotedField).
 std::string Quoted(std::string_view field) {
-  constexpr size_t kShown = 20;
-  const std::string shown = ImportedName(field.substr(0, kShown));
-  return "'" + shown + (field.size() > kShown ? "...'" : "'");
+  return QuotedField(ImportedName(field));
+}
+
+// Why a service's name as the file has it (UTF-8) cannot be taken, or "": a control character, or
+// more bytes than a DVB service name has (its length is one byte).
+constexpr size_t kLongestServiceName = 255;
+std::string NameProblem(std::string_view utf8) {
+  if (std::string why = ControlCharacterProblem(utf8); !why.empty()) return why;
+  if (utf8.size() > kLongestServiceName)
+    return "is longer than " + std::to_string(kLongestServiceName) +
+           " bytes, which no service name is";
+  return "";
+}
+
+// A name as a message shows it: its control characters written out, and cut short when long.
+std::string ShownName(std::string_view utf8) {
+  const std::string name = ImportedName(utf8.substr(0, kQuotedFieldLength));
+  return Printable(name) + (utf8.size() > kQuotedFieldLength ? "..." : "");
 }
 
 // Why a number field does not read ("frequency 'abc' is not a number"), or "" when it does.
@@ -185,8 +203,11 @@ std::string ReadZapLine(std::string_view line, ImportEntry& entry) {
     problem = NumberProblem("symbol rate", fields[4], INT_MAX / 1000, symbolRate);
     if (!problem.empty()) return problem;
   }
-  problem = NumberProblem("service ID", fields[7], 65535, serviceId);
+  problem = NumberProblem("service ID", fields[7], kLargestServiceId, serviceId);
   if (!problem.empty()) return problem;
+  // The name as the file has it: a control character in UTF-8 is the byte itself.
+  if (const std::string why = NameProblem(fields[0]); !why.empty())
+    return "name " + Quoted(fields[0]) + " " + why;
 
   entry.name = ImportedName(fields[0]);
   entry.frequencyMHz = static_cast<int>(frequency);
@@ -265,15 +286,79 @@ uint32_t Property(dvb_entry* entry, uint32_t command) {
   return value;
 }
 
-// An entry of the file into `source`: its entry, or why it is skipped.
-void AddDvbv5Entry(dvb_entry* dvb, ImportSource& source) {
+// A section of a DVBv5 text as the file writes it: the line of its "[...]", and the values of
+// its FREQUENCY and SERVICE_ID lines (every one, should a key come twice).
+struct Dvbv5Section {
+  int line = 0;
+  std::vector<std::string_view> frequencies, serviceIds;
+};
+
+// The sections of a DVBv5 text, in the order libdvbv5 makes its entries of them: one for each
+// line starting with '[' (after blanks), comments and blank lines aside.
+std::vector<Dvbv5Section> Dvbv5Sections(std::string_view text) {
+  std::vector<Dvbv5Section> sections;
+  Lines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (IsBlankOrComment(line)) continue;
+    line = Trimmed(line);
+    if (line.front() == '[') {
+      sections.push_back({lines.Number(), {}, {}});
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (sections.empty() || equals == std::string_view::npos) continue;
+    const std::string_view key = Trimmed(line.substr(0, equals));
+    std::string_view value = line.substr(equals + 1);
+    value = Trimmed(value.substr(0, value.find('#')));
+    if (key == "FREQUENCY") sections.back().frequencies.push_back(value);
+    if (key == "SERVICE_ID") sections.back().serviceIds.push_back(value);
+  }
+  return sections;
+}
+
+// A value of the file as a signed decimal number (a '+' or '-', then digits), held within
+// +-(2^40) so that any number too large shows as too large. False when it is no such number.
+bool SignedNumber(std::string_view text, long long& value) {
+  constexpr long long kHeld = 1LL << 40;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  value = 0;
+  for (const char c : text)
+    value = std::min(kHeld, value * 10 + (c - '0'));
+  if (negative) value = -value;
+  return true;
+}
+
+// Why the values the section writes do not fit what libdvbv5 keeps of them, or "".
+std::string Dvbv5ValueProblem(const Dvbv5Section& section) {
+  long long value = 0;
+  for (const std::string_view text : section.serviceIds) {
+    if (!SignedNumber(text, value)) return "service ID " + Quoted(text) + " is not a number";
+    if (value < 0 || value > kLargestServiceId)
+      return "service ID " + std::to_string(value) + " is not 0 to " +
+             std::to_string(kLargestServiceId);
+  }
+  for (const std::string_view text : section.frequencies) {
+    if (!SignedNumber(text, value)) return "frequency " + Quoted(text) + " is not a number";
+    if (value < 0) return "frequency " + std::to_string(value) + " is not above 0";
+    if (value > UINT32_MAX) return "frequency " + Quoted(text) + " is too large";
+  }
+  return "";
+}
+
+// An entry of the file into `source`: its entry, or why it is skipped. `section` is the entry's
+// section as the file writes it, when known.
+void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ImportSource& source) {
   const uint32_t system = Property(dvb, DTV_DELIVERY_SYSTEM);
   const uint32_t frequency = Property(dvb, DTV_FREQUENCY);
   const bool hasFrequency = frequency != kNotGiven && frequency != 0;
 
   // libdvbv5 keeps the section name, or NULL for "[CHANNEL]".
-  std::string what = "[" + (dvb->channel ? ImportedName(dvb->channel) : "CHANNEL") + "]";
+  std::string what = "[" + (dvb->channel ? ShownName(dvb->channel) : "CHANNEL") + "]";
   if (hasFrequency) what += " " + std::to_string(frequency);
+  if (section) what = "line " + std::to_string(section->line) + " " + what;
   if (system == kNotGiven || system == SYS_UNDEFINED) {
     source.skipped.push_back({what, "no delivery system"});
     return;
@@ -282,12 +367,18 @@ void AddDvbv5Entry(dvb_entry* dvb, ImportSource& source) {
     source.skipped.push_back({what, OtherSystemReason(system)});
     return;
   }
+  if (section)
+    if (const std::string why = Dvbv5ValueProblem(*section); !why.empty()) {
+      source.skipped.push_back({what, why});
+      return;
+    }
   if (!hasFrequency) {
     source.skipped.push_back({what, "no frequency"});
     return;
   }
 
   ImportEntry entry;
+  entry.line = section ? section->line : 0;
   entry.frequencyMHz =
       static_cast<int>((uint64_t{frequency} + 500) / 1000);  // kHz, to the nearest MHz
   entry.polarisation = FromDvbv5(Property(dvb, DTV_POLARIZATION));
@@ -297,7 +388,13 @@ void AddDvbv5Entry(dvb_entry* dvb, ImportSource& source) {
   // so a scanned channel is an entry of a service ID other than 0.
   entry.hasServiceId = dvb->service_id != 0;
   entry.serviceId = dvb->service_id;
-  if (entry.hasServiceId && dvb->channel) entry.name = ImportedName(dvb->channel);
+  if (entry.hasServiceId && dvb->channel) {
+    if (const std::string why = NameProblem(dvb->channel); !why.empty()) {
+      source.skipped.push_back({what, "name " + why});
+      return;
+    }
+    entry.name = ImportedName(dvb->channel);
+  }
   source.entries.push_back(std::move(entry));
 }
 
@@ -331,8 +428,9 @@ std::string CannotRead(const std::string& path, const std::string& why) {
 // checked (a regular file of bounded size), and nothing can put a FIFO in its way meanwhile.
 bool ReadDvbv5Text(std::string_view text, const std::string& path, ImportSource& source,
                    std::string& error) {
+  const std::string plain = ForLibdvbv5(text);
   const int memory = ::memfd_create("dvbv5", MFD_CLOEXEC);
-  if (memory < 0 || !WriteAll(memory, ForLibdvbv5(text))) {
+  if (memory < 0 || !WriteAll(memory, plain)) {
     error = CannotRead(path, std::strerror(errno));
     if (memory >= 0) ::close(memory);
     return false;
@@ -347,8 +445,15 @@ bool ReadDvbv5Text(std::string_view text, const std::string& path, ImportSource&
   }
   ImportSource read;
   read.format = ImportFormat::kDvbv5;
+  // libdvbv5 makes one entry per section, in file order; should it ever make others, the lines
+  // are not known.
+  const std::vector<Dvbv5Section> sections = Dvbv5Sections(plain);
+  size_t entries = 0;
   for (dvb_entry* entry = file->first_entry; entry; entry = entry->next)
-    AddDvbv5Entry(entry, read);
+    ++entries;
+  size_t i = 0;
+  for (dvb_entry* entry = file->first_entry; entry; entry = entry->next, ++i)
+    AddDvbv5Entry(entry, entries == sections.size() ? &sections[i] : nullptr, read);
   source = std::move(read);
   return true;
 }
@@ -425,6 +530,7 @@ ImportSource ReadZap(std::string_view text) {
   while (lines.Next(line)) {
     if (IsBlankOrComment(line)) continue;
     ImportEntry entry;
+    entry.line = lines.Number();
     const std::string problem = ReadZapLine(line, entry);
     if (problem.empty())
       source.entries.push_back(std::move(entry));
@@ -485,6 +591,10 @@ int FittingCount(const ChannelList& list, const ImportPlan& plan) {
   return count;
 }
 
+std::string UnplaceableReason(const ImportEntry& entry) {
+  return MeterTunes(entry.frequencyMHz) ? std::string() : OutsideBandsText(entry.frequencyMHz);
+}
+
 int ImportOutcome::LeftOut() const {
   return static_cast<int>(std::count(placed.begin(), placed.end(), -1));
 }
@@ -494,14 +604,21 @@ ImportOutcome ImportEntries(ChannelList& list, const std::vector<ImportEntry>& e
   ImportOutcome outcome;
   int next = ChannelList::IsMemory(plan.fromMemory) ? plan.fromMemory : ChannelList::kMemoryCount;
   for (const ImportEntry& entry : entries) {
+    if (std::string why = UnplaceableReason(entry); !why.empty()) {
+      outcome.placed.push_back(-1);
+      outcome.reasons.push_back(std::move(why));
+      continue;
+    }
     while (next < ChannelList::kMemoryCount && !Takes(list, next, plan))
       ++next;
     if (next == ChannelList::kMemoryCount) {
       outcome.placed.push_back(-1);
+      outcome.reasons.push_back("no memory left for it");
       continue;
     }
     list.SetMemory(next, MemoryFromEntry(entry, plan));
     outcome.placed.push_back(next++);
+    outcome.reasons.emplace_back();
   }
   if (plan.satelliteName) list.SetName(plan.satellite, *plan.satelliteName);
   return outcome;
@@ -523,6 +640,101 @@ std::vector<ScanTable> InstalledScanTables(const std::string& folder) {
 
 std::string ProposedSatelliteName(const std::string& tableName) {
   return tableName.substr(0, ChannelList::kNameLength);
+}
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// An orbital position as a name writes it: a number of degrees (in tenths) and, if the name
+// gives it, its direction 'E' or 'W'.
+struct OrbitalPosition {
+  int tenths = 0;
+  char direction = 0;
+  bool pointed = false;  // the number had a decimal point
+};
+
+// The numbers of a text that may be orbital positions: digits, perhaps a point and digits, then
+// perhaps a blank or a degree sign (Latin-1 0xB0, or its UTF-8) and a direction letter that no
+// other letter follows.
+std::vector<OrbitalPosition> Positions(std::string_view text) {
+  std::vector<OrbitalPosition> found;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigit(text[i]) || (i > 0 && (IsDigit(text[i - 1]) || text[i - 1] == '.'))) continue;
+    OrbitalPosition position;
+    long long whole = 0;
+    size_t j = i;
+    for (; j < text.size() && IsDigit(text[j]); ++j)
+      whole = std::min(100000LL, whole * 10 + (text[j] - '0'));
+    int tenth = 0;
+    if (j + 1 < text.size() && text[j] == '.' && IsDigit(text[j + 1])) {
+      position.pointed = true;
+      tenth = text[j + 1] - '0';
+      for (j += 1; j < text.size() && IsDigit(text[j]); ++j) {
+      }
+    }
+    position.tenths = static_cast<int>(whole * 10 + tenth);
+    size_t k = j;
+    if (k < text.size() && text[k] == ' ') ++k;
+    if (k < text.size() && text[k] == '\xB0') ++k;
+    if (k + 1 < text.size() && text.substr(k, 2) == "\xC2\xB0") k += 2;
+    if (k < text.size() && (Upper(text[k]) == 'E' || Upper(text[k]) == 'W') &&
+        (k + 1 == text.size() || !IsLetter(text[k + 1])))
+      position.direction = Upper(text[k]);
+    found.push_back(position);
+    i = j;
+  }
+  return found;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+int MemoriesOnSatellite(const ChannelList& list, int satellite) {
+  int count = 0;
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
+    if (list.Memory(memory).InUse() && list.Memory(memory).satellite == satellite) ++count;
+  return count;
+}
+
+SatelliteProposal ProposeSatellite(const ChannelList& list, const std::string& name,
+                                   const std::string& source) {
+  const std::string_view wanted = WithoutTrailingBlanks(name);
+  if (!wanted.empty())
+    for (int i = 0; i < ChannelList::kNameCount; ++i)
+      if (WithoutTrailingBlanks(list.Name(i)) == wanted) return {SatelliteProposal::kNamed, i};
+
+  // The source's position: the last number with its direction ("...-19.2E").
+  const std::vector<OrbitalPosition> given = Positions(source);
+  const auto at = std::find_if(given.rbegin(), given.rend(),
+                               [](const OrbitalPosition& p) { return p.direction != 0; });
+  if (at != given.rend()) {
+    for (int i = 0; i < ChannelList::kNameCount; ++i) {
+      if (list.Name(i) == ChannelList::DefaultName(i)) continue;
+      for (const OrbitalPosition& p : Positions(list.Name(i)))
+        if (p.tenths == at->tenths && (p.pointed || p.direction != 0) &&
+            (p.direction == 0 || p.direction == at->direction))
+          return {SatelliteProposal::kPosition, i};
+    }
+  }
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
+    if (MemoriesOnSatellite(list, i) == 0) return {SatelliteProposal::kFree, i};
+  return {SatelliteProposal::kNone, 0};
 }
 
 }  // namespace editor

@@ -28,11 +28,17 @@ struct ImportEntry {
                        // empty when the file names no service (a transponder table)
   bool hasServiceId = false;
   int serviceId = 0;
+  int line = 0;  // the line of the file it starts on (its section's in DVBv5); 0 when not known
 };
+
+// Why an entry is never placed ("18507 MHz is outside the bands a meter tunes (...)"), or "" when
+// it can be: an entry whose frequency the meter cannot tune (MeterTunes) would give a memory that
+// finds nothing; a frequency in MHz where kHz belong, or the reverse, gives one.
+std::string UnplaceableReason(const ImportEntry& entry);
 
 // An entry of the file that does not become a memory, and why.
 struct SkippedEntry {
-  std::string what;    // how the file names it: "[CH25: RTL, RTL2] 506000000", "line 4"
+  std::string what;    // how the file names it: "line 12 [CH25: RTL, RTL2] 506000000", "line 4"
   std::string reason;  // "terrestrial (DVB-T), not a satellite entry", "no frequency", ...
 };
 
@@ -51,13 +57,20 @@ ImportFormat DetectFormat(std::string_view text);
 
 // The ZAP channels.conf: one "name:frequency MHz:h|v|l|r:satellite:symbol rate in kSym/s:vpid:
 // apid:service id" per line; blank lines and lines starting with '#' are left out silently. A
-// line that does not read goes to `skipped` with its number and the reason.
+// line that does not read goes to `skipped` with its number and the reason: a field that is no
+// number, a frequency of 0, a service ID above 65535, a name holding a control character or longer
+// than the 255 bytes a DVB service name has at most.
 ImportSource ReadZap(std::string_view text);
 
 // A file in the DVBv5 format, read with libdvbv5. Only DVB-S and DVB-S2 entries become entries;
 // the others are skipped with their delivery system. The section name is the service's name only
 // for an entry with a SERVICE_ID (a scanned channel); a table's "[CHANNEL]" or provider name is
-// not. False, with `error` saying why, when the file cannot be read as DVBv5.
+// not. The entries carry the lines of their sections. libdvbv5 keeps a SERVICE_ID in 16 bits
+// (70000 would be 4464) and a FREQUENCY in 32 (-5 would be 4294967291): the values as the file
+// writes them are read as well, and an entry with one that is no number, a SERVICE_ID that is not
+// 0 to 65535 or a FREQUENCY beyond 32 bits is skipped with its line and why; so is one whose name
+// holds a control character or is longer than 255 bytes. False, with `error` saying why, when the
+// file cannot be read as DVBv5.
 bool ReadDvbv5File(const std::string& path, ImportSource& source, std::string& error);
 
 // Reads the file `path` for File > Import: a regular file of at most kMaxImportFileBytes (a FIFO
@@ -95,12 +108,14 @@ int FittingCount(const ChannelList& list, const ImportPlan& plan);
 
 struct ImportOutcome {
   std::vector<int> placed;  // for each entry, in order: the memory it went to, or -1 (left out)
+  std::vector<std::string> reasons;  // for each entry left out, why; "" for those placed
   int LeftOut() const;
 };
 
 // Places the entries in file order, each in the next memory the plan allows (from
 // plan.fromMemory up: the empty ones, skipping those in use; or every one when overwriting);
-// entries that find no memory are left out. Names the plan's satellite when the plan says so.
+// entries that find no memory ("no memory left for it") and those that are never placed
+// (UnplaceableReason) are left out. Names the plan's satellite when the plan says so.
 ImportOutcome ImportEntries(ChannelList& list, const std::vector<ImportEntry>& entries,
                             const ImportPlan& plan);
 
@@ -114,5 +129,25 @@ std::vector<ScanTable> InstalledScanTables(const std::string& folder = kScanTabl
 
 // A scan table's proposed satellite name: its name cut to 10 characters ("Astra-19.2").
 std::string ProposedSatelliteName(const std::string& tableName);
+
+// The satellite slot an import is proposed to go to, so that a second import does not take
+// satellite 0 with the first one's memories:
+// - kNamed: the slot already named `name` (trailing blanks aside), the one an earlier import of
+//   the table named;
+// - kPosition: else a slot whose name gives the orbital position that `source` (a scan table's or
+//   a file's name, "Astra-1L-19.2E") ends in: "Astra 19.2", "19.2E", "Hot Bird 13E" for 13.0E; a
+//   number without a point or a direction letter ("Sat 9") is none;
+// - kFree: else the first slot that no memory in use has;
+// - kNone: every slot is in use and none fits; `satellite` is then 0.
+struct SatelliteProposal {
+  enum How { kNamed, kPosition, kFree, kNone };
+  How how = kNone;
+  int satellite = 0;
+};
+SatelliteProposal ProposeSatellite(const ChannelList& list, const std::string& name,
+                                   const std::string& source);
+
+// How many memories in use are on satellite i: those that show its name.
+int MemoriesOnSatellite(const ChannelList& list, int satellite);
 
 }  // namespace editor

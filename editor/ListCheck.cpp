@@ -2,17 +2,16 @@
 
 #include <string_view>
 
+#include "editor/MeterBands.h"
 #include "platform/TextFile.h"
 
 namespace editor {
 namespace {
 
-// The bands a satellite meter tunes, in MHz, both ends included.
+// The Ku band, in MHz, both ends included (MeterBands.h has all the bands a meter tunes).
 struct Band {
   int low, high;
 };
-constexpr Band kIntermediateBand = {950, 2150};
-constexpr Band kCBand = {3400, 4200};
 constexpr Band kKuBand = {10700, 12750};
 // The universal LNB's 22 kHz tone switches it to its high band, from this frequency up.
 constexpr int kKuHighBandFrom = 11700;
@@ -94,10 +93,7 @@ void CheckMemory(const ChannelList& list, int memory, std::vector<ListWarning>& 
   if (const int twin = EarlierTwin(list, memory); twin >= 0)
     warn("the same frequency, polarisation and satellite as memory " + std::to_string(twin));
 
-  if (!InBand(m.frequency, kIntermediateBand) && !InBand(m.frequency, kCBand) &&
-      !InBand(m.frequency, kKuBand))
-    warn(mhz + " is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to " +
-         "12750 MHz)");
+  if (!MeterTunes(m.frequency)) warn(OutsideBandsText(m.frequency));
 
   if (InBand(m.frequency, kKuBand)) {
     const bool highBand = m.frequency >= kKuHighBandFrom;

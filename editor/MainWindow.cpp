@@ -26,6 +26,7 @@
 #include "editor/CommandLine.h"
 #include "editor/CsvFile.h"
 #include "editor/EditorSettings.h"
+#include "editor/FieldText.h"
 #include "editor/ImportDialog.h"
 #include "editor/ImportEntries.h"
 #include "editor/InstrumentTransfer.h"
@@ -53,17 +54,23 @@ namespace editor {
 namespace {
 const char kTitle[] = "Channel list editor";
 
-// The one local file with the extension .clf (any case) that a drag carries; empty when it
-// carries anything else, or more than one file. The name's bytes are taken from the URL's
-// percent-encoding, so that a name that is not UTF-8 arrives as it is on the disk.
+// The one local file that a drag carries; empty when it carries anything else, or more than one
+// file. What the file is, its text tells when it is opened (DetectFileKind). The name's bytes are
+// taken from the URL's percent-encoding, so that a name that is not UTF-8 arrives as it is on the
+// disk.
 std::string DraggedListFile(const QMimeData* data) {
   if (!data || !data->hasUrls()) return std::string();
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return std::string();
   const QByteArray bytes =
       QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1());
-  if (!bytes.toLower().endsWith(".clf")) return std::string();
+  if (bytes.isEmpty() || bytes.endsWith('/')) return std::string();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// A file's name without its folder, as a message or the status line names it.
+std::string ShownName(const std::string& path) {
+  return platform::FromQString(QFileInfo(QFile::decodeName(path.c_str())).fileName());
 }
 }  // namespace
 
@@ -90,17 +97,17 @@ MainWindow::MainWindow(QWidget* parent)
   BuildEditing();
   BuildHelp();
 
-  openDialog_.Filter = "Channel list file|*.clf|All|*.*";
+  openDialog_.Filter = "Channel list file|*.clf|CSV file|*.csv|All|*.*";
   openDialog_.DefaultExt = "clf";
   openDialog_.InitialDir = ".";
-  saveDialog_.Filter = "Channel list file (*.clf)|*.clf|All (*.*)|*.*";
+  saveDialog_.Filter = "Channel list file (*.clf)|*.clf|CSV file (*.csv)|*.csv|All (*.*)|*.*";
   saveDialog_.DefaultExt = "clf";
   saveDialog_.InitialDir = ".";
   csvDialog_.Filter = "CSV file (*.csv)|*.csv|All (*.*)|*.*";
   csvDialog_.DefaultExt = "csv";
   csvDialog_.InitialDir = ".";
   csvDialog_.Title = "Export CSV";
-  backupDialog_.Filter = openDialog_.Filter;
+  backupDialog_.Filter = "Channel list file|*.clf|All|*.*";
   backupDialog_.DefaultExt = "clf";
   backupDialog_.Title = "Open Meter Backup";
 
@@ -543,25 +550,32 @@ void MainWindow::onFileSaveAs() {
 }
 
 namespace {
-// An entry as a message names it: its frequency and polarisation, and its name if it has one.
+// An entry as a message names it: its frequency and polarisation, its name if it has one, and its
+// line.
 std::string EntryText(const ImportEntry& entry) {
   std::string text = std::to_string(entry.frequencyMHz);
   if (const char letter = PolarisationLetter(entry.polarisation)) text += std::string(" ") + letter;
   if (!entry.name.empty()) text += " " + entry.name;
+  if (entry.line > 0) text += " (line " + std::to_string(entry.line) + ")";
   return text;
 }
 }  // namespace
 
 void MainWindow::onImport() {
-  if (busy_) return;
+  ImportFrom(std::string());
+}
+
+bool MainWindow::ImportFrom(const std::string& path) {
+  if (busy_) return false;
   FinishMemoryDialog();
   ImportDialog dialog(list_, InstalledScanTables(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!path.empty() && !dialog.LoadFile(path)) return false;
+  if (dialog.exec() != QDialog::Accepted) return false;
   if (dialog.IsCsv()) {
     const std::vector<CsvRow> rows = dialog.CheckedRows();
     ApplyEdit(QStringLiteral("Import"), [&rows](ChannelList& list) { ApplyCsv(list, rows); });
     SetStatusText("Imported " + std::to_string(rows.size()) + " memories.");
-    return;
+    return true;
   }
   const std::vector<ImportEntry> entries = dialog.CheckedEntries();
   const ImportPlan plan = dialog.Plan();
@@ -571,21 +585,34 @@ void MainWindow::onImport() {
   const int leftOut = outcome.LeftOut();
   SetStatusText("Imported " + std::to_string(entries.size() - static_cast<size_t>(leftOut)) +
                 " entries.");
-  if (leftOut == 0) return;
-  std::string message = std::to_string(leftOut) +
-                        " entries were left out: no memory was left "
-                        "for them.";
+  if (leftOut == 0) return true;
+  std::vector<std::string> lines;
   for (size_t i = 0; i < outcome.placed.size() && i < entries.size(); ++i)
-    if (outcome.placed[i] < 0) message += "\r\n" + EntryText(entries[i]);
+    if (outcome.placed[i] < 0) lines.push_back(EntryText(entries[i]) + ": " + outcome.reasons[i]);
+  std::string message = std::to_string(leftOut) + " entries were left out:";
+  for (const std::string& line : FirstOf(lines))
+    message += "\r\n" + line;
   platform::MessageBox(message, "");
+  return true;
 }
 
 void MainWindow::onExportCsv() {
   if (busy_ || !csvDialog_.Execute()) return;
   FinishMemoryDialog();
+  const std::string& path = csvDialog_.FileName;
+  // CSV never goes into a channel list file's name: opening it, or saving it, would take it for
+  // one.
+  if (QByteArray::fromStdString(path).toLower().endsWith(".clf")) {
+    platform::MessageBox("ERROR, Can't save file '" + path +
+                             "'.\r\nA name ending in .clf is a channel list file's: CSV goes "
+                             "into a name ending in .csv.",
+                         "");
+    return;
+  }
+  if (!CanSave(path, ListFormat::kCsv)) return;
   std::string error;
-  if (!platform::ReplaceFileContents(csvDialog_.FileName, WriteCsv(list_), error))
-    platform::MessageBox("ERROR, Can't save file '" + csvDialog_.FileName + "'.\r\n" + error, "");
+  if (!platform::ReplaceFileContents(path, WriteCsv(list_), error))
+    platform::MessageBox("ERROR, Can't save file '" + path + "'.\r\n" + error, "");
 }
 
 void MainWindow::onCheckList() {
@@ -675,7 +702,9 @@ void MainWindow::onUndo() {
       static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index() - 1));
   const int memory = step->MemoryBefore();
   const std::vector<int> selection = step->SelectionBefore();
+  const QString text = step->text();
   undoStack_.undo();
+  SetStatusText(platform::FromQString("Undone: " + text + "."));
   if (selection.empty())
     SelectMemory(memory);
   else
@@ -689,7 +718,9 @@ void MainWindow::onRedo() {
   const auto* step = static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index()));
   const int memory = step->MemoryAfter();
   const std::vector<int> selection = step->SelectionAfter();
+  const QString text = step->text();
   undoStack_.redo();
+  SetStatusText(platform::FromQString("Redone: " + text + "."));
   if (selection.empty())
     SelectMemory(memory);
   else
@@ -769,12 +800,8 @@ void MainWindow::SortTable(SortOrder order) {
 }
 
 std::string MainWindow::UnsavedChangesText() const {
-  const std::string list =
-      listFile_.empty()
-          ? std::string("The channel list")
-          : "The channel list '" +
-                platform::FromQString(QFileInfo(QFile::decodeName(listFile_.c_str())).fileName()) +
-                "'";
+  const std::string list = listFile_.empty() ? std::string("The channel list")
+                                             : "The channel list '" + ShownName(listFile_) + "'";
   return list + " has been changed.\r\nDo you want to save the changes?";
 }
 
@@ -800,10 +827,13 @@ bool MainWindow::SaveTable() {
   saveDialog_.FileName = listFile_;
   if (!saveDialog_.Execute()) return false;
   const std::string& chosen = saveDialog_.FileName;
-  if (platform::IsRegularFile(chosen) && !platform::IsSameFile(chosen, listFile_) &&
+  const bool own = platform::IsSameFile(chosen, listFile_);
+  if (platform::IsRegularFile(chosen) && (!own || loadedInPart_) &&
       platform::MessageBox(
-          "The file '" + chosen + "' already exists.\r\nDo you want to replace it?", std::string(),
-          platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok)
+          "The file '" + chosen + "' already exists." +
+              (own ? " It holds lines that were not loaded, which saving loses." : "") +
+              "\r\nDo you want to replace it?",
+          std::string(), platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok)
     return false;
   return WriteListFile(chosen);
 }
@@ -821,29 +851,57 @@ bool IsMeterBackup(const std::string& path) {
 
 bool MainWindow::SaveToListFile() {
   FinishMemoryDialog();
-  if (listFile_.empty() || IsMeterBackup(listFile_)) return SaveTable();
+  // A list that is not all of its file, or whose file holds another format than its name asks
+  // for, is saved under a name asked for: File Save would replace what it does not hold.
+  if (listFile_.empty() || IsMeterBackup(listFile_) || loadedInPart_ ||
+      FormatOfName(listFile_) != listFormat_)
+    return SaveTable();
   return WriteListFile(listFile_);
 }
 
+bool MainWindow::CanSave(const std::string& path, ListFormat format) {
+  const std::vector<std::string> problems = SaveProblems(list_, format);
+  if (problems.empty()) return true;
+  std::string message = "ERROR, Can't save file '" + path +
+                        "'.\r\nThe file could not give back what the list holds, and would be "
+                        "refused when it is opened:";
+  for (const std::string& line : FirstOf(problems))
+    message += "\r\n" + line;
+  platform::MessageBox(message, std::string());
+  return false;
+}
+
+// The format is the one the name asks for: CSV for a name ending in .csv, a channel list file
+// for any other.
 bool MainWindow::WriteListFile(const std::string& path) {
-  const std::string text = WriteChannelList(list_);
+  const ListFormat format = FormatOfName(path);
+  if (!CanSave(path, format)) return false;
+  const std::string bytes =
+      format == ListFormat::kCsv ? WriteCsv(list_) : platform::ToTextMode(WriteChannelList(list_));
   std::string error;
-  if (!platform::ReplaceFileContents(path, platform::ToTextMode(text), error)) {
+  if (!platform::ReplaceFileContents(path, bytes, error)) {
     platform::MessageBox("ERROR, Can't save file '" + path + "'.\r\n" + error, std::string());
     return false;
   }
   listFile_ = path;
+  listFormat_ = format;
+  loadedInPart_ = false;
   undoStack_.setClean();
   UpdateTitle();
   RecentFiles::Add(path);
+  SetStatusText("Saved " + ShownName(path) + ".");
   return true;
 }
 
-// A file is loaded whole or not at all. One that cannot be read is reported when asked for; one
-// that is read but refused (too large, not a channel list file) always is, since it is there.
+// A file is opened by what it is (ReadListFile): a list is loaded whole or not at all, but for a
+// channel list file with a line that cannot be read, which is loaded as far as it goes, marked
+// changed, and said; a DVBv5 or ZAP file opens the import. One that cannot be read is reported
+// when asked for; one that is read but refused (too large, not a channel list file, a CSV with a
+// bad row) always is, since it is there.
 bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
+  FileKind kind = FileKind::kClf;
   std::string text, reason;
-  const ListFileRead read = ReadListFile(path, ListFormat::kClf, text, reason);
+  const ListFileRead read = ReadListFile(path, kind, text, reason);
   if (read != ListFileRead::kRead) {
     if (read == ListFileRead::kRefused || reportFailure)
       platform::MessageBox(
@@ -852,9 +910,49 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
     return false;
   }
   ChannelList loaded;
-  ReadChannelList(text, loaded);
+  ClfRead clf;
+  switch (kind) {
+    case FileKind::kDvbv5:
+    case FileKind::kZap:
+      // Channels to import, not a list: the import opens on them.
+      ImportFrom(path);
+      return true;
+    case FileKind::kCsv: {
+      std::vector<CsvRow> rows;
+      std::vector<CsvProblem> problems;
+      if (!ReadCsv(text, rows, problems)) {
+        std::string message =
+            "ERROR, Can't load file '" + path + "'.\r\nIt is refused, nothing was loaded:";
+        for (const std::string& line : CsvProblemLines(problems))
+          message += "\r\n" + line;
+        platform::MessageBox(message, std::string());
+        return false;
+      }
+      ApplyCsv(loaded, rows);
+      break;
+    }
+    case FileKind::kClf:
+      clf = ReadChannelList(text, loaded);
+      break;
+  }
   ReplaceList(loaded, path);
+  listFormat_ = kind == FileKind::kCsv ? ListFormat::kCsv : ListFormat::kClf;
   RecentFiles::Add(path);
+  if (clf.whole) {
+    SetStatusText("Loaded " + ShownName(path) + ".");
+    return true;
+  }
+  // What was loaded is not what the file holds: changed, and not to be saved over it unasked.
+  loadedInPart_ = true;
+  undoStack_.resetClean();
+  UpdateTitle();
+  const std::string line = std::to_string(clf.line);
+  SetStatusText("Loaded " + ShownName(path) + " as far as line " + line +
+                ", which cannot be read.");
+  platform::MessageBox("Line " + line + " of '" + path + "' cannot be read: " + clf.reason +
+                           ".\r\nThe list holds what the lines before it give; line " + line +
+                           " and the lines after it were not loaded.",
+                       std::string());
   return true;
 }
 
@@ -871,6 +969,8 @@ bool MainWindow::OpenListFile(const std::string& path) {
 
 void MainWindow::TableReplaced(const std::string& path) {
   listFile_ = path;
+  listFormat_ = FormatOfName(path);
+  loadedInPart_ = false;
   undoStack_.clear();
   UpdateTitle();
 }

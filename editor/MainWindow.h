@@ -9,6 +9,7 @@
 
 #include "editor/ChannelList.h"
 #include "editor/ListEditCommand.h"
+#include "editor/ListFiles.h"
 #include "editor/TableEdits.h"
 #include "editor/TransferView.h"
 #include "instrument/SerialLink.h"
@@ -123,11 +124,16 @@ class MainWindow : public QMainWindow, private TransferView {
   void SetDeviceText(const std::string& text) override;
   std::string DeviceText() const;
 
-  // Loads the channel list file `path`, as File Load does with the file chosen in its dialog,
-  // whole or not at all. A file that cannot be read leaves the list as it is; with
-  // `reportFailure` a message box names it and says why. A file that is refused (ReadListFile:
-  // too large, a NUL byte) leaves it as it is too, and is always reported. True when the file
-  // was loaded.
+  // Opens the file `path` by what it is (DetectFileKind), as File Load does with the file chosen
+  // in its dialog. A channel list file or CSV is loaded: the list, and its format for File Save.
+  // A CSV with a bad row is refused whole with a message (at most 20 of its bad lines). A channel
+  // list file with a line that cannot be read is loaded as far as it goes: a message names the
+  // line and why, and says the lines after it were not loaded; the list is marked changed, and
+  // File Save asks for the name. A DVBv5 or ZAP file opens the import dialog on it (onImport).
+  // A file that cannot be read leaves the list as it is; with `reportFailure` a message box
+  // names it and says why. A file that is refused (ReadListFile: too large, a NUL byte) leaves it
+  // as it is too, and is always reported. True when the file was read (loaded, or shown in the
+  // import).
   bool LoadFile(const std::string& path, bool reportFailure);
 
   // The list is "modified" when it differs from what was last loaded, saved or read from the
@@ -145,14 +151,19 @@ class MainWindow : public QMainWindow, private TransferView {
   // stored first, as the click that chose the command would store it.
   bool MaybeSave();
   // File Save: saves to ListFile() without a dialog; asks for a name (SaveTable) when there is
-  // none, or when the list came from the meter's backups, which are kept as they were written.
-  // True when the file was written.
+  // none, when the list came from the meter's backups, which are kept as they were written, when
+  // it was loaded only in part, or when its file holds another format than its name asks for (a
+  // CSV named list.txt). True when the file was written.
   bool SaveToListFile();
   // Saves through the file dialog as Save As does: the dialog offers ListFile(), and another
-  // file that exists is replaced only once the person agreed. True when the file was written.
+  // file that exists is replaced only once the person agreed (and the list's own file too when
+  // it was loaded only in part). The file is written in the format its name asks for
+  // (FormatOfName): CSV for a name ending in .csv, else a channel list file. A list holding what
+  // that format could not give back (SaveProblems) is not saved: a message says what. True when
+  // the file was written.
   bool SaveTable();
-  // A channel list file opened from the desktop (dropped on the window): refused during a
-  // transfer, asks about unsaved changes, then loads it.
+  // A file opened from the desktop (dropped on the window): refused during a transfer, asks about
+  // unsaved changes, then opens it by what it is (LoadFile).
   bool OpenListFile(const std::string& path);
   void SortTable(SortOrder order);
 
@@ -177,8 +188,11 @@ class MainWindow : public QMainWindow, private TransferView {
   void onFileSave();
   void onFileSaveAs();
   // Opens the import dialog (ImportDialog) on the installed scan tables; what it chooses is one
-  // step of the undo history. Entries that found no memory are listed in a message.
+  // step of the undo history. Entries that were left out are listed in a message with why.
   void onImport();
+  // The import dialog showing the file `path` (none: empty), and the import it chooses. True when
+  // something was imported.
+  bool ImportFrom(const std::string& path);
   // Writes the list as CSV to a file chosen in the save dialog.
   void onExportCsv();
   void onOpenBackup();
@@ -225,7 +239,7 @@ class MainWindow : public QMainWindow, private TransferView {
   // changes are asked about first (except during Instrument Read, which was asked about before
   // it started); Cancel keeps the window open.
   void closeEvent(QCloseEvent* event) override;
-  // Accepts a drag of one local .clf file; its drop opens the file (OpenListFile).
+  // Accepts a drag of one local file; its drop opens the file by what it is (OpenListFile).
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -278,8 +292,12 @@ class MainWindow : public QMainWindow, private TransferView {
   // starts again.
   void TableReplaced(const std::string& path);
   void UpdateTitle();
-  // Writes the list to `path`; a failure is told. True when written: the list is now that file.
+  // Writes the list to `path` in the format its name asks for; a failure is told. True when
+  // written: the list is now that file.
   bool WriteListFile(const std::string& path);
+  // Whether the list can go into a file of the format: false, with a message naming the file and
+  // what the list holds that the format could not give back (SaveProblems), when not.
+  bool CanSave(const std::string& path, ListFormat format);
   std::string UnsavedChangesText() const;
   // At the end of a transfer: says so when lines of the line trace could not be written since
   // the last time it was said.
@@ -290,7 +308,9 @@ class MainWindow : public QMainWindow, private TransferView {
   instrument::SerialLink link_;
   QUndoStack undoStack_;
   std::string listFile_;
-  bool busy_ = false;  // a transfer runs
+  ListFormat listFormat_ = ListFormat::kClf;  // the format listFile_ holds
+  bool loadedInPart_ = false;  // listFile_ has a line that could not be read, and what follows it
+  bool busy_ = false;          // a transfer runs
   static constexpr int kRefreshMs = 100;
   std::string statusText_;     // the latest status text
   bool namesPending_ = false;  // names and memories changed since the window showed them

@@ -16,6 +16,7 @@
 #include "editor/ChannelDelegate.h"
 #include "editor/ChannelTableModel.h"
 #include "editor/ChannelTexts.h"
+#include "editor/FieldText.h"
 #include "editor/MainWindow.h"
 #include "editor/MemoryClipboard.h"
 #include "editor/MemoryDialog.h"
@@ -147,15 +148,26 @@ void MainWindow::SelectMemories(const std::vector<int>& memories) {
 bool MainWindow::EditCell(int memory, int column, const QVariant& value) {
   if (busy_ || !ChannelList::IsMemory(memory)) return false;
   // The fields the memory dialog would open with, on the memory's own satellite, with the one
-  // field changed; stored by the dialog's rules.
+  // field changed; stored by the dialog's rules. A frequency that is no number, or a name with a
+  // control character, is refused: the cell keeps its value and a message says why, once the
+  // cell's editor has closed (a message box while it commits would make it commit again).
   MemoryFields fields = FieldsOf(list_, memory);
   fields.satellite = list_.Memory(memory).satellite;
+  const auto refuse = [this](const std::string& why) {
+    QTimer::singleShot(0, this, [why] { platform::MessageBox(why, std::string()); });
+    return false;
+  };
+  std::string why;
   switch (column) {
     case kColFreq:
-      fields.frequency = platform::FromQString(value.toString());
+      if (!ReadTypedFrequency(platform::FromQString(value.toString()), fields.frequency, why))
+        return refuse("Memory " + std::to_string(memory) + " keeps its frequency. " + why);
       break;
     case kColName:
       fields.name = platform::FromQString(value.toString());
+      if (const std::string problem = ControlCharacterProblem(fields.name); !problem.empty())
+        return refuse("Memory " + std::to_string(memory) + " keeps its name: the name typed " +
+                      problem + ".");
       break;
     case kColServiceId:
       fields.serviceId = platform::FromQString(value.toString());
@@ -221,8 +233,7 @@ void MainWindow::onPaste() {
   if (clip && clip->hasFormat(ownType)) {
     const QByteArray own = clip->data(ownType);
     read = ReadMemoriesText(std::string_view(own.constData(), static_cast<size_t>(own.size())),
-                            memories);
-    if (!read) why = "The memories on the clipboard cannot be read.";
+                            memories, why);
   } else if (clip && clip->hasText()) {
     read = ReadMemoriesCsv(clip->text().toStdString(), memories, why);
   } else {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "editor/CsvFile.h"
+#include "editor/FieldText.h"
 
 namespace editor {
 namespace {
@@ -100,6 +101,13 @@ std::string MemoriesText(const ChannelList& list, const std::vector<int>& memori
 }
 
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories) {
+  std::string why;
+  return ReadMemoriesText(text, memories, why);
+}
+
+bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
+                      std::string& why) {
+  why = "The memories on the clipboard cannot be read.";
   memories.clear();
   std::vector<std::string_view> lines = Split(text, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -112,8 +120,15 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
       memories.clear();
       return false;
     }
+    if (const std::string problem = ControlCharacterProblem(memory.name); !problem.empty()) {
+      why = "The memories on the clipboard are refused: the name of the memory on line " +
+            std::to_string(i + 1) + " " + problem + ".";
+      memories.clear();
+      return false;
+    }
     memories.push_back(memory);
   }
+  why.clear();
   return true;
 }
 

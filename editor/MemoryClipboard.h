@@ -33,13 +33,18 @@ std::string MemoriesCsv(const ChannelList& list, const std::vector<int>& memorie
 // Latin-1 bytes in hexadecimal.
 std::string MemoriesText(const ChannelList& list, const std::vector<int>& memories);
 
-// Reads the editor's own format. False (and `memories` empty) when the text is not one.
+// Reads the editor's own format. False (and `memories` empty) when the text is not one, or when a
+// name holds a control character (0x00 to 0x1F, 0x7F), which a list from a file may hold but no
+// paste brings in: `why` then says so for people, with the line.
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories);
+bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
+                      std::string& why);
 
 // Reads memories from CSV text as a spreadsheet copies it: the header line may be there or not,
 // fields separated by commas or, when the first line holds a tab, by tabs; the rules are those
-// of ReadCsv. False (and `memories` empty) when the text holds no row, or any row is bad: `why`
-// then says what is wrong, the first problems with their line numbers.
+// of ReadCsv (a name with a control character is bad). False (and `memories` empty) when the text
+// holds no row, or any row is bad: `why` then says what is wrong, the first problems with their
+// line numbers.
 bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories, std::string& why);
 
 // Puts the memories at memory `at` and those after it, overwriting; what does not fit before

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editor/FieldText.h"
 #include "editor/LeadingNumber.h"
+#include "platform/DialogService.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -157,7 +159,18 @@ int MemoryDialog::SelectedSatellite() const {
 }
 
 void MemoryDialog::onDeactivate() {
-  if (!isVisible()) return;
+  if (!isVisible() || refusing_) return;
+  // A name with a control character is not stored: the dialog stays open with it, and says why.
+  // (The message box takes the activation: meanwhile, leaving the dialog stores nothing.)
+  const std::string name = platform::FromQString(channelNameEdit->text());
+  if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
+    refusing_ = true;
+    platform::MessageBox(
+        "Memory " + std::to_string(memory_) + " was not stored: the channel name " + why + ".",
+        std::string());
+    refusing_ = false;
+    return;
+  }
   MemoryFields fields;
   fields.frequency = platform::FromQString(frequencyEdit->text());
   fields.name = platform::FromQString(channelNameEdit->text());

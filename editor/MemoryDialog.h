@@ -17,7 +17,9 @@ namespace editor {
 // fields or by turning to another window of the editor, gives its fields out for the memory it was
 // opened for (Stored) and hides it; the main window stores them (StoreMemoryFields: a frequency
 // below 3000 empties the memory). Escape hides it without storing. A line under the fields says
-// what storing will do with a frequency below 3000 or a service ID above 65536.
+// what storing will do with a frequency below 3000 or a service ID above 65536. A channel name
+// holding a control character (0x00 to 0x1F, 0x7F) is not stored: a message says so, and the
+// dialog stays open with it.
 class MemoryDialog : public QWidget {
   Q_OBJECT
 
@@ -51,7 +53,7 @@ class MemoryDialog : public QWidget {
   int OpenedMemory() const { return memory_; }
 
   // Gives the fields out for the memory it was opened for (Stored) and hides the dialog. Does
-  // nothing while the dialog is hidden.
+  // nothing while the dialog is hidden; refused for a name with a control character.
   void onDeactivate();
   void onOk();
   // Escape: hides the dialog; the memory keeps what it held.
@@ -75,6 +77,7 @@ class MemoryDialog : public QWidget {
 
   int memory_ = 0;
   bool placed_ = false;
+  bool refusing_ = false;  // the message about a refused name is shown
 };
 
 }  // namespace editor

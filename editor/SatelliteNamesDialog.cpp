@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "editor/FieldText.h"
+#include "platform/DialogService.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -68,8 +70,17 @@ void SatelliteNamesDialog::Open(const SatelliteNames& names) {
 
 void SatelliteNamesDialog::onOk() {
   SatelliteNames names;
-  for (size_t i = 0; i < names.size(); ++i)
+  for (size_t i = 0; i < names.size(); ++i) {
     names[i] = platform::FromQString(nameEdits[i]->text());
+    if (const std::string why = ControlCharacterProblem(names[i]); !why.empty()) {
+      // Refused: the dialog stays open with what was typed, on the name to mend.
+      platform::MessageBox(
+          "The name of satellite " + std::to_string(i) + " " + why + ": the names were not stored.",
+          std::string());
+      nameEdits[i]->setFocus();
+      return;
+    }
+  }
   emit Stored(names);
   hide();
 }

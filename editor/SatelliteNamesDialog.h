@@ -11,9 +11,10 @@ class QPushButton;
 namespace editor {
 
 // The satellite names dialog: ten edits for the ten names and "Ok", which gives the ten texts out
-// (Stored) for the main window to store; Enter in any of the edits does the same. Escape hides it
-// without storing. Turning to another window stores nothing; the dialog stays open with what was
-// typed until "Ok" or Escape.
+// (Stored) for the main window to store; Enter in any of the edits does the same. A name holding a
+// control character (0x00 to 0x1F, 0x7F) is refused: a message names the satellite, nothing is
+// stored and the dialog stays open. Escape hides it without storing. Turning to another window
+// stores nothing; the dialog stays open with what was typed until "Ok" or Escape.
 class SatelliteNamesDialog : public QWidget {
   Q_OBJECT
 
@@ -31,7 +32,7 @@ class SatelliteNamesDialog : public QWidget {
 
   // Shows the dialog and loads the edits with `names`, discarding what was typed.
   void Open(const SatelliteNames& names);
-  // Gives the ten texts out as they stand and hides the dialog.
+  // Gives the ten texts out as they stand and hides the dialog; refused for a control character.
   void onOk();
   // Escape: hides the dialog; the names stay as they were.
   void onCancel();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/ChannelTexts.h"
+#include "editor/FieldText.h"
 #include "editor/LeadingNumber.h"
 
 namespace editor {
@@ -52,6 +53,38 @@ void StoreMemoryFields(ChannelList& list, int memory, const MemoryFields& fields
   m.toneOn = fields.toneOn;
   m.satellite = fields.satellite;
   list.SetMemory(memory, m);
+}
+
+bool ReadTypedFrequency(std::string_view typed, std::string& frequency, std::string& why) {
+  const size_t first = typed.find_first_not_of(" \t");
+  const size_t last = typed.find_last_not_of(" \t");
+  const std::string_view digits =
+      first == std::string_view::npos ? std::string_view() : typed.substr(first, last - first + 1);
+  if (digits.empty()) {
+    frequency = "0";
+    return true;
+  }
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    why = QuotedField(typed) +
+          " is not a frequency: type a whole number of MHz, or 0 to empty the memory.";
+    return false;
+  }
+  long long value = 0;
+  for (const char c : digits) {
+    value = value * 10 + (c - '0');
+    if (value > 2147483647LL) {
+      why = "The frequency " + QuotedField(digits) + " is too large.";
+      return false;
+    }
+  }
+  if (value > 0 && value < MemoryFields::kEmptyBelow) {
+    why = std::to_string(value) + " MHz is below " + std::to_string(MemoryFields::kEmptyBelow) +
+          " MHz, where a memory keeps no frequency: type " +
+          std::to_string(MemoryFields::kEmptyBelow) + " or more, or 0 to empty the memory.";
+    return false;
+  }
+  frequency = std::to_string(value);
+  return true;
 }
 
 void StoreSatelliteNames(ChannelList& list, const SatelliteNames& names) {

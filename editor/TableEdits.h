@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "editor/ChannelList.h"
 
@@ -33,6 +34,13 @@ MemoryFields FieldsOf(const ChannelList& list, int memory);
 // memory and leaves its satellite alone. Otherwise the memory holds the frequency, the first 10
 // characters of the name, the service ID (0 above 65536), the two flags and the satellite.
 void StoreMemoryFields(ChannelList& list, int memory, const MemoryFields& fields);
+
+// A frequency typed into the grid's Freq cell, as the memory dialog's field would hold it. A
+// whole number of MHz (blanks around it, leading zeros) from 3000 up is taken; 0, or nothing,
+// empties the memory as the dialog does. Anything else is refused, with why for people: a text
+// that is no number ("1O994", "11,5e3", "-5"), one too large for an int, and a number from 1 to
+// 2999, which the dialog would quietly turn into an empty memory.
+bool ReadTypedFrequency(std::string_view typed, std::string& frequency, std::string& why);
 
 // Stores the ten names as typed (each cut to 10 characters). Every memory shows its satellite's
 // new name from then on.

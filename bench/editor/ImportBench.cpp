@@ -1,8 +1,11 @@
 // bench-import: how long File > Import... takes to read the largest installed scan table and to
-// show it in its dialog, and to import it into an empty list. The dialog runs on Qt's offscreen
-// platform; each figure is the median of several runs.
+// show it in its dialog, and to import it into an empty list; and how long a file with a field of
+// 10 MB takes to be refused (a CSV) or shown (a ZAP name), the refusal's message box included.
+// The dialogs run on Qt's offscreen platform; each figure is the median of several runs.
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,11 +15,29 @@
 #include <vector>
 
 #include "editor/ChannelList.h"
+#include "editor/CsvFile.h"
 #include "editor/ImportDialog.h"
 #include "editor/ImportEntries.h"
 #include "platform/Application.h"
+#include "platform/DialogService.h"
+#include "platform/TextFile.h"
 
 namespace {
+
+// Shows each message box as a person would see it, laid out, and closes it at once.
+class ShownMessages : public platform::DialogService {
+ public:
+  size_t lastLength = 0;
+  platform::MsgAnswer Message(const platform::MessageRequest& request) override {
+    lastLength = request.text.size();
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromLatin1(request.text.c_str()),
+                    QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    return platform::MsgAnswer::Ok;
+  }
+  bool ChooseFile(const platform::FileRequest&, std::string&) override { return false; }
+};
 
 constexpr int kRuns = 15;
 constexpr double kTargetMs = 100;  // a person notices a wait from about a tenth of a second
@@ -80,6 +101,42 @@ int main(int argc, char** argv) {
   std::printf("%-44s %8.2f ms\n", "read the table (libdvbv5)", read);
   std::printf("%-44s %8.2f ms\n", "the import dialog made, the table shown", dialog);
   std::printf("%-44s %8.2f ms\n", "its entries placed into an empty list", place);
+
+  // A field of 10 MB: a CSV whose name is that long is refused, its message quoting 40
+  // characters of it; a ZAP line with such a name is listed, the dialog showing the name's
+  // start.
+  constexpr size_t kField = 10u << 20;
+  QTemporaryDir folder;
+  const std::string csvPath = folder.filePath(QStringLiteral("long.csv")).toStdString();
+  const std::string zapPath = folder.filePath(QStringLiteral("long.conf")).toStdString();
+  if (!platform::ReplaceFileContents(csvPath,
+                                     std::string(editor::kCsvHeader) + "\r\n5,11000," +
+                                         std::string(kField, 'A') + ",13V,Off,1,0,Sat 0\r\n",
+                                     error) ||
+      !platform::ReplaceFileContents(zapPath, std::string(kField, 'A') + ":11000:h:0:27500:1:2:3\n",
+                                     error)) {
+    std::fprintf(stderr, "bench-import: %s\n", error.c_str());
+    return 1;
+  }
+  ShownMessages messages;
+  platform::SetDialogService(&messages);
+  const double refused = MedianMs([&] {
+    editor::ImportDialog importDialog(empty, tables, nullptr);
+    importDialog.show();
+    if (importDialog.LoadFile(csvPath)) std::exit(1);
+    QApplication::processEvents();
+  });
+  const double listed = MedianMs([&] {
+    editor::ImportDialog importDialog(empty, tables, nullptr);
+    importDialog.show();
+    if (!importDialog.LoadFile(zapPath)) std::exit(1);
+    QApplication::processEvents();
+  });
+  platform::SetDialogService(nullptr);
+  std::printf("%-44s %8.2f ms (its message: %zu bytes)\n",
+              "a CSV of a 10 MB field refused, message shown", refused, messages.lastLength);
+  std::printf("%-44s %8.2f ms\n", "a ZAP line of a 10 MB name shown", listed);
+
   std::printf("\ntarget: the dialog shown in under %.0f ms\n", kTargetMs);
   return dialog < kTargetMs ? 0 : 1;
 }

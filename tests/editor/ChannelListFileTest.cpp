@@ -20,7 +20,7 @@ namespace {
 struct Tables {
   editor::ChannelList list;
   std::string Write() const { return editor::WriteChannelList(list); }
-  void Read(const std::string& text) { editor::ReadChannelList(text, list); }
+  editor::ClfRead Read(const std::string& text) { return editor::ReadChannelList(text, list); }
   Cells Row(int memory) const { return editortest::Row(list, memory); }
   void Fill(int memory, const editor::ChannelMemory& m) { list.SetMemory(memory, m); }
 };
@@ -56,7 +56,7 @@ TEST(ChannelListFile, WorkedExampleLoadsAndSavesByteForByte) {
   ASSERT_FALSE(raw.empty());
 
   Tables loaded;
-  loaded.Read(platform::FromTextMode(raw));
+  EXPECT_TRUE(loaded.Read(platform::FromTextMode(raw)).whole);
   std::vector<std::string> names = Padded(DefaultNames());
   names[1] = "Orbit East";
   names[2] = "Orbit West";
@@ -125,20 +125,21 @@ TEST(ChannelListFile, RoundTripKeepsMemoriesIndexesAndNames) {
   saved.list.SetName(9, "A, b ,c  d");
   saved.Fill(0, Filled(10714, "Das Erste", false, true, 28106, 9));
   saved.Fill(41, Filled(11494, ", , , , ,", true, false, 17, 4));
-  saved.Fill(99, Filled(3000, "Tail  ", false, true, -3, 0));
+  saved.Fill(99, Filled(3000, "Tail  ", false, true, 65535, 0));
   saved.Fill(50, Filled(0, "gone", true, true, 1, 5));  // frequency 0: not saved
   const std::string text = saved.Write();
 
   Tables loaded;
   loaded.Fill(50, Filled(12000, "old", true, true, 1, 5));
-  loaded.Read(text);
+  EXPECT_TRUE(loaded.Read(text).whole);
   EXPECT_EQ(loaded.list.Name(0), "Astra     ");  // names come back filled to 10
   EXPECT_EQ(loaded.list.Name(9), "A, b ,c  d");
   EXPECT_EQ(loaded.Row(0),
             (Cells{"  0", "10714", "Das Erste ", "13V", "On", "28106", "A, b ,c  d"}));
   EXPECT_EQ(loaded.Row(41),
             (Cells{" 41", "11494", ", , , , , ", "18V", "Off", "17", "Sat 4     "}));
-  EXPECT_EQ(loaded.Row(99), (Cells{" 99", "3000", "Tail      ", "13V", "On", "-3", "Astra     "}));
+  EXPECT_EQ(loaded.Row(99),
+            (Cells{" 99", "3000", "Tail      ", "13V", "On", "65535", "Astra     "}));
   EXPECT_EQ(loaded.Row(50), EmptyRow(50));
   EXPECT_EQ(loaded.list.Memory(0).satellite, 9);
   EXPECT_EQ(loaded.list.Memory(41).satellite, 4);
@@ -146,7 +147,9 @@ TEST(ChannelListFile, RoundTripKeepsMemoriesIndexesAndNames) {
   EXPECT_EQ(loaded.Write(), text);  // and saving again changes nothing
 }
 
-TEST(ChannelListFile, ReadsWhatTheTextHolds) {
+// What a whole text gives, and what a text gives up to its first line that cannot be read; each
+// case starts from a list with data in it, which the reading replaces.
+TEST(ChannelListFile, ReadsWhatTheTextHoldsUpToTheFirstLineThatCannotBeRead) {
   struct Shown {
     int memory;
     Cells cells;
@@ -157,75 +160,221 @@ TEST(ChannelListFile, ReadsWhatTheTextHolds) {
     std::string text;  // as a text-mode read gives it
     std::vector<std::string> names;
     std::vector<Shown> rows;  // every other memory must come out empty
+    int badLine;              // 0: read whole
+    std::string reason;
   };
   const std::vector<std::string> padded = Padded(DefaultNames());
   std::vector<std::string> zeroNamed = padded;
   zeroNamed[0] = "Zero      ";
-  std::vector<std::string> shifted = Padded(DefaultNames());
-  shifted[1] = "Orbit East";
-  shifted[2] = "Orbit West";
-  shifted[9] = "Sat 9\n05,3";
+  std::vector<std::string> nineShort = Padded(DefaultNames());
+  nineShort[1] = "Orbit East";
+  nineShort[2] = "Orbit West";
+  nineShort[9] = "Sat 9";  // not all there: the start-up name
   std::vector<std::string> partial = DefaultNames();
   partial[0] = "Alpha     ";
   partial[1] = "Beta      ";
+  const Shown first = {1, {"  1", "3900", "First     ", "18V", "Off", "7", "Sat 0     "}, 0};
+  const std::string head = NameLine(padded) + "01,3900,First     ,1,0,00007,0\n";
+  const std::string names = "the satellite names line is ";
 
   const Case cases[] = {
-      {"only the name line", NameLine(zeroNamed), zeroNamed, {}},
-      {"empty text: start-up names", "", DefaultNames(), {}},
-      {"text ends within the names",
-       platform::FromTextMode(Fixture("shorter-than-names.clf")),
-       partial,
-       {}},
-      {"satellite index 12 and -1 are 0",
-       NameLine(zeroNamed) + "01,3900,A         ,0,0,1,12\n02,3900,B         ,0,0,1,-1\n",
-       zeroNamed,
-       {{1, {"  1", "3900", "A         ", "13V", "Off", "1", "Zero      "}, 0},
-        {2, {"  2", "3900", "B         ", "13V", "Off", "1", "Zero      "}, 0}}},
-      {"frequency 0 is applied",
-       NameLine(padded) + "05,0000,Zero freq ,1,1,00005,2\n",
-       padded,
-       {{5, {"  5", "0", "Zero freq ", "18V", "On", "5", "Sat 2     "}, 2}}},
+      // Read whole.
+      {"only the name line", NameLine(zeroNamed), zeroNamed, {}, 0, ""},
       {"any flag other than 0 is set",
        NameLine(padded) + "03,3900,Flags     ,2,-1,00007,9\n",
        padded,
-       {{3, {"  3", "3900", "Flags     ", "18V", "On", "7", "Sat 9     "}, 9}}},
-      {"bare LF, blanks before numbers, a blank that starts the name",
-       NameLine(padded) + "04, 3900, Name     ,1, 0,\t 7,\n1\n",
+       {{3, {"  3", "3900", "Flags     ", "18V", "On", "7", "Sat 9     "}, 9}},
+       0,
+       ""},
+      {"bare LF, blanks before numbers, a blank that starts the name, blanks at the end",
+       NameLine(padded) + "04, 3900, Name     ,1, 0,\t 7, 1 \t\n",
        padded,
-       {{4, {"  4", "3900", " Name     ", "18V", "Off", "7", "Sat 1     "}, 1}}},
+       {{4, {"  4", "3900", " Name     ", "18V", "Off", "7", "Sat 1     "}, 1}},
+       0,
+       ""},
       {"any order, the later line wins",
        NameLine(padded) + "09,3900,A         ,0,0,1,0\n02,4000,B         ,0,0,2,0\n"
                           "09,5000,C         ,0,0,3,0\n",
        padded,
        {{2, {"  2", "4000", "B         ", "13V", "Off", "2", "Sat 0     "}, 0},
-        {9, {"  9", "5000", "C         ", "13V", "Off", "3", "Sat 0     "}, 0}}},
-      {"a bad line ends reading",
+        {9, {"  9", "5000", "C         ", "13V", "Off", "3", "Sat 0     "}, 0}},
+       0,
+       ""},
+      {"blank lines and blanks after the names hold no data",
+       std::string(NameLine(padded)).insert(100, "   ") + "\n  \n" +
+           "01,3900,First     ,1,0,00007,0\n\t\n\n",
+       padded,
+       {first},
+       0,
+       ""},
+      {"the last line without its line end",
+       head.substr(0, head.size() - 1),
+       padded,
+       {first},
+       0,
+       ""},
+      {"the largest numbers each field takes",
+       NameLine(padded) + "99,2147483647,Big       ,1,1,65535,9\n00,+1,Small     ,0,0,0,0\n",
+       padded,
+       {{0, {"  0", "1", "Small     ", "13V", "Off", "0", "Sat 0     "}, 0},
+        {99, {" 99", "2147483647", "Big       ", "18V", "On", "65535", "Sat 9     "}, 9}},
+       0,
+       ""},
+
+      // The names line.
+      {"empty text: start-up names",
+       "",
+       DefaultNames(),
+       {},
+       1,
+       names + "0 characters long, not 100"},
+      {"text ends within the names",
+       platform::FromTextMode(Fixture("shorter-than-names.clf")),
+       partial,
+       {},
+       1,
+       names + "23 characters long, not 100"},
+      {"a short first line (its trailing blanks taken off by an editor)",
+       platform::FromTextMode(Fixture("short-first-line.clf")),
+       nineShort,
+       {},
+       1,
+       names + "95 characters long, not 100"},
+      {"text after the names",
+       NameLine(padded).insert(100, "x"),
+       padded,
+       {},
+       1,
+       names + "101 characters long, not 100"},
+
+      // A memory line.
+      {"a typo in a number: the lines before it stay",
        platform::FromTextMode(Fixture("stops-at-bad-line.clf")),
        padded,
-       {{1, {"  1", "3900", "First     ", "18V", "Off", "7", "Sat 0     "}, 0}}},
-      {"a line of six fields ends reading",
-       NameLine(padded) + "01,3900,Six       ,1,0,7\n02,4000,Later     ,0,0,1,0\n",
+       {first},
+       3,
+       "service ID '0x12a' is not a number"},
+      {"a line of six fields",
+       head + "02,3900,Six       ,1,0,7\n02,4000,Later     ,0,0,1,0\n",
        padded,
-       {}},
-      {"a name cut short by the end", NameLine(padded) + "01,3900,Abc", padded, {}},
-      {"a short first line shifts everything",
-       platform::FromTextMode(Fixture("short-first-line.clf")),
-       shifted,
-       {}},
-      {"memory numbers outside 0..99 are skipped",
+       {first},
+       3,
+       "the line ends after the service ID: the satellite is missing"},
+      {"a name cut short by the end",
+       head + "02,3900,Abc",
+       padded,
+       {first},
+       3,
+       "the name is cut short by the end of the line: 3 of 10 characters"},
+      {"a name of 11 characters",
+       head + "02,3900,Eleven char,0,0,1,0\n",
+       padded,
+       {first},
+       3,
+       "no comma after the 10 characters of the name"},
+      {"a line split in two",
+       head + "04,3900,Name      ,1,0,7,\n1\n",
+       padded,
+       {first},
+       3,
+       "the satellite is missing"},
+      {"text after the satellite",
+       head + "02,3900,Two       ,0,0,1,0 x\n",
+       padded,
+       {first},
+       3,
+       "satellite '0 x' is not a number"},
+      {"a blank before a comma",
+       head + "02,3900 ,Two       ,0,0,1,0\n",
+       padded,
+       {first},
+       3,
+       "frequency '3900 ' is not a number"},
+      {"a memory number outside 0..99",
        platform::FromTextMode(Fixture("memory-out-of-range.clf")),
        padded,
-       {{4, {"  4", "3900", "Before    ", "18V", "Off", "7", "Sat 3     "}, 3},
-        {99, {" 99", "5000", "Last      ", "13V", "Off", "3", "Sat 4     "}, 4}}},
+       {{4, {"  4", "3900", "Before    ", "18V", "Off", "7", "Sat 3     "}, 3}},
+       3,
+       "memory 100 is not 0 to 99"},
+      {"memory -1",
+       head + "-1,3900,Two       ,0,0,1,0\n",
+       padded,
+       {first},
+       3,
+       "memory -1 is not 0 to 99"},
+      {"frequency 0",
+       head + "05,0000,Zero freq ,1,1,00005,2\n",
+       padded,
+       {first},
+       3,
+       "frequency 0 is not above 0"},
+      {"a negative frequency",
+       head + "05,-005,Minus     ,1,1,00005,2\n",
+       padded,
+       {first},
+       3,
+       "frequency -5 is not above 0"},
+      {"a frequency too large for an int",
+       head + "05,2147483648,Big       ,1,1,5,2\n",
+       padded,
+       {first},
+       3,
+       "frequency '2147483648' is too large"},
+      {"service ID 70000",
+       head + "05,3900,Sid       ,1,1,70000,2\n",
+       padded,
+       {first},
+       3,
+       "service ID 70000 is not 0 to 65535"},
+      {"service ID -5",
+       head + "05,3900,Sid       ,1,1,-0005,2\n",
+       padded,
+       {first},
+       3,
+       "service ID -5 is not 0 to 65535"},
+      {"satellite 12",
+       head + "05,3900,Sat       ,0,0,1,12\n",
+       padded,
+       {first},
+       3,
+       "satellite 12 is not 0 to 9"},
+      {"satellite -1",
+       head + "05,3900,Sat       ,0,0,1,-1\n",
+       padded,
+       {first},
+       3,
+       "satellite -1 is not 0 to 9"},
+      {"a flag too large for an int",
+       head + "05,3900,Flag      ,99999999999,0,1,0\n",
+       padded,
+       {first},
+       3,
+       "13/18V flag '99999999999' is too large"},
+      {"a field missing",
+       head + "05,,Empty     ,0,0,1,0\n",
+       padded,
+       {first},
+       3,
+       "the frequency is missing"},
+      {"a field of 10 MB is quoted in part",
+       head + "05,3900,Long      ," + std::string(10 << 20, '7') + "x,0,1,0\n",
+       padded,
+       {first},
+       3,
+       "13/18V flag '" + std::string(40, '7') +
+           "...' (10485721 more characters) is not a "
+           "number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    // Start from a table with data in it: loading replaces all of it.
     Tables t;
     t.Fill(50, Filled(12000, "old", true, true, 1, 7));
     t.Fill(4, Filled(11000, "older", true, true, 1, 8));
     t.list.SetName(3, "Previous");
-    t.Read(c.text);
+    const editor::ClfRead read = t.Read(c.text);
+    EXPECT_EQ(read.whole, c.badLine == 0);
+    EXPECT_EQ(read.line, c.badLine);
+    EXPECT_EQ(read.reason, c.reason);
     for (int i = 0; i < 10; ++i)
       EXPECT_EQ(t.list.Name(i), c.names[i]) << "name " << i;
     std::vector<Cells> expected(100);
@@ -283,7 +432,7 @@ TEST(ChannelListFile, BytesTheTextFormatCannotCarryAreSavedAsBlanks) {
 
     // Through the file's bytes and back: every memory, the one after it as well.
     Tables loaded;
-    loaded.Read(platform::FromTextMode(platform::ToTextMode(text)));
+    EXPECT_TRUE(loaded.Read(platform::FromTextMode(platform::ToTextMode(text))).whole);
     const std::vector<std::string> padded = Padded(names);
     for (int i = 0; i < 10; ++i)
       EXPECT_EQ(loaded.list.Name(i), padded[i]) << i;

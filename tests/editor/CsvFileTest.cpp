@@ -95,12 +95,14 @@ TEST(CsvFile, WritesTheHeaderAndOneRowPerMemoryInUse) {
 }
 
 // Names may hold any byte (a meter's memory can). A field is quoted only where it must be or a
-// spreadsheet would trim it, and reading gives every byte back.
+// spreadsheet would trim it, and reading gives every byte back, but for a control character,
+// which no name from a text source brings in.
 TEST(CsvFile, QuotesEveryAwkwardNameAndReadsItBackExactly) {
   struct Case {
     const char* what;
-    std::string name;   // Latin-1, as the list holds it
-    std::string field;  // as the CSV holds it
+    std::string name;          // Latin-1, as the list holds it
+    std::string field;         // as the CSV holds it
+    std::string refused = "";  // why reading refuses it; empty: read back
   } cases[] = {
       {"plain", "Astra", "Astra"},
       {"a blank inside", "Das Erste", "Das Erste"},
@@ -109,23 +111,27 @@ TEST(CsvFile, QuotesEveryAwkwardNameAndReadsItBackExactly) {
       {"only commas", ",,,", "\",,,\""},
       {"quotes", "say \"hi\"", "\"say \"\"hi\"\"\""},
       {"one quote", "\"", "\"\"\"\""},
-      {"a CR", "AB\rCD", "\"AB\rCD\""},
-      {"an LF", "AB\nCD", "\"AB\nCD\""},
-      {"CR LF at the end", "AB\r\n", "\"AB\r\n\""},
-      {"LF CR", "\n\r", "\"\n\r\""},
+      {"a CR", "AB\rCD", "\"AB\rCD\"", "0x0D"},
+      {"an LF", "AB\nCD", "\"AB\nCD\"", "0x0A"},
+      {"CR LF at the end", "AB\r\n", "\"AB\r\n\"", "0x0D"},
+      {"LF CR", "\n\r", "\"\n\r\"", "0x0A"},
       {"a leading blank", " Lead", "\" Lead\""},
       {"trailing blanks", "Trail     ", "\"Trail     \""},
       {"only blanks", "          ", "\"          \""},
-      {"a trailing tab", "Tab\t", "\"Tab\t\""},
+      {"a trailing tab", "Tab\t", "\"Tab\t\"", "0x09"},
       {"a Ctrl-Z as it is",
        "AB\x1a"
        "CD",
        "AB\x1a"
-       "CD"},
-      {"other control bytes", "\x01\x7f", "\x01\x7f"},
+       "CD",
+       "0x1A"},
+      {"XOFF", "AB\x13", "AB\x13", "0x13"},
+      {"other control bytes", "\x01\x7f", "\x01\x7f", "0x01"},
+      {"DEL", "A\x7f", "A\x7f", "0x7F"},
       {"Latin-1 letters as UTF-8", "Caf\xe9 Stra\xdf", "Caf\xc3\xa9 Stra\xc3\x9f"},
       {"UTF-8 in quotes", "\xe9,\xff", "\"\xc3\xa9,\xc3\xbf\""},
-      {"everything at once", "\" ,\r\n\x1a\xe9\" ", "\"\"\" ,\r\n\x1a\xc3\xa9\"\" \""},
+      {"everything at once", "\" ,\r\n\x1a\xe9\" ", "\"\"\" ,\r\n\x1a\xc3\xa9\"\" \"", "0x0D"},
+      {"everything but control characters", "\" ,\xe9\" ", "\"\"\" ,\xc3\xa9\"\" \""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,7 +142,12 @@ TEST(CsvFile, QuotesEveryAwkwardNameAndReadsItBackExactly) {
     EXPECT_EQ(text, kHeader + "5,3900," + c.field + ",13V,Off,1,3," + c.field + "\r\n");
 
     const Reading read = Read(text);
-    EXPECT_TRUE(read.good);
+    EXPECT_EQ(read.good, c.refused.empty());
+    if (!c.refused.empty()) {
+      EXPECT_EQ(read.problems, (std::vector<std::pair<int, std::string>>{
+                                   {2, "name holds the control character " + c.refused}}));
+      continue;
+    }
     EXPECT_EQ(read.problems, (std::vector<std::pair<int, std::string>>{}));
     EXPECT_EQ(read.rows,
               (std::vector<RowParts>{Parts(5, Filled(3900, c.name, false, false, 1, 3), c.name)}));
@@ -163,15 +174,15 @@ TEST(CsvFile, ReadsWhatRfc4180Allows) {
        "\"memory\",\"frequency\",\"name\",\"lnb\",\"tone\",\"service_id\",\"satellite\","
        "\"satellite_name\"\r\n\"5\",\"3900\",\"Five\",\"18V\",\"Off\",\"7\",\"1\",\"Orbit\"\r\n",
        {five}},
-      {"a quoted name over two lines, the next row after it",
-       kHeader + "6,11778,\"Two\r\nlines\",13V,On,28,1,Orbit\r\n" + row5,
-       {Parts(6, Filled(11778, "Two\r\nlines", false, true, 28, 1), "Orbit"), five}},
+      {"a quoted name with commas and quotes, the next row after it",
+       kHeader + "6,11778,\"Two, \"\"and\"\"\",13V,On,28,2,\",Orbit,\"\r\n" + row5,
+       {Parts(6, Filled(11778, "Two, \"and\"", false, true, 28, 2), ",Orbit,"), five}},
       {"doubled quotes and an empty quoted name",
        kHeader + "1,3900,\"\"\"A\"\"\",13V,Off,1,0,\"\"\r\n",
        {Parts(1, Filled(3900, "\"A\"", false, false, 1, 0), "")}},
-      {"signs, the largest numbers, frequency 0",
-       kHeader + "0,+0,Zero,13V,Off,-2147483648,9,Nine\r\n99,2147483647,,18V,On,+65535,9,Nine\r\n",
-       {Parts(0, Filled(0, "Zero", false, false, INT_MIN, 9), "Nine"),
+      {"signs, the smallest and largest numbers",
+       kHeader + "0,+1,One,13V,Off,-0,9,Nine\r\n99,2147483647,,18V,On,+65535,9,Nine\r\n",
+       {Parts(0, Filled(1, "One", false, false, 0, 9), "Nine"),
         Parts(99, Filled(INT_MAX, "", true, true, 65535, 9), "Nine")}},
       {"rows in any order, in the order given",
        kHeader + "9,4000,B,13V,Off,2,0,Sat 0\r\n2,3000,A,13V,Off,1,0,Sat 0\r\n",
@@ -268,9 +279,32 @@ TEST(CsvFile, ReportsEveryBadRowWithItsLineAndTakesNone) {
                            /* 33 */
                            "33,3900,A,13V,Off,1,0,Sat 0\r\n"
                            /* 34 */
-                           "34,3900,\"Never closed,13V,Off,1,0,Sat 0\r\n"
-                           /* 35 */ "35,3900,A,13V,Off,1,0,Sat 0\r\n";
+                           "34,0,A,13V,Off,1,0,Sat 0\r\n"
+                           /* 35 */
+                           "35,-5,A,13V,Off,1,0,Sat 0\r\n"
+                           /* 36 */
+                           "36,3900,A,13V,Off,70000,0,Sat 0\r\n"
+                           /* 37 */
+                           "37,3900,A,13V,Off,-5,0,Sat 0\r\n"
+                           /* 38 */
+                           "38,3900,\"Ov\r\n"
+                           /* 39 */
+                           "line\",13V,Off,1,0,Sat 0\r\n"
+                           /* 40 */
+                           "40,3900,X\x13Y,13V,Off,1,0,Sat 0\r\n"
+                           /* 41 */
+                           "41,3900,A,13V,Off,1,5,\"\tFive\"\r\n"
+                           /* 42 */
+                           "42,3900,A,13V,Off,1,6,Six\x7f\r\n"
+                           /* 43 */
+                           "43,3900," +
+                           std::string(1000, 'L') +
+                           ",13V,Off,1,0,Sat 0\r\n"
+                           /* 44 */
+                           "44,3900,\"Never closed,13V,Off,1,0,Sat 0\r\n"
+                           /* 45 */ "45,3900,A,13V,Off,1,0,Sat 0\r\n";
   const std::vector<std::pair<int, std::string>> expected = {
+      {3, "name holds the control character 0x0D"},
       {5, "7 fields, not 8"},
       {6, "9 fields, not 8"},
       {7, "an empty line"},
@@ -280,7 +314,7 @@ TEST(CsvFile, ReportsEveryBadRowWithItsLineAndTakesNone) {
       {11, "frequency '12a' is not a number"},
       {12, "frequency ' 3900' is not a number"},
       {13, "frequency '' is not a number"},
-      {14, "frequency '99999999999' is out of range"},
+      {14, "frequency '99999999999' is too large"},
       {15, "frequency '+' is not a number"},
       {16, "lnb '12V' is neither 13V nor 18V"},
       {17, "lnb '18v' is neither 13V nor 18V"},
@@ -292,7 +326,7 @@ TEST(CsvFile, ReportsEveryBadRowWithItsLineAndTakesNone) {
       {23, "satellite_name 'Sat 4      ' is longer than 10 characters"},
       {24, "name: a character Latin-1 cannot hold (U+20AC)"},
       {25, "satellite_name: not UTF-8"},
-      {26, "name holds a zero byte, which the list cannot hold"},
+      {26, "name holds the control character 0x00"},
       {27, "memory 2 is on line 2 already"},
       {28, "satellite 1 is named 'Sat 1' on line 3, not 'Other'"},
       {29, "a quote inside a field without quotes"},
@@ -300,8 +334,19 @@ TEST(CsvFile, ReportsEveryBadRowWithItsLineAndTakesNone) {
       {31, "a CR that ends no line, outside quotes"},
       // Memory 11's row on line 11 is bad, but it names memory 11 all the same.
       {32, "memory 11 is on line 11 already"},
+      {34, "frequency 0 is not above 0 (an empty memory has no row)"},
+      {35, "frequency -5 is not above 0"},
+      {36, "service_id 70000 is not 0 to 65535"},
+      {37, "service_id -5 is not 0 to 65535"},
+      {38, "name holds the control character 0x0D"},
+      {40, "name holds the control character 0x13"},
+      {41, "satellite_name holds the control character 0x09"},
+      {42, "satellite_name holds the control character 0x7F"},
+      {43, "name '" + std::string(40, 'L') +
+               "...' (960 more characters) is longer than 10 "
+               "characters"},
       // The open quote takes the rest of the text into the name; its row is the last one.
-      {34, "a quote left open at the end of the text"},
+      {44, "a quote left open at the end of the text"},
   };
   const Reading read = Read(text);
   EXPECT_FALSE(read.good);
@@ -361,8 +406,9 @@ TEST(CsvFile, RowsThatRenameASatelliteAreBadFromTheSecondOn) {
 // A list from a .clf file through CSV and back is the same list, and saves as the same .clf.
 TEST(CsvFile, RoundTripThroughCsvGivesTheSameListAndTheSameClf) {
   ChannelList awkward;
-  const std::string names[] = {"Demo, one", "say \"hi\"", "AB\r\nCD", "\x1a\x1a",
-                               " lead",     "trail    ",  "",         "\xe9\xdf\xff\x80",
+  // Every byte but the control characters, which no CSV brings in (ReadCsv refuses them).
+  const std::string names[] = {"Demo, one", "say \"hi\"", "AB\",\"CD", "\xa0\xa0",
+                               " lead",     "trail    ",  "",          "\xe9\xdf\xff\x80",
                                "\",\"",     "          "};
   for (int i = 0; i < ChannelList::kNameCount; ++i) {
     awkward.SetName(i, names[i]);
@@ -371,8 +417,8 @@ TEST(CsvFile, RoundTripThroughCsvGivesTheSameListAndTheSameClf) {
   }
   awkward.SetMemory(55, Filled(0, "Zero", true, true, 5, 3));  // not in use: no row
   awkward.SetMemory(56, editor::EmptyMemory(6));
-  awkward.SetMemory(98, Filled(INT_MIN, "min", false, false, INT_MIN, 0));
-  awkward.SetMemory(99, Filled(INT_MAX, "max", true, true, INT_MAX, 9));
+  awkward.SetMemory(98, Filled(1, "min", false, false, 0, 0));
+  awkward.SetMemory(99, Filled(INT_MAX, "max", true, true, 65535, 9));
 
   const struct Case {
     const char* what;
@@ -424,17 +470,17 @@ TEST(ApplyCsv, ReplacesTheMemoriesAndNamesTheRowsNameAndLeavesTheRestAlone) {
   list.SetMemory(7, Filled(12000, "Seven", true, true, 7, 2));
 
   const Reading read = Read(kHeader + "7,3900,New,13V,Off,70,5,New name\r\n" +
-                            "8,0,Filled 0,18V,On,80,5,New name\r\n");
+                            "8,11000,Eight,18V,On,80,5,New name\r\n");
   ASSERT_TRUE(read.good);
 
   ChannelList expected = list;
   expected.SetMemory(7, Filled(3900, "New", false, false, 70, 5));
-  expected.SetMemory(8, Filled(0, "Filled 0", true, true, 80, 5));
+  expected.SetMemory(8, Filled(11000, "Eight", true, true, 80, 5));
   expected.SetName(5, "New name");
 
   editor::ApplyCsv(list, read.rawRows);
   EXPECT_TRUE(list == expected);
-  EXPECT_TRUE(list.Memory(8).filled);  // a frequency of 0 is a filled memory, as in a .clf
+  EXPECT_TRUE(list.Memory(2) == Filled(0, "Zero", true, false, 2, 5));  // no row: as it was
   EXPECT_EQ(list.Memory(3).satellite, 4);
 
   editor::ApplyCsv(list, {});

@@ -8,6 +8,7 @@
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
 #include "editor/ChannelListFile.h"
+#include "editor/CsvFile.h"
 #include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "platform/GridView.h"
@@ -45,12 +46,12 @@ TEST_F(FileCommands, WorkedExampleLoadsIntoTheGridAndSavesBackByteForByte) {
   ASSERT_EQ(dialogs.FileDialogs().size(), 2u);
   const platform::FileRequest& open = dialogs.FileDialogs()[0];
   EXPECT_EQ(open.kind, platform::FileDialogKind::Open);
-  EXPECT_EQ(open.filter, "Channel list file|*.clf|All|*.*");
+  EXPECT_EQ(open.filter, "Channel list file|*.clf|CSV file|*.csv|All|*.*");
   EXPECT_EQ(open.defaultExt, "clf");
   EXPECT_EQ(open.initialDir, ".");
   const platform::FileRequest& save = dialogs.FileDialogs()[1];
   EXPECT_EQ(save.kind, platform::FileDialogKind::Save);
-  EXPECT_EQ(save.filter, "Channel list file (*.clf)|*.clf|All (*.*)|*.*");
+  EXPECT_EQ(save.filter, "Channel list file (*.clf)|*.clf|CSV file (*.csv)|*.csv|All (*.*)|*.*");
   EXPECT_EQ(save.defaultExt, "clf");
   EXPECT_EQ(save.initialDir, ".");
 }
@@ -427,6 +428,189 @@ TEST_F(FileCommands, FileSaveWritesToTheListsOwnFile) {
     std::filesystem::remove(dir.File("asked.clf"));
   }
   EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// A channel list file with a line that cannot be read loads as far as it goes; a message names
+// the line and why, and says the lines after it were not loaded. The list is changed: what it
+// holds is not what the file holds, and File Save asks for the name rather than replace the file.
+TEST_F(FileCommands, AListFileWithALineThatCannotBeReadLoadsAsFarAsItGoes) {
+  TempDir dir;
+  const std::string path = dir.File("typo.clf");
+  const std::string bytes = TempDir::Read(Fixture("typo-in-frequency.clf"));
+  TempDir::Write(path, bytes);
+  const std::string message =
+      "Line 4 of '" + path +
+      "' cannot be read: frequency '12l88' is not a number.\r\nThe list holds what the lines "
+      "before it give; line 4 and the lines after it were not loaded.";
+  for (const bool atStart : {false, true}) {
+    SCOPED_TRACE(atStart ? "named at start" : "File Load");
+    mainWindow.ReplaceList(editor::ChannelList(), "");
+    mainWindow.SetStatusText("Read 100 memories.");
+    const size_t messages = dialogs.Messages().size();
+    if (atStart) {
+      EXPECT_TRUE(mainWindow.LoadFile(path, true));
+    } else {
+      dialogs.QueueFile(path);
+      mainWindow.onFileLoad();
+    }
+    ASSERT_EQ(dialogs.Messages().size(), messages + 1);
+    EXPECT_EQ(dialogs.Messages().back().text, message);
+    EXPECT_EQ(Row(0), (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
+    EXPECT_EQ(Row(1), (Cells{"  1", "11362", "Channel 2 ", "18V", "Off", "1002", "Orbit East"}));
+    for (const int memory : {2, 3, 5, 10, 42, 99})
+      EXPECT_EQ(Row(memory), EmptyRow(memory)) << memory;
+    EXPECT_TRUE(mainWindow.TableModified());
+    EXPECT_EQ(mainWindow.ListFile(), path);
+    EXPECT_EQ(mainWindow.windowTitle(), "typo.clf* - Channel list editor");
+    EXPECT_EQ(mainWindow.StatusText(), "Loaded typo.clf as far as line 4, which cannot be read.");
+  }
+
+  // File Save asks for the name; the file itself is replaced only once the person agreed.
+  const size_t asked = dialogs.FileDialogs().size();
+  dialogs.QueueFile(std::nullopt);
+  mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
+  ASSERT_EQ(dialogs.FileDialogs().size(), asked + 1);
+  EXPECT_EQ(dialogs.FileDialogs().back().fileName, path);
+  dialogs.QueueFile(path);
+  dialogs.QueueAnswer(platform::MsgAnswer::Cancel);
+  mainWindow.onFileSaveAs();
+  EXPECT_EQ(dialogs.Messages().back().text,
+            "The file '" + path +
+                "' already exists. It holds lines that were not loaded, which saving loses.\r\n"
+                "Do you want to replace it?");
+  EXPECT_EQ(TempDir::Read(path), bytes);
+  EXPECT_TRUE(mainWindow.TableModified());
+  // Saved elsewhere, the list is that file's, whole.
+  dialogs.QueueFile(dir.File("mended.clf"));
+  mainWindow.onFileSaveAs();
+  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_EQ(TempDir::Read(path), bytes);
+  EXPECT_EQ(mainWindow.StatusText(), "Saved mended.clf.");
+  mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
+  EXPECT_EQ(dialogs.FileDialogs().size(), asked + 3);  // no dialog this time
+}
+
+// A CSV file (told by its header) opens as the list it holds, and File Save writes it back as
+// CSV, byte for byte. Save As writes the format the name asks for; a CSV whose name asks for
+// another (list.txt) is saved under a name asked for.
+TEST_F(FileCommands, ACsvFileOpensAsItsListAndSavesBackAsCsv) {
+  TempDir dir;
+  const std::string csv = TempDir::Read(Fixture("worked-example.csv"));
+  const std::string clf = TempDir::Read(Fixture("worked-example.clf"));
+  TempDir::Write(dir.File("list.csv"), csv);
+  dialogs.QueueFile(dir.File("list.csv"));
+  mainWindow.onFileLoad();
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(Row(0), (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
+  EXPECT_EQ(Row(12), (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
+  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_EQ(mainWindow.ListFile(), dir.File("list.csv"));
+  EXPECT_EQ(mainWindow.StatusText(), "Loaded list.csv.");
+
+  mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
+  EXPECT_EQ(TempDir::Read(dir.File("list.csv")), csv);
+  EXPECT_EQ(mainWindow.StatusText(), "Saved list.csv.");
+  Fill(3, editor::EmptyMemory());
+  mainWindow.ReplaceList(mainWindow.List(), dir.File("list.csv"));
+  mainWindow.Grid()->SetCurrentRow(0);
+  mainWindow.Action(editor::MainWindow::Command::kClearMemory)->trigger();
+  mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
+  EXPECT_EQ(TempDir::Read(dir.File("list.csv")), editor::WriteCsv(mainWindow.List()));
+  EXPECT_EQ(TempDir::Read(dir.File("list.csv")).rfind(editor::kCsvHeader, 0), 0u);
+  EXPECT_TRUE(dialogs.FileDialogs().size() == 1u);  // File Save asked nothing
+
+  // Save As: the format of the name.
+  dialogs.QueueFile(dir.File("copy.clf"));
+  mainWindow.onFileSaveAs();
+  EXPECT_EQ(TempDir::Read(dir.File("copy.clf")),
+            platform::ToTextMode(editor::WriteChannelList(mainWindow.List())));
+  dialogs.QueueFile(Fixture("worked-example.clf"));
+  mainWindow.onFileLoad();
+  dialogs.QueueFile(dir.File("again.csv"));
+  mainWindow.onFileSaveAs();
+  EXPECT_EQ(TempDir::Read(dir.File("again.csv")), csv);
+
+  // A CSV named list.txt: opened as CSV, saved under a name asked for.
+  TempDir::Write(dir.File("list.txt"), csv);
+  ASSERT_TRUE(mainWindow.LoadFile(dir.File("list.txt"), true));
+  EXPECT_EQ(Row(12)[2], "Demo, one ");
+  const size_t asked = dialogs.FileDialogs().size();
+  dialogs.QueueFile(std::nullopt);
+  mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
+  EXPECT_EQ(dialogs.FileDialogs().size(), asked + 1);
+  EXPECT_EQ(TempDir::Read(dir.File("list.txt")), csv);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// A CSV with a bad row is refused whole, as on the command line; the message lists at most its
+// first 20 bad lines, quotes at most 40 characters of a field, and says how many more there are.
+TEST_F(FileCommands, ACsvFileWithBadRowsIsRefusedWhole) {
+  TempDir dir;
+  std::string text = std::string(editor::kCsvHeader) + "\r\n";
+  for (int memory = 0; memory < 30; ++memory)
+    text += std::to_string(memory) + ",0,Zero,13V,Off,1,0,Sat 0\r\n";
+  text += "30,3900," + std::string(100000, 'N') + ",13V,Off,1,0,Sat 0\r\n";
+  TempDir::Write(dir.File("bad.csv"), text);
+  Fill(20, {" 20", "4000", "Keep", "13V", "Off", "1", ""}, 3);
+  const editor::ChannelList before = mainWindow.List();
+  dialogs.QueueFile(dir.File("bad.csv"));
+  mainWindow.onFileLoad();
+  std::string expected =
+      "ERROR, Can't load file '" + dir.File("bad.csv") + "'.\r\nIt is refused, nothing was loaded:";
+  for (int line = 2; line < 22; ++line)
+    expected += "\r\nline " + std::to_string(line) +
+                ": frequency 0 is not above 0 (an empty memory has no row)";
+  expected += "\r\nand 11 more";
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{expected});
+  EXPECT_TRUE(mainWindow.List() == before);
+  EXPECT_EQ(mainWindow.ListFile(), "");
+
+  // The long field, quoted in part.
+  TempDir::Write(dir.File("long.csv"), std::string(editor::kCsvHeader) + "\r\n30,3900," +
+                                           std::string(100000, 'N') + ",13V,Off,1,0,Sat 0\r\n");
+  dialogs.QueueFile(dir.File("long.csv"));
+  mainWindow.onFileLoad();
+  ASSERT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(dialogs.Messages()[1].text, "ERROR, Can't load file '" + dir.File("long.csv") +
+                                            "'.\r\nIt is refused, nothing was loaded:\r\nline 2: "
+                                            "name '" +
+                                            std::string(40, 'N') +
+                                            "...' (99960 more characters) is longer than 10 "
+                                            "characters");
+}
+
+// A list holding what the file could not give back is not saved: a service ID typed into the
+// memory dialog beyond 65535, a control character in a name for CSV.
+TEST_F(FileCommands, AListTheFileCouldNotGiveBackIsNotSaved) {
+  TempDir dir;
+  Fill(4, Filled(11000, "Four", false, false, 65536, 0));
+  Fill(7, Filled(11000, "XOFF\x13", false, false, 7, 2));
+  dialogs.QueueFile(dir.File("list.clf"));
+  mainWindow.onFileSaveAs();
+  dialogs.QueueFile(dir.File("list.csv"));
+  mainWindow.onFileSaveAs();
+  const std::string refused =
+      "'.\r\nThe file could not give back what the list holds, and would "
+      "be refused when it is opened:\r\nmemory 4: service ID 65536 is not "
+      "0 to 65535";
+  EXPECT_EQ(
+      dialogs.MessageTexts(),
+      (std::vector<std::string>{"ERROR, Can't save file '" + dir.File("list.clf") + refused,
+                                "ERROR, Can't save file '" + dir.File("list.csv") + refused +
+                                    "\r\nmemory 7: the name holds the control character 0x13"}));
+  EXPECT_EQ(EntriesIn(dir.Path()), 0);
+  EXPECT_EQ(mainWindow.ListFile(), "");
+
+  // Mended, the .clf takes the control character (it carries any byte but CR, LF and Ctrl-Z).
+  Fill(4, Filled(11000, "Four", false, false, 65535, 0));
+  dialogs.QueueFile(dir.File("list.clf"));
+  mainWindow.onFileSaveAs();
+  EXPECT_EQ(dialogs.Messages().size(), 2u);
+  editor::ChannelList loaded;
+  EXPECT_TRUE(
+      editor::ReadChannelList(platform::FromTextMode(TempDir::Read(dir.File("list.clf"))), loaded)
+          .whole);
+  EXPECT_EQ(loaded.Memory(7).name, "XOFF\x13     ");
 }
 
 }  // namespace

@@ -164,13 +164,13 @@ TEST(ReadDvbv5File, SkipsWhatIsNoDvbSEntryAndSaysWhy) {
                                    }));
   EXPECT_EQ(Shown(source.skipped),
             (std::vector<std::string>{
-                "[CH25: Town, Town2] 506000000: terrestrial (DVB-T), not a satellite entry",
-                "[Cable Info] 346000000: cable (DVB-C), not a satellite entry",
-                "[CHANNEL] 690000000: terrestrial (DVB-T2), not a satellite entry",
-                "[Channel 7] 177028615: terrestrial (ATSC), not a satellite entry",
-                "[BS Sat] 1318000: satellite (ISDB-S), not DVB-S or DVB-S2",
-                "[No System] 11000000: no delivery system",
-                "[No Frequency]: no frequency",
+                "line 9 [CH25: Town, Town2] 506000000: terrestrial (DVB-T), not a satellite entry",
+                "line 15 [Cable Info] 346000000: cable (DVB-C), not a satellite entry",
+                "line 22 [CHANNEL] 690000000: terrestrial (DVB-T2), not a satellite entry",
+                "line 34 [Channel 7] 177028615: terrestrial (ATSC), not a satellite entry",
+                "line 39 [BS Sat] 1318000: satellite (ISDB-S), not DVB-S or DVB-S2",
+                "line 44 [No System] 11000000: no delivery system",
+                "line 49 [No Frequency]: no frequency",
             }));
 }
 
@@ -217,6 +217,60 @@ TEST(ReadDvbv5File, ReadsEachPropertyOfASatelliteEntry) {
       EXPECT_EQ(Shown(source.skipped), std::vector<std::string>{});
     }
   }
+}
+
+// libdvbv5 keeps a SERVICE_ID in 16 bits and a FREQUENCY in 32: what the file writes is read as
+// well, and an entry whose value libdvbv5 would have changed is skipped with its line and why.
+TEST(ReadDvbv5File, SkipsAnEntryWhoseValuesDoNotFitWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string values;   // of the second section, the scanned service [Two]
+    std::string skipped;  // empty: an entry
+  } cases[] = {
+      {"service ID 65535", "SERVICE_ID = 65535\nFREQUENCY = 12000000\n", ""},
+      {"service ID 70000", "SERVICE_ID = 70000\nFREQUENCY = 12000000\n",
+       "line 5 [Two] 12000000: service ID 70000 is not 0 to 65535"},
+      {"service ID -5", "SERVICE_ID = -5\nFREQUENCY = 12000000\n",
+       "line 5 [Two] 12000000: service ID -5 is not 0 to 65535"},
+      {"service ID 12x", "SERVICE_ID = 12x\nFREQUENCY = 12000000\n",
+       "line 5 [Two] 12000000: service ID '12x' is not a number"},
+      {"a second SERVICE_ID", "SERVICE_ID = 5\nSERVICE_ID = 99999\nFREQUENCY = 12000000\n",
+       "line 5 [Two] 12000000: service ID 99999 is not 0 to 65535"},
+      {"frequency -5", "SERVICE_ID = 5\nFREQUENCY = -5\n",
+       "line 5 [Two] 4294967291: frequency -5 is not above 0"},
+      {"frequency beyond 32 bits", "SERVICE_ID = 5\nFREQUENCY = 99999999999\n",
+       "line 5 [Two] 1215752191: frequency '99999999999' is too large"},
+      {"a comment after a value", "SERVICE_ID = 5 # five\nFREQUENCY = 12000000\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    TempDir::Write(dir.File("two.conf"),
+                   "# two services\n[One]\n\tSERVICE_ID = 1\n\tFREQUENCY = 11000000\n"
+                   "[Two]\nDELIVERY_SYSTEM = DVBS\n" +
+                       c.values + "\n[Three]\nDELIVERY_SYSTEM = DVBS\nFREQUENCY = 11500000\n");
+    const ImportSource source = ReadDvbv5(dir.File("two.conf"));
+    std::vector<std::string> entries = {"11500 - 0 '' none"};
+    if (c.skipped.empty()) entries.insert(entries.begin(), "12000 - 0 'Two' 5");
+    std::vector<std::string> skipped = {"line 2 [One] 11000000: no delivery system"};
+    if (!c.skipped.empty()) skipped.push_back(c.skipped);
+    if (c.skipped.empty() && c.values.find("65535") != std::string::npos)
+      entries.front() = "12000 - 0 'Two' 65535";
+    EXPECT_EQ(Shown(source.entries), entries);
+    EXPECT_EQ(Shown(source.skipped), skipped);
+    ASSERT_FALSE(source.entries.empty());
+    const auto lines = std::count(c.values.begin(), c.values.end(), '\n');
+    EXPECT_EQ(source.entries.back().line, 8 + lines) << "[Three]";
+  }
+  // A name with a control character is no name for a memory.
+  TempDir dir;
+  TempDir::Write(dir.File("name.conf"),
+                 "[Bad\x13Name]\nDELIVERY_SYSTEM = DVBS\nSERVICE_ID = 5\nFREQUENCY = 12000000\n");
+  const ImportSource source = ReadDvbv5(dir.File("name.conf"));
+  EXPECT_EQ(Shown(source.entries), std::vector<std::string>{});
+  EXPECT_EQ(Shown(source.skipped),
+            std::vector<std::string>{
+                "line 1 [Bad\\x13Name] 12000000: name holds the control character 0x13"});
 }
 
 // libdvbv5 would take the CR of a CR LF line end as part of the value ("DVBS\r" is no delivery
@@ -279,7 +333,16 @@ TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
                                                                      "12000 L 27500000 'A' 3"},
       {"a name keeps its blanks", " A b :12000:R:0:27500:1:2:3",    "12000 R 27500000 ' A b ' 3"},
       {"no name",              ":12000:h:0:27500:1:2:3",             "12000 H 27500000 '' 3"},
-      {"any byte in a name",   "\x01\t#=[]:12000:h:0:27500:1:2:3",   "12000 H 27500000 '\x01\t#=[]' 3"},
+      {"any byte but a control character in a name", "=[]# \x7e:12000:h:0:27500:1:2:3",
+                                                                     "12000 H 27500000 '=[]# ~' 3"},
+      {"a control character in a name", "A\x13:12000:h:0:27500:1:2:3",
+                               "line 1: name 'A\\x13' holds the control character 0x13"},
+      {"a name of 255 bytes",  std::string(255, 'n') + ":12000:h:0:27500:1:2:3",
+                                                                     "12000 H 27500000 '" + std::string(255, 'n') + "' 3"},
+      {"a name longer than a service name is", std::string(256, 'n') + ":12000:h:0:27500:1:2:3",
+                               "line 1: name '" + std::string(40, 'n') + "...' (216 more characters) is longer than 255 bytes, which no service name is"},
+      {"a tab in a name",      "\tA:12000:h:0:27500:1:2:3",
+                               "line 1: name '\\x09A' holds the control character 0x09"},
       {"bytes not UTF-8",      "\xE9t\xE9:12000:h:0:27500:1:2:3",    "12000 H 27500000 '?t?' 3"},
       {"the name as it is, however long", longName + ":12000:h:0:27500:1:2:3",
                                                                      "12000 H 27500000 '" + longName + "' 3"},
@@ -309,8 +372,8 @@ TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
       {"symbol rate too large", "A:12000:h:0:2147484:1:2:3",         "line 1: symbol rate '2147484' is above 2147483"},
       {"service ID empty",     "A:12000:h:0:27500:1:2:",             "line 1: service ID '' is not a number"},
       {"service ID too large", "A:12000:h:0:27500:1:2:65536",        "line 1: service ID '65536' is above 65535"},
-      {"a long field is cut in the reason", "A:" + std::string(30, '9') + "x:h:0:27500:1:2:3",
-                               "line 1: frequency '99999999999999999999...' is not a number"},
+      {"a long field is cut in the reason", "A:" + std::string(50, '9') + "x:h:0:27500:1:2:3",
+                               "line 1: frequency '" + std::string(40, '9') + "...' (11 more characters) is not a number"},
       {"a reason in Latin-1",  "A:12000:\xC3\xA9:0:27500:1:2:3",     "line 1: polarisation '\xE9' is not h, v, l or r"},
       // clang-format on
   };
@@ -689,6 +752,102 @@ TEST(ImportEntries, AnInstalledTableIntoAnEmptyList) {
             (editortest::Cells{"  1", "3648", "3648 L", "18V", "Off", "0", "Eutelsat-1"}));
   EXPECT_EQ(editortest::Row(list, 99),
             (editortest::Cells{" 99", "11151", "11151 H", "18V", "Off", "0", "Eutelsat-1"}));
+}
+
+// An entry the meter cannot tune is never placed: it is left out with why, and takes no memory.
+// The Astra 1L table's 30 Ka-band transponders (18507 to 18774 MHz) are such entries; so is a
+// DVBv5 FREQUENCY written in MHz (11362 kHz is 11 MHz) and a ZAP frequency in kHz.
+TEST(ImportEntries, NeverPlacesAnEntryTheMeterCannotTune) {
+  const std::string outside =
+      " MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 "
+      "and 10700 to 12750 MHz)";
+  struct Case {
+    int frequency;
+    bool placed;
+  } cases[] = {
+      {949, false},  {950, true},    {2150, true},   {2151, false},  {3399, false},
+      {3400, true},  {4200, true},   {4201, false},  {10699, false}, {10700, true},
+      {12750, true}, {12751, false}, {18507, false}, {11, false},    {11836000, false},
+  };
+  std::vector<ImportEntry> entries;
+  for (const Case& c : cases)
+    entries.push_back(Entry(c.frequency, Polarisation::kHorizontal, "E", 1));
+  ChannelList list;
+  ImportPlan plan;
+  const editor::ImportOutcome outcome = editor::ImportEntries(list, entries, plan);
+  int next = 0;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].frequency);
+    const std::string why = editor::UnplaceableReason(entries[i]);
+    EXPECT_EQ(why, cases[i].placed ? "" : std::to_string(cases[i].frequency) + outside);
+    EXPECT_EQ(outcome.placed[i], cases[i].placed ? next++ : -1);
+    EXPECT_EQ(outcome.reasons[i], why);
+  }
+  for (int m = next; m < ChannelList::kMemoryCount; ++m)
+    EXPECT_FALSE(list.Memory(m).filled) << m;
+
+  const ImportSource astra = ReadDvbv5(kTables + "/Astra-1L-19.2E");
+  ASSERT_EQ(astra.entries.size(), 53u);
+  ChannelList fresh;
+  const editor::ImportOutcome table = editor::ImportEntries(fresh, astra.entries, plan);
+  EXPECT_EQ(table.LeftOut(), 30);
+  for (size_t i = 0; i < astra.entries.size(); ++i) {
+    if (astra.entries[i].frequencyMHz < 18000) continue;
+    EXPECT_EQ(table.placed[i], -1) << astra.entries[i].frequencyMHz;
+    EXPECT_EQ(table.reasons[i], std::to_string(astra.entries[i].frequencyMHz) + outside);
+  }
+  for (int m = 0; m < ChannelList::kMemoryCount; ++m)
+    EXPECT_LE(fresh.Memory(m).frequency, 12750) << m;
+  EXPECT_TRUE(fresh.Memory(22).InUse());  // 23 entries placed, in memories 0 to 22
+  EXPECT_EQ(editortest::Row(fresh, 23)[0], " 23  Empty");
+}
+
+// A second import does not take satellite 0 with the first one's memories: the slot named for
+// the table, else the one of its orbital position, else the first that no memory uses.
+TEST(ProposeSatellite, TheSlotNamedForTheTableItsPositionOrAFreeOne) {
+  ChannelList list;
+  list.SetName(1, "Astra-19.2");  // named by an earlier import of Astra-19.2E
+  list.SetName(2, "HotBird13E");
+  list.SetName(3, "Thor 0.8W ");
+  list.SetName(4, "Eutelsat 5");
+  list.SetMemory(0, Filled(11000, "A", false, false, 1, 0));
+  list.SetMemory(1, Filled(11000, "B", false, false, 1, 1));
+  list.SetMemory(2, Filled(11000, "C", false, false, 1, 2));
+  list.SetMemory(3, Filled(11000, "D", false, false, 1, 3));
+  list.SetMemory(4, Filled(0, "Zero", false, false, 1, 5));  // not in use: satellite 5 is free
+  using P = editor::SatelliteProposal;
+  struct Case {
+    const char* what;
+    std::string name, source;
+    P::How how;
+    int satellite;
+  } cases[] = {
+      {"the slot of that name", "Astra-19.2", "Astra-19.2E", P::kNamed, 1},
+      {"a name with blanks after it", "Thor 0.8W", "x", P::kNamed, 3},
+      {"by the position in the name", "Astra-1L-1", "Astra-1L-19.2E", P::kPosition, 1},
+      {"13.0E is 13E", "Hotbird-13", "Hotbird-13.0E", P::kPosition, 2},
+      {"west", "Thor-5-0.8", "Thor-5-0.8W", P::kPosition, 3},
+      {"east is not west", "Other-0.8", "Other-0.8E", P::kFree, 4},
+      {"a number without point or letter is no position", "Eutelsat-5", "Eutelsat-5.0W", P::kFree,
+       4},
+      {"start-up names are no position", "Sat-9", "Sat-9.0E", P::kFree, 4},
+      {"a file's name", "", "astra-19.2e.conf", P::kPosition, 1},
+      {"no name, no position", "", "channels.conf", P::kFree, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const P proposal = editor::ProposeSatellite(list, c.name, c.source);
+    EXPECT_EQ(proposal.how, c.how);
+    EXPECT_EQ(proposal.satellite, c.satellite);
+  }
+  EXPECT_EQ(editor::MemoriesOnSatellite(list, 1), 1);
+  EXPECT_EQ(editor::MemoriesOnSatellite(list, 5), 0);
+
+  // Every slot in use and none fits: no proposal.
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
+    list.SetMemory(10 + i, Filled(11000, "S", false, false, 1, i));
+  EXPECT_EQ(editor::ProposeSatellite(list, "", "channels.conf").how, P::kNone);
+  EXPECT_EQ(editor::ProposeSatellite(list, "", "Astra-19.2E").how, P::kPosition);
 }
 
 // --- The installed tables

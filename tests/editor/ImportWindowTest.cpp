@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <functional>
 
 #include "EditorFixture.h"
@@ -109,6 +110,88 @@ TEST_F(ImportDialog, ShowsAScanTableAndHowManyOfItsEntriesFit) {
   EXPECT_EQ(plan.lnb, editor::LnbRule::kSingle);
 }
 
+// The Astra 1L table's Ka-band transponders are listed unchecked with why, and cannot be checked.
+TEST_F(ImportDialog, ShowsTheEntriesTheMeterCannotTuneUncheckedWithWhy) {
+  const std::vector<editor::ScanTable> tables = editor::InstalledScanTables();
+  const int astra = IndexOfTable(tables, "Astra-1L-19.2E");
+  ASSERT_GE(astra, 0) << "dtv-scan-tables is not installed";
+  editor::ImportDialog dialog(mainWindow.List(), tables, &mainWindow);
+  ASSERT_TRUE(dialog.LoadTable(astra));
+  ASSERT_EQ(dialog.entryList->topLevelItemCount(), 53);
+  int unchecked = 0;
+  for (int i = 0; i < dialog.entryList->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = dialog.entryList->topLevelItem(i);
+    const int frequency = item->text(0).toInt();
+    SCOPED_TRACE(frequency);
+    if (frequency <= 12750) {
+      EXPECT_EQ(item->checkState(0), Qt::Checked);
+      EXPECT_TRUE(item->text(6).isEmpty());
+      continue;
+    }
+    ++unchecked;
+    EXPECT_EQ(item->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(item->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(item->text(6).toStdString(),
+              std::to_string(frequency) +
+                  " MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 "
+                  "to 12750 MHz)");
+  }
+  EXPECT_EQ(unchecked, 30);
+  EXPECT_EQ(dialog.sourceLabel->text(),
+            "Astra-1L-19.2E (DVBv5): 53 satellite entries, 30 of them outside the bands a meter "
+            "tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 MHz): never placed.");
+  EXPECT_EQ(dialog.CheckedEntries().size(), 23u);
+  EXPECT_EQ(dialog.fitLabel->text(), "23 of the 23 checked entries fit.");
+}
+
+// The satellite proposed: the one already named for the table, else the first that no memory
+// uses, which is proposed for the table's name. Naming one that memories use is the person's
+// choice, and the dialog says how many memories will show the new name.
+TEST_F(ImportDialog, ProposesASatelliteOfItsOwnAndSaysWhatARenameChanges) {
+  const std::vector<editor::ScanTable> tables = editor::InstalledScanTables();
+  const int astra = IndexOfTable(tables, "Astra-19.2E");
+  const int hotbird = IndexOfTable(tables, "Hotbird-13.0E");
+  ASSERT_GE(astra, 0) << "dtv-scan-tables is not installed";
+  ASSERT_GE(hotbird, 0);
+  SetName(1, "Astra-19.2");
+  Fill(0, Filled(11000, "A", false, false, 1, 0));
+  Fill(1, Filled(11100, "B", false, false, 1, 0));
+  Fill(2, Filled(11200, "C", false, false, 1, 1));
+  Fill(3, Filled(11300, "D", false, false, 1, 2));
+  editor::ImportDialog dialog(mainWindow.List(), tables, &mainWindow);
+
+  ASSERT_TRUE(dialog.LoadTable(astra));  // a second import of Astra: its satellite again
+  EXPECT_EQ(dialog.satelliteCombo->currentIndex(), 1);
+  EXPECT_FALSE(dialog.nameCheck->isChecked());
+  EXPECT_TRUE(dialog.renameLabel->isHidden());
+
+  ASSERT_TRUE(dialog.LoadTable(hotbird));  // a new one: the first satellite no memory uses
+  EXPECT_EQ(dialog.satelliteCombo->currentIndex(), 3);
+  EXPECT_TRUE(dialog.nameCheck->isChecked());
+  EXPECT_EQ(dialog.nameEdit->text(), "Hotbird-13");
+  EXPECT_TRUE(dialog.renameLabel->isHidden());
+
+  dialog.satelliteCombo->setCurrentIndex(0);  // the person's choice
+  EXPECT_FALSE(dialog.renameLabel->isHidden());
+  EXPECT_EQ(dialog.renameLabel->text(), "2 memories show 'Sat 0' and will show the new name.");
+  dialog.satelliteCombo->setCurrentIndex(2);
+  EXPECT_EQ(dialog.renameLabel->text(), "1 memory shows 'Sat 2' and will show the new name.");
+  dialog.nameCheck->setChecked(false);
+  EXPECT_TRUE(dialog.renameLabel->isHidden());
+  EXPECT_FALSE(dialog.Plan().satelliteName.has_value());
+
+  // A new name with a control character is refused; the dialog stays open.
+  dialog.nameCheck->setChecked(true);
+  dialog.nameEdit->setText(QStringLiteral("Bad\x13"));
+  dialog.show();
+  dialog.accept();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{"The satellite's new name holds the control character 0x13: "
+                                     "nothing was imported yet."});
+}
+
 TEST_F(ImportDialog, AFileThatCannotBeReadListsNothingAndSaysWhy) {
   TempDir dir;
   TempDir::Write(dir.File("notes.txt"), "Nothing a meter could use.\n");
@@ -178,7 +261,7 @@ TEST_F(Import, SaysWhichEntriesFoundNoMemoryAndACancelChangesNothing) {
   EXPECT_EQ(Row(99)[2], "arte HD");
   EXPECT_EQ(dialogs.MessageTexts(),
             std::vector<std::string>{
-                "1 entries were left out: no memory was left for them.\r\n11953 H ZDF"});
+                "1 entries were left out:\r\n11953 H ZDF (line 28): no memory left for it"});
 }
 
 // A CSV file: each row at its own memory, its satellite named; a file with a bad row refused.
@@ -207,6 +290,39 @@ TEST_F(Import, ACsvFilePutsEachRowAtItsMemory) {
   EXPECT_EQ(mainWindow.History().count(), 1);
 }
 
+// A ZAP or DVBv5 file opened as a list (File Load, or named at start) opens the import on it; the
+// list it goes into is the one the window holds. Undo tells what it undid.
+TEST_F(Import, AFileToImportOpenedAsAListOpensTheImport) {
+  dialogs.QueueFile(Data("worked-example.clf"));
+  mainWindow.onFileLoad();
+  TempDir dir;
+  TempDir::Write(dir.File("channels.conf"), "Das Erste HD:11494:h:0:22000:5101:5102:10301\n");
+  WorkImportDialog([](editor::ImportDialog& dialog) {
+    EXPECT_EQ(dialog.entryList->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.satelliteCombo->currentIndex(), 3);  // 0 to 2 have memories
+    EXPECT_FALSE(dialog.nameCheck->isChecked());
+  });
+  dialogs.QueueFile(dir.File("channels.conf"));
+  mainWindow.onFileLoad();
+  EXPECT_EQ(Row(1), (Cells{"  1", "11494", "Das Erste ", "18V", "Off", "10301", "Sat 3     "}));
+  EXPECT_EQ(mainWindow.ListFile(), Data("worked-example.clf"));
+  EXPECT_EQ(mainWindow.History().count(), 1);
+  EXPECT_EQ(mainWindow.StatusText(), "Imported 1 entries.");
+  mainWindow.Action(Command::kUndo)->trigger();
+  EXPECT_EQ(mainWindow.StatusText(), "Undone: Import.");
+  mainWindow.Action(Command::kRedo)->trigger();
+  EXPECT_EQ(mainWindow.StatusText(), "Redone: Import.");
+
+  WorkImportDialog(
+      [](editor::ImportDialog& dialog) {
+        EXPECT_EQ(dialog.entryList->topLevelItemCount(), 3);  // the DVBv5 scan's satellites
+      },
+      false);
+  EXPECT_TRUE(mainWindow.LoadFile(Data("import/scan-three-satellite-one-terrestrial.conf"), true));
+  EXPECT_EQ(mainWindow.History().count(), 1);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 TEST_F(Import, ExportCsvWritesTheListAndChangesNothing) {
   TempDir dir;
   dialogs.QueueFile(Data("worked-example.clf"));
@@ -221,9 +337,17 @@ TEST_F(Import, ExportCsvWritesTheListAndChangesNothing) {
 
   dialogs.QueueFile(dir.File("gone/list.csv"));
   mainWindow.Action(Command::kExportCsv)->trigger();
+  // CSV never goes into a channel list file's name.
+  dialogs.QueueFile(dir.File("list.clf"));
+  mainWindow.Action(Command::kExportCsv)->trigger();
   EXPECT_EQ(dialogs.MessageTexts(),
-            std::vector<std::string>{"ERROR, Can't save file '" + dir.File("gone/list.csv") +
-                                     "'.\r\nNo such file or directory"});
+            (std::vector<std::string>{
+                "ERROR, Can't save file '" + dir.File("gone/list.csv") +
+                    "'.\r\nNo such file or directory",
+                "ERROR, Can't save file '" + dir.File("list.clf") +
+                    "'.\r\nA name ending in .clf is a channel list file's: CSV goes into a name "
+                    "ending in .csv."}));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("list.clf")));
 }
 
 TEST_F(Import, CheckListShowsTheWarningsAndChoosesTheirMemory) {

@@ -57,6 +57,8 @@ TEST_F(InstrumentRead, FillsTheRowsTheRepliesNameAndKeepsTheRest) {
   std::vector<Cells> expected = AllRows();
   std::vector<int> expectedSatellites = AllSatellites();
   ASSERT_EQ(expected[5][2], "From file ");  // memory 5: data from the file, empty in the meter
+  ASSERT_EQ(statuses, std::vector<std::string>{"Loaded before-read.clf."});
+  statuses.clear();
 
   sim::VirtualInstrument::Options options;
   options.faults.replyNumber = {{7, 8}, {20, 100}, {21, 123}, {22, -1}};

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ChannelLists.h"
@@ -70,7 +71,7 @@ TEST(ListJob, ImportsAScanIntoTheEmptyMemoriesOfAListAndSavesIt) {
 
   const JobRun run = RunJob(job);
   EXPECT_EQ(run.status, editor::kJobDone) << run.said;
-  EXPECT_NE(run.said.find("chanedit: skipped [RTL Berlin]"), std::string::npos) << run.said;
+  EXPECT_NE(run.said.find("chanedit: skipped line 21 [RTL Berlin]"), std::string::npos) << run.said;
   const editor::ChannelList list = Saved(out);
   EXPECT_EQ(Row(list, 2),
             (Cells{"  2", "11494", "Das Erste ", "18V", "Off", "10301", "Scanned   "}));
@@ -156,6 +157,8 @@ TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
   TempDir::Write(dir.File("kept.clf"), "the user's list\r\n");
   TempDir::Write(dir.File("big.clf"), std::string((1 << 20) + 1, '\n'));
   TempDir::Write(dir.File("nul.clf"), std::string(100, ' ') + std::string("\r\n\0", 3));
+  TempDir::Write(dir.File("channels.zap"), kZap);
+  TempDir::Write(dir.File("control.conf"), "A\x13:11494:h:0:22000:1:2:3\n");
   ASSERT_EQ(::mkfifo(dir.File("pipe.clf").c_str(), 0600), 0);
   struct Case {
     const char* what;
@@ -203,6 +206,26 @@ TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
        "",
        dir.File("out.clf"),
        {"is refused", "line 3: "}},
+      {"a list with a line that cannot be read",
+       Data("typo-in-frequency.clf"),
+       "",
+       dir.File("out.clf"),
+       {"chanedit: " + Data("typo-in-frequency.clf") +
+        " is refused, nothing was changed: line 4 cannot be read: frequency '12l88' is not a "
+        "number\n"}},
+      {"an import over a list with a line that cannot be read",
+       Data("typo-in-frequency.clf"),
+       dir.File("channels.zap"),
+       dir.File("out.clf"),
+       {"line 4 cannot be read"}},
+      {"a ZAP file as the list",
+       dir.File("channels.zap"),
+       "",
+       dir.File("out.clf"),
+       {"chanedit: " + dir.File("channels.zap") +
+        " is a ZAP channel list, not a list: import it "
+        "with --import " +
+        dir.File("channels.zap") + " --save OUT\n"}},
       {"an output in no folder", "", "", dir.File("gone/out.clf"), {"cannot save"}},
   };
   for (const Case& c : cases) {
@@ -225,6 +248,67 @@ TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
   EXPECT_EQ(TempDir::Read(dir.File("kept.clf")), "the user's list\r\n");
 }
 
+// The import without --satellite: the satellite named for the source, or the one of its orbital
+// position, else the first that no memory uses; with every one in use and none fitting, the job
+// is refused. An entry the meter cannot tune is left out with why.
+TEST(ListJob, ASecondImportTakesASatelliteOfItsOwn) {
+  TempDir dir;
+  TempDir::Write(
+      dir.File("Hotbird-13.0E"),
+      "Eins:11494:h:0:22000:1:2:1\nKa:19700:h:0:22000:1:2:2\nkHz:11836000:h:0:22000:1:2:3\n");
+  TempDir::Write(dir.File("Astra-19.2E"), "Zwei:10744:v:0:22000:1:2:4\n");
+  const auto import = [&](const std::string& list, const std::string& source,
+                          std::optional<std::string> name = std::nullopt) {
+    editor::ListJob job;
+    job.list = list;
+    job.source = dir.File(source);
+    job.plan.satelliteName = std::move(name);
+    job.output = dir.File("out.clf");
+    return RunJob(job);
+  };
+  // Into the worked example (satellites 0, 1 and 2 in use): satellite 3, named as asked.
+  JobRun run = import(Data("worked-example.clf"), "Hotbird-13.0E", "Hot Bird");
+  ASSERT_EQ(run.status, editor::kJobDone) << run.said;
+  editor::ChannelList list = Saved(dir.File("out.clf"));
+  EXPECT_EQ(Row(list, 1), (Cells{"  1", "11494", "Eins      ", "18V", "Off", "1", "Hot Bird  "}));
+  EXPECT_EQ(Row(list, 2), EmptyRow(2));
+  EXPECT_NE(run.said.find("chanedit: left out 19700 MHz H \"Ka\" (line 2): 19700 MHz is outside "
+                          "the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 "
+                          "MHz)\n"),
+            std::string::npos)
+      << run.said;
+  EXPECT_NE(run.said.find("chanedit: left out 11836000 MHz H \"kHz\" (line 3): 11836000 MHz is "),
+            std::string::npos)
+      << run.said;
+  // Again over that: the satellite already named so.
+  TempDir::Write(dir.File("first.clf"), TempDir::Read(dir.File("out.clf")));
+  run = import(dir.File("first.clf"), "Hotbird-13.0E", "Hot Bird");
+  ASSERT_EQ(run.status, editor::kJobDone) << run.said;
+  EXPECT_EQ(Saved(dir.File("out.clf")).Memory(2).satellite, 3);
+  // Without a name: the satellite of the orbital position (Hot Bird 13E for Hotbird-13.0E).
+  editor::ChannelList named = Saved(dir.File("first.clf"));
+  named.SetName(3, "HotBird13E");
+  TempDir::Write(dir.File("named.clf"), platform::ToTextMode(editor::WriteChannelList(named)));
+  run = import(dir.File("named.clf"), "Hotbird-13.0E");
+  ASSERT_EQ(run.status, editor::kJobDone) << run.said;
+  EXPECT_EQ(Saved(dir.File("out.clf")).Memory(2).satellite, 3);
+  EXPECT_EQ(Saved(dir.File("out.clf")).Name(3), "HotBird13E");
+  // Every satellite in use: said, nothing saved.
+  editor::ChannelList full;
+  for (int i = 0; i < editor::ChannelList::kNameCount; ++i)
+    full.SetMemory(i, Filled(11000 + i, "S", false, false, 1, i));
+  TempDir::Write(dir.File("full.clf"), platform::ToTextMode(editor::WriteChannelList(full)));
+  std::filesystem::remove(dir.File("out.clf"));
+  run = import(dir.File("full.clf"), "Astra-19.2E");
+  EXPECT_EQ(run.status, editor::kJobBadUsageOrFile);
+  EXPECT_NE(run.said.find("every satellite is in use by memories, and none is named for " +
+                          dir.File("Astra-19.2E") +
+                          ": say which one the entries go to with --satellite N"),
+            std::string::npos)
+      << run.said;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.clf")));
+}
+
 TEST(ListJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
   struct Case {
     QStringList arguments;
@@ -243,6 +327,9 @@ TEST(ListJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
       {{"chanedit", "--import", "t", "--to-memory", "x", "--save", "o"}, true, "0 to 99"},
       {{"chanedit", "--import", "t", "--satellite", "10", "--save", "o"}, true, "0 to 9"},
       {{"chanedit", "--import", "t", "--lnb", "dual", "--save", "o"}, true, "universal or single"},
+      {{"chanedit", "--import", "t", "--satellite-name", QStringLiteral("A\x13"), "--save", "o"},
+       true,
+       "--satellite-name holds the control character 0x13."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -306,6 +393,7 @@ TEST(ListJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
   EXPECT_EQ(job.plan.fromMemory, 20);
   EXPECT_TRUE(job.plan.overwrite);
   EXPECT_EQ(job.plan.satellite, 3);
+  EXPECT_TRUE(job.satelliteGiven);
   EXPECT_EQ(job.plan.satelliteName.value_or(""), "A name lon");
   EXPECT_EQ(job.plan.lnb, editor::LnbRule::kSingle);
 }

@@ -76,6 +76,21 @@ TEST(MemoriesText, RefusesWhatItDidNotWrite) {
     EXPECT_FALSE(editor::ReadMemoriesText(text, read));
     EXPECT_TRUE(read.empty());
   }
+
+  // A name with a control character, which a list loaded from a .clf may hold, does not come in
+  // by a paste; why says which.
+  ChannelList list;
+  list.SetMemory(0, Filled(11000, "Fine", false, false, 1, 1));
+  list.SetMemory(1, Filled(11000, "XOFF\x13", false, false, 1, 1));
+  std::vector<ChannelMemory> read = {ChannelMemory()};
+  std::string why;
+  EXPECT_FALSE(editor::ReadMemoriesText(editor::MemoriesText(list, {0, 1}), read, why));
+  EXPECT_TRUE(read.empty());
+  EXPECT_EQ(why,
+            "The memories on the clipboard are refused: the name of the memory on line 3 holds "
+            "the control character 0x13.");
+  EXPECT_TRUE(editor::ReadMemoriesText(editor::MemoriesText(list, {0}), read, why));
+  EXPECT_EQ(why, "");
 }
 
 // A spreadsheet's cells: with the header or without, separated by commas or tabs, in the order

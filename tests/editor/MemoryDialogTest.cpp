@@ -142,6 +142,31 @@ TEST_F(MemoryDialog, StoringTurnsTheFieldsIntoCells) {
   }
 }
 
+// A channel name with a control character (pasted: an edit takes one so) is not stored, by "Ok"
+// nor by leaving the dialog: a message says why, and the dialog stays open with what was typed.
+TEST_F(MemoryDialog, ANameWithAControlCharacterIsNotStored) {
+  Fill(7, {"  7", "12000", "Before", "18V", "On", "5", "Sat 6"}, 6);
+  const editor::ChannelMemory before = mainWindow.List().Memory(7);
+  OpenMemory(mainWindow, 7);
+  memoryDialog.frequencyEdit->setText("11000");
+  memoryDialog.channelNameEdit->setText(QString::fromLatin1("Line\nFeed"));
+  memoryDialog.onOk();
+  EXPECT_TRUE(memoryDialog.isVisible());
+  memoryDialog.onDeactivate();  // as leaving it for the main window does
+  EXPECT_TRUE(memoryDialog.isVisible());
+  const std::string refused =
+      "Memory 7 was not stored: the channel name holds the control character 0x0A.";
+  EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{refused, refused}));
+  EXPECT_EQ(mainWindow.List().Memory(7), before);
+  EXPECT_EQ(mainWindow.History().count(), 0);
+  EXPECT_EQ(memoryDialog.frequencyEdit->text(), "11000");
+
+  memoryDialog.channelNameEdit->setText("Line Feed");
+  memoryDialog.onOk();
+  EXPECT_FALSE(memoryDialog.isVisible());
+  EXPECT_EQ(Row(7), (Cells{"  7", "11000", "Line Feed", "18V", "On", "5", "Sat 6"}));
+}
+
 TEST_F(MemoryDialog, EqualSatelliteNamesPickTheFirst) {
   SetName(2, "Astra");
   SetName(5, "Astra");

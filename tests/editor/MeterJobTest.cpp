@@ -170,6 +170,20 @@ TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
   EXPECT_EQ(Run(Write(dir.File("missing.clf"), true)), editor::kMeterBadUsageOrFile);
 }
 
+// A list with a line that cannot be read is refused before the meter is looked for: status 2,
+// the line named, not one byte on the line, the meter's memories as they were.
+TEST_F(MeterJobs, AListWithALineThatCannotBeReadIsNotWritten) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  EXPECT_EQ(Run(Write(Fixture("typo-in-frequency.clf"), true)), editor::kMeterBadUsageOrFile);
+  EXPECT_NE(printed.find("typo-in-frequency.clf is refused, nothing was changed: line 4 cannot be "
+                         "read: frequency '12l88' is not a number"),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(Sent(instrument), "");
+  EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
+  EXPECT_TRUE(Backups().empty());
+}
+
 TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
   struct Case {
     const char* what;

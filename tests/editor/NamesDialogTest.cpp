@@ -45,6 +45,30 @@ TEST_F(NamesDialog, OkStoresTheNamesAsTypedAndEveryFilledMemoryShowsThem) {
   EXPECT_EQ(Row(7), EmptyRow(7));
 }
 
+// A name with a control character (pasted: an edit takes one so) is refused with a message naming
+// the satellite; nothing is stored and the dialog stays open with what was typed.
+TEST_F(NamesDialog, ANameWithAControlCharacterIsRefused) {
+  mainWindow.onSatelliteNames();
+  namesDialog.nameEdits[1]->setText("Fine");
+  namesDialog.nameEdits[3]->setText(
+      QString::fromLatin1("A\x13"
+                          "B"));
+  namesDialog.onOk();
+  EXPECT_TRUE(namesDialog.isVisible());
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{"The name of satellite 3 holds the control character 0x13: "
+                                     "the names were not stored."});
+  EXPECT_EQ(mainWindow.List().Name(1), "Sat 1");
+  EXPECT_EQ(mainWindow.History().count(), 0);
+  EXPECT_EQ(namesDialog.nameEdits[1]->text(), "Fine");
+
+  namesDialog.nameEdits[3]->setText("AB");
+  namesDialog.onOk();
+  EXPECT_FALSE(namesDialog.isVisible());
+  EXPECT_EQ(mainWindow.List().Name(1), "Fine");
+  EXPECT_EQ(mainWindow.List().Name(3), "AB");
+}
+
 TEST_F(NamesDialog, TypingStopsAtTenCharacters) {
   mainWindow.onSatelliteNames();
   namesDialog.nameEdits[2]->clear();

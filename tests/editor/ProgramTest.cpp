@@ -131,6 +131,20 @@ TEST(ChaneditProgram, ImportsAndSavesWithoutADisplay) {
   EXPECT_NE(wrong.err.find("--to-memory goes with --import"), std::string::npos) << wrong.err;
 }
 
+// A list with a line that cannot be read is refused without a window: status 2, the line named,
+// nothing saved.
+TEST(ChaneditProgram, RefusesAListWithALineThatCannotBeRead) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("out.clf"));
+  const QString bad = QStringLiteral(TARVISK_TEST_DATA "/typo-in-frequency.clf");
+  const ProgramRun run = RunChanedit({bad, "--save", out}, false);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err, "chanedit: " + bad.toStdString() +
+                         " is refused, nothing was changed: line 4 cannot be read: frequency "
+                         "'12l88' is not a number\n");
+  EXPECT_FALSE(QFile::exists(out));
+}
+
 // File names are bytes: a list, an import and an output whose names are not UTF-8 (from an old
 // Latin-1 system) are read and written as they are named.
 TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
@@ -142,9 +156,10 @@ TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
   const int status =
       RunChaneditWithBytes({list, "--import", scan, "--to-memory", "5", "--save", out}, errors);
   EXPECT_EQ(status, 0) << headless::TempDir::Read(errors);
+  // Satellite 0 has a memory already: the import takes the first that has none.
   EXPECT_EQ(headless::TempDir::Read(out), std::string(100, ' ') +
                                               "\r\n03,3900,C Test    ,1,0,00007,0\r\n"
-                                              "05,11494,Das Erste ,1,0,10301,0\r\n");
+                                              "05,11494,Das Erste ,1,0,10301,1\r\n");
 }
 
 namespace {

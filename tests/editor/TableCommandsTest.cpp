@@ -221,15 +221,15 @@ TEST_F(TableCommands, EditsInPlaceStoreByTheMemoryDialogsRules) {
        editor::kColFreq,
        "12001",
        {"  4", "12001", "Four", "13V", "Off", "4", "Sat 1"}},
-      {"a frequency with text after its number",
+      {"blanks and leading zeros around a frequency",
        editor::kColFreq,
-       "12001 MHz",
+       " 012001 ",
        {"  4", "12001", "Four", "13V", "Off", "4", "Sat 1"}},
       {"a frequency of 3000",
        editor::kColFreq,
        "3000",
        {"  4", "3000", "Four", "13V", "Off", "4", "Sat 1"}},
-      {"a frequency below 3000 empties the memory", editor::kColFreq, "2999", EmptyRow(4)},
+      {"0 empties the memory", editor::kColFreq, "0", EmptyRow(4)},
       {"no frequency empties the memory", editor::kColFreq, "", EmptyRow(4)},
       {"a name", editor::kColName, "News", {"  4", "11778", "News", "13V", "Off", "4", "Sat 1"}},
       {"a name is cut to 10 characters",
@@ -268,6 +268,50 @@ TEST_F(TableCommands, EditsInPlaceStoreByTheMemoryDialogsRules) {
   Fill(4, start);
   EXPECT_TRUE(model->setData(model->index(4, editor::kColName - 1), "Four"));
   EXPECT_EQ(mainWindow.History().count(), 0);
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // A frequency that is no number, or one the memory would not keep, and a name with a control
+  // character are refused: the cell keeps its value, and a message says why once the cell's
+  // editor has closed.
+  const std::string notAFrequency =
+      " is not a frequency: type a whole number of MHz, or 0 to empty the memory.";
+  const struct Refused {
+    const char* name;
+    int column;
+    QString value;
+    std::string message;
+  } refused[] = {
+      {"a letter O for a zero", editor::kColFreq, "1O994",
+       "Memory 4 keeps its frequency. '1O994'" + notAFrequency},
+      {"a decimal comma and an exponent", editor::kColFreq, "11,5e3",
+       "Memory 4 keeps its frequency. '11,5e3'" + notAFrequency},
+      {"text after the number", editor::kColFreq, "12001 MHz",
+       "Memory 4 keeps its frequency. '12001 MHz'" + notAFrequency},
+      {"a sign", editor::kColFreq, "-5", "Memory 4 keeps its frequency. '-5'" + notAFrequency},
+      {"below 3000", editor::kColFreq, "2999",
+       "Memory 4 keeps its frequency. 2999 MHz is below 3000 MHz, where a memory keeps no "
+       "frequency: type 3000 or more, or 0 to empty the memory."},
+      {"too large", editor::kColFreq, "99999999999",
+       "Memory 4 keeps its frequency. The frequency '99999999999' is too large."},
+      {"XOFF in a name", editor::kColName,
+       QString::fromLatin1("A\x13"
+                           "B"),
+       "Memory 4 keeps its name: the name typed holds the control character 0x13."},
+      {"a tab in a name", editor::kColName, QStringLiteral("A\tB"),
+       "Memory 4 keeps its name: the name typed holds the control character 0x09."},
+  };
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.name);
+    Fill(4, start);
+    const size_t messages = dialogs.Messages().size();
+    EXPECT_FALSE(model->setData(model->index(4, c.column - 1), c.value));
+    EXPECT_EQ(mainWindow.List().Memory(4), start);
+    EXPECT_EQ(mainWindow.History().count(), 0);
+    EXPECT_EQ(dialogs.Messages().size(), messages);  // not while the editor commits
+    platform::PumpUntil([&] { return dialogs.Messages().size() > messages; }, 5000);
+    ASSERT_EQ(dialogs.Messages().size(), messages + 1);
+    EXPECT_EQ(dialogs.Messages().back().text, c.message);
+  }
 
   // An empty memory is filled through its frequency, with its own satellite; its other cells are
   // not edited.
@@ -515,12 +559,19 @@ TEST_F(TableCommands, PasteFromCsvText) {
   } cases[] = {
       {"CSV with the header",
        std::string(editor::kCsvHeader) +
-           "\r\n7,11778,One,18V,Off,5,2,Sat 2\r\n3,12000,Two,13V,On,70000,0,Sat 0\r\n",
+           "\r\n7,11778,One,18V,Off,5,2,Sat 2\r\n3,12000,Two,13V,On,65535,0,Sat 0\r\n",
        true, ""},
       {"CSV without the header",
-       "7,11778,One,18V,Off,5,2,Sat 2\r\n3,12000,Two,13V,On,70000,0,Sat 0\r\n", true, ""},
+       "7,11778,One,18V,Off,5,2,Sat 2\r\n3,12000,Two,13V,On,65535,0,Sat 0\r\n", true, ""},
       {"cells separated by tabs",
-       "7\t11778\tOne\t18V\tOff\t5\t2\tSat 2\n3\t12000\tTwo\t13V\tOn\t70000\t0\tSat 0\n", true, ""},
+       "7\t11778\tOne\t18V\tOff\t5\t2\tSat 2\n3\t12000\tTwo\t13V\tOn\t65535\t0\tSat 0\n", true, ""},
+      {"a service ID the meter cannot keep",
+       "7,11778,One,18V,Off,5,2,Sat 2\r\n3,12000,Two,13V,On,70000,0,Sat 0\r\n", false,
+       "Nothing was pasted.\r\nThe text is not memories as CSV:\r\nline 2: service_id 70000 is not "
+       "0 to 65535"},
+      {"a control character in a name", "7,11778,One\x13,18V,Off,5,2,Sat 2\r\n", false,
+       "Nothing was pasted.\r\nThe text is not memories as CSV:\r\nline 1: name holds the control "
+       "character 0x13"},
       {"a word", "hello", false,
        "Nothing was pasted.\r\nThe text is not memories as CSV:\r\nline 1: 1 field, not 8"},
       {"a bad row", "7,11778,One,18V,Off,5,2,Sat 2\n3,12000,Two,12V,On,7,0,Sat 0\n", false,
@@ -541,7 +592,7 @@ TEST_F(TableCommands, PasteFromCsvText) {
     if (c.pasted) {
       EXPECT_EQ(Row(20), (Cells{" 20", "11778", "One", "18V", "Off", "5", "Sat 2"}));
       // As stored in the list; the list's names stay.
-      EXPECT_EQ(Row(21), (Cells{" 21", "12000", "Two", "13V", "On", "70000", "Sat 0"}));
+      EXPECT_EQ(Row(21), (Cells{" 21", "12000", "Two", "13V", "On", "65535", "Sat 0"}));
       EXPECT_EQ(Row(22), EmptyRow(22));
       EXPECT_EQ(mainWindow.History().count(), 1);
       EXPECT_EQ(dialogs.Messages().size(), messages);

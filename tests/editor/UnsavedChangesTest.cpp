@@ -348,9 +348,9 @@ TEST(UnsavedChanges, TheQuestionNamesNoFileWhenThereIsNone) {
   EXPECT_TRUE(s.dialogs.FileDialogs().empty());
 }
 
-// Only one local file whose name ends in .clf (any case) is taken; anything else is refused at
-// once, without a question and without touching the table.
-TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
+// One local file is taken, and opened by what it holds whatever its name; anything else is
+// refused at once, without a question and without touching the table.
+TEST(DroppedFiles, OnlyOneLocalFileIsOpened) {
   TempDir dir;
   const std::string text = TempDir::Read(kWorkedExample);
   for (const char* name :
@@ -372,8 +372,8 @@ TEST(DroppedFiles, OnlyOneLocalClfFileIsOpened) {
              "file://" + QByteArray::fromStdString(dir.File("t\xe9.clf")).toPercentEncoding("/"))});
        },
        dir.File("t\xe9.clf")},
-      {"a .txt file", [&] { return Files({local("list.txt")}); }, ""},
-      {"a .clf.bak file", [&] { return Files({local("list.clf.bak")}); }, ""},
+      {"a .txt file", [&] { return Files({local("list.txt")}); }, dir.File("list.txt")},
+      {"a .clf.bak file", [&] { return Files({local("list.clf.bak")}); }, dir.File("list.clf.bak")},
       {"two .clf files",
        [&] {
          return Files({local("list.clf"), local("other.clf")});

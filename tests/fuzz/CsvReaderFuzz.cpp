@@ -2,8 +2,9 @@
 // - the reading is good exactly when it reports no problem, and a bad one gives no row;
 // - the problems are one per row, in the order of their lines, each on a line of the text and
 //   with a reason;
-// - good rows hold what the list can hold: memories 0..99, each once; satellites 0..9, each with
-//   one name; names of at most 10 characters without a zero byte; filled memories;
+// - good rows hold what the list can hold and the meter can take: memories 0..99, each once;
+//   satellites 0..9, each with one name; names of at most 10 characters without a control
+//   character; filled memories with a frequency above 0 and a service ID of 16 bits;
 // - the rows put into a list, written as CSV and read back are the same rows (those in use, in
 //   memory order), and putting those into the list again changes nothing.
 
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "editor/ChannelList.h"
+#include "editor/ChannelListFile.h"
 #include "editor/CsvFile.h"
+#include "editor/FieldText.h"
 #include "support/FuzzCheck.h"
 
 namespace {
@@ -30,7 +33,7 @@ bool SameRow(const CsvRow& a, const CsvRow& b) {
 
 bool IsName(const std::string& name) {
   return name.size() <= static_cast<size_t>(ChannelList::kNameLength) &&
-         name.find('\0') == std::string::npos;
+         editor::ControlCharacterProblem(name).empty();
 }
 
 }  // namespace
@@ -61,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!seen[static_cast<size_t>(row.memory)]);
     seen[static_cast<size_t>(row.memory)] = true;
     FUZZ_CHECK(row.value.filled);
+    FUZZ_CHECK(row.value.frequency > 0);
+    FUZZ_CHECK(row.value.serviceId >= 0 && row.value.serviceId <= editor::kLargestServiceId);
     FUZZ_CHECK(IsName(row.value.name));
     FUZZ_CHECK(IsName(row.satelliteName));
     FUZZ_CHECK(ChannelList::IsSatellite(row.value.satellite));

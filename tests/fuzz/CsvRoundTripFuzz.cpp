@@ -1,7 +1,9 @@
 // A channel list built from the input (any names and memories the list can hold), written as CSV
-// and read back: every list is written as a CSV the reader takes whole, and the rows put back
-// into the same list change nothing, so that the list saves as the same .clf file. Put into a
-// fresh list, they give the memories in use and the names of their satellites.
+// and read back: a list is written as a CSV the reader takes whole unless a memory in use holds
+// what no CSV brings in (a frequency below 0, a service ID outside 0..65535, a control character
+// in its name or its satellite's), and then the reader refuses it. The rows put back into the
+// same list change nothing, so that the list saves as the same .clf file. Put into a fresh list,
+// they give the memories in use and the names of their satellites.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -12,6 +14,7 @@
 
 #include "editor/ChannelListFile.h"
 #include "editor/CsvFile.h"
+#include "editor/FieldText.h"
 #include "support/FuzzCheck.h"
 
 using editor::ChannelList;
@@ -34,11 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     list.SetMemory(memory, value);
   }
 
+  bool carried = true;
+  for (int m = 0; m < ChannelList::kMemoryCount; ++m) {
+    const editor::ChannelMemory& memory = list.Memory(m);
+    if (memory.InUse() && (memory.frequency < 0 || memory.serviceId < 0 ||
+                           memory.serviceId > editor::kLargestServiceId ||
+                           !editor::ControlCharacterProblem(memory.name).empty() ||
+                           !editor::ControlCharacterProblem(list.Name(memory.satellite)).empty()))
+      carried = false;
+  }
+
   const std::string csv = editor::WriteCsv(list);
   std::vector<editor::CsvRow> rows;
   std::vector<editor::CsvProblem> problems;
-  FUZZ_CHECK(editor::ReadCsv(csv, rows, problems));
-  FUZZ_CHECK(problems.empty());
+  FUZZ_CHECK(editor::ReadCsv(csv, rows, problems) == carried);
+  FUZZ_CHECK(problems.empty() == carried);
+  if (!carried) return 0;
 
   // One row per memory in use, in memory order.
   size_t next = 0;

@@ -2,11 +2,11 @@
 // sanitizers' checks:
 // - every line that is neither blank nor a comment is either an entry or a skipped line, never
 //   both and never left out, and the skipped lines say which line and why, in the text's order;
-// - each entry has a frequency, a polarisation, a name in Latin-1 without a zero byte (which the
-// list
-//   cannot hold), and a service ID of 16 bits;
+// - each entry has a frequency, a polarisation, a name in Latin-1 without a control character,
+//   and a service ID of 16 bits;
 // - each entry becomes a memory the list can hold, and placing the entries into an empty list
-//   fills as many memories as fit and leaves the rest out.
+//   fills as many memories as fit with those the meter can tune, and leaves the rest out with
+//   why.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "editor/ChannelList.h"
+#include "editor/FieldText.h"
 #include "editor/ImportEntries.h"
+#include "editor/MeterBands.h"
 #include "support/FuzzCheck.h"
 
 namespace {
@@ -64,14 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const editor::ChannelMemory memory = editor::MemoryFromEntry(entry, plan);
     FUZZ_CHECK(memory.filled && memory.frequency == entry.frequencyMHz);
     FUZZ_CHECK(memory.name.size() <= static_cast<size_t>(editor::ChannelList::kNameLength));
-    FUZZ_CHECK(memory.name.find('\0') == std::string::npos);
+    FUZZ_CHECK(editor::ControlCharacterProblem(memory.name).empty());
+    FUZZ_CHECK(entry.line >= 1);
   }
 
   editor::ChannelList list;
   const editor::ImportOutcome outcome = editor::ImportEntries(list, source.entries, plan);
   FUZZ_CHECK(outcome.placed.size() == source.entries.size());
   const int placed = static_cast<int>(source.entries.size()) - outcome.LeftOut();
-  FUZZ_CHECK(placed == std::min<int>(static_cast<int>(source.entries.size()),
-                                     editor::ChannelList::kMemoryCount));
+  const int tunable = static_cast<int>(std::count_if(
+      source.entries.begin(), source.entries.end(),
+      [](const editor::ImportEntry& e) { return editor::MeterTunes(e.frequencyMHz); }));
+  FUZZ_CHECK(placed == std::min<int>(tunable, editor::ChannelList::kMemoryCount));
+  FUZZ_CHECK(outcome.reasons.size() == source.entries.size());
+  for (size_t i = 0; i < outcome.placed.size(); ++i) {
+    FUZZ_CHECK(outcome.reasons[i].empty() == (outcome.placed[i] >= 0));
+    if (outcome.placed[i] >= 0) {
+      FUZZ_CHECK(editor::MeterTunes(list.Memory(outcome.placed[i]).frequency));
+    }
+  }
   return 0;
 }

@@ -15,8 +15,10 @@ struct ChannelListTables {
 
   // The bytes "File > Save" writes.
   std::string Save() const { return platform::ToTextMode(editor::WriteChannelList(list)); }
-  // "File > Load" of a file holding `raw`.
-  void Load(std::string_view raw) { editor::ReadChannelList(platform::FromTextMode(raw), list); }
+  // "File > Load" of a file holding `raw`: how far it got.
+  editor::ClfRead Load(std::string_view raw) {
+    return editor::ReadChannelList(platform::FromTextMode(raw), list);
+  }
 };
 
 }  // namespace fuzzsupport

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the readers of outside text say about a field, and what no name may hold.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+// The most of a field that a reason quotes: a field of 10 MB must not make a message of 10 MB.
+constexpr size_t kQuotedFieldLength = 40;
+
+// A field of Latin-1 text as a reason quotes it: in single quotes, at most its first 40 characters
+// and then how many more there are ("'abc'", "'aaaa...' (9960 more characters)"). A control
+// character is written as \xNN, so that the message shows it and carries none.
+std::string QuotedField(std::string_view latin1);
+
+// The text with each control character written as \xNN, for a message that names it.
+std::string Printable(std::string_view latin1);
+
+// The control characters: 0x00 to 0x1F and 0x7F. The line to the meter runs XON/XOFF (0x11,
+// 0x13), and the others break its lines or its replies: no name from a text source may hold one.
+bool IsControlCharacter(char c);
+
+// Why a name cannot be taken ("holds the control character 0x13"), or "" when it can.
+std::string ControlCharacterProblem(std::string_view name);
+
+// The lines of a report as a message shows them: at most the first `shown` (20: a message box of
+// them fits on the screen), then how many more there are ("and 12 more").
+constexpr size_t kLinesShown = 20;
+std::vector<std::string> FirstOf(const std::vector<std::string>& lines, size_t shown = kLinesShown);
+
+}  // namespace editor
