@@ -20,8 +20,6 @@
 #include <string>
 
 #include "downloader/DownloaderWindow.h"
-#include "headless/ScriptedDialogs.h"
-#include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "instrument/LineSettings.h"
 #include "instrument/LineTrace.h"
@@ -30,6 +28,8 @@
 #include "platform/Application.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -111,11 +111,12 @@ const char* Watched(Watch watch) {
 }
 
 long FileSize(const std::string& path) {
-  return static_cast<long>(headless::TempDir::Read(path).size());
+  return static_cast<long>(testsupport::TempDir::Read(path).size());
 }
 
 // The window's "Send DVB Firmware" against a fresh instrument on COM1.
-bool WindowRun(headless::TempDir& folder, const std::string& path, size_t wireBytes, Watch watch) {
+bool WindowRun(testsupport::TempDir& folder, const std::string& path, size_t wireBytes,
+               Watch watch) {
   const std::string line = folder.File(std::string("line-window-") + std::to_string(int(watch)));
   QProcess instrument;
   if (!StartInstrument(instrument, line, "")) return false;
@@ -128,7 +129,7 @@ bool WindowRun(headless::TempDir& folder, const std::string& path, size_t wireBy
     return false;
   }
 
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   dialogs.QueueFile(path);
   int status = -100;
   platform::SetExitHandler([&](int s) { status = s; });
@@ -192,7 +193,7 @@ bool WindowRun(headless::TempDir& folder, const std::string& path, size_t wireBy
 }
 
 // "fwsend --dvb", a process of its own, against a fresh instrument that keeps its transcript.
-bool CommandLineRun(headless::TempDir& folder, const std::string& path, size_t wireBytes,
+bool CommandLineRun(testsupport::TempDir& folder, const std::string& path, size_t wireBytes,
                     bool trace) {
   const std::string line = folder.File(trace ? "line-cli-trace" : "line-cli");
   const std::string transcript = folder.File("transcript.txt");
@@ -213,7 +214,7 @@ bool CommandLineRun(headless::TempDir& folder, const std::string& path, size_t w
   const double cpu = CpuSeconds(RUSAGE_CHILDREN) - childCpu0;  // fwsend alone has ended
   instrument.terminate();
   instrument.waitForFinished(5000);
-  const double imageSeconds = ImagePhase(headless::TempDir::Read(transcript));
+  const double imageSeconds = ImagePhase(testsupport::TempDir::Read(transcript));
   if (!ended || fwsend.exitStatus() != QProcess::NormalExit || fwsend.exitCode() != 0 ||
       imageSeconds <= 0) {
     std::fprintf(stderr, "dvb_bench: fwsend --dvb did not complete (status %d):\n%s\n",
@@ -233,12 +234,12 @@ bool CommandLineRun(headless::TempDir& folder, const std::string& path, size_t w
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::Application app(argc, argv);
-  headless::TempDir folder;
+  testsupport::TempDir folder;
 
   const size_t kSize = 256 * 1024;
   const std::string image = Image(kSize);
   const std::string path = folder.File("dvb.bin");
-  headless::TempDir::Write(path, image);
+  testsupport::TempDir::Write(path, image);
   const size_t wireBytes = instrument::kDvbHeaderSize + instrument::Stuff(image).size();
 
   std::printf("DVB download of a %zu-byte image (%zu bytes on the wire) at 57600 baud\n", kSize,

@@ -13,11 +13,11 @@
 
 #include "DownloaderHarness.h"
 #include "downloader/ChannelTablesTransfer.h"
-#include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

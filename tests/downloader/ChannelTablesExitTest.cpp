@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "sim/VirtualInstrument.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
+using testsupport::TempDir;
 
 // A port chosen while the chunks go out (the menu is off; a port item triggered all the same)
 // changes nothing: every byte goes to the port the transfer began on, which stays marked.

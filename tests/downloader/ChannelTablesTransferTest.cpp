@@ -14,11 +14,11 @@
 
 #include "DownloaderHarness.h"
 #include "downloader/OutputDrain.h"
-#include "headless/TempDir.h"
 #include "platform/Pump.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

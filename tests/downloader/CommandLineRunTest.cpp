@@ -23,7 +23,6 @@
 #include "IspStandIn.h"
 #include "ProgramRun.h"
 #include "downloader/IspDownload.h"
-#include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/ComPorts.h"
 #include "platform/SerialPort.h"
@@ -35,10 +34,11 @@
 #include "sim/Transcript.h"
 #include "support/HexText.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
 using downloadertest::ProgramRun;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

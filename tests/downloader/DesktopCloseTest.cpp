@@ -15,13 +15,13 @@
 #include <string>
 
 #include "DownloaderHarness.h"
-#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
+#include "support/TempDir.h"
 
 using downloader::DownloaderWindow;
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "downloader/DownloaderWindow.h"
-#include "headless/ScriptedDialogs.h"
-#include "headless/TempDir.h"
 #include "sim/VirtualInstrument.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 namespace downloadertest {
 
@@ -28,8 +28,8 @@ class DownloaderHarness {
 
   downloader::DownloaderWindow& Window() { return *window_; }
   sim::VirtualInstrument& Instrument() { return instrument_; }
-  headless::ScriptedDialogs& Dialogs() { return dialogs_; }
-  headless::TempDir& Folder() { return folder_; }
+  testsupport::ScriptedDialogs& Dialogs() { return dialogs_; }
+  testsupport::TempDir& Folder() { return folder_; }
 
   // Chooses "COM n" from the Port menu.
   void ChoosePort(int n);
@@ -56,8 +56,8 @@ class DownloaderHarness {
                                                     int holdMs = 0);
 
  private:
-  headless::ScriptedDialogs dialogs_;
-  headless::TempDir folder_;
+  testsupport::ScriptedDialogs dialogs_;
+  testsupport::TempDir folder_;
   std::string oldDir_;
   sim::VirtualInstrument instrument_;
   std::vector<std::unique_ptr<testsupport::ScopedEnv>> ports_;  // TARVISK_COM1..8, put back after

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/DialogService.h"
+#include "support/TempDir.h"
 
 using downloader::Variant;
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
 using platform::MsgAnswer;
+using testsupport::TempDir;
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "headless/TempDir.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/DialogService.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
+using testsupport::TempDir;
 using Clock = std::chrono::steady_clock;
 
 TEST(DvbDownload, NoSuccessTextWithin80SecondsEndsTheProgramWithDownloadFailed) {

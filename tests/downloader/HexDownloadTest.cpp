@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "sim/HexLoader.h"
 #include "sim/Transcript.h"
 #include "support/HexText.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
 using hextest::Firmware;
 using platform::MsgAnswer;
+using testsupport::TempDir;
 
 namespace {
 

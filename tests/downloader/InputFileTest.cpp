@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "headless/TempDir.h"
 #include "platform/TextFile.h"
+#include "support/TempDir.h"
 
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 constexpr size_t kLimit = 1000;

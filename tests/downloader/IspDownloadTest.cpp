@@ -21,7 +21,6 @@
 
 #include "DownloaderHarness.h"
 #include "IspStandIn.h"
-#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "platform/Process.h"
 #include "platform/SerialPort.h"
@@ -29,13 +28,14 @@
 #include "support/IspImage.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedPortList.h"
+#include "support/TempDir.h"
 
 using downloader::IspDownload;
 using downloadertest::DownloaderHarness;
 using downloadertest::StandInOnPath;
 using downloadertest::StandInRun;
-using headless::TempDir;
 using platform::MsgAnswer;
+using testsupport::TempDir;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "headless/TempDir.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace downloadertest {
 
@@ -25,7 +25,7 @@ class StandInOnPath {
   }
 
  private:
-  headless::TempDir bin_;
+  testsupport::TempDir bin_;
   testsupport::ScopedEnv path_;
 };
 
@@ -33,7 +33,7 @@ class StandInOnPath {
 // "start", "end"...).
 struct StandInRun {
   explicit StandInRun(const std::string& path) {
-    std::istringstream text(headless::TempDir::Read(path));
+    std::istringstream text(testsupport::TempDir::Read(path));
     std::string key;
     std::string value;
     while (text >> key && std::getline(text >> std::ws, value)) {

@@ -26,15 +26,15 @@
 #include "IspStandIn.h"
 #include "downloader/AboutBox.h"
 #include "downloader/IspDownload.h"
-#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 using downloader::IspDownload;
 using downloadertest::DownloaderHarness;
 using downloadertest::StandInOnPath;
 using downloadertest::StandInRun;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "headless/TempDir.h"
 #include "platform/Pump.h"
 #include "sim/Faults.h"
 #include "support/EventTicker.h"
 #include "support/HexText.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
 using platform::WriteResult;
+using testsupport::TempDir;
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include "IspStandIn.h"
 #include "ProgramRun.h"
 #include "downloader/IspDownload.h"
-#include "headless/TempDir.h"
 #include "instrument/LineTrace.h"
 #include "platform/DialogService.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 #include "support/TraceFile.h"
 
 using downloadertest::DownloaderHarness;
 using downloadertest::ProgramRun;
-using headless::TempDir;
 using testsupport::ReadTrace;
+using testsupport::TempDir;
 using testsupport::TraceBytes;
 using testsupport::TraceEvents;
 using testsupport::TraceLine;

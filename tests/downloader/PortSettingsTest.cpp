@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

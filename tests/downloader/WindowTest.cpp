@@ -31,7 +31,7 @@
 
 using downloader::Variant;
 using downloadertest::DownloaderHarness;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

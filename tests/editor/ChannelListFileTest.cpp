@@ -8,8 +8,8 @@
 #include "editor/ChannelCommands.h"
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelRecord.h"
-#include "headless/TempDir.h"
 #include "platform/TextFile.h"
+#include "support/TempDir.h"
 
 using editortest::Cells;
 using editortest::EmptyRow;
@@ -26,7 +26,7 @@ struct Tables {
 };
 
 std::string Fixture(const std::string& name) {
-  return headless::TempDir::Read(std::string(TARVISK_TEST_DATA) + "/" + name);
+  return testsupport::TempDir::Read(std::string(TARVISK_TEST_DATA) + "/" + name);
 }
 
 std::string NameLine(const std::vector<std::string>& names) {

@@ -12,8 +12,8 @@
 #include "ChannelLists.h"
 #include "editor/ChannelListFile.h"
 #include "editor/CsvFile.h"
-#include "headless/TempDir.h"
 #include "platform/TextFile.h"
+#include "support/TempDir.h"
 
 using editor::ChannelList;
 using editor::CsvRow;
@@ -24,7 +24,7 @@ namespace {
 const std::string kHeader = std::string(editor::kCsvHeader) + "\r\n";
 
 std::string Fixture(const std::string& name) {
-  return headless::TempDir::Read(std::string(TARVISK_TEST_DATA) + "/" + name);
+  return testsupport::TempDir::Read(std::string(TARVISK_TEST_DATA) + "/" + name);
 }
 
 ChannelList WorkedExample() {

@@ -10,16 +10,16 @@
 #include "editor/MainWindow.h"
 #include "editor/MemoryDialog.h"
 #include "editor/SatelliteNamesDialog.h"
-#include "headless/ScriptedDialogs.h"
-#include "headless/TempDir.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 
 // The editor's settings in a folder of their own for as long as it lives: each window starts as at
 // the program's first start, and what it keeps reaches no other.
 struct SettingsApart {
-  headless::TempDir folder;
+  testsupport::TempDir folder;
   SettingsApart() { editor::UseSettingsFile(File()); }
   ~SettingsApart() { editor::UseSettingsFile(std::string()); }
   std::string File() const { return folder.Path() + "/chanedit.conf"; }
@@ -49,9 +49,9 @@ class EditorTest : public ::testing::Test {
 
   // The user's data folder (XDG_DATA_HOME) is a folder of the test's own: the backups of
   // Instrument Write go there.
-  headless::TempDir dataHome;
+  testsupport::TempDir dataHome;
   testsupport::ScopedEnv dataHomeVariable{"XDG_DATA_HOME", dataHome.Path()};
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   SettingsApart settings;
   editor::MainWindow mainWindow;
   editor::MemoryDialog& memoryDialog;

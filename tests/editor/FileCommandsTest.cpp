@@ -9,16 +9,16 @@
 #include "InstrumentFixture.h"
 #include "editor/ChannelListFile.h"
 #include "editor/CsvFile.h"
-#include "headless/TempDir.h"
 #include "platform/DialogService.h"
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
 
-using headless::TempDir;
+using testsupport::TempDir;
 using FileCommands = EditorTest;
 
 int EntriesIn(const std::string& folder) {

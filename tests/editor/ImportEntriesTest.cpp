@@ -22,7 +22,7 @@
 #include "editor/CsvFile.h"
 #include "editor/ImportEntries.h"
 #include "editor/Latin1Utf8.h"
-#include "headless/TempDir.h"
+#include "support/TempDir.h"
 
 using editor::ChannelList;
 using editor::ImportEntry;
@@ -32,7 +32,7 @@ using editor::ImportSource;
 using editor::LnbRule;
 using editor::Polarisation;
 using editortest::Filled;
-using headless::TempDir;
+using testsupport::TempDir;
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include "editor/CheckListDialog.h"
 #include "editor/CsvFile.h"
 #include "editor/ImportDialog.h"
-#include "headless/TempDir.h"
 #include "platform/GridView.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
 
-using headless::TempDir;
+using testsupport::TempDir;
 using Command = editor::MainWindow::Command;
 
 std::string Data(const std::string& name) {

@@ -11,11 +11,11 @@
 #include "EditorFixture.h"
 #include "editor/InstrumentTransfer.h"
 #include "editor/TransferView.h"
-#include "headless/TempDir.h"
 #include "instrument/SerialLink.h"
 #include "sim/VirtualInstrument.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedPortList.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 

@@ -39,7 +39,7 @@ void PressWhereTheFocusIs(Qt::Key key) {
 // say, or nothing. (Typing a character, F2 and the keys of the commands on several memories:
 // TableCommandsTest.cpp.)
 TEST_F(KeysAndMouse, KeysOnTheGrid) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string file = dir.File("list.clf");
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
@@ -84,7 +84,7 @@ TEST_F(KeysAndMouse, KeysOnTheGrid) {
       EXPECT_EQ(memoryDialog.windowTitle(), "Memory 4");
     }
     EXPECT_EQ(dialogs.FileDialogs().size() - fileDialogsBefore, c.fileDialogs);
-    EXPECT_EQ(!headless::TempDir::Read(file).empty(), c.savedWithoutDialog);
+    EXPECT_EQ(!testsupport::TempDir::Read(file).empty(), c.savedWithoutDialog);
     EXPECT_EQ(mainWindow.TableModified(), !c.savedWithoutDialog);
     memoryDialog.onCancel();
   }

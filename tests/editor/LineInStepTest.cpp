@@ -68,7 +68,7 @@ TEST_F(LineInStep, AReadAfterAProgramKilledInTheMiddleOfOneReadsTheListWhole) {
   hangs.pauseAfter = static_cast<long>(Sent(instrument).size()) + kReadUpToGc09;
   instrument.SetFaults(hangs);
 
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string trace = dir.File("killed.trace");
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TARVISK_TRACE"})

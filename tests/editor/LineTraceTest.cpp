@@ -40,7 +40,7 @@ class TraceToFile {
     return ReadTrace(path);
   }
 
-  headless::TempDir folder;
+  testsupport::TempDir folder;
   const std::string path = folder.File("chanedit.trace");
   bool started = false;
 };
@@ -112,7 +112,7 @@ TEST_F(LineTraceOfEditor, AnInstrumentReadIsTheInstrumentsTranscriptBothWaysInOr
 // What goes wrong on the line is in the trace where it happened: a port that cannot be used and
 // why, a line that hangs up, a line held by the instrument's XOFF, released in time or not.
 TEST_F(LineTraceOfEditor, ARefusedPortAHangUpAndAHeldLineAreEvents) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   enum class Line { kMissing, kHangsUp, kHeldAWhile, kHeldForGood };
   const struct {
     const char* what;
@@ -207,7 +207,7 @@ TEST_F(LineTraceOfEditor, ATraceThatCannotBeWrittenWholeIsToldInTheWindowAtTheEn
 // the list file keeps within and the trace does not.
 TEST_F(LineTraceOfEditor, ATraceThatCannotBeWrittenWholeEndsTheCommandLineWithStatus2) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string trace = dir.File("full.trace");
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -227,7 +227,7 @@ TEST_F(LineTraceOfEditor, ATraceThatCannotBeWrittenWholeEndsTheCommandLineWithSt
   EXPECT_NE(err.find("chanedit: The line trace " + trace + " is incomplete: "), std::string::npos)
       << err;
   EXPECT_NE(err.find("read the instrument's list into"), std::string::npos) << err;
-  EXPECT_FALSE(headless::TempDir::Read(dir.File("out.clf")).empty());
+  EXPECT_FALSE(testsupport::TempDir::Read(dir.File("out.clf")).empty());
 }
 
 // Tools > Line Monitor..., after the Edit menu, opens the monitor, which shows the line live.

@@ -11,8 +11,8 @@
 #include "ChannelLists.h"
 #include "editor/ChannelListFile.h"
 #include "editor/ListCheck.h"
-#include "headless/TempDir.h"
 #include "platform/TextFile.h"
+#include "support/TempDir.h"
 
 using editor::ChannelList;
 using editortest::Filled;
@@ -39,7 +39,7 @@ const char* const kOutside =
 
 TEST(CheckList, AListThatIsFineGivesNoWarning) {
   ChannelList worked;
-  editor::ReadChannelList(platform::FromTextMode(headless::TempDir::Read(
+  editor::ReadChannelList(platform::FromTextMode(testsupport::TempDir::Read(
                               std::string(TARVISK_TEST_DATA) + "/worked-example.clf")),
                           worked);
   EXPECT_EQ(Check(worked), Warnings{});

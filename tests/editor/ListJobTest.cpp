@@ -15,13 +15,13 @@
 #include "editor/CommandLine.h"
 #include "editor/CsvFile.h"
 #include "editor/ListJob.h"
-#include "headless/TempDir.h"
 #include "platform/TextFile.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
 
-using headless::TempDir;
+using testsupport::TempDir;
 
 std::string Data(const std::string& name) {
   return std::string(TARVISK_TEST_DATA) + "/" + name;

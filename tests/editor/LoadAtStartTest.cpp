@@ -8,7 +8,7 @@
 
 #include "EditorFixture.h"
 #include "editor/CommandLine.h"
-#include "headless/TempDir.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(LoadAtStart, AFileNamedOnTheCommandLineFillsTheTableAsFileLoadDoes) {
 }
 
 TEST_F(LoadAtStart, AFileThatCannotBeReadIsNamedInAMessageAndTheTableStaysEmpty) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   std::filesystem::create_directory(dir.File("folder.clf"));
   struct Case {
     std::string path;
@@ -75,9 +75,9 @@ TEST_F(LoadAtStart, AFileThatCannotBeReadIsNamedInAMessageAndTheTableStaysEmpty)
 // File names are bytes: a FILE that is not UTF-8 (from an old Latin-1 system) is loaded, read
 // from the program's argv as main reads it.
 TEST_F(LoadAtStart, ANameThatIsNotUtf8IsLoaded) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string latin1 = dir.File("t\xe9.clf");
-  headless::TempDir::Write(latin1, headless::TempDir::Read(Fixture("worked-example.clf")));
+  testsupport::TempDir::Write(latin1, testsupport::TempDir::Read(Fixture("worked-example.clf")));
   std::string program = "chanedit", file = latin1;
   char* argv[] = {program.data(), file.data(), nullptr};
   Start(mainWindow, editor::CommandLine::Arguments(2, argv));

@@ -17,11 +17,11 @@
 #include "editor/ChannelTableModel.h"
 #include "editor/ChannelTexts.h"
 #include "editor/CommandLine.h"
-#include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
 #include "platform/Pump.h"
 #include "platform/QtDialogService.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
@@ -191,7 +191,7 @@ TEST_F(MainWindow, TheNextStartHasTheSizeAndTheColumnWidthsOfTheLastWindow) {
 // start; a name that is not UTF-8 among them. One that is gone is said so and forgotten.
 TEST_F(MainWindow, OpenRecentOffersTheLastEightFilesLoadedOrSaved) {
   using Command = editor::MainWindow::Command;
-  headless::TempDir folder;
+  testsupport::TempDir folder;
   std::vector<std::string> files;
   for (int i = 0; i < 9; ++i) {
     files.push_back(folder.Path() + "/list" + std::to_string(i) + (i == 8 ? "\xe9.clf" : ".clf"));

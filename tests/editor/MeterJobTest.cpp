@@ -47,7 +47,7 @@ class MeterJobs : public InstrumentTest {
   }
 
   std::string printed;  // what the last run printed
-  headless::TempDir dir;
+  testsupport::TempDir dir;
 };
 
 TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
@@ -57,17 +57,17 @@ TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
   demo = list;
 
   EXPECT_EQ(Run(Read(dir.File("meter.csv"))), editor::kMeterDone) << printed;
-  EXPECT_EQ(headless::TempDir::Read(dir.File("meter.csv")), editor::WriteCsv(demo));
+  EXPECT_EQ(testsupport::TempDir::Read(dir.File("meter.csv")), editor::WriteCsv(demo));
   EXPECT_NE(printed.find("chanedit: Tarvisk on COM2"), std::string::npos) << printed;
   EXPECT_EQ(Run(Read(dir.File("meter.clf"), "COM2")), editor::kMeterDone) << printed;
-  EXPECT_EQ(headless::TempDir::Read(dir.File("meter.clf")),
+  EXPECT_EQ(testsupport::TempDir::Read(dir.File("meter.clf")),
             platform::ToTextMode(editor::WriteChannelList(demo)));
   // A port given as a device is named as it was given.
   EXPECT_EQ(Run(Read(dir.File("by-device.clf"), device)), editor::kMeterDone) << printed;
   EXPECT_NE(printed.find("chanedit: Tarvisk on " + device + "\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("--port"), std::string::npos) << printed;
 
-  headless::TempDir::Write(dir.File("plain-file"), "");  // no serial line
+  testsupport::TempDir::Write(dir.File("plain-file"), "");  // no serial line
   SetPort(1, dir.File("plain-file"));
   struct Case {
     std::string port;
@@ -81,7 +81,7 @@ TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
   for (const Case& c : cases) {
     EXPECT_EQ(Run(Read(dir.File("not-saved.clf"), c.port)), c.status) << c.port << printed;
     EXPECT_NE(printed.find(c.says), std::string::npos) << printed;
-    EXPECT_EQ(headless::TempDir::Read(dir.File("not-saved.clf")), "");
+    EXPECT_EQ(testsupport::TempDir::Read(dir.File("not-saved.clf")), "");
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(MeterJobs, ReadSaysWhyItStoppedAndWhichRepliesCarriedAnotherNumber) {
                          "nothing was saved"),
             std::string::npos)
       << printed;
-  EXPECT_EQ(headless::TempDir::Read(dir.File("meter.clf")), "");
+  EXPECT_EQ(testsupport::TempDir::Read(dir.File("meter.clf")), "");
 
   sim::Faults renumber;
   renumber.replyNumber = {{7, 8}, {20, 100}};
@@ -126,8 +126,8 @@ TEST_F(MeterJobs, WriteRefusesNamesWithControlCharactersBeforeSendingAnything) {
   editor::ChannelList bad;
   for (int m = 0; m < 25; ++m)
     bad.SetMemory(m, Filled(11000 + m, "N\x13" + std::to_string(m), false, false, 1, 0));
-  headless::TempDir::Write(dir.File("bad.clf"),
-                           platform::ToTextMode(editor::WriteChannelList(bad)));
+  testsupport::TempDir::Write(dir.File("bad.clf"),
+                              platform::ToTextMode(editor::WriteChannelList(bad)));
   EXPECT_EQ(Run(Write(dir.File("bad.clf"), true)), editor::kMeterBadUsageOrFile) << printed;
   EXPECT_NE(printed.find("chanedit: ERROR, Instrument Write refuses this list"), std::string::npos)
       << printed;
@@ -222,7 +222,7 @@ TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
     sim::VirtualInstrument::Options options;
     options.faults = c.faults;
     sim::VirtualInstrument& instrument = StartInstrument(com, options);
-    headless::TempDir::Write(dir.File("data-file"), "a file where the data folder goes");
+    testsupport::TempDir::Write(dir.File("data-file"), "a file where the data folder goes");
     testsupport::ScopedEnv dataHomeOfTheCase("XDG_DATA_HOME",
                                              com == 4 ? dir.File("data-file") : dataHome.Path());
     EXPECT_EQ(Run(Write(Fixture("worked-example.clf"), true, "COM" + std::to_string(com))),
@@ -301,7 +301,7 @@ TEST_F(MeterJobs, TheProgramReadsWithoutADisplay) {
   ASSERT_TRUE(process.waitForFinished(20000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  EXPECT_EQ(headless::TempDir::Read(dir.File("out.csv")).substr(0, 8), "memory,f");
+  EXPECT_EQ(testsupport::TempDir::Read(dir.File("out.csv")).substr(0, 8), "memory,f");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 #include "InstrumentFixture.h"
 #include "editor/InstrumentSearch.h"
-#include "headless/TempDir.h"
 #include "support/HoldingProcess.h"
+#include "support/TempDir.h"
 #include "support/TestPty.h"
 
 namespace editortest {
@@ -69,7 +69,7 @@ TEST_F(PortReport, AMeterOnTheMachinesOnlyAdapterIsFoundWithoutSettings) {
 
 // The device label follows the search from port to port, the status texts stay as they were.
 TEST_F(PortReport, TheDeviceBesideTheStatusTextsFollowsTheSearch) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   SetPort(2, dir.File("missing"));
   testsupport::ScopedPortList machine({UsbAdapter("/dev/ttyUSB-none-such")});
 
@@ -93,8 +93,8 @@ TEST_F(PortReport, TheDeviceBesideTheStatusTextsFollowsTheSearch) {
 // test's pseudo-terminals stand in for serial devices (HolderCheck::kEveryDevice), on a link of
 // the test's own.
 TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
-  headless::TempDir dir;
-  headless::TempDir::Write(dir.File("plain-file"), "");
+  testsupport::TempDir dir;
+  testsupport::TempDir::Write(dir.File("plain-file"), "");
   QuietPty heldOpen;
   QuietPty locked;
   ASSERT_TRUE(heldOpen.Ok() && locked.Ok());

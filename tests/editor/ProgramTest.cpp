@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/TempDir.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -148,18 +148,19 @@ TEST(ChaneditProgram, RefusesAListWithALineThatCannotBeRead) {
 // File names are bytes: a list, an import and an output whose names are not UTF-8 (from an old
 // Latin-1 system) are read and written as they are named.
 TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string list = dir.File("list\xe9.clf"), scan = dir.File("scan\xe9.conf");
   const std::string out = dir.File("out\xe9.clf"), errors = dir.File("errors");
-  headless::TempDir::Write(list, std::string(100, ' ') + "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
-  headless::TempDir::Write(scan, "Das Erste HD:11494:h:0:22000:5101:5102:10301\n");
+  testsupport::TempDir::Write(list,
+                              std::string(100, ' ') + "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
+  testsupport::TempDir::Write(scan, "Das Erste HD:11494:h:0:22000:5101:5102:10301\n");
   const int status =
       RunChaneditWithBytes({list, "--import", scan, "--to-memory", "5", "--save", out}, errors);
-  EXPECT_EQ(status, 0) << headless::TempDir::Read(errors);
+  EXPECT_EQ(status, 0) << testsupport::TempDir::Read(errors);
   // Satellite 0 has a memory already: the import takes the first that has none.
-  EXPECT_EQ(headless::TempDir::Read(out), std::string(100, ' ') +
-                                              "\r\n03,3900,C Test    ,1,0,00007,0\r\n"
-                                              "05,11494,Das Erste ,1,0,10301,1\r\n");
+  EXPECT_EQ(testsupport::TempDir::Read(out), std::string(100, ' ') +
+                                                 "\r\n03,3900,C Test    ,1,0,00007,0\r\n"
+                                                 "05,11494,Das Erste ,1,0,10301,1\r\n");
 }
 
 namespace {

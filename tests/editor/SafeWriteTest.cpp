@@ -124,7 +124,7 @@ TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
   EXPECT_EQ(editor::MeterBackupName(0), "1970-01-01_00-00-00.clf");
   EXPECT_EQ(editor::MeterBackupName(1797521106), "2026-12-17_15-25-06.clf");
 
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string folder = dir.File("made/on/demand");
   ChannelList meter;
   meter.SetMemory(3, Filled(3900, "C Test", true, false, 7, 0));
@@ -137,11 +137,12 @@ TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
   EXPECT_NE(paths[0], paths[2]);
   for (const std::string& path : paths) {
     EXPECT_EQ(path.rfind(folder + "/", 0), 0u) << path;
-    EXPECT_EQ(headless::TempDir::Read(path), platform::ToTextMode(editor::WriteChannelList(meter)))
+    EXPECT_EQ(testsupport::TempDir::Read(path),
+              platform::ToTextMode(editor::WriteChannelList(meter)))
         << path;
   }
 
-  headless::TempDir::Write(dir.File("a-file"), "");
+  testsupport::TempDir::Write(dir.File("a-file"), "");
   std::string path;
   EXPECT_FALSE(editor::SaveMeterBackup(meter, dir.File("a-file/backups"), path, error));
   EXPECT_NE(error.find("cannot make the folder " + dir.File("a-file/backups")), std::string::npos)
@@ -154,7 +155,7 @@ TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
 // at once. Every backup takes a name of its own (within one second the names collide, and the
 // second writer must take the next) and holds its list whole.
 TEST(MeterBackup, WritersAtTheSameMomentEachTakeANameOfTheirOwn) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string folder = dir.File("backups");
   constexpr int kThreads = 3, kProcesses = 3, kEach = 12;
   // Each writer's list differs: a backup that went to another writer's name would show it.
@@ -208,7 +209,7 @@ TEST(MeterBackup, WritersAtTheSameMomentEachTakeANameOfTheirOwn) {
       expected.insert(platform::ToTextMode(editor::WriteChannelList(listOf(writer, n))));
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     EXPECT_EQ(entry.path().extension(), ".clf") << entry.path();
-    found.insert(headless::TempDir::Read(entry.path().string()));
+    found.insert(testsupport::TempDir::Read(entry.path().string()));
   }
   EXPECT_EQ(found, expected);
 }
@@ -255,7 +256,7 @@ TEST_F(SafeWrite, BacksUpShowsTheChangesWritesAndVerifies) {
 
   // The backup is what the instrument held, as a read gives it.
   ASSERT_EQ(Backups().size(), 1u);
-  EXPECT_EQ(headless::TempDir::Read(Backups()[0]),
+  EXPECT_EQ(testsupport::TempDir::Read(Backups()[0]),
             platform::ToTextMode(editor::WriteChannelList(demo)));
   // Every name but 1 and every memory but 2 changes; each shown as the grid shows it.
   EXPECT_EQ(questions, 1);
@@ -427,7 +428,7 @@ TEST_F(SafeWrite, NothingIsWrittenWithoutABackup) {
                                "reply to GC02 could not be read.\r\n\r\nNothing was written."});
 
   instrument.SetFaults(sim::Faults());
-  headless::TempDir::Write(dataHome.File("tarvisk-tools"), "a file where the folder goes");
+  testsupport::TempDir::Write(dataHome.File("tarvisk-tools"), "a file where the folder goes");
   const size_t before = Sent(instrument).size();
   mainWindow.onInstrumentWrite();
   EXPECT_EQ(Sent(instrument).substr(before), "\r" + WholeRead());

@@ -164,8 +164,8 @@ TEST_F(SerialLink, AnAbandonedLinkWaitsForNothing) {
 // holds that much. The box stays open for a while, as a person reads it, and no second box
 // opens meanwhile.
 TEST_F(SerialLink, TooManyWaitingBytesGiveOneMessageAndEndTheProgram) {
-  headless::TempDir dir;
-  headless::TempDir::Write(dir.File("flood"), std::string(70000, 'x'));
+  testsupport::TempDir dir;
+  testsupport::TempDir::Write(dir.File("flood"), std::string(70000, 'x'));
   dialogs.QueueAnswer(platform::MsgAnswer::Ok, 450);  // read for a while: events run meanwhile
   uint32_t filledAtExit = 1;
   platform::SetExitHandler([&](int status) {

@@ -19,14 +19,14 @@
 #include "editor/ListEditCommand.h"
 #include "editor/SortDialog.h"
 #include "editor/TableEdits.h"
-#include "headless/TempDir.h"
 #include "platform/GridView.h"
 #include "platform/TextFile.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
 
-using headless::TempDir;
+using testsupport::TempDir;
 
 using Command = editor::MainWindow::Command;
 

@@ -19,24 +19,24 @@
 #include "InstrumentFixture.h"
 #include "editor/ChannelListFile.h"
 #include "editor/ChannelTableModel.h"
-#include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
 
-using headless::TempDir;
 using platform::SaveChoice;
+using testsupport::TempDir;
 
 const std::string kWorkedExample = std::string(TARVISK_TEST_DATA) + "/worked-example.clf";
 
 // The editor's windows with their own scripted dialogs, made afresh for each case.
 struct Session {
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   SettingsApart settings;
   editor::MainWindow mainWindow;
   editor::MemoryDialog& memoryDialog = *mainWindow.memoryDialog();

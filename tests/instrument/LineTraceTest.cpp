@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "headless/TempDir.h"
 #include "platform/ExitProcess.h"
 #include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
 #include "support/TraceFile.h"
 
-using headless::TempDir;
 using instrument::LineTrace;
 using instrument::TraceRecord;
+using testsupport::TempDir;
 
 namespace {
 

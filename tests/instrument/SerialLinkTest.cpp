@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "headless/TempDir.h"
 #include "instrument/LineTrace.h"
 #include "platform/Pump.h"
 #include "sim/VirtualInstrument.h"
+#include "support/TempDir.h"
 #include "support/TestPty.h"
 #include "support/TraceFile.h"
 
@@ -124,9 +124,9 @@ TEST(SerialLink, TooManyWaitingBytesAreReportedOnceAndThenStopOrReadTheLimit) {
       {AfterTooManyWaiting::kStopReceiving, 0},
       {AfterTooManyWaiting::kReadTheLimit, 70000},
   };
-  headless::TempDir folder;
+  testsupport::TempDir folder;
   const std::string flood = Pattern(70000);
-  headless::TempDir::Write(folder.File("flood"), flood);
+  testsupport::TempDir::Write(folder.File("flood"), flood);
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.after));
     SerialLink link({9999, true, c.after});
@@ -180,8 +180,8 @@ TEST(SerialLink, BytesThatWouldFillTheBufferAreDroppedAndReportedOnce) {
 
 // An owner that opens a port while it is told of an overflow keeps the receive of the new port.
 TEST(SerialLink, APortOpenedDuringTheReportKeepsItsReceive) {
-  headless::TempDir folder;
-  headless::TempDir::Write(folder.File("flood"), Pattern(70000));
+  testsupport::TempDir folder;
+  testsupport::TempDir::Write(folder.File("flood"), Pattern(70000));
   TestPty pty;
   ASSERT_TRUE(pty.Ok());
   SerialLink link({9999, false, AfterTooManyWaiting::kStopReceiving});
@@ -321,7 +321,7 @@ TEST(SerialLink, DiscardSettlesAFreshPortAndGivesUpOnALineThatNeverFallsQuiet) {
 // While a port is open the trace's lines reach the file within a second, with no event to take
 // them: a program killed in the middle of a transfer leaves them.
 TEST(SerialLink, WhileAPortIsOpenTheTraceReachesItsFileWithoutAnEvent) {
-  headless::TempDir folder;
+  testsupport::TempDir folder;
   const std::string path = folder.File("open.trace");
   instrument::LineTrace& trace = instrument::LineTrace::Process();
   std::string error;

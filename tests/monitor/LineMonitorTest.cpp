@@ -14,9 +14,9 @@
 #include <ctime>
 #include <string>
 
-#include "headless/ScriptedDialogs.h"
-#include "headless/TempDir.h"
 #include "instrument/LineTrace.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 #include "support/TraceFile.h"
 
 using instrument::LineTrace;
@@ -74,7 +74,7 @@ TEST(LineMonitor, ShowsTextOrHexPausesClearsAndSavesATraceFile) {
   lineMonitor.SetPaused(false);
   EXPECT_TRUE(lineMonitor.ViewText().contains(QStringLiteral("held      the line takes no bytes")));
 
-  headless::TempDir folder;
+  testsupport::TempDir folder;
   const std::string path = folder.File("saved.trace");
   std::string error;
   ASSERT_TRUE(lineMonitor.SaveTo(path, error)) << error;
@@ -103,8 +103,8 @@ TEST(LineMonitor, ShowsTextOrHexPausesClearsAndSavesATraceFile) {
 // "Save As..." asks for the file (".trace" added to a name without one) and writes the kept lines;
 // a file that cannot be written is said, and nothing else changes.
 TEST(LineMonitor, SaveAsAsksForTheFileAndSaysWhenItCannotWriteIt) {
-  headless::ScriptedDialogs dialogs;
-  headless::TempDir folder;
+  testsupport::ScriptedDialogs dialogs;
+  testsupport::TempDir folder;
   LineMonitor lineMonitor;
   lineMonitor.show();
   LineTrace::Process().Received("OK\r\n", 4);
@@ -115,7 +115,7 @@ TEST(LineMonitor, SaveAsAsksForTheFileAndSaysWhenItCannotWriteIt) {
   ASSERT_EQ(dialogs.FileDialogs().size(), 1u);
   EXPECT_EQ(dialogs.FileDialogs()[0].kind, platform::FileDialogKind::Save);
   EXPECT_EQ(dialogs.FileDialogs()[0].defaultExt, "trace");
-  const std::string saved = headless::TempDir::Read(folder.File("line.trace"));
+  const std::string saved = testsupport::TempDir::Read(folder.File("line.trace"));
   EXPECT_EQ(saved, LineTrace::Format(LineTrace::Process().StartRecord()) +
                        LineTrace::Format(lineMonitor.Lines().Lines().front()));
   EXPECT_NE(saved.find("\treceived\t4f 4b 0d 0a\tOK\\r\\n\n"), std::string::npos) << saved;
@@ -134,7 +134,7 @@ TEST(LineMonitor, SaveAsAsksForTheFileAndSaysWhenItCannotWriteIt) {
 // can be matched to other logs: the file begins with it, and so do the monitor's view (which
 // opens after it) and the file the monitor saves.
 TEST(LineMonitor, BeginsWithTheStartRecordAndItsDateAndTime) {
-  headless::TempDir folder;
+  testsupport::TempDir folder;
   LineTrace trace;
   std::string error;
   const std::time_t before = std::time(nullptr);
@@ -149,8 +149,8 @@ TEST(LineMonitor, BeginsWithTheStartRecordAndItsDateAndTime) {
   ASSERT_NE(::strptime(start.data.c_str() + 12, "%Y-%m-%d %H:%M:%S UTC", &utc), nullptr)
       << start.data;
   EXPECT_LE(std::abs(static_cast<long>(::timegm(&utc) - before)), 2L) << start.data;
-  EXPECT_EQ(headless::TempDir::Read(folder.File("file.trace")).rfind(LineTrace::Format(start), 0),
-            0u);
+  EXPECT_EQ(
+      testsupport::TempDir::Read(folder.File("file.trace")).rfind(LineTrace::Format(start), 0), 0u);
 
   LineTrace::Process().SetProgram("chanedit 9.9");
   LineMonitor lineMonitor;

@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "headless/ScriptedDialogs.h"
 #include "platform/Application.h"
 #include "platform/Pump.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class Thrower : public QObject {
 }  // namespace
 
 TEST(Application, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   auto* app = static_cast<platform::Application*>(QCoreApplication::instance());
   app->SetTitle("Channel list editor");
   Thrower thrower;
@@ -41,7 +41,7 @@ TEST(Application, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
 }
 
 TEST(Application, AnExceptionFromTheStartIsShownAndEndsWithZero) {
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   EXPECT_EQ(platform::Application::RunShowingExceptions(
                 []() -> int { throw std::logic_error("no window"); }),
             0);

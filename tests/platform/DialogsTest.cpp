@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "headless/ScriptedDialogs.h"
-#include "headless/TempDir.h"
 #include "platform/FileDialog.h"
 #include "platform/QtDialogService.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 using platform::WithDefaultExtension;
 
@@ -33,7 +33,7 @@ TEST(FileDialog, DefaultExtensionGoesOnlyOnNamesWithoutOne) {
 }
 
 TEST(FileDialog, ExecuteAsksTheServiceAndKeepsTheLastName) {
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   platform::FileDialog save(platform::FileDialogKind::Save);
   save.Filter = "Channel list file (*.clf)|*.clf|All (*.*)|*.*";
   save.DefaultExt = "clf";
@@ -62,7 +62,7 @@ TEST(QtDialogs, FiltersBecomeQtNameFilters) {
 }
 
 TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromTheQueue) {
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   dialogs.QueueAnswer(platform::MsgAnswer::Cancel);
   EXPECT_EQ(platform::MessageBox("first", "T", platform::MsgButtons::OkCancel),
             platform::MsgAnswer::Cancel);
@@ -73,7 +73,7 @@ TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromTheQueue) {
 }
 
 TEST(ScriptedDialogs, AnswersSaveQuestionsFromTheirOwnQueueAndCancelsWhenItIsEmpty) {
-  headless::ScriptedDialogs dialogs;
+  testsupport::ScriptedDialogs dialogs;
   dialogs.QueueSaveChoice(platform::SaveChoice::Discard);
   dialogs.QueueSaveChoice(platform::SaveChoice::Save);
   dialogs.QueueAnswer(platform::MsgAnswer::Cancel);  // for the message box, not the questions
@@ -168,10 +168,10 @@ TEST(FileNames, EveryByteComesBackFromQt) {
 // Qt's file dialog shows a name that is not UTF-8 with U+FFFD and gives it back so: the name
 // chosen is found again on the disk, as the file offered or as the one entry shown alike.
 TEST(QtDialogs, AFileNameThatIsNotUtf8IsChosenAsItIs) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string latin1 = dir.File("t\xe9.clf");
   const std::string twin = dir.File("t\xe8.clf");  // shown alike
-  headless::TempDir::Write(latin1, "x");
+  testsupport::TempDir::Write(latin1, "x");
   const QString shown = QFile::decodeName(latin1.c_str());
   struct Case {
     const char* what;
@@ -194,7 +194,7 @@ TEST(QtDialogs, AFileNameThatIsNotUtf8IsChosenAsItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.withTwin)
-      headless::TempDir::Write(twin, "y");
+      testsupport::TempDir::Write(twin, "y");
     else
       ::unlink(twin.c_str());
     bool shownDialog = false;

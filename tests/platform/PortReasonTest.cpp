@@ -16,12 +16,12 @@
 #include <cstring>
 #include <string>
 
-#include "headless/TempDir.h"
 #include "platform/DeviceHolders.h"
 #include "platform/SerialPort.h"
 #include "support/HoldingProcess.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedPortList.h"
+#include "support/TempDir.h"
 #include "support/TestPty.h"
 
 using platform::PortProblem;
@@ -45,7 +45,7 @@ std::string OwnProgram() {
 }  // namespace
 
 TEST(PortReason, AMissingDeviceAndAComNumberWithoutOne) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   testsupport::ScopedPortList noPorts({});
   testsupport::ScopedEnv com3("TARVISK_COM3", dir.File("missing"));
   testsupport::ScopedEnv com4("TARVISK_COM4", nullptr);
@@ -70,8 +70,8 @@ TEST(PortReason, AMissingDeviceAndAComNumberWithoutOne) {
 }
 
 TEST(PortReason, AFileWithoutLineSettingsIsNotATerminal) {
-  headless::TempDir dir;
-  headless::TempDir::Write(dir.File("plain"), "x");
+  testsupport::TempDir dir;
+  testsupport::TempDir::Write(dir.File("plain"), "x");
   SerialPort port;
   ASSERT_TRUE(port.Open(dir.File("plain"))) << port.LastError();
   EXPECT_EQ(port.Problem(), PortProblem::kNone);
@@ -163,8 +163,8 @@ TEST(PortReason, ADeviceAnotherProcessHasOpenIsHeldByThatProgram) {
 // Root gets through every file mode, so the refusal is shown in a child that runs as the user
 // nobody. (The child runs the test again from its start, with a folder of its own.)
 TEST(PortReason, APortThisUserMayNotOpenIsRefusedForPermission) {
-  headless::TempDir dir;
-  headless::TempDir::Write(dir.File("device"), "");
+  testsupport::TempDir dir;
+  testsupport::TempDir::Write(dir.File("device"), "");
   const std::string device = dir.File("device");
   EXPECT_EXIT(
       {
@@ -181,9 +181,9 @@ TEST(PortReason, APortThisUserMayNotOpenIsRefusedForPermission) {
 }
 
 TEST(DeviceHolders, FindsTheOtherProcessesThatHaveAFileOpenByTheirName) {
-  headless::TempDir dir;
-  headless::TempDir::Write(dir.File("held"), "");
-  headless::TempDir::Write(dir.File("free"), "");
+  testsupport::TempDir dir;
+  testsupport::TempDir::Write(dir.File("held"), "");
+  testsupport::TempDir::Write(dir.File("free"), "");
   const int own = ::open(dir.File("free").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(own, 0);
   EXPECT_TRUE(platform::FindDeviceHolders(dir.File("free")).empty());  // this process is left out
@@ -213,8 +213,8 @@ TEST(DeviceHolders, AProgramNameCutShortByTheSystemIsTakenWholeFromTheCommandLin
 TEST(DeviceHolders, PseudoTerminalsAreToldFromOtherDevices) {
   TestPty pty;
   ASSERT_TRUE(pty.Ok());
-  headless::TempDir dir;
-  headless::TempDir::Write(dir.File("plain"), "");
+  testsupport::TempDir dir;
+  testsupport::TempDir::Write(dir.File("plain"), "");
   struct Case {
     std::string path;
     bool pseudoTerminal;

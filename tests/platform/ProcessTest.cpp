@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "headless/TempDir.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
-using headless::TempDir;
 using platform::Process;
+using testsupport::TempDir;
 
 namespace {
 

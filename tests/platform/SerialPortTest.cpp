@@ -16,10 +16,10 @@
 #include <string>
 #include <thread>
 
-#include "headless/TempDir.h"
 #include "instrument/LineSettings.h"
 #include "platform/Pump.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 #include "support/TestPty.h"
 
 using platform::CommSettings;
@@ -94,7 +94,7 @@ void OpenWithLineSettings(SerialPort& port, const TestPty& pty) {
 }  // namespace
 
 TEST(SerialPort, AMissingDeviceFailsWithItsReasonAndLeaksNothing) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   ScopedEnv com3("TARVISK_COM3", dir.File("missing").c_str());
   const int before = OpenDescriptors();
   SerialPort port;

@@ -18,13 +18,13 @@
 #include <string>
 #include <thread>
 
-#include "headless/TempDir.h"
 #include "platform/TextFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
 
-using headless::TempDir;
 using platform::FromTextMode;
 using platform::ToTextMode;
+using testsupport::TempDir;
 
 TEST(TextMode, ReadingDropsCrAndStopsAtCtrlZ) {
   struct Case {

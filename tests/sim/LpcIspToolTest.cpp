@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "headless/TempDir.h"
 #include "platform/Process.h"
 #include "sim/IspBootloader.h"
 #include "sim/VirtualInstrument.h"
 #include "support/IspImage.h"
+#include "support/TempDir.h"
 
 using sim::IspBootloader;
 
@@ -38,7 +38,7 @@ class LpcIspTool : public ::testing::Test {
     options.firstModule = sim::kIspBootloader;
     options.faults = faults;
     EXPECT_TRUE(instrument_.Start(options)) << instrument_.Error();
-    headless::TempDir::Write(folder_.File("t-t2.cod"), isptest::IntelHex(image));
+    testsupport::TempDir::Write(folder_.File("t-t2.cod"), isptest::IntelHex(image));
     platform::Process tool;
     EXPECT_TRUE(tool.Start("lpc21isp -verify -wipe t-t2.cod " + instrument_.DevicePath() +
                            " 38400 12000\r"))
@@ -47,7 +47,7 @@ class LpcIspTool : public ::testing::Test {
     return tool.ExitStatus();
   }
 
-  headless::TempDir folder_;
+  testsupport::TempDir folder_;
   std::filesystem::path oldDir_;
   sim::VirtualInstrument instrument_;
 };

@@ -10,8 +10,8 @@
 
 #include "ProgramPort.h"
 #include "SimProgramRun.h"
-#include "headless/TempDir.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(SimProgram, RefusesWhatItDoesNotKnow) {
 }
 
 TEST(SimProgram, ServesAProgramThroughItsLinkAndLeavesATranscript) {
-  headless::TempDir dir;
+  testsupport::TempDir dir;
   const std::string link = dir.File("tarvisk");
   const std::string transcript = dir.File("transcript.txt");
   simtest::SimProgramRun run({"--link", QString::fromStdString(link), "--transcript",
@@ -92,7 +92,7 @@ TEST(SimProgram, ServesAProgramThroughItsLinkAndLeavesATranscript) {
 
   EXPECT_EQ(run.Terminate(), 0);                // SIGTERM
   EXPECT_EQ(::access(link.c_str(), F_OK), -1);  // the link is gone
-  const std::string log = headless::TempDir::Read(transcript);
+  const std::string log = testsupport::TempDir::Read(transcript);
   EXPECT_NE(log.find("program    \"\\r\""), std::string::npos) << log;
   EXPECT_NE(log.find("instrument \"  \\r\\n\""), std::string::npos) << log;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/TempDir.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -45,7 +45,7 @@ inline std::string FromHex(const std::string& hex) {
 
 inline std::vector<TraceLine> ReadTrace(const std::string& path) {
   std::vector<TraceLine> lines;
-  std::istringstream text(headless::TempDir::Read(path));
+  std::istringstream text(testsupport::TempDir::Read(path));
   std::string line;
   while (std::getline(text, line)) {
     const std::vector<std::string> fields = SplitAtTabs(line);

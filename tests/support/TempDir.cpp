@@ -6,7 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace headless {
+namespace testsupport {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvisk-test-XXXXXX").string();
@@ -36,4 +36,4 @@ void TempDir::Write(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace headless
+}  // namespace testsupport

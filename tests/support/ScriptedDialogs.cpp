@@ -5,7 +5,7 @@
 
 #include "platform/Pump.h"
 
-namespace headless {
+namespace testsupport {
 
 namespace {
 
@@ -80,4 +80,4 @@ platform::SaveChoice ScriptedDialogs::AskToSave(const platform::QuestionRequest&
   return c.choice;
 }
 
-}  // namespace headless
+}  // namespace testsupport

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace headless {
+namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
@@ -22,4 +22,4 @@ class TempDir {
   std::string path_;
 };
 
-}  // namespace headless
+}  // namespace testsupport

@@ -8,7 +8,7 @@
 
 #include "platform/DialogService.h"
 
-namespace headless {
+namespace testsupport {
 
 // A dialog service for tests: installs itself while it lives, records every message box and
 // file dialog, and answers from queues. Before answering it can let events run for a while, as a
@@ -66,4 +66,4 @@ class ScriptedDialogs : public platform::DialogService {
   std::vector<platform::QuestionRequest> questions_;
 };
 
-}  // namespace headless
+}  // namespace testsupport
