@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "editor/CommandLine.h"
-#include "editor/MainWindow.h"
+#include "editor/jobs/CommandLine.h"
+#include "editor/ui/MainWindow.h"
 #include "instrument/LineTrace.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
@@ -41,9 +41,8 @@ int main(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     platform::UseSystemPorts();  // COM1..COM8 as the window has them
     std::string error;
-    editor::MeterJob job;
-    if (!commandLine.Parse(QCoreApplication::arguments(), error) ||
-        !commandLine.InstrumentJob(job, error)) {
+    editor::InstrumentJob job;
+    if (!commandLine.Parse(QCoreApplication::arguments(), error) || !commandLine.Job(job, error)) {
       std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
       return editor::kMeterBadUsageOrFile;
     }
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "chanedit: %s\n", error.c_str());
       return editor::kMeterBadUsageOrFile;
     }
-    return editor::RunMeterJob(job, stderr, stdin, ::isatty(STDIN_FILENO) == 1);
+    return editor::RunInstrumentJob(job, stderr, stdin, ::isatty(STDIN_FILENO) == 1);
   }
   if (commandLine.RunsWithoutWindow()) {
     QCoreApplication core(argc, argv);

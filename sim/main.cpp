@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "editor/ChannelList.h"
-#include "editor/ChannelListFile.h"
-#include "editor/ChannelRecord.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/MemoryRecord.h"
 #include "instrument/LineSettings.h"
 #include "platform/TextFile.h"
 #include "sim/VirtualInstrument.h"
@@ -140,7 +140,7 @@ bool LoadChannelList(const std::string& path, sim::ChannelStore::Names& names,
     sim::ChannelMemory& memory = memories[static_cast<size_t>(n)];
     memory = sim::ChannelMemory();
     if (!list.Memory(n).InUse()) continue;
-    const editor::ChannelRecord record = editor::RecordOf(list, n);
+    const instrument::ChannelRecord record = editor::RecordOf(list, n);
     memory.frequency = record.frequency;
     memory.name = sim::ChannelStore::FitName(record.name);
     memory.v18 = record.lnb18V;

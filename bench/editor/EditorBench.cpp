@@ -42,11 +42,11 @@
 #include <sstream>
 #include <string>
 
-#include "editor/ChannelList.h"
-#include "editor/InstrumentTransfer.h"
-#include "editor/MainWindow.h"
-#include "editor/TransferView.h"
-#include "editor/WriteChangesDialog.h"
+#include "editor/model/ChannelList.h"
+#include "editor/transfers/InstrumentTransfer.h"
+#include "editor/transfers/TransferView.h"
+#include "editor/ui/MainWindow.h"
+#include "editor/ui/WriteChangesDialog.h"
 #include "instrument/LineSettings.h"
 #include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"

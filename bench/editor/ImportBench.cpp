@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 
-#include "editor/ChannelList.h"
-#include "editor/CsvFile.h"
-#include "editor/ImportDialog.h"
-#include "editor/ImportEntries.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/formats/ImportEntries.h"
+#include "editor/model/ChannelList.h"
+#include "editor/ui/ImportDialog.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
 #include "platform/TextFile.h"

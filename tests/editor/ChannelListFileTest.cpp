@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ChannelLists.h"
-#include "editor/ChannelCommands.h"
-#include "editor/ChannelListFile.h"
-#include "editor/ChannelRecord.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/model/MemoryRecord.h"
+#include "instrument/ChannelCommands.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 
@@ -426,8 +426,8 @@ TEST(ChannelListFile, BytesTheTextFormatCannotCarryAreSavedAsBlanks) {
     EXPECT_EQ(t.list.Name(2), c.name);
     EXPECT_EQ(t.list.Memory(6).name, c.name);
     const std::string asItIs = Padded({c.name})[0];
-    EXPECT_EQ(editor::WriteNameCommand(2, t.list.Name(2)), "WS02" + asItIs + "\r");
-    EXPECT_EQ(editor::WriteChannelCommand(editor::RecordOf(t.list, 6)),
+    EXPECT_EQ(instrument::WriteNameCommand(2, t.list.Name(2)), "WS02" + asItIs + "\r");
+    EXPECT_EQ(instrument::WriteChannelCommand(editor::RecordOf(t.list, 6)),
               "WC06,11778," + asItIs + ",1,1,00028,2\r");
 
     // Through the file's bytes and back: every memory, the one after it as well.

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "editor/ChannelList.h"
-#include "editor/ChannelTexts.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/ChannelTexts.h"
 
 namespace editortest {
 

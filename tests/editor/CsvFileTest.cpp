@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ChannelLists.h"
-#include "editor/ChannelListFile.h"
-#include "editor/CsvFile.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvFile.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 

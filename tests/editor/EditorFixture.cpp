@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/ChannelTableModel.h"
-#include "editor/LeadingNumber.h"
+#include "editor/model/LeadingNumber.h"
+#include "editor/ui/ChannelListModel.h"
 #include "platform/GridView.h"
 #include "platform/Latin1.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ChannelLists.h"
-#include "editor/EditorSettings.h"
-#include "editor/MainWindow.h"
-#include "editor/MemoryDialog.h"
-#include "editor/SatelliteNamesDialog.h"
+#include "editor/ui/EditorSettings.h"
+#include "editor/ui/MainWindow.h"
+#include "editor/ui/MemoryDialog.h"
+#include "editor/ui/SatelliteNamesDialog.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

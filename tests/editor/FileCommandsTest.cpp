@@ -7,8 +7,8 @@
 
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
-#include "editor/ChannelListFile.h"
-#include "editor/CsvFile.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvFile.h"
 #include "platform/DialogService.h"
 #include "platform/GridView.h"
 #include "platform/TextFile.h"

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "ChannelLists.h"
-#include "editor/ChannelList.h"
-#include "editor/CsvFile.h"
-#include "editor/ImportEntries.h"
-#include "editor/Latin1Utf8.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/formats/ImportEntries.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/Latin1Utf8.h"
 #include "support/TempDir.h"
 
 using editor::ChannelList;

@@ -18,9 +18,9 @@
 #include <functional>
 
 #include "EditorFixture.h"
-#include "editor/CheckListDialog.h"
-#include "editor/CsvFile.h"
-#include "editor/ImportDialog.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/ui/CheckListDialog.h"
+#include "editor/ui/ImportDialog.h"
 #include "platform/GridView.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <cstdlib>
 
-#include "editor/WriteChangesDialog.h"
+#include "editor/ui/WriteChangesDialog.h"
 
 #include "platform/ExitProcess.h"
 #include "platform/SerialPort.h"

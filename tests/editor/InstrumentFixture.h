@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "EditorFixture.h"
-#include "editor/InstrumentTransfer.h"
-#include "editor/TransferView.h"
+#include "editor/transfers/InstrumentTransfer.h"
+#include "editor/transfers/TransferView.h"
 #include "instrument/SerialLink.h"
 #include "sim/VirtualInstrument.h"
 #include "support/ScopedEnv.h"

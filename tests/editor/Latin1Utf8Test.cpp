@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editor/Latin1Utf8.h"
+#include "editor/model/Latin1Utf8.h"
 
 namespace {
 

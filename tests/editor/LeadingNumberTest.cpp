@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "editor/LeadingNumber.h"
+#include "editor/model/LeadingNumber.h"
 
 TEST(LeadingNumber, TakesSignAndLeadingDigitsAfterWhiteSpace) {
   struct Case {

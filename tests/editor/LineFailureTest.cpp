@@ -8,7 +8,7 @@
 #include <string>
 
 #include "InstrumentFixture.h"
-#include "editor/InstrumentSearch.h"
+#include "editor/transfers/InstrumentSearch.h"
 #include "platform/Pump.h"
 #include "sim/Faults.h"
 #include "support/EventTicker.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "InstrumentFixture.h"
-#include "editor/ChannelCommands.h"
+#include "instrument/ChannelCommands.h"
 #include "platform/Pump.h"
 #include "support/TraceFile.h"
 
@@ -96,7 +96,7 @@ TEST_F(LineInStep, AReadAfterAProgramKilledInTheMiddleOfOneReadsTheListWhole) {
   // The whole read as far as it went, and no end: the program did not get to write one.
   std::string read = "\rGS\r";
   for (int m = 0; m <= 10; ++m)
-    read += editor::GetChannelCommand(m);
+    read += instrument::GetChannelCommand(m);
   EXPECT_EQ(sent, read);
   EXPECT_TRUE(testsupport::TraceEvents(testsupport::ReadTrace(trace), "end").empty());
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ChannelLists.h"
-#include "editor/ChannelListFile.h"
-#include "editor/ListCheck.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/model/ListCheck.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 

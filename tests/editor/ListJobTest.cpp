@@ -11,10 +11,10 @@
 #include <string>
 
 #include "ChannelLists.h"
-#include "editor/ChannelListFile.h"
-#include "editor/CommandLine.h"
-#include "editor/CsvFile.h"
-#include "editor/ListJob.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/jobs/CommandLine.h"
+#include "editor/jobs/ListJob.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "EditorFixture.h"
-#include "editor/CommandLine.h"
+#include "editor/jobs/CommandLine.h"
 #include "support/TempDir.h"
 
 namespace editortest {

@@ -14,9 +14,9 @@
 
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
-#include "editor/ChannelTableModel.h"
-#include "editor/ChannelTexts.h"
-#include "editor/CommandLine.h"
+#include "editor/jobs/CommandLine.h"
+#include "editor/model/ChannelTexts.h"
+#include "editor/ui/ChannelListModel.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
 #include "platform/Pump.h"

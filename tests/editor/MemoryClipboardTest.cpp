@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ChannelLists.h"
-#include "editor/CsvFile.h"
-#include "editor/MemoryClipboard.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/formats/MemoryClipboard.h"
 
 using editor::ChannelList;
 using editor::ChannelMemory;

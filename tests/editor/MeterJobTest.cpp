@@ -6,16 +6,16 @@
 #include <memory>
 
 #include "InstrumentFixture.h"
-#include "editor/ChannelListFile.h"
-#include "editor/CommandLine.h"
-#include "editor/CsvFile.h"
-#include "editor/MeterJob.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/jobs/CommandLine.h"
+#include "editor/jobs/InstrumentJob.h"
 #include "platform/TextFile.h"
 
 namespace editortest {
 namespace {
 
-using editor::MeterJob;
+using editor::InstrumentJob;
 using sim::ChannelStore;
 
 struct FileCloser {
@@ -26,11 +26,12 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 class MeterJobs : public InstrumentTest {
  protected:
   // Runs `job`; the answers typed at the question, if any, come from `typed` on a "terminal".
-  int Run(const MeterJob& job, const char* typed = nullptr) {
+  int Run(const InstrumentJob& job, const char* typed = nullptr) {
     File messages(std::tmpfile());
     std::string text = typed ? typed : "";
     File answers(fmemopen(text.data(), text.size() + 1, "r"));
-    const int status = editor::RunMeterJob(job, messages.get(), answers.get(), typed != nullptr);
+    const int status =
+        editor::RunInstrumentJob(job, messages.get(), answers.get(), typed != nullptr);
     printed.clear();
     std::rewind(messages.get());
     char buffer[4096];
@@ -39,11 +40,11 @@ class MeterJobs : public InstrumentTest {
       printed.append(buffer, n);
     return status;
   }
-  static MeterJob Read(const std::string& out, const std::string& port = "") {
-    return MeterJob{MeterJob::Kind::kRead, port, out, false};
+  static InstrumentJob Read(const std::string& out, const std::string& port = "") {
+    return InstrumentJob{InstrumentJob::Kind::kRead, port, out, false};
   }
-  static MeterJob Write(const std::string& list, bool yes, const std::string& port = "") {
-    return MeterJob{MeterJob::Kind::kWrite, port, list, yes};
+  static InstrumentJob Write(const std::string& list, bool yes, const std::string& port = "") {
+    return InstrumentJob{InstrumentJob::Kind::kWrite, port, list, yes};
   }
 
   std::string printed;  // what the last run printed
@@ -269,8 +270,8 @@ TEST(MeterJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
     EXPECT_TRUE(commandLine.UsesInstrument());
     std::string error;
     ASSERT_TRUE(commandLine.Parse(c.arguments, error)) << error;
-    MeterJob job;
-    EXPECT_EQ(commandLine.InstrumentJob(job, error), c.error.empty());
+    InstrumentJob job;
+    EXPECT_EQ(commandLine.Job(job, error), c.error.empty());
     if (!c.error.empty()) {
       EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
@@ -280,9 +281,9 @@ TEST(MeterJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
   ASSERT_FALSE(commandLine.AsksForInfo(write));
   std::string error;
   ASSERT_TRUE(commandLine.Parse(write, error));
-  MeterJob job;
-  ASSERT_TRUE(commandLine.InstrumentJob(job, error)) << error;
-  EXPECT_EQ(job.kind, MeterJob::Kind::kWrite);
+  InstrumentJob job;
+  ASSERT_TRUE(commandLine.Job(job, error)) << error;
+  EXPECT_EQ(job.kind, InstrumentJob::Kind::kWrite);
   EXPECT_EQ(job.port, "COM3");
   EXPECT_EQ(job.file, "l.clf");
   EXPECT_TRUE(job.yes);

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "InstrumentFixture.h"
-#include "editor/InstrumentSearch.h"
+#include "editor/transfers/InstrumentSearch.h"
 #include "support/HoldingProcess.h"
 #include "support/TempDir.h"
 #include "support/TestPty.h"

@@ -15,10 +15,10 @@
 #include <thread>
 
 #include "InstrumentFixture.h"
-#include "editor/ChannelListFile.h"
-#include "editor/CheckListDialog.h"
-#include "editor/MeterBackup.h"
-#include "editor/MeterChanges.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/InstrumentBackup.h"
+#include "editor/model/ListDifferences.h"
+#include "editor/ui/CheckListDialog.h"
 #include "platform/TextFile.h"
 
 namespace editortest {
@@ -113,7 +113,7 @@ TEST(MeterBackup, TheFolderIsTheUsersDataFolder) {
   for (const Case& c : cases) {
     testsupport::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
     testsupport::ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(editor::MeterBackupFolder(), c.folder)
+    EXPECT_EQ(editor::InstrumentBackupFolder(), c.folder)
         << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
 }
@@ -121,8 +121,8 @@ TEST(MeterBackup, TheFolderIsTheUsersDataFolder) {
 TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
   testsupport::ScopedEnv zone("TZ", "UTC");
   ::tzset();
-  EXPECT_EQ(editor::MeterBackupName(0), "1970-01-01_00-00-00.clf");
-  EXPECT_EQ(editor::MeterBackupName(1797521106), "2026-12-17_15-25-06.clf");
+  EXPECT_EQ(editor::InstrumentBackupName(0), "1970-01-01_00-00-00.clf");
+  EXPECT_EQ(editor::InstrumentBackupName(1797521106), "2026-12-17_15-25-06.clf");
 
   testsupport::TempDir dir;
   const std::string folder = dir.File("made/on/demand");
@@ -131,7 +131,7 @@ TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
   std::vector<std::string> paths(3);
   std::string error;
   for (std::string& path : paths)  // within a second or two: the names must still differ
-    ASSERT_TRUE(editor::SaveMeterBackup(meter, folder, path, error)) << error;
+    ASSERT_TRUE(editor::SaveInstrumentBackup(meter, folder, path, error)) << error;
   EXPECT_NE(paths[0], paths[1]);
   EXPECT_NE(paths[1], paths[2]);
   EXPECT_NE(paths[0], paths[2]);
@@ -144,10 +144,10 @@ TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
 
   testsupport::TempDir::Write(dir.File("a-file"), "");
   std::string path;
-  EXPECT_FALSE(editor::SaveMeterBackup(meter, dir.File("a-file/backups"), path, error));
+  EXPECT_FALSE(editor::SaveInstrumentBackup(meter, dir.File("a-file/backups"), path, error));
   EXPECT_NE(error.find("cannot make the folder " + dir.File("a-file/backups")), std::string::npos)
       << error;
-  EXPECT_FALSE(editor::SaveMeterBackup(meter, "", path, error));
+  EXPECT_FALSE(editor::SaveInstrumentBackup(meter, "", path, error));
 }
 
 // Two writers that back up into one folder at the same moment, as two windows or two programs
@@ -172,7 +172,7 @@ TEST(MeterBackup, WritersAtTheSameMomentEachTakeANameOfTheirOwn) {
     bool ok = true;
     for (int n = 0; n < kEach; ++n) {
       std::string path, error;
-      ok = editor::SaveMeterBackup(listOf(writer, n), folder, path, error) && ok;
+      ok = editor::SaveInstrumentBackup(listOf(writer, n), folder, path, error) && ok;
     }
     return ok;
   };

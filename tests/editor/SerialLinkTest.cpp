@@ -9,8 +9,9 @@
 #include <cstring>
 
 #include "InstrumentFixture.h"
-#include "editor/ChannelCommands.h"
-#include "editor/InstrumentSearch.h"
+#include "editor/model/MemoryRecord.h"
+#include "editor/transfers/InstrumentSearch.h"
+#include "instrument/ChannelCommands.h"
 #include "platform/ComPorts.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
@@ -141,7 +142,10 @@ TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
   // A reply cut short: only the names that are all there are read, nothing from beyond.
   const std::string shortReply = "GS\r\nFirst nameSecond namThird name";
   Refill(link.receiveBuffer, shortReply, shortReply.substr(0, shortReply.size() - 5));  // "Third"
-  EXPECT_EQ(editor::ScanNameReply(editor::ReplyData(link.receiveBuffer.Received()), list), 2);
+  instrument::NameFields names;
+  editor::ApplyNames(
+      names, instrument::ScanNameReply(instrument::ReplyData(link.receiveBuffer.Received()), names),
+      list);
   EXPECT_EQ(list.Name(0), "First name");
   EXPECT_EQ(list.Name(1), "Second nam");
   EXPECT_EQ(list.Name(2), "Sat 2");

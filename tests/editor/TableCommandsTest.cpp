@@ -18,9 +18,9 @@
 
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
-#include "editor/ChannelTableModel.h"
-#include "editor/CsvFile.h"
-#include "editor/MemoryClipboard.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/formats/MemoryClipboard.h"
+#include "editor/ui/ChannelListModel.h"
 #include "platform/GridView.h"
 #include "platform/Pump.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ChannelLists.h"
-#include "editor/ChannelListFile.h"
-#include "editor/TableEdits.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/model/ListEdits.h"
 
 using editor::ChannelList;
 using editortest::Cells;

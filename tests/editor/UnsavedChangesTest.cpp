@@ -17,8 +17,8 @@
 
 #include "EditorFixture.h"
 #include "InstrumentFixture.h"
-#include "editor/ChannelListFile.h"
-#include "editor/ChannelTableModel.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/ui/ChannelListModel.h"
 #include "platform/ExitProcess.h"
 #include "platform/GridView.h"
 #include "platform/Pump.h"

@@ -9,16 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "editor/ChannelCommands.h"
-#include "editor/ChannelList.h"
-#include "editor/ChannelRecord.h"
-#include "editor/TextScanner.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/MemoryRecord.h"
+#include "instrument/ChannelCommands.h"
+#include "platform/TextScanner.h"
 #include "support/FuzzCheck.h"
 
 namespace {
 
 using editor::ChannelList;
-using editor::ChannelRecord;
+using instrument::ChannelRecord;
 
 constexpr size_t kNameLength = ChannelList::kNameLength;
 
@@ -34,7 +35,9 @@ bool operator==(const ChannelRecord& a, const ChannelRecord& b) {
 
 void NameReply(std::string_view data) {
   ChannelList names;
-  const int read = editor::ScanNameReply(data, names);
+  instrument::NameFields fields;
+  const int read = instrument::ScanNameReply(data, fields);
+  editor::ApplyNames(fields, read, names);
   FUZZ_CHECK(static_cast<size_t>(read) == std::min<size_t>(data.size() / kNameLength, 10));
   for (int i = 0; i < ChannelList::kNameCount; ++i)
     FUZZ_CHECK(names.Name(i) == (i < read ? UpToZero(data.substr(i * kNameLength, kNameLength))
@@ -43,7 +46,7 @@ void NameReply(std::string_view data) {
 
 void ChannelReply(std::string_view data) {
   ChannelRecord record;
-  if (!editor::ScanChannelReply(data, record)) return;
+  if (!instrument::ScanChannelReply(data, record)) return;
   FUZZ_CHECK(record.name.size() == kNameLength);
 
   // Formatted for the file and read again: the same fields, the name as the file holds it (up to
@@ -51,9 +54,9 @@ void ChannelReply(std::string_view data) {
   ChannelRecord expected = record;
   expected.name = editor::FileNameField(record.name);
   const std::string fields = editor::FormatChannelFields(record);
-  editor::TextScanner in(fields);
+  platform::TextScanner in(fields);
   ChannelRecord again;
-  FUZZ_CHECK(editor::ScanChannelRecord(in, again) && in.AtEnd());
+  FUZZ_CHECK(instrument::ScanChannelRecord(in, again) && in.AtEnd());
   FUZZ_CHECK(again == expected);
 
   // Into the list (Instrument Read) and out again (Instrument Write).
@@ -61,7 +64,7 @@ void ChannelReply(std::string_view data) {
   const bool applied = editor::ApplyRecord(record, list);
   FUZZ_CHECK(applied == ChannelList::IsMemory(record.memory));
   if (!applied) return;
-  expected.name = editor::NameField(record.name);
+  expected.name = instrument::NameField(record.name);
   expected.lnb18V = record.lnb18V != 0 ? 1 : 0;
   expected.tone22k = record.tone22k != 0 ? 1 : 0;
   expected.satellite = ChannelList::IsSatellite(record.satellite) ? record.satellite : 0;
@@ -72,7 +75,7 @@ void ChannelReply(std::string_view data) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view reply(reinterpret_cast<const char*>(data), size);
-  const std::string_view replyData = editor::ReplyData(reply);
+  const std::string_view replyData = instrument::ReplyData(reply);
   FUZZ_CHECK(replyData == (size > 4 ? reply.substr(4) : std::string_view()));
   NameReply(replyData);
   ChannelReply(replyData);

@@ -11,7 +11,7 @@
 
 #include "platform/TextFile.h"
 
-#include "editor/ChannelTexts.h"
+#include "editor/model/ChannelTexts.h"
 #include "support/ChannelListTables.h"
 #include "support/FuzzCheck.h"
 

@@ -22,8 +22,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/ChannelListFile.h"
-#include "editor/ChannelRecord.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/model/MemoryRecord.h"
 #include "support/ChannelListTables.h"
 #include "support/FuzzCheck.h"
 

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/ChannelList.h"
-#include "editor/ChannelListFile.h"
-#include "editor/CsvFile.h"
-#include "editor/FieldText.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/FieldText.h"
 #include "support/FuzzCheck.h"
 
 namespace {

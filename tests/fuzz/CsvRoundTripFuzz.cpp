@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/ChannelListFile.h"
-#include "editor/CsvFile.h"
-#include "editor/FieldText.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/model/FieldText.h"
 #include "support/FuzzCheck.h"
 
 using editor::ChannelList;

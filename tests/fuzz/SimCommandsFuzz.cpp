@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/ChannelCommands.h"
-#include "editor/ChannelList.h"
-#include "editor/ChannelRecord.h"
+#include "instrument/ChannelCommands.h"
+#include "instrument/ChannelRecord.h"
 #include "instrument/Protocol.h"
 #include "sim/ModuleRegistry.h"
 #include "support/FuzzCheck.h"
@@ -37,17 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   line.TakeOutput();
 
   const sim::ChannelStore& store = line.Store();
-  editor::ChannelList names;
-  FUZZ_CHECK(editor::ScanNameReply(editor::ReplyData(Ask(line, instrument::kGetNames)), names) ==
-             instrument::kNameCount);
+  instrument::NameFields names;
+  FUZZ_CHECK(instrument::ScanNameReply(instrument::ReplyData(Ask(line, instrument::kGetNames)),
+                                       names) == instrument::kNameCount);
   for (int i = 0; i < instrument::kNameCount; ++i) {
     const std::string kept = store.Name(i);
-    FUZZ_CHECK(names.Name(i) == kept.substr(0, kept.find('\0')));  // a zero byte ends a name
+    // A zero byte ends a name.
+    FUZZ_CHECK(instrument::UpToZero(names[static_cast<size_t>(i)]) ==
+               kept.substr(0, kept.find('\0')));
   }
   for (int m = 0; m < instrument::kMemoryCount; ++m) {
-    editor::ChannelRecord record;
-    FUZZ_CHECK(editor::ScanChannelReply(editor::ReplyData(Ask(line, editor::GetChannelCommand(m))),
-                                        record));
+    instrument::ChannelRecord record;
+    FUZZ_CHECK(instrument::ScanChannelReply(
+        instrument::ReplyData(Ask(line, instrument::GetChannelCommand(m))), record));
     const sim::ChannelMemory kept = store.Memory(m);
     FUZZ_CHECK(record.memory == m);
     FUZZ_CHECK(record.frequency == kept.frequency);

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "editor/ChannelList.h"
-#include "editor/FieldText.h"
-#include "editor/ImportEntries.h"
-#include "editor/MeterBands.h"
+#include "editor/formats/ImportEntries.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/FieldText.h"
+#include "editor/model/TunableBands.h"
 #include "support/FuzzCheck.h"
 
 namespace {
@@ -76,13 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int placed = static_cast<int>(source.entries.size()) - outcome.LeftOut();
   const int tunable = static_cast<int>(std::count_if(
       source.entries.begin(), source.entries.end(),
-      [](const editor::ImportEntry& e) { return editor::MeterTunes(e.frequencyMHz); }));
+      [](const editor::ImportEntry& e) { return editor::InstrumentTunes(e.frequencyMHz); }));
   FUZZ_CHECK(placed == std::min<int>(tunable, editor::ChannelList::kMemoryCount));
   FUZZ_CHECK(outcome.reasons.size() == source.entries.size());
   for (size_t i = 0; i < outcome.placed.size(); ++i) {
     FUZZ_CHECK(outcome.reasons[i].empty() == (outcome.placed[i] >= 0));
     if (outcome.placed[i] >= 0) {
-      FUZZ_CHECK(editor::MeterTunes(list.Memory(outcome.placed[i]).frequency));
+      FUZZ_CHECK(editor::InstrumentTunes(list.Memory(outcome.placed[i]).frequency));
     }
   }
   return 0;

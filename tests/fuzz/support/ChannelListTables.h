@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/ChannelList.h"
-#include "editor/ChannelListFile.h"
+#include "editor/formats/ClfFile.h"
+#include "editor/model/ChannelList.h"
 #include "platform/TextFile.h"
 
 namespace fuzzsupport {

@@ -1,0 +1,182 @@
+#include "editor/formats/ClfFile.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "editor/model/ChannelList.h"
+#include "editor/model/FieldText.h"
+#include "editor/model/MemoryRecord.h"
+#include "instrument/Protocol.h"
+#include "platform/TextFile.h"
+
+namespace editor {
+
+std::string FileNameField(std::string_view text) {
+  std::string field = instrument::NameField(text);
+  for (char& c : field)
+    if (c == '\r' || c == '\n' || c == platform::kCtrlZ) c = ' ';
+  return field;
+}
+
+std::string FormatChannelFields(const instrument::ChannelRecord& record) {
+  instrument::ChannelRecord inFile = record;
+  inFile.name = FileNameField(record.name);
+  return instrument::FormatChannelRecord("%02d,%04d,%s,%d,%d,%05d,%d", inFile);
+}
+
+std::string WriteChannelList(const ChannelList& list) {
+  std::string text;
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
+    text += FileNameField(list.Name(i));
+  text += '\n';
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory) {
+    if (!list.Memory(memory).InUse()) continue;
+    text += FormatChannelFields(RecordOf(list, memory));
+    text += '\n';
+  }
+  return text;
+}
+
+namespace {
+
+constexpr size_t kNamesLineLength = ChannelList::kNameCount * ChannelList::kNameLength;
+
+// The blanks that a line may hold around its data ("%d" skips them before a number).
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsBlankText(std::string_view text) {
+  for (const char c : text)
+    if (!IsBlank(c)) return false;
+  return true;
+}
+
+// The fields of one memory line, read one after the other from its start. Each returns "" when
+// the field reads, else why not.
+class MemoryLine {
+ public:
+  explicit MemoryLine(std::string_view line) : line_(line) {}
+
+  // A number field and the comma after it ("%d,"), or the last field and the blanks after it.
+  // Blanks before the number are taken, as "%d" takes them.
+  std::string Number(const char* what, const char* next, long long low, long long high,
+                     int& value) {
+    const size_t comma = next ? line_.find(',', pos_) : std::string_view::npos;
+    std::string_view field =
+        line_.substr(pos_, comma == std::string_view::npos ? line_.npos : comma - pos_);
+    pos_ = comma == std::string_view::npos ? line_.size() : comma + 1;
+    const std::string_view asWritten = field;
+    while (!field.empty() && IsBlank(field.front()))
+      field.remove_prefix(1);
+    if (!next)
+      while (!field.empty() && IsBlank(field.back()))
+        field.remove_suffix(1);
+    if (field.empty()) return "the " + std::string(what) + " is missing";
+    std::string_view digits = field;
+    const bool negative = digits.front() == '-';
+    if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::string(what) + " " + QuotedField(asWritten) + " is not a number";
+    // The magnitude, held just past the range of int.
+    constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 2;
+    long long magnitude = 0;
+    for (const char c : digits)
+      magnitude = std::min(kBeyond, magnitude * 10 + (c - '0'));
+    const long long number = negative ? -magnitude : magnitude;
+    if (number > INT_MAX || number < INT_MIN)
+      return std::string(what) + " " + QuotedField(field) + " is too large";
+    if (number < low || number > high) {
+      if (high == INT_MAX)
+        return std::string(what) + " " + std::to_string(number) + " is not above " +
+               std::to_string(low - 1);
+      return std::string(what) + " " + std::to_string(number) + " is not " + std::to_string(low) +
+             " to " + std::to_string(high);
+    }
+    if (next && comma == std::string_view::npos)
+      return "the line ends after the " + std::string(what) + ": the " + next + " is missing";
+    value = static_cast<int>(number);
+    return {};
+  }
+
+  // The name: the next 10 characters, whatever they are, and the comma after them.
+  std::string Name(std::string& name) {
+    const size_t left = line_.size() - pos_;
+    if (left < static_cast<size_t>(ChannelList::kNameLength))
+      return "the name is cut short by the end of the line: " + std::to_string(left) + " of " +
+             std::to_string(ChannelList::kNameLength) + " characters";
+    name = std::string(line_.substr(pos_, ChannelList::kNameLength));
+    pos_ += ChannelList::kNameLength;
+    if (pos_ >= line_.size() || line_[pos_] != ',')
+      return "no comma after the " + std::to_string(ChannelList::kNameLength) +
+             " characters of the name";
+    ++pos_;
+    return {};
+  }
+
+ private:
+  std::string_view line_;
+  size_t pos_ = 0;
+};
+
+// The record of one memory line, or why it cannot be read.
+std::string ReadMemoryLine(std::string_view line, instrument::ChannelRecord& record) {
+  MemoryLine in(line);
+  std::string problem;
+  const auto read = [&problem](std::string found) {
+    if (problem.empty()) problem = std::move(found);
+    return problem.empty();
+  };
+  read(in.Number("memory", "frequency", 0, ChannelList::kMemoryCount - 1, record.memory)) &&
+      read(in.Number("frequency", "name", 1, INT_MAX, record.frequency)) &&
+      read(in.Name(record.name)) &&
+      read(in.Number("13/18V flag", "22KHz flag", INT_MIN, INT_MAX, record.lnb18V)) &&
+      read(in.Number("22KHz flag", "service ID", INT_MIN, INT_MAX, record.tone22k)) &&
+      read(in.Number("service ID", "satellite", 0, kLargestServiceId, record.serviceId)) &&
+      read(in.Number("satellite", nullptr, 0, ChannelList::kNameCount - 1, record.satellite));
+  return problem;
+}
+
+}  // namespace
+
+ClfRead ReadChannelList(std::string_view text, ChannelList& list) {
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
+    list.SetMemory(memory, EmptyMemory());
+  size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  std::string_view rest = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+
+  // Line 1: the names, each taken when its 10 characters are all there.
+  for (int i = 0; i < ChannelList::kNameCount; ++i) {
+    const size_t start = static_cast<size_t>(i) * ChannelList::kNameLength;
+    list.SetName(i, line.size() >= start + ChannelList::kNameLength
+                        ? line.substr(start, ChannelList::kNameLength)
+                        : std::string_view(ChannelList::DefaultName(i)));
+  }
+  if (line.size() < kNamesLineLength || !IsBlankText(line.substr(kNamesLineLength))) {
+    // Blanks after the 100 characters are not counted: they hold no data.
+    size_t length = line.size();
+    while (length > kNamesLineLength && IsBlank(line[length - 1]))
+      --length;
+    ClfRead read;
+    read.whole = false;
+    read.line = 1;
+    read.reason = "the satellite names line is " + std::to_string(length) +
+                  " characters long, not " + std::to_string(kNamesLineLength);
+    return read;
+  }
+
+  for (int number = 2; !rest.empty(); ++number) {
+    end = rest.find('\n');
+    line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (IsBlankText(line)) continue;
+    instrument::ChannelRecord record;
+    if (std::string problem = ReadMemoryLine(line, record); !problem.empty())
+      return {false, number, std::move(problem)};
+    ApplyRecord(record, list);
+  }
+  return {};
+}
+
+}  // namespace editor

@@ -1,0 +1,128 @@
+#include "editor/formats/ListFiles.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvFile.h"
+#include "editor/formats/ImportEntries.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/FieldText.h"
+#include "platform/TextFile.h"
+
+namespace editor {
+namespace {
+std::string Larger(size_t bytes) {
+  return "Larger than " + std::to_string(bytes >> 20) + " MiB";
+}
+
+bool NamedClf(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return end == ".clf";
+}
+}  // namespace
+
+FileKind DetectFileKind(const std::string& path, std::string_view bytes) {
+  switch (DetectFormat(bytes)) {
+    case ImportFormat::kCsv:
+      return FileKind::kCsv;
+    case ImportFormat::kDvbv5:
+      return FormatOfName(path) == ListFormat::kCsv ? FileKind::kCsv : FileKind::kDvbv5;
+    case ImportFormat::kZap:
+      return FormatOfName(path) == ListFormat::kCsv ? FileKind::kCsv : FileKind::kZap;
+    case ImportFormat::kUnknown:
+      break;
+  }
+  return FormatOfName(path) == ListFormat::kCsv ? FileKind::kCsv : FileKind::kClf;
+}
+
+ListFormat FormatOfName(const std::string& path) {
+  if (path.size() < 4) return ListFormat::kClf;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return end == ".csv" ? ListFormat::kCsv : ListFormat::kClf;
+}
+
+ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& text,
+                          std::string& reason) {
+  std::string raw;
+  errno = 0;
+  if (!platform::ReadRegularFile(path, kMaxImportFileBytes, raw)) {
+    switch (errno) {
+      case EFBIG:
+        // Too large to be anything that opens; a list's name is told the limit of a list.
+        reason =
+            Larger(FormatOfName(path) == ListFormat::kCsv || NamedClf(path) ? kMaxListFileBytes
+                                                                            : kMaxImportFileBytes);
+        return ListFileRead::kRefused;
+      case EINVAL:  // a device or a FIFO
+        reason = platform::kNotRegularFileError;
+        break;
+      default:
+        reason = errno != 0 ? std::strerror(errno) : "";
+    }
+    return ListFileRead::kCannotRead;
+  }
+  const FileKind found = DetectFileKind(path, raw);
+  const bool list = found == FileKind::kClf || found == FileKind::kCsv;
+  if (list && raw.size() > kMaxListFileBytes) {
+    reason = Larger(kMaxListFileBytes);
+    return ListFileRead::kRefused;
+  }
+  if (found == FileKind::kClf && raw.find('\0') != std::string::npos) {
+    reason = "Holds a NUL byte, which no channel list file does";
+    return ListFileRead::kRefused;
+  }
+  kind = found;
+  text = found == FileKind::kClf ? platform::FromTextMode(raw) : std::move(raw);
+  return ListFileRead::kRead;
+}
+
+std::vector<std::string> SaveProblems(const ChannelList& list, ListFormat format) {
+  std::vector<std::string> problems;
+  const bool csv = format == ListFormat::kCsv;
+  for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory) {
+    const ChannelMemory& m = list.Memory(memory);
+    if (!m.InUse()) continue;
+    const std::string where = "memory " + std::to_string(memory) + ": ";
+    if (m.frequency < 0)
+      problems.push_back(where + "frequency " + std::to_string(m.frequency) + " is not above 0");
+    if (m.serviceId < 0 || m.serviceId > kLargestServiceId)
+      problems.push_back(where + "service ID " + std::to_string(m.serviceId) + " is not 0 to " +
+                         std::to_string(kLargestServiceId));
+    if (const std::string why = ControlCharacterProblem(m.name); csv && !why.empty())
+      problems.push_back(where + "the name " + why);
+  }
+  if (csv) {
+    // Only the names of satellites that memories in use name go into a CSV file.
+    std::vector<bool> named(ChannelList::kNameCount, false);
+    for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
+      if (list.Memory(memory).InUse())
+        named[static_cast<size_t>(list.Memory(memory).satellite)] = true;
+    for (int i = 0; i < ChannelList::kNameCount; ++i)
+      if (const std::string why = ControlCharacterProblem(list.Name(i));
+          named[static_cast<size_t>(i)] && !why.empty())
+        problems.push_back("satellite " + std::to_string(i) + ": the name " + why);
+  }
+  return problems;
+}
+
+const char* FileKindText(FileKind kind) {
+  switch (kind) {
+    case FileKind::kClf:
+      return "a channel list file";
+    case FileKind::kCsv:
+      return "a CSV file";
+    case FileKind::kDvbv5:
+      return "a DVBv5 file";
+    case FileKind::kZap:
+      return "a ZAP channel list";
+  }
+  return "";
+}
+
+}  // namespace editor

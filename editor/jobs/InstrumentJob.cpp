@@ -1,0 +1,215 @@
+#include "editor/jobs/InstrumentJob.h"
+
+#include <cctype>
+
+#include "editor/formats/InstrumentBackup.h"
+#include "editor/jobs/ListJob.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/ListCheck.h"
+#include "editor/model/ListDifferences.h"
+#include "editor/transfers/InstrumentTransfer.h"
+#include "editor/transfers/TransferView.h"
+#include "instrument/LineTrace.h"
+#include "instrument/SerialLink.h"
+#include "platform/ComPorts.h"
+#include "platform/DialogService.h"
+
+namespace editor {
+namespace {
+
+void Say(std::FILE* messages, const std::string& text) {
+  std::fprintf(messages, "chanedit: %s\n", text.c_str());
+}
+
+// A message of the transfers, which the window would show in a box, as lines: its CR LF line
+// breaks as line ends, empty lines left out.
+class PrintedMessages : public platform::DialogService {
+ public:
+  explicit PrintedMessages(std::FILE* messages) : messages_(messages) {}
+  platform::MsgAnswer Message(const platform::MessageRequest& request) override {
+    std::string text = request.text;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find("\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      if (end > start) Say(messages_, text.substr(start, end - start));
+      start = end + 2;
+    }
+    return platform::MsgAnswer::Ok;
+  }
+  bool ChooseFile(const platform::FileRequest&, std::string&) override { return false; }
+
+ private:
+  std::FILE* messages_;
+};
+
+class PrintedMessagesInstalled {
+ public:
+  explicit PrintedMessagesInstalled(std::FILE* messages) : dialogs_(messages) {
+    platform::SetDialogService(&dialogs_);
+  }
+  ~PrintedMessagesInstalled() { platform::SetDialogService(nullptr); }
+
+ private:
+  PrintedMessages dialogs_;
+};
+
+// The transfer's progress: only the port the instrument was found on is said.
+class PrintedView : public TransferView {
+ public:
+  explicit PrintedView(std::FILE* messages) : messages_(messages) {}
+  void SetStatusText(const std::string&) override {}
+  void SetDeviceText(const std::string& text) override {
+    if (text.rfind("Tarvisk on ", 0) == 0) Say(messages_, text);
+  }
+  void SetBusy(bool) override {}
+  void ListChanged(int) override {}
+
+ private:
+  std::FILE* messages_;
+};
+
+// The port --port names: COM1 to COM8 as the search would see them, or a device by its path.
+bool PortOf(const std::string& text, platform::ComPort& port, std::string& error) {
+  if (text.size() == 4 && text.compare(0, 3, "COM") == 0 && text[3] >= '1' && text[3] <= '8') {
+    port = platform::CurrentComPort(text[3] - '0');
+    if (port.device.empty()) {
+      error = text + " has no device (no serial port of the machine and no TARVISK_" + text +
+              " stands for it)";
+      return false;
+    }
+    return true;
+  }
+  port = platform::ComPort();
+  port.name = text;  // the device as given, in what the job says
+  port.device = text;
+  port.source = platform::ComPort::Source::kMachine;
+  return true;
+}
+
+// Why a transfer did not go through, as an exit status.
+int FailureStatus(const InstrumentTransfer& transfer, bool portGiven) {
+  if (transfer.NotFound())
+    return portGiven && !transfer.UnusablePorts().empty() ? kMeterPortOrLine : kMeterNoAnswer;
+  return transfer.LineFailed() ? kMeterPortOrLine : kMeterNoAnswer;
+}
+
+bool AskYes(std::FILE* messages, std::FILE* answers, size_t changes) {
+  std::fprintf(messages, "chanedit: write these %zu changes to the instrument? [y/N] ", changes);
+  std::fflush(messages);
+  char line[64];
+  if (std::fgets(line, sizeof line, answers) == nullptr) {
+    std::fputc('\n', messages);
+    return false;
+  }
+  std::string answer(line);
+  while (!answer.empty() && std::isspace(static_cast<unsigned char>(answer.back())))
+    answer.pop_back();
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
+}
+
+int Read(const InstrumentJob& job, InstrumentTransfer& transfer, ChannelList& list,
+         std::FILE* messages) {
+  const bool complete = transfer.Read();
+  // The read keeps each reply's memory number; which replies carried another one is said.
+  if (const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
+      !renumbered.empty())
+    Say(messages, renumbered);
+  if (!complete) {
+    Say(messages, "the read stopped: " + transfer.FailureReason() + "; nothing was saved");
+    return FailureStatus(transfer, !job.port.empty());
+  }
+  if (!SaveListFile(job.file, list, messages)) return kMeterBadUsageOrFile;
+  Say(messages, "read the instrument's list into " + job.file);
+  return kMeterDone;
+}
+
+int Write(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* messages,
+          std::FILE* answers) {
+  bool backupFailed = false;
+  bool answeredNo = false;
+  InstrumentTransfer::WriteSteps steps;
+  steps.backUp = [&](const ChannelList& meter, std::string& path, std::string& why) {
+    backupFailed = !SaveInstrumentBackup(meter, InstrumentBackupFolder(), path, why);
+    if (!backupFailed) Say(messages, "the instrument's list was kept in " + path);
+    return !backupFailed;
+  };
+  steps.confirm = [&](const ChannelList& meter, const ChannelList& planned,
+                      const ListDifferences& differences) {
+    const std::vector<std::string> lines = DifferenceLines(meter, planned, differences);
+    for (const std::string& line : lines)
+      Say(messages, line);
+    if (job.yes) return true;
+    answeredNo = !AskYes(messages, answers, lines.size());
+    return !answeredNo;
+  };
+  switch (transfer.WriteSafely(steps)) {
+    case InstrumentTransfer::WriteOutcome::kVerified:
+      Say(messages, "Written and verified.");
+      return kMeterDone;
+    case InstrumentTransfer::WriteOutcome::kNothingToWrite:
+      Say(messages, "The instrument holds this list already: nothing was written.");
+      return kMeterDone;
+    case InstrumentTransfer::WriteOutcome::kCancelled:
+      Say(messages, "nothing was written");
+      return kMeterAnsweredNo;
+    case InstrumentTransfer::WriteOutcome::kRefused:
+      // Every name, however many: a terminal scrolls.
+      platform::MessageBox(
+          WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()), "");
+      return kMeterBadUsageOrFile;
+    case InstrumentTransfer::WriteOutcome::kVerifyFailed:
+      platform::MessageBox(transfer.MismatchMessage(), "");
+      return kMeterVerifyFailed;
+    case InstrumentTransfer::WriteOutcome::kNotWritten:
+      if (backupFailed) return kMeterBadUsageOrFile;
+      return FailureStatus(transfer, !job.port.empty());
+    case InstrumentTransfer::WriteOutcome::kFailed:
+      break;
+  }
+  return FailureStatus(transfer, !job.port.empty());
+}
+
+// A line trace that lost lines is said at the end; a run that went well then ends with status 2.
+int WithTraceChecked(int status, std::FILE* messages) {
+  std::string text;
+  if (!instrument::LineTrace::Process().TakeUnreportedFailure(text)) return status;
+  Say(messages, text);
+  return status == kMeterDone ? kMeterBadUsageOrFile : status;
+}
+
+}  // namespace
+
+int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* answers,
+                     bool answersFromTerminal) {
+  if (job.kind == InstrumentJob::Kind::kWrite && !job.yes && !answersFromTerminal) {
+    Say(messages,
+        "--write asks before it writes, and standard input is no terminal to answer on: give "
+        "--yes to write without the question");
+    return kMeterBadUsageOrFile;
+  }
+  ChannelList list;
+  if (job.kind == InstrumentJob::Kind::kWrite && !LoadListFile(job.file, list, messages))
+    return kMeterBadUsageOrFile;
+
+  PrintedMessagesInstalled printed(messages);
+  PrintedView view(messages);
+  instrument::SerialLink link(EditorLinkSettings());
+  link.onOverflow = HandleOverflow;
+  InstrumentTransfer transfer(link, list, view);
+  if (!job.port.empty()) {
+    platform::ComPort port;
+    std::string error;
+    if (!PortOf(job.port, port, error)) {
+      Say(messages, error);
+      return kMeterPortOrLine;
+    }
+    transfer.SetPort(port);
+  }
+  return WithTraceChecked(job.kind == InstrumentJob::Kind::kRead
+                              ? Read(job, transfer, list, messages)
+                              : Write(job, transfer, messages, answers),
+                          messages);
+}
+
+}  // namespace editor

@@ -1,0 +1,327 @@
+#include "editor/transfers/InstrumentTransfer.h"
+
+#include "editor/model/ChannelList.h"
+#include "editor/model/MemoryRecord.h"
+#include "editor/transfers/TransferView.h"
+#include "instrument/ChannelCommands.h"
+#include "instrument/Protocol.h"
+#include "platform/ComPorts.h"
+#include "platform/DialogService.h"
+#include "platform/ExitProcess.h"
+
+namespace editor {
+namespace {
+
+// The message after a search that found no instrument: each port that has a device but could not
+// be used, with the reason, and what to do about a refused permission; or, when none of the ports
+// searched exists at all, which they were and what to do.
+std::string NotFoundMessage(const std::vector<UnusablePort>& unusable, bool noPortExists) {
+  std::string text = "ERROR, Tarvisk not found.";
+  if (noPortExists) return text + "\r\n\r\n" + platform::NoComPortText();
+  if (unusable.empty()) return text;
+  text += "\r\n\r\nThese ports could not be used:";
+  bool permission = false;
+  for (const UnusablePort& port : unusable) {
+    text += "\r\n" + port.com + " " + port.reason;
+    permission = permission || port.problem == platform::PortProblem::kPermissionDenied;
+  }
+  if (permission)
+    text +=
+        "\r\n\r\nTo use a port refused for permission, add your user to the group dialout:"
+        "\r\n    sudo usermod -aG dialout $USER\r\nthen log out and in again.";
+  return text;
+}
+
+}  // namespace
+
+instrument::SerialLink::Settings EditorLinkSettings() {
+  instrument::SerialLink::Settings settings;
+  settings.readPiece = instrument::kMaxWaitingBytes;
+  settings.logReceived = false;
+  settings.afterTooManyWaiting = instrument::SerialLink::AfterTooManyWaiting::kReadTheLimit;
+  return settings;
+}
+
+void HandleOverflow(instrument::SerialLink::Overflow overflow) {
+  if (overflow == instrument::SerialLink::Overflow::kTooManyWaiting)
+    platform::MessageBox("ERROR, Stat.cbInQue is out of bounds 1...", "");
+  else
+    platform::ExitProcess(-1);
+}
+
+InstrumentTransfer::InstrumentTransfer(instrument::SerialLink& link, ChannelList& list,
+                                       TransferView& view)
+    : link_(link), list_(list), view_(view) {}
+
+bool InstrumentTransfer::Exchange(const std::string& command) {
+  lastCommand_ = command.substr(0, command.find('\r'));
+  // The line back in step: what came after the last reply's prompt, or waits unread, came
+  // unasked (the rest of a reply cut short by a ">" in a name, a reply that came late).
+  const std::string_view before = link_.receiveBuffer.Received();
+  const size_t prompt = before.rfind(instrument::kPrompt);
+  link_.DiscardUnasked(
+      prompt == std::string_view::npos ? before.size() : before.size() - prompt - 1, false);
+  const platform::WriteResult sent = link_.SendText(command);
+  if (sent == platform::WriteResult::kNoPort) platform::MessageBox("ERROR, No commport.", "");
+  // A command the line does not take gets no answer either; nor does one on a line that hung up
+  // (the receive has ended): no need to wait for it.
+  if (sent == platform::WriteResult::kWritten &&
+      link_.WaitUntil([this] { return link_.Holds(instrument::kPrompt) || !link_.Receiving(); },
+                      promptTimeoutMs_) &&
+      link_.Holds(instrument::kPrompt))
+    return true;
+  noAnswer_ = !link_.Abandoned();
+  lineFailed_ = sent != platform::WriteResult::kWritten || !link_.Receiving();
+  if (link_.Abandoned()) {
+    failure_ = "the window was closed";
+  } else if (sent == platform::WriteResult::kNoPort) {
+    failure_ = "no port was open for " + lastCommand_;
+  } else if (sent == platform::WriteResult::kFailed) {
+    const std::string& error = link_.Port().LastError();
+    failure_ = "the line did not take " + lastCommand_ + (error.empty() ? "" : " (" + error + ")");
+  } else if (!link_.Receiving()) {
+    failure_ = "the line hung up after " + lastCommand_;
+  } else {
+    failure_ = "no answer to " + lastCommand_ + " within " +
+               (promptTimeoutMs_ % 1000 == 0 ? std::to_string(promptTimeoutMs_ / 1000) + " s"
+                                             : std::to_string(promptTimeoutMs_) + " ms");
+  }
+  return false;
+}
+
+std::string InstrumentTransfer::BackupText() const {
+  if (backupPath_.empty()) return std::string();
+  return "Its list as it was before the write is kept in " + backupPath_ + ".";
+}
+
+std::string InstrumentTransfer::MismatchMessage() const {
+  return VerifyFailedMessage(mismatch_) + "\r\n\r\n" + BackupText();
+}
+
+std::string InstrumentTransfer::WriteProgressText() const {
+  // "name 0", "names 0 and 1", "names 0 to 4": the first `count` of them.
+  const auto first = [](const char* one, const char* many, int count) {
+    const std::string last = std::to_string(count - 1);
+    return count == 1   ? std::string(one) + " 0"
+           : count == 2 ? std::string(many) + " 0 and 1"
+                        : std::string(many) + " 0 to " + last;
+  };
+  if (namesConfirmed_ < instrument::kNameCount)
+    return "The write stopped at satellite name " + std::to_string(namesConfirmed_) +
+           ": the instrument confirmed " +
+           (namesConfirmed_ == 0 ? std::string("nothing")
+                                 : first("name", "names", namesConfirmed_)) +
+           " and no memory.";
+  if (memoriesConfirmed_ == 0)
+    return "The write stopped at memory 0: the instrument confirmed the names and no memory.";
+  return "The write stopped at memory " + std::to_string(memoriesConfirmed_) +
+         ": the last memory the instrument confirmed is " + std::to_string(memoriesConfirmed_ - 1) +
+         " (the names and " + first("memory", "memories", memoriesConfirmed_) + " were written).";
+}
+
+void InstrumentTransfer::Report() {
+  if (noAnswer_) {
+    std::string text = "ERROR, No answer from Tarvisk.";
+    switch (stage_) {
+      case Stage::kBackupRead:
+        text += "\r\n\r\nIts list could not be read for the backup: nothing was written.";
+        break;
+      case Stage::kWriting:
+        text += "\r\n\r\n" + WriteProgressText();
+        if (!backupPath_.empty()) text += "\r\n\r\n" + BackupText();
+        break;
+      case Stage::kVerifyRead:
+        text +=
+            "\r\n\r\nThe list was written, but it could not be read back to verify it.\r\n\r\n" +
+            BackupText();
+        break;
+      case Stage::kOther:
+        break;
+    }
+    platform::MessageBox(text, "");
+  } else if (notFound_ && !link_.Abandoned()) {
+    platform::MessageBox(
+        NotFoundMessage(unusable_, !port_ && unusable_.empty() && platform::NoComPortExists()), "");
+  }
+}
+
+bool InstrumentTransfer::Run(const std::string& status, const std::function<bool()>& exchanges) {
+  noAnswer_ = false;
+  lineFailed_ = false;
+  failure_.clear();
+  renumbered_.clear();
+  stage_ = Stage::kOther;
+  bool done = false;
+  {
+    TransferView::Busy busy(view_);
+    notFound_ = !FindInstrument(link_, view_, unusable_, port_);
+    view_.SetStatusText(status);
+    if (notFound_)
+      failure_ = link_.Abandoned() ? "the window was closed" : "Tarvisk was not found";
+    else
+      done = exchanges();
+    link_.ClosePort();
+    view_.SetProgress(0, 0);
+  }
+  view_.SetStatusText("");
+  Report();
+  if (done) failure_.clear();
+  return done;
+}
+
+bool InstrumentTransfer::ReadInto(ChannelList& list, const std::string& progress, bool shown,
+                                  bool exact) {
+  // Only the bytes received for each command are parsed: from the fifth to the last received.
+  if (!Exchange(instrument::kGetNames)) return false;
+  instrument::NameFields names;
+  ApplyNames(
+      names,
+      instrument::ScanNameReply(instrument::ReplyData(link_.receiveBuffer.Received()), names),
+      list);
+  if (shown) view_.ListChanged(-1);
+  for (int i = 0; i < instrument::kMemoryCount; ++i) {
+    instrument::ChannelRecord record;
+    if (!Exchange(instrument::GetChannelCommand(i))) return false;
+    if (!instrument::ScanChannelReply(instrument::ReplyData(link_.receiveBuffer.Received()),
+                                      record)) {
+      failure_ = "its reply to " + lastCommand_ + " could not be read";
+      return false;
+    }
+    if (record.memory != i) {
+      // A copy that is to be relied on takes no reply for another memory.
+      if (exact) {
+        failure_ =
+            "its reply to " + lastCommand_ + " was for memory " + std::to_string(record.memory);
+        return false;
+      }
+      renumbered_.emplace_back(i, record.memory);
+    }
+    // The reply's own memory number picks the memory. A number outside 0..99 has none: the
+    // reply is skipped. An empty memory in the instrument leaves the list's as it was.
+    if (record.frequency != 0 && ApplyRecord(record, list) && shown)
+      view_.ListChanged(record.memory);
+    view_.SetStatusText(progress + std::to_string(i));
+    view_.SetProgress(i + 1, instrument::kMemoryCount);
+  }
+  return true;
+}
+
+bool InstrumentTransfer::WriteList() {
+  namesConfirmed_ = 0;
+  memoriesConfirmed_ = 0;
+  for (int i = 0; i < instrument::kNameCount; ++i) {
+    if (!Exchange(instrument::WriteNameCommand(i, list_.Name(i)))) return false;
+    namesConfirmed_ = i + 1;
+  }
+  // Every memory is either written or deleted.
+  for (int memory = 0; memory < instrument::kMemoryCount; ++memory) {
+    if (!Exchange(list_.Memory(memory).InUse()
+                      ? instrument::WriteChannelCommand(RecordOf(list_, memory))
+                      : instrument::DeleteChannelCommand(memory)))
+      return false;
+    memoriesConfirmed_ = memory + 1;
+    view_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
+    view_.SetProgress(memory + 1, instrument::kMemoryCount);
+  }
+  return true;
+}
+
+std::string InstrumentTransfer::RenumberedText(const std::vector<std::pair<int, int>>& renumbered) {
+  if (renumbered.empty()) return std::string();
+  std::string text = "Answered with another memory number: ";
+  for (size_t i = 0; i < renumbered.size(); ++i) {
+    if (i > 0) text += i + 1 == renumbered.size() ? " and " : ", ";
+    const int answered = renumbered[i].second;
+    text += instrument::GetChannelCommand(renumbered[i].first).substr(0, 4) + " as " +
+            std::to_string(answered);
+    if (!ChannelList::IsMemory(answered)) text += " (no memory: left out)";
+  }
+  return text + ".";
+}
+
+bool InstrumentTransfer::Refuses() {
+  refused_ = NamesWithControlCharacters(list_);
+  if (refused_.empty()) return false;
+  failure_ = "names hold control characters";
+  return true;
+}
+
+bool InstrumentTransfer::Read() {
+  return Run("Reading from instrument",
+             [this] { return ReadInto(list_, "Reading from instrument. Memory:", true, false); });
+}
+
+bool InstrumentTransfer::Write() {
+  if (Refuses()) {
+    platform::MessageBox(WriteRefusalText(refused_, kRefusedNamesShown), "");
+    return false;
+  }
+  return Run("Writing to instrument ", [this] {
+    stage_ = Stage::kWriting;
+    return WriteList();
+  });
+}
+
+InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteSteps& steps) {
+  mismatch_ = ListDifferences();
+  backupPath_.clear();
+  // Nothing goes to the instrument, not even the search's probe, before the list is known to
+  // be fit for the line.
+  if (Refuses()) return WriteOutcome::kRefused;
+  WriteOutcome outcome = WriteOutcome::kNotWritten;
+  std::string backupProblem;
+  Run("Reading from instrument", [&] {
+    // The instrument's list, kept before anything is written.
+    stage_ = Stage::kBackupRead;
+    ChannelList meter;
+    if (!ReadInto(meter, "Reading from instrument for the backup. Memory:", false, true)) {
+      if (!noAnswer_ && !link_.Abandoned()) backupProblem = failure_;
+      return false;
+    }
+    if (!steps.backUp(meter, backupPath_, backupProblem)) {
+      backupPath_.clear();
+      failure_ = "the instrument's list could not be backed up: " + backupProblem;
+      return false;
+    }
+
+    stage_ = Stage::kOther;
+    const ChannelList planned = AsInstrumentHolds(list_);
+    const ListDifferences differences = Differences(meter, planned);
+    if (differences.Empty()) {
+      outcome = WriteOutcome::kNothingToWrite;
+      return true;
+    }
+    // Nothing is written while the question waits.
+    view_.SetStatusText("Waiting for the answer: write the changes?");
+    if (!steps.confirm(meter, planned, differences)) {
+      outcome = WriteOutcome::kCancelled;
+      return true;
+    }
+
+    view_.SetStatusText("Writing to instrument ");
+    outcome = WriteOutcome::kFailed;
+    stage_ = Stage::kWriting;
+    if (!WriteList()) return false;
+    stage_ = Stage::kVerifyRead;
+    ChannelList back;
+    if (!ReadInto(back, "Verifying. Memory:", false, true)) return false;
+    mismatch_ = Differences(back, planned);
+    outcome = mismatch_.Empty() ? WriteOutcome::kVerified : WriteOutcome::kVerifyFailed;
+    return true;
+  });
+  if (!backupProblem.empty())
+    platform::MessageBox("ERROR, the instrument's list could not be backed up: " + backupProblem +
+                             ".\r\n\r\nNothing was written.",
+                         "");
+  // A reply read back that could not be taken: the write went through, the verify did not.
+  if (outcome == WriteOutcome::kFailed && stage_ == Stage::kVerifyRead && !noAnswer_ &&
+      !link_.Abandoned())
+    platform::MessageBox(
+        "ERROR, The list was written, but it could not be read back to verify "
+        "it: " +
+            failure_ + ".\r\n\r\n" + BackupText(),
+        "");
+  return outcome;
+}
+
+}  // namespace editor

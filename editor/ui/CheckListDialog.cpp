@@ -1,0 +1,46 @@
+#include "editor/ui/CheckListDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "platform/Latin1.h"
+
+namespace editor {
+
+CheckListDialog::CheckListDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Check List"));
+  setModal(false);
+  summaryLabel = new QLabel;
+  warningList = new QListWidget;
+  buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(warningList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const int memory = item->data(Qt::UserRole).toInt();
+    if (memory >= 0) emit MemoryChosen(memory);
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summaryLabel);
+  layout->addWidget(warningList, 1);
+  layout->addWidget(buttons);
+  resize(520, 320);
+}
+
+void CheckListDialog::Show(const std::vector<ListWarning>& warnings) {
+  warningList->clear();
+  for (const ListWarning& warning : warnings) {
+    auto* item = new QListWidgetItem(platform::ToQString(warning.text), warningList);
+    item->setData(Qt::UserRole, warning.memory);
+  }
+  summaryLabel->setText(
+      warnings.empty()
+          ? QStringLiteral("Nothing to warn about.")
+          : QStringLiteral("%1 warnings; activate one to choose its memory.").arg(warnings.size()));
+  if (!warnings.empty()) warningList->setCurrentRow(0);
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace editor

@@ -1,0 +1,377 @@
+#include "editor/ui/ImportDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editor/model/ChannelTexts.h"
+#include "editor/model/FieldText.h"
+#include "editor/model/TunableBands.h"
+#include "platform/DialogService.h"
+#include "platform/Latin1.h"
+
+namespace editor {
+namespace {
+
+// The check box stands in the first column.
+enum EntryColumn { kFrequency, kPolarisation, kSymbolRate, kName, kServiceId, kMemory, kNote };
+
+QString PolarisationText(Polarisation polarisation) {
+  const char letter = PolarisationLetter(polarisation);
+  return letter ? QString(QChar::fromLatin1(letter)) : QString();
+}
+
+QTreeWidgetItem* CheckedItem(const QStringList& texts) {
+  auto* item = new QTreeWidgetItem(texts);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(kFrequency, Qt::Checked);
+  return item;
+}
+
+}  // namespace
+
+ImportDialog::ImportDialog(const ChannelList& list, const std::vector<ScanTable>& tables,
+                           QWidget* parent)
+    : QDialog(parent), list_(list), tables_(tables) {
+  setWindowTitle(QStringLiteral("Import"));
+  fileDialog.Filter = "All files|*|CSV file (*.csv)|*.csv|ZAP channel list (*.conf)|*.conf";
+  fileDialog.InitialDir = ".";
+  fileDialog.Title = "Import from";
+  BuildControls();
+  Clear("Choose a scan table or a file.");
+}
+
+void ImportDialog::BuildControls() {
+  tableCombo = new QComboBox;
+  tableCombo->addItem(QStringLiteral("(a scan table)"));
+  for (const ScanTable& table : tables_)
+    tableCombo->addItem(QString::fromStdString(table.name));
+  tableCombo->setEnabled(!tables_.empty());
+  fileButton = new QPushButton(QStringLiteral("&File..."));
+  sourceLabel = new QLabel;
+  sourceLabel->setWordWrap(true);
+  auto* sourceRow = new QHBoxLayout;
+  sourceRow->addWidget(new QLabel(QStringLiteral("&Scan table:")));
+  sourceRow->addWidget(tableCombo, 1);
+  sourceRow->addWidget(fileButton);
+  qobject_cast<QLabel*>(sourceRow->itemAt(0)->widget())->setBuddy(tableCombo);
+
+  entryList = new QTreeWidget;
+  entryList->setHeaderLabels({QStringLiteral("MHz"), QStringLiteral("Pol."),
+                              QStringLiteral("kSym/s"), QStringLiteral("Name"),
+                              QStringLiteral("Service ID"), QStringLiteral("Memory"),
+                              QStringLiteral("Note")});
+  entryList->setRootIsDecorated(false);
+  entryList->setUniformRowHeights(true);
+  skippedText = new QPlainTextEdit;
+  skippedText->setReadOnly(true);
+  skippedText->setMaximumHeight(70);
+
+  emptyRadio = new QRadioButton(QStringLiteral("Into the &empty memories from"));
+  overwriteRadio = new QRadioButton(QStringLiteral("Into e&very memory from, overwriting"));
+  emptyRadio->setChecked(true);
+  memorySpin = new QSpinBox;
+  memorySpin->setRange(0, ChannelList::kMemoryCount - 1);
+  fitLabel = new QLabel;
+  auto* placement = new QGroupBox(QStringLiteral("Where they go"));
+  auto* placementLayout = new QVBoxLayout(placement);
+  placementLayout->addWidget(emptyRadio);
+  placementLayout->addWidget(overwriteRadio);
+  auto* memoryRow = new QHBoxLayout;
+  auto* memoryLabel = new QLabel(QStringLiteral("&Memory:"));
+  memoryLabel->setBuddy(memorySpin);
+  memoryRow->addWidget(memoryLabel);
+  memoryRow->addWidget(memorySpin, 1);
+  placementLayout->addLayout(memoryRow);
+  placementLayout->addWidget(fitLabel);
+
+  satelliteCombo = new QComboBox;
+  nameCheck = new QCheckBox(QStringLiteral("&Name it"));
+  nameEdit = new QLineEdit;
+  nameEdit->setMaxLength(ChannelList::kNameLength);
+  renameLabel = new QLabel;
+  renameLabel->setWordWrap(true);
+  lnbCombo = new QComboBox;
+  lnbCombo->addItem(QStringLiteral("Universal (22 kHz from 11700 MHz)"));
+  lnbCombo->addItem(QStringLiteral("Single (no 22 kHz)"));
+  auto* settings = new QGroupBox(QStringLiteral("What they become"));
+  auto* settingsLayout = new QFormLayout(settings);
+  settingsLayout->addRow(QStringLiteral("Sa&tellite:"), satelliteCombo);
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(nameCheck);
+  nameRow->addWidget(nameEdit, 1);
+  settingsLayout->addRow(nameRow);
+  settingsLayout->addRow(renameLabel);
+  settingsLayout->addRow(QStringLiteral("&LNB:"), lnbCombo);
+
+  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(sourceRow);
+  layout->addWidget(sourceLabel);
+  layout->addWidget(entryList, 1);
+  layout->addWidget(skippedText);
+  auto* options = new QHBoxLayout;
+  options->addWidget(placement);
+  options->addWidget(settings);
+  layout->addLayout(options);
+  layout->addWidget(buttons);
+  resize(620, 560);
+
+  UpdateSatellites();
+  connect(tableCombo, qOverload<int>(&QComboBox::activated), this,
+          [this](int item) { LoadTable(item - 1); });
+  connect(fileButton, &QPushButton::clicked, this, &ImportDialog::onChooseFile);
+  connect(entryList, &QTreeWidget::itemChanged, this, &ImportDialog::UpdateFit);
+  connect(emptyRadio, &QRadioButton::toggled, this, &ImportDialog::UpdateFit);
+  connect(memorySpin, qOverload<int>(&QSpinBox::valueChanged), this, &ImportDialog::UpdateFit);
+  connect(nameCheck, &QCheckBox::toggled, nameEdit, &QLineEdit::setEnabled);
+  connect(nameCheck, &QCheckBox::toggled, this, &ImportDialog::UpdateRename);
+  connect(nameEdit, &QLineEdit::textChanged, this, &ImportDialog::UpdateRename);
+  connect(satelliteCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &ImportDialog::UpdateRename);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void ImportDialog::UpdateSatellites() {
+  const int current = satelliteCombo->currentIndex();
+  satelliteCombo->clear();
+  for (int i = 0; i < ChannelList::kNameCount; ++i)
+    satelliteCombo->addItem(
+        QStringLiteral("%1: %2").arg(i).arg(platform::ToQString(list_.Name(i))));
+  satelliteCombo->setCurrentIndex(current < 0 ? 0 : current);
+}
+
+void ImportDialog::Clear(const std::string& why) {
+  format_ = ImportFormat::kUnknown;
+  entries_.clear();
+  rows_.clear();
+  entryList->clear();
+  skippedText->clear();
+  skippedText->hide();
+  sourceLabel->setText(platform::ToQString(why));
+  UpdateFit();
+}
+
+bool ImportDialog::LoadTable(int index) {
+  if (index < 0 || index >= static_cast<int>(tables_.size())) return false;
+  tableCombo->setCurrentIndex(index + 1);
+  if (!LoadFile(tables_[static_cast<size_t>(index)].path)) return false;
+  // A scan table is one satellite's: its name is proposed for the slot.
+  const std::string& table = tables_[static_cast<size_t>(index)].name;
+  ProposeFor(ProposedSatelliteName(table), table);
+  return true;
+}
+
+void ImportDialog::onChooseFile() {
+  if (!fileDialog.Execute()) return;
+  tableCombo->setCurrentIndex(0);
+  LoadFile(fileDialog.FileName);
+}
+
+void ImportDialog::ProposeFor(const std::string& name, const std::string& source) {
+  const SatelliteProposal proposal = ProposeSatellite(list_, name, source);
+  if (proposal.how != SatelliteProposal::kNone) satelliteCombo->setCurrentIndex(proposal.satellite);
+  nameEdit->setText(platform::ToQString(name));
+  // Only a slot that no memory shows is named without being asked.
+  nameCheck->setChecked(!name.empty() && proposal.how == SatelliteProposal::kFree);
+  UpdateRename();
+}
+
+void ImportDialog::UpdateRename() {
+  const int satellite = satelliteCombo->currentIndex();
+  const int shown = satellite < 0 ? 0 : MemoriesOnSatellite(list_, satellite);
+  const std::string name = platform::FromQString(nameEdit->text());
+  if (!nameCheck->isChecked() || !nameCheck->isEnabled() || shown == 0 ||
+      name == list_.Name(satellite)) {
+    renameLabel->clear();
+    renameLabel->hide();
+    return;
+  }
+  const QString current = platform::ToQString(list_.Name(satellite));
+  renameLabel->setText(
+      shown == 1 ? QStringLiteral("1 memory shows '%1' and will show the new name.").arg(current)
+                 : QStringLiteral("%1 memories show '%2' and will show the new name.")
+                       .arg(shown)
+                       .arg(current));
+  renameLabel->show();
+}
+
+void ImportDialog::accept() {
+  if (nameCheck->isChecked() && nameCheck->isEnabled()) {
+    const std::string name = platform::FromQString(nameEdit->text());
+    if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
+      platform::MessageBox("The satellite's new name " + why + ": nothing was imported yet.", "");
+      return;
+    }
+  }
+  QDialog::accept();
+}
+
+bool ImportDialog::LoadFile(const std::string& path) {
+  const std::string what =
+      platform::FromQString(QFileInfo(QFile::decodeName(path.c_str())).fileName());
+  ImportSource source;
+  std::string text, error;
+  if (!ReadImportFile(path, source, text, error)) {
+    Clear(error);
+    return false;
+  }
+  if (source.format != ImportFormat::kCsv) {
+    Show(source, what);
+    // A file of one's own: its slot as proposed by the file's name, and no new name.
+    if (tableCombo->currentIndex() <= 0) ProposeFor("", what);
+    return true;
+  }
+  std::vector<CsvRow> rows;
+  std::vector<CsvProblem> problems;
+  if (!ReadCsv(text, rows, problems)) {
+    std::string message = "ERROR, " + path + " is refused, nothing was imported:";
+    for (const std::string& line : CsvProblemLines(problems))
+      message += "\r\n" + line;
+    platform::MessageBox(message, "");
+    Clear(what + " has bad rows.");
+    return false;
+  }
+  ShowRows(rows, what);
+  return true;
+}
+
+void ImportDialog::Show(const ImportSource& source, const std::string& what) {
+  const auto untunable =
+      std::count_if(source.entries.begin(), source.entries.end(),
+                    [](const ImportEntry& e) { return !InstrumentTunes(e.frequencyMHz); });
+  Clear(what + (source.format == ImportFormat::kZap ? " (ZAP)" : " (DVBv5)") + ": " +
+        std::to_string(source.entries.size()) + " satellite entries" +
+        (untunable == 0 ? std::string(".")
+                        : ", " + std::to_string(untunable) +
+                              " of them outside the bands a meter tunes (950 to 2150, 3400 to "
+                              "4200 and 10700 to 12750 MHz): never placed."));
+  format_ = source.format;
+  entries_ = source.entries;
+  QList<QTreeWidgetItem*> items;
+  for (const ImportEntry& entry : entries_) {
+    const QString why = platform::ToQString(UnplaceableReason(entry));
+    QTreeWidgetItem* item = CheckedItem(
+        {QString::number(entry.frequencyMHz), PolarisationText(entry.polarisation),
+         entry.symbolRate ? QString::number(entry.symbolRate / 1000) : QString(),
+         platform::ToQString(entry.name),
+         entry.hasServiceId ? QString::number(entry.serviceId) : QString(), QString(), why});
+    if (!why.isEmpty()) {
+      // Never placed: unchecked, and it cannot be checked.
+      item->setCheckState(kFrequency, Qt::Unchecked);
+      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+      item->setToolTip(kFrequency, why);
+      item->setToolTip(kNote, why);
+    }
+    items << item;
+  }
+  const QSignalBlocker quiet(entryList);
+  entryList->addTopLevelItems(items);
+  entryList->hideColumn(kMemory);
+  entryList->showColumn(kSymbolRate);
+  entryList->showColumn(kNote);
+  if (!source.skipped.empty()) {
+    QString skipped = QStringLiteral("Skipped:");
+    for (const SkippedEntry& entry : source.skipped)
+      skipped += QStringLiteral("\n%1: %2")
+                     .arg(platform::ToQString(entry.what), platform::ToQString(entry.reason));
+    skippedText->setPlainText(skipped);
+    skippedText->show();
+  }
+  for (QWidget* control : {static_cast<QWidget*>(emptyRadio), static_cast<QWidget*>(overwriteRadio),
+                           static_cast<QWidget*>(memorySpin), static_cast<QWidget*>(satelliteCombo),
+                           static_cast<QWidget*>(nameCheck), static_cast<QWidget*>(lnbCombo)})
+    control->setEnabled(true);
+  nameEdit->setEnabled(nameCheck->isChecked());
+  UpdateFit();
+  UpdateRename();
+}
+
+void ImportDialog::ShowRows(const std::vector<CsvRow>& rows, const std::string& what) {
+  Clear(what + " (CSV): " + std::to_string(rows.size()) +
+        " memories, each into its own memory number.");
+  format_ = ImportFormat::kCsv;
+  rows_ = rows;
+  QList<QTreeWidgetItem*> items;
+  for (const CsvRow& row : rows_) {
+    items << CheckedItem(
+        {QString::number(row.value.frequency),
+         PolarisationText(row.value.lnb18V ? Polarisation::kHorizontal : Polarisation::kVertical),
+         QString(), platform::ToQString(row.value.name), QString::number(row.value.serviceId),
+         QString::number(row.memory)});
+  }
+  const QSignalBlocker quiet(entryList);
+  entryList->addTopLevelItems(items);
+  entryList->showColumn(kMemory);
+  entryList->hideColumn(kSymbolRate);
+  entryList->hideColumn(kNote);
+  // The rows say where they go and what they are.
+  for (QWidget* control : {static_cast<QWidget*>(emptyRadio), static_cast<QWidget*>(overwriteRadio),
+                           static_cast<QWidget*>(memorySpin), static_cast<QWidget*>(satelliteCombo),
+                           static_cast<QWidget*>(nameCheck), static_cast<QWidget*>(nameEdit),
+                           static_cast<QWidget*>(lnbCombo)})
+    control->setEnabled(false);
+  UpdateFit();
+  UpdateRename();
+}
+
+void ImportDialog::UpdateFit() {
+  int checked = 0;
+  for (int i = 0; i < entryList->topLevelItemCount(); ++i)
+    checked += entryList->topLevelItem(i)->checkState(kFrequency) == Qt::Checked ? 1 : 0;
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  ok->setEnabled(checked > 0);
+  if (format_ == ImportFormat::kCsv || format_ == ImportFormat::kUnknown) {
+    fitLabel->clear();
+    return;
+  }
+  const int fit = std::min(checked, FittingCount(list_, Plan()));
+  fitLabel->setText(QStringLiteral("%1 of the %2 checked entries fit.").arg(fit).arg(checked));
+}
+
+std::vector<ImportEntry> ImportDialog::CheckedEntries() const {
+  std::vector<ImportEntry> checked;
+  if (format_ == ImportFormat::kCsv) return checked;
+  for (int i = 0; i < entryList->topLevelItemCount() && i < static_cast<int>(entries_.size()); ++i)
+    if (entryList->topLevelItem(i)->checkState(kFrequency) == Qt::Checked)
+      checked.push_back(entries_[static_cast<size_t>(i)]);
+  return checked;
+}
+
+std::vector<CsvRow> ImportDialog::CheckedRows() const {
+  std::vector<CsvRow> checked;
+  if (format_ != ImportFormat::kCsv) return checked;
+  for (int i = 0; i < entryList->topLevelItemCount() && i < static_cast<int>(rows_.size()); ++i)
+    if (entryList->topLevelItem(i)->checkState(kFrequency) == Qt::Checked)
+      checked.push_back(rows_[static_cast<size_t>(i)]);
+  return checked;
+}
+
+ImportPlan ImportDialog::Plan() const {
+  ImportPlan plan;
+  plan.fromMemory = memorySpin->value();
+  plan.overwrite = overwriteRadio->isChecked();
+  plan.satellite = satelliteCombo->currentIndex() < 0 ? 0 : satelliteCombo->currentIndex();
+  if (nameCheck->isChecked()) plan.satelliteName = platform::FromQString(nameEdit->text());
+  plan.lnb = lnbCombo->currentIndex() == 1 ? LnbRule::kSingle : LnbRule::kUniversal;
+  return plan;
+}
+
+}  // namespace editor
