@@ -21,8 +21,8 @@ std::string NameField(std::string_view text) {
 bool ScanChannelRecord(platform::TextScanner& in, ChannelRecord& record) {
   return in.Int(record.memory) && in.Literal(',') && in.Int(record.frequency) && in.Literal(',') &&
          in.Chars(kNameLength, record.name) && in.Literal(',') && in.Int(record.lnb18V) &&
-         in.Literal(',') && in.Int(record.tone22k) && in.Literal(',') &&
-         in.Int(record.serviceId) && in.Literal(',') && in.Int(record.satellite);
+         in.Literal(',') && in.Int(record.tone22k) && in.Literal(',') && in.Int(record.serviceId) &&
+         in.Literal(',') && in.Int(record.satellite);
 }
 
 std::string FormatChannelRecord(const char* format, const ChannelRecord& record) {

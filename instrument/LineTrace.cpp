@@ -11,12 +11,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "instrument/ByteText.h"
 #include "platform/ExitProcess.h"
 
 namespace instrument {
 namespace {
 
-constexpr char kDigits[] = "0123456789abcdef";
 constexpr int kFlushedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 int64_t MonotonicMs() {
@@ -259,46 +259,11 @@ std::string LineTrace::Format(const TraceRecord& record) {
 }
 
 std::string LineTrace::Hex(std::string_view bytes) {
-  std::string hex;
-  hex.reserve(bytes.size() * 3);
-  for (const char c : bytes) {
-    if (!hex.empty()) hex += ' ';
-    const auto b = static_cast<unsigned char>(c);
-    hex += kDigits[b >> 4];
-    hex += kDigits[b & 15];
-  }
-  return hex;
+  return ByteHex(bytes);
 }
 
 std::string LineTrace::Text(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    switch (c) {
-      case '\\':
-        text += "\\\\";
-        break;
-      case '\r':
-        text += "\\r";
-        break;
-      case '\n':
-        text += "\\n";
-        break;
-      case '\t':
-        text += "\\t";
-        break;
-      default:
-        if (b >= 0x20 && b < 0x7f) {
-          text += c;
-        } else {
-          text += "\\x";
-          text += kDigits[b >> 4];
-          text += kDigits[b & 15];
-        }
-    }
-  }
-  return text;
+  return ByteText(bytes, kTraceStyle);
 }
 
 // SIGINT, SIGTERM and SIGHUP that would end the process where it stands write out the buffer

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "instrument/ByteText.h"
+
 namespace sim {
 
 void Transcript::Record(Direction direction, std::string_view bytes) {
@@ -52,33 +54,7 @@ std::string Transcript::Format() const {
 }
 
 std::string Transcript::Escape(std::string_view bytes) {
-  std::string text;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    switch (b) {
-      case '\r':
-        text += "\\r";
-        break;
-      case '\n':
-        text += "\\n";
-        break;
-      case '\\':
-        text += "\\\\";
-        break;
-      case '"':
-        text += "\\\"";
-        break;
-      default:
-        if (b >= 0x20 && b < 0x7F) {
-          text += c;
-        } else {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\x%02X", b);
-          text += hex;
-        }
-    }
-  }
-  return text;
+  return instrument::ByteText(bytes, instrument::kTranscriptStyle);
 }
 
 }  // namespace sim
