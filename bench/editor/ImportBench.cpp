@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "editor/formats/CsvFile.h"
-#include "editor/formats/ImportEntries.h"
+#include "editor/formats/ImportFile.h"
+#include "editor/formats/ScanTables.h"
 #include "editor/model/ChannelList.h"
+#include "editor/model/Placement.h"
 #include "editor/ui/ImportDialog.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
@@ -89,14 +91,14 @@ int main(int argc, char** argv) {
   });
   const double place = MedianMs([&] {
     editor::ChannelList list;
-    editor::ImportEntries(list, source.entries, editor::ImportPlan());
+    editor::PlaceEntries(list, source.entries, editor::ImportPlan());
   });
 
   std::printf(
       "the largest installed scan table: %s (%ju bytes, %zu satellite entries, %zu "
       "skipped), %zu tables in all\n",
       table.name.c_str(), static_cast<uintmax_t>(std::filesystem::file_size(table.path)),
-      source.entries.size(), source.skipped.size(), tables.size());
+      source.entries.size(), source.problems.size(), tables.size());
   std::printf("median of %d runs, Qt offscreen\n\n", kRuns);
   std::printf("%-44s %8.2f ms\n", "read the table (libdvbv5)", read);
   std::printf("%-44s %8.2f ms\n", "the import dialog made, the table shown", dialog);

@@ -281,37 +281,28 @@ std::string WriteCsv(const ChannelList& list) {
   return text;
 }
 
-bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems,
-             char separator) {
-  rows.clear();
-  problems.clear();
+ReadResult<CsvRow> ReadCsv(std::string_view text, char separator) {
+  ReadResult<CsvRow> read;
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     text.remove_prefix(kByteOrderMark.size());
   const std::vector<Record> records = SplitRecords(text, separator);
   const std::vector<std::string> fieldNames = HeaderFields();
   if (records.empty() || !records[0].problem.empty() || records[0].fields != fieldNames) {
-    problems.push_back({1, std::string("the first line is not the header ") + kCsvHeader});
-    return false;
+    read.problems.push_back({1, "", std::string("the first line is not the header ") + kCsvHeader});
+    return read;
   }
   EarlierRows earlier;
   for (size_t i = 1; i < records.size(); ++i) {
     CsvRow row;
     std::string problem = ReadRow(records[i], fieldNames, earlier, row);
     if (problem.empty())
-      rows.push_back(std::move(row));
+      read.entries.push_back(std::move(row));
     else
-      problems.push_back({records[i].line, std::move(problem)});
+      read.problems.push_back({records[i].line, "", std::move(problem)});
   }
-  if (problems.empty()) return true;
-  rows.clear();
-  return false;
-}
-
-std::vector<std::string> CsvProblemLines(const std::vector<CsvProblem>& problems, int lineOffset) {
-  std::vector<std::string> lines;
-  for (const CsvProblem& problem : problems)
-    lines.push_back("line " + std::to_string(problem.line - lineOffset) + ": " + problem.reason);
-  return FirstOf(lines);
+  // A file with any bad row is refused whole.
+  if (!read.problems.empty()) read.entries.clear();
+  return read;
 }
 
 void ApplyCsv(ChannelList& list, const std::vector<CsvRow>& rows) {

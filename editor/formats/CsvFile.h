@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/formats/ReadResult.h"
 #include "editor/model/ChannelList.h"
 
 namespace editor {
@@ -31,17 +32,11 @@ struct CsvRow {
   std::string satelliteName;
 };
 
-// A row that cannot be taken: the number of the line it starts on (the header is line 1), and
-// why ("3 fields, not 8", "frequency 'abc' is not a number", "memory 100 is not 0 to 99",
-// "lnb '12V' is neither 13V nor 18V", "a character Latin-1 cannot hold", ...). A field is quoted
-// up to 40 characters (QuotedField).
-struct CsvProblem {
-  int line = 0;
-  std::string reason;
-};
-
-// Reads a whole CSV text. True with every row when all are good; false with every bad row's
-// problem (and `rows` empty) when any is bad, or when the header is not kCsvHeader (line 1).
+// Reads a whole CSV text: every row when all are good; every bad row's problem (and no row) when
+// any is bad, or when the header is not kCsvHeader (line 1; the header is line 1, a row's line is
+// the line it starts on). A problem's reason says why ("3 fields, not 8", "frequency 'abc' is not
+// a number", "memory 100 is not 0 to 99", "lnb '12V' is neither 13V nor 18V", "a character
+// Latin-1 cannot hold", ...), quoting a field up to 40 characters (QuotedField).
 // Rows that give one satellite two different names are bad from the second on.
 // - A wrong header is the only problem reported: the rows after it cannot be told apart.
 // - A UTF-8 byte order mark before the header (as spreadsheets write one) is skipped.
@@ -53,14 +48,7 @@ struct CsvProblem {
 // - A blank line (empty, or only blanks) between rows is bad; at the end it is left out.
 // - Each reason quotes the field's text as the list holds text (Latin-1).
 // - `separator` separates the fields: ',' in a CSV file, '\t' in cells a spreadsheet copies.
-bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvProblem>& problems,
-             char separator = ',');
-
-// The problems as a message lists them: "line 3: frequency 'abc' is not a number", at most the
-// first 20 and then how many more there are. `lineOffset` is taken from each line number (1 for
-// a text that was read with a header put before it).
-std::vector<std::string> CsvProblemLines(const std::vector<CsvProblem>& problems,
-                                         int lineOffset = 0);
+ReadResult<CsvRow> ReadCsv(std::string_view text, char separator = ',');
 
 // Puts each row at its own memory (replacing what it held) and gives the satellites the rows
 // name those names; memories the rows do not name stay as they are.

@@ -5,7 +5,7 @@
 
 #include "editor/formats/ClfFile.h"
 #include "editor/formats/CsvFile.h"
-#include "editor/formats/ImportEntries.h"
+#include "editor/formats/ImportFile.h"
 #include "editor/model/ChannelList.h"
 #include "editor/model/FieldText.h"
 #include "platform/TextFile.h"

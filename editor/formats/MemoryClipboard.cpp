@@ -149,23 +149,21 @@ bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories
       firstLine.substr(0, header.size()) == header &&
       firstLine.substr(header.size()).find_first_not_of("\r") == std::string_view::npos;
   const std::string csv = withHeader ? std::string(text) : header + "\r\n" + std::string(text);
-  std::vector<CsvRow> rows;
-  std::vector<CsvProblem> problems;
-  const bool read = ReadCsv(csv, rows, problems, separator);
-  if (read && rows.empty()) {
+  const ReadResult<CsvRow> read = ReadCsv(csv, separator);
+  const std::vector<ReadProblem>& problems = read.problems;
+  if (problems.empty() && read.entries.empty()) {
     why = "The text holds no memory.";
     return false;
   }
-  if (!read) {
+  if (!problems.empty()) {
     why = "The text is not memories as CSV:";
     for (size_t i = 0; i < problems.size() && i < static_cast<size_t>(kProblemsTold); ++i)
-      why += "\r\nline " + std::to_string(problems[i].line - (withHeader ? 0 : 1)) + ": " +
-             problems[i].reason;
+      why += "\r\n" + problems[i].Where(withHeader ? 0 : 1) + ": " + problems[i].reason;
     if (problems.size() > static_cast<size_t>(kProblemsTold))
       why += "\r\n(and " + std::to_string(problems.size() - kProblemsTold) + " more)";
     return false;
   }
-  for (const CsvRow& row : rows)
+  for (const CsvRow& row : read.entries)
     memories.push_back(row.value);
   return true;
 }

@@ -16,9 +16,9 @@ void Say(std::FILE* messages, const std::string& line) {
 
 // The lines of a refused CSV file: each bad row's line and why, the first 20 of them.
 void SayProblems(std::FILE* messages, const std::string& path,
-                 const std::vector<CsvProblem>& problems) {
+                 const std::vector<ReadProblem>& problems) {
   Say(messages, path + " is refused, nothing was changed:");
-  for (const std::string& line : CsvProblemLines(problems))
+  for (const std::string& line : ProblemLines(problems))
     Say(messages, "  " + line);
 }
 
@@ -65,20 +65,19 @@ bool Import(const ListJob& job, ChannelList& list, std::FILE* messages) {
     return false;
   }
   if (source.format == ImportFormat::kCsv) {
-    std::vector<CsvRow> rows;
-    std::vector<CsvProblem> problems;
-    if (!ReadCsv(text, rows, problems)) {
-      SayProblems(messages, job.source, problems);
+    const ReadResult<CsvRow> csv = ReadCsv(text);
+    if (!csv.problems.empty()) {
+      SayProblems(messages, job.source, csv.problems);
       return false;
     }
-    ApplyCsv(list, rows);
+    ApplyCsv(list, csv.entries);
     return true;
   }
   ImportPlan plan = job.plan;
   if (!job.satelliteGiven && !ChooseSatellite(job, list, plan, messages)) return false;
-  for (const SkippedEntry& skipped : source.skipped)
-    Say(messages, "skipped " + skipped.what + ": " + skipped.reason);
-  const ImportOutcome outcome = ImportEntries(list, source.entries, plan);
+  for (const ReadProblem& skipped : source.problems)
+    Say(messages, "skipped " + skipped.Where() + ": " + skipped.reason);
+  const ImportOutcome outcome = PlaceEntries(list, source.entries, plan);
   for (size_t i = 0; i < outcome.placed.size(); ++i)
     if (outcome.placed[i] < 0)
       Say(messages, "left out " + EntryText(source.entries[i]) + ": " + outcome.reasons[i]);
@@ -107,14 +106,13 @@ bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* message
       return true;
     }
     case FileKind::kCsv: {
-      std::vector<CsvRow> rows;
-      std::vector<CsvProblem> problems;
-      if (!ReadCsv(text, rows, problems)) {
-        SayProblems(messages, path, problems);
+      const ReadResult<CsvRow> csv = ReadCsv(text);
+      if (!csv.problems.empty()) {
+        SayProblems(messages, path, csv.problems);
         return false;
       }
       ChannelList loaded;
-      ApplyCsv(loaded, rows);
+      ApplyCsv(loaded, csv.entries);
       list = loaded;
       return true;
     }

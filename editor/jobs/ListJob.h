@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/formats/ImportEntries.h"
+#include "editor/formats/ImportFile.h"
+#include "editor/formats/ScanTables.h"
+#include "editor/model/Placement.h"
 
 namespace editor {
 

@@ -239,17 +239,16 @@ bool ImportDialog::LoadFile(const std::string& path) {
     if (tableCombo->currentIndex() <= 0) ProposeFor("", what);
     return true;
   }
-  std::vector<CsvRow> rows;
-  std::vector<CsvProblem> problems;
-  if (!ReadCsv(text, rows, problems)) {
+  const ReadResult<CsvRow> csv = ReadCsv(text);
+  if (!csv.problems.empty()) {
     std::string message = "ERROR, " + path + " is refused, nothing was imported:";
-    for (const std::string& line : CsvProblemLines(problems))
+    for (const std::string& line : ProblemLines(csv.problems))
       message += "\r\n" + line;
     platform::MessageBox(message, "");
     Clear(what + " has bad rows.");
     return false;
   }
-  ShowRows(rows, what);
+  ShowRows(csv.entries, what);
   return true;
 }
 
@@ -287,11 +286,11 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
   entryList->hideColumn(kMemory);
   entryList->showColumn(kSymbolRate);
   entryList->showColumn(kNote);
-  if (!source.skipped.empty()) {
+  if (!source.problems.empty()) {
     QString skipped = QStringLiteral("Skipped:");
-    for (const SkippedEntry& entry : source.skipped)
+    for (const ReadProblem& entry : source.problems)
       skipped += QStringLiteral("\n%1: %2")
-                     .arg(platform::ToQString(entry.what), platform::ToQString(entry.reason));
+                     .arg(platform::ToQString(entry.Where()), platform::ToQString(entry.reason));
     skippedText->setPlainText(skipped);
     skippedText->show();
   }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "editor/formats/CsvFile.h"
-#include "editor/formats/ImportEntries.h"
+#include "editor/formats/ImportFile.h"
+#include "editor/formats/ScanTables.h"
 #include "editor/model/ChannelList.h"
+#include "editor/model/Placement.h"
 #include "platform/FileDialog.h"
 
 class QCheckBox;

@@ -21,14 +21,16 @@
 
 #include "editor/formats/ClfFile.h"
 #include "editor/formats/CsvFile.h"
-#include "editor/formats/ImportEntries.h"
+#include "editor/formats/ImportFile.h"
 #include "editor/formats/InstrumentBackup.h"
 #include "editor/formats/ListFiles.h"
+#include "editor/formats/ScanTables.h"
 #include "editor/jobs/CommandLine.h"
 #include "editor/model/ChannelTexts.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/ListCheck.h"
 #include "editor/model/ListDifferences.h"
+#include "editor/model/Placement.h"
 #include "editor/transfers/InstrumentTransfer.h"
 #include "editor/ui/ChannelListModel.h"
 #include "editor/ui/CheckListDialog.h"
@@ -581,7 +583,7 @@ bool MainWindow::ImportFrom(const std::string& path) {
   const ImportPlan plan = dialog.Plan();
   ImportOutcome outcome;
   ApplyEdit(QStringLiteral("Import"),
-            [&](ChannelList& list) { outcome = ImportEntries(list, entries, plan); });
+            [&](ChannelList& list) { outcome = PlaceEntries(list, entries, plan); });
   const int leftOut = outcome.LeftOut();
   SetStatusText("Imported " + std::to_string(entries.size() - static_cast<size_t>(leftOut)) +
                 " entries.");
@@ -918,17 +920,16 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
       ImportFrom(path);
       return true;
     case FileKind::kCsv: {
-      std::vector<CsvRow> rows;
-      std::vector<CsvProblem> problems;
-      if (!ReadCsv(text, rows, problems)) {
+      const ReadResult<CsvRow> csv = ReadCsv(text);
+      if (!csv.problems.empty()) {
         std::string message =
             "ERROR, Can't load file '" + path + "'.\r\nIt is refused, nothing was loaded:";
-        for (const std::string& line : CsvProblemLines(problems))
+        for (const std::string& line : ProblemLines(csv.problems))
           message += "\r\n" + line;
         platform::MessageBox(message, std::string());
         return false;
       }
-      ApplyCsv(loaded, rows);
+      ApplyCsv(loaded, csv.entries);
       break;
     }
     case FileKind::kClf:

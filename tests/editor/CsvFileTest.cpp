@@ -66,12 +66,12 @@ struct Reading {
 
 Reading Read(const std::string& text) {
   Reading reading;
-  std::vector<editor::CsvProblem> problems = {{99, "left over"}};
-  reading.rawRows = {CsvRow()};
-  reading.good = editor::ReadCsv(text, reading.rawRows, problems);
+  const editor::ReadResult<CsvRow> read = editor::ReadCsv(text);
+  reading.good = read.problems.empty();
+  reading.rawRows = read.entries;
   for (const auto& row : reading.rawRows)
     reading.rows.push_back(Parts(row));
-  for (const auto& p : problems)
+  for (const auto& p : read.problems)
     reading.problems.emplace_back(p.line, p.reason);
   return reading;
 }
@@ -431,9 +431,9 @@ TEST(CsvFile, RoundTripThroughCsvGivesTheSameListAndTheSameClf) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string csv = editor::WriteCsv(c.list);
-    std::vector<CsvRow> rows;
-    std::vector<editor::CsvProblem> problems;
-    ASSERT_TRUE(editor::ReadCsv(csv, rows, problems)) << problems.front().reason;
+    const editor::ReadResult<CsvRow> read = editor::ReadCsv(csv);
+    ASSERT_TRUE(read.problems.empty()) << read.problems.front().reason;
+    const std::vector<CsvRow>& rows = read.entries;
 
     ChannelList back = c.list;
     editor::ApplyCsv(back, rows);
@@ -453,10 +453,9 @@ TEST(CsvFile, RoundTripThroughCsvGivesTheSameListAndTheSameClf) {
   }
   // The worked example saves as its own file again.
   ChannelList back = WorkedExample();
-  std::vector<CsvRow> rows;
-  std::vector<editor::CsvProblem> problems;
-  ASSERT_TRUE(editor::ReadCsv(Fixture("worked-example.csv"), rows, problems));
-  editor::ApplyCsv(back, rows);
+  const editor::ReadResult<CsvRow> read = editor::ReadCsv(Fixture("worked-example.csv"));
+  ASSERT_TRUE(read.problems.empty());
+  editor::ApplyCsv(back, read.entries);
   EXPECT_EQ(ClfBytes(back), Fixture("worked-example.clf"));
 }
 

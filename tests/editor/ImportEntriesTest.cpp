@@ -19,9 +19,12 @@
 
 #include "ChannelLists.h"
 #include "editor/formats/CsvFile.h"
-#include "editor/formats/ImportEntries.h"
+#include "editor/formats/ImportFile.h"
+#include "editor/formats/ScanTables.h"
+#include "editor/formats/ZapReader.h"
 #include "editor/model/ChannelList.h"
 #include "editor/model/Latin1Utf8.h"
+#include "editor/model/Placement.h"
 #include "support/TempDir.h"
 
 using editor::ChannelList;
@@ -70,10 +73,10 @@ std::vector<std::string> Shown(const std::vector<ImportEntry>& entries) {
   return lines;
 }
 
-std::vector<std::string> Shown(const std::vector<editor::SkippedEntry>& skipped) {
+std::vector<std::string> Shown(const std::vector<editor::ReadProblem>& skipped) {
   std::vector<std::string> lines;
-  for (const editor::SkippedEntry& s : skipped)
-    lines.push_back(s.what + ": " + s.reason);
+  for (const editor::ReadProblem& s : skipped)
+    lines.push_back(s.Where() + ": " + s.reason);
   return lines;
 }
 
@@ -135,7 +138,7 @@ TEST(ReadDvbv5File, ReadsTheInstalledScanTables) {
     ASSERT_TRUE(std::filesystem::is_regular_file(path))
         << path << " is missing: scripts/deps.sh installs dtv-scan-tables";
     const ImportSource source = ReadDvbv5(path);
-    EXPECT_EQ(Shown(source.skipped), std::vector<std::string>{});
+    EXPECT_EQ(Shown(source.problems), std::vector<std::string>{});
     ASSERT_EQ(source.entries.size(), c.count);
     for (const auto& [index, entry] : c.picks)
       EXPECT_EQ(Shown(source.entries[index]), entry) << "entry " << index;
@@ -152,7 +155,7 @@ TEST(ReadDvbv5File, NamesAScannedServiceByItsSectionInLatin1) {
                                        "11699 H 22000000 '' none",  // a transponder among them
                                        "12266 H 27500000 'Radio Zwei mit einem langen Namen' 28385",
                                    }));
-  EXPECT_EQ(Shown(source.skipped), std::vector<std::string>{});
+  EXPECT_EQ(Shown(source.problems), std::vector<std::string>{});
 }
 
 TEST(ReadDvbv5File, SkipsWhatIsNoDvbSEntryAndSaysWhy) {
@@ -162,7 +165,7 @@ TEST(ReadDvbv5File, SkipsWhatIsNoDvbSEntryAndSaysWhy) {
                                        "12603 H 22000000 'Sat Two' 102",
                                        "3884 R 27500000 'Sat Three' 103",
                                    }));
-  EXPECT_EQ(Shown(source.skipped),
+  EXPECT_EQ(Shown(source.problems),
             (std::vector<std::string>{
                 "line 9 [CH25: Town, Town2] 506000000: terrestrial (DVB-T), not a satellite entry",
                 "line 15 [Cable Info] 346000000: cable (DVB-C), not a satellite entry",
@@ -211,10 +214,10 @@ TEST(ReadDvbv5File, ReadsEachPropertyOfASatelliteEntry) {
     const ImportSource source = ReadDvbv5(dir.File("one.conf"));
     if (c.entry.empty()) {
       EXPECT_EQ(Shown(source.entries), std::vector<std::string>{});
-      EXPECT_EQ(source.skipped.size(), 1u);
+      EXPECT_EQ(source.problems.size(), 1u);
     } else {
       EXPECT_EQ(Shown(source.entries), std::vector<std::string>{c.entry});
-      EXPECT_EQ(Shown(source.skipped), std::vector<std::string>{});
+      EXPECT_EQ(Shown(source.problems), std::vector<std::string>{});
     }
   }
 }
@@ -257,7 +260,7 @@ TEST(ReadDvbv5File, SkipsAnEntryWhoseValuesDoNotFitWithItsLine) {
     if (c.skipped.empty() && c.values.find("65535") != std::string::npos)
       entries.front() = "12000 - 0 'Two' 65535";
     EXPECT_EQ(Shown(source.entries), entries);
-    EXPECT_EQ(Shown(source.skipped), skipped);
+    EXPECT_EQ(Shown(source.problems), skipped);
     ASSERT_FALSE(source.entries.empty());
     const auto lines = std::count(c.values.begin(), c.values.end(), '\n');
     EXPECT_EQ(source.entries.back().line, 8 + lines) << "[Three]";
@@ -268,7 +271,7 @@ TEST(ReadDvbv5File, SkipsAnEntryWhoseValuesDoNotFitWithItsLine) {
                  "[Bad\x13Name]\nDELIVERY_SYSTEM = DVBS\nSERVICE_ID = 5\nFREQUENCY = 12000000\n");
   const ImportSource source = ReadDvbv5(dir.File("name.conf"));
   EXPECT_EQ(Shown(source.entries), std::vector<std::string>{});
-  EXPECT_EQ(Shown(source.skipped),
+  EXPECT_EQ(Shown(source.problems),
             std::vector<std::string>{
                 "line 1 [Bad\\x13Name] 12000000: name holds the control character 0x13"});
 }
@@ -302,8 +305,8 @@ TEST(ReadDvbv5File, ReadsCrLfLineEndsAndAByteOrderMark) {
 TEST(ReadZap, ReadsEachLineOrSaysWhyNot) {
   const std::string text = TempDir::Read(Fixture("channels.zap"));
   ASSERT_FALSE(text.empty());
-  const ImportSource source = editor::ReadZap(text);
-  EXPECT_EQ(source.format, ImportFormat::kZap);
+  const auto source = editor::ReadZap(text);
+  EXPECT_EQ(editor::DetectFormat(text), ImportFormat::kZap);
   EXPECT_EQ(Shown(source.entries), (std::vector<std::string>{
                                        "11837 H 27500000 'Erste Eins' 28106",
                                        "10714 V 27500000 'T\xE9l\xE9 Caf\xE9' 17501",
@@ -311,12 +314,12 @@ TEST(ReadZap, ReadsEachLineOrSaysWhyNot) {
                                        "3796 L 1850000 'Left' 8",
                                        "12100 V 0 'No Symbol Rate' 4",
                                    }));
-  EXPECT_EQ(Shown(source.skipped), (std::vector<std::string>{
-                                       "line 7: 6 fields, not 8",
-                                       "line 8: frequency '12O00' is not a number",
-                                       "line 9: polarisation 'x' is not h, v, l or r",
-                                       "line 10: service ID '0x1F' is not a number",
-                                   }));
+  EXPECT_EQ(Shown(source.problems), (std::vector<std::string>{
+                                        "line 7: 6 fields, not 8",
+                                        "line 8: frequency '12O00' is not a number",
+                                        "line 9: polarisation 'x' is not h, v, l or r",
+                                        "line 10: service ID '0x1F' is not a number",
+                                    }));
 }
 
 TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
@@ -379,9 +382,9 @@ TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const ImportSource source = editor::ReadZap(c.line);
+    const auto source = editor::ReadZap(c.line);
     std::vector<std::string> read = Shown(source.entries);
-    for (const std::string& skipped : Shown(source.skipped))
+    for (const std::string& skipped : Shown(source.problems))
       read.push_back(skipped);
     EXPECT_EQ(read, c.entryOrReason.empty() ? std::vector<std::string>{}
                                             : std::vector<std::string>{c.entryOrReason});
@@ -389,10 +392,10 @@ TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
 }
 
 TEST(ReadZap, NumbersTheLinesAsTheFileHasThem) {
-  const ImportSource source =
+  const auto source =
       editor::ReadZap("\xEF\xBB\xBF#x\r\n\r\nA:1:h:0:1:1:1:1\r\nB\r\n\nC\nD:1:h:0:1:1:1:1");
   EXPECT_EQ(Shown(source.entries), (std::vector<std::string>{"1 H 1000 'A' 1", "1 H 1000 'D' 1"}));
-  EXPECT_EQ(Shown(source.skipped),
+  EXPECT_EQ(Shown(source.problems),
             (std::vector<std::string>{"line 4: 1 fields, not 8", "line 6: 1 fields, not 8"}));
 }
 
@@ -462,13 +465,13 @@ TEST(ReadImportFile, ReadsEachFormatByItsTextWhateverItsName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     ImportSource source;
-    source.skipped.push_back({"from before", "gone"});
+    source.problems.push_back({0, "from before", "gone"});
     std::string text, error;
     ASSERT_TRUE(editor::ReadImportFile(c.path, source, text, error)) << error;
     EXPECT_EQ(error, "");
     EXPECT_EQ(source.format, c.format);
     EXPECT_EQ(source.entries.size(), c.entries);
-    EXPECT_EQ(source.skipped.size(), c.skipped);
+    EXPECT_EQ(source.problems.size(), c.skipped);
     EXPECT_EQ(text, TempDir::Read(c.path));
   }
 }
@@ -685,7 +688,7 @@ TEST(ImportEntries, PlacesTheEntriesInFileOrderWhereThePlanAllows) {
     EXPECT_EQ(editor::FittingCount(list, plan), c.fitting);
 
     const std::vector<ImportEntry> entries = Entries(c.entries);
-    const editor::ImportOutcome outcome = editor::ImportEntries(list, entries, plan);
+    const editor::ImportOutcome outcome = editor::PlaceEntries(list, entries, plan);
     EXPECT_EQ(outcome.placed, c.placed);
     const int leftOut = static_cast<int>(std::count(c.placed.begin(), c.placed.end(), -1));
     EXPECT_EQ(outcome.LeftOut(), leftOut);
@@ -720,7 +723,7 @@ TEST(ImportEntries, NamesThePlansSatelliteWhenThePlanSaysSo) {
     ImportPlan plan;
     plan.satellite = 3;
     plan.satelliteName = c.name;
-    const editor::ImportOutcome outcome = editor::ImportEntries(list, Entries(c.entries), plan);
+    const editor::ImportOutcome outcome = editor::PlaceEntries(list, Entries(c.entries), plan);
     EXPECT_EQ(list.Name(3), c.shown);
     for (int memory : outcome.placed)
       EXPECT_EQ(list.Memory(memory).satellite, 3);
@@ -742,7 +745,7 @@ TEST(ImportEntries, AnInstalledTableIntoAnEmptyList) {
   plan.satellite = 2;
   plan.satelliteName = editor::ProposedSatelliteName("Eutelsat-10A-10.0E");
   EXPECT_EQ(editor::FittingCount(list, plan), 100);
-  const editor::ImportOutcome outcome = editor::ImportEntries(list, source.entries, plan);
+  const editor::ImportOutcome outcome = editor::PlaceEntries(list, source.entries, plan);
   EXPECT_EQ(outcome.LeftOut(), 137);
   EXPECT_EQ(outcome.placed[99], 99);
   EXPECT_EQ(outcome.placed[100], -1);
@@ -774,7 +777,7 @@ TEST(ImportEntries, NeverPlacesAnEntryTheMeterCannotTune) {
     entries.push_back(Entry(c.frequency, Polarisation::kHorizontal, "E", 1));
   ChannelList list;
   ImportPlan plan;
-  const editor::ImportOutcome outcome = editor::ImportEntries(list, entries, plan);
+  const editor::ImportOutcome outcome = editor::PlaceEntries(list, entries, plan);
   int next = 0;
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].frequency);
@@ -789,7 +792,7 @@ TEST(ImportEntries, NeverPlacesAnEntryTheMeterCannotTune) {
   const ImportSource astra = ReadDvbv5(kTables + "/Astra-1L-19.2E");
   ASSERT_EQ(astra.entries.size(), 53u);
   ChannelList fresh;
-  const editor::ImportOutcome table = editor::ImportEntries(fresh, astra.entries, plan);
+  const editor::ImportOutcome table = editor::PlaceEntries(fresh, astra.entries, plan);
   EXPECT_EQ(table.LeftOut(), 30);
   for (size_t i = 0; i < astra.entries.size(); ++i) {
     if (astra.entries[i].frequencyMHz < 18000) continue;

@@ -40,10 +40,10 @@ bool IsName(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::vector<CsvRow> rows;
-  std::vector<editor::CsvProblem> problems;
-  const bool good = editor::ReadCsv(text, rows, problems);
-  FUZZ_CHECK(good == problems.empty());
+  const editor::ReadResult<CsvRow> read = editor::ReadCsv(text);
+  const std::vector<CsvRow>& rows = read.entries;
+  const std::vector<editor::ReadProblem>& problems = read.problems;
+  const bool good = problems.empty();
 
   if (!good) {
     FUZZ_CHECK(rows.empty());
@@ -82,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::sort(expected.begin(), expected.end(),
             [](const CsvRow& a, const CsvRow& b) { return a.memory < b.memory; });
 
-  std::vector<CsvRow> back;
-  FUZZ_CHECK(editor::ReadCsv(editor::WriteCsv(list), back, problems));
+  const editor::ReadResult<CsvRow> again = editor::ReadCsv(editor::WriteCsv(list));
+  FUZZ_CHECK(again.problems.empty());
+  const std::vector<CsvRow>& back = again.entries;
   FUZZ_CHECK(back.size() == expected.size());
   for (size_t i = 0; i < back.size() && i < expected.size(); ++i)
     FUZZ_CHECK(SameRow(back[i], expected[i]));

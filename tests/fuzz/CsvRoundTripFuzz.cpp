@@ -48,10 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const std::string csv = editor::WriteCsv(list);
-  std::vector<editor::CsvRow> rows;
-  std::vector<editor::CsvProblem> problems;
-  FUZZ_CHECK(editor::ReadCsv(csv, rows, problems) == carried);
-  FUZZ_CHECK(problems.empty() == carried);
+  const editor::ReadResult<editor::CsvRow> read = editor::ReadCsv(csv);
+  const std::vector<editor::CsvRow>& rows = read.entries;
+  FUZZ_CHECK(read.problems.empty() == carried);
   if (!carried) return 0;
 
   // One row per memory in use, in memory order.

@@ -14,7 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/formats/ImportEntries.h"
+#include "editor/formats/ImportFile.h"
+#include "editor/formats/ZapReader.h"
 #include "editor/model/ChannelList.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/TunableBands.h"
@@ -44,14 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   (void)editor::DetectFormat(text);
 
-  const editor::ImportSource source = editor::ReadZap(text);
-  FUZZ_CHECK(source.format == editor::ImportFormat::kZap);
-  FUZZ_CHECK(static_cast<int>(source.entries.size() + source.skipped.size()) ==
+  const editor::ReadResult<editor::ImportEntry> source = editor::ReadZap(text);
+  FUZZ_CHECK(static_cast<int>(source.entries.size() + source.problems.size()) ==
              SignificantLines(text));
   int previous = 0;
-  for (const editor::SkippedEntry& skipped : source.skipped) {
-    FUZZ_CHECK(skipped.what.rfind("line ", 0) == 0);
-    const int line = std::stoi(skipped.what.substr(5));
+  for (const editor::ReadProblem& skipped : source.problems) {
+    FUZZ_CHECK(skipped.Where().rfind("line ", 0) == 0);
+    const int line = skipped.line;
     FUZZ_CHECK(line > previous);
     FUZZ_CHECK(!skipped.reason.empty());
     previous = line;

@@ -1,0 +1,257 @@
+#include "editor/formats/Dvbv5Reader.h"
+
+#include <libdvbv5/dvb-file.h>
+#include <libdvbv5/dvb-v5-std.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "editor/formats/ClfFile.h"
+#include "editor/formats/ReaderText.h"
+#include "editor/model/Latin1Utf8.h"
+
+namespace editor {
+namespace {
+
+// What libdvbv5 stores for a property the entry does not give.
+constexpr uint32_t kNotGiven = UINT32_MAX;
+
+struct DvbFileFree {
+  void operator()(dvb_file* file) const { dvb_file_free(file); }
+};
+using DvbFile = std::unique_ptr<dvb_file, DvbFileFree>;
+
+struct DeliverySystem {
+  uint32_t system;
+  const char* kind;
+  const char* name;
+};
+
+// The delivery systems that are no satellite entry for the meter, as the skipped list names them.
+constexpr DeliverySystem kOtherSystems[] = {
+    {SYS_DVBC_ANNEX_A, "cable", "DVB-C"},
+    {SYS_DVBC_ANNEX_B, "cable", "DVB-C Annex B"},
+    {SYS_DVBC_ANNEX_C, "cable", "DVB-C Annex C"},
+    {SYS_ISDBC, "cable", "ISDB-C"},
+    {SYS_DVBT, "terrestrial", "DVB-T"},
+    {SYS_DVBT2, "terrestrial", "DVB-T2"},
+    {SYS_DVBH, "terrestrial", "DVB-H"},
+    {SYS_ISDBT, "terrestrial", "ISDB-T"},
+    {SYS_ATSC, "terrestrial", "ATSC"},
+    {SYS_ATSCMH, "terrestrial", "ATSC-M/H"},
+    {SYS_DTMB, "terrestrial", "DTMB"},
+    {SYS_CMMB, "terrestrial", "CMMB"},
+    {SYS_DAB, "terrestrial radio", "DAB"},
+    {SYS_DSS, "satellite", "DSS"},
+    {SYS_ISDBS, "satellite", "ISDB-S"},
+    {SYS_TURBO, "satellite", "Turbo"},
+};
+
+std::string OtherSystemReason(uint32_t system) {
+  for (const DeliverySystem& other : kOtherSystems) {
+    if (other.system != system) continue;
+    const std::string kind = other.kind;
+    // A satellite system the meter does not receive is still a satellite entry, just not one of
+    // the two it receives.
+    return kind + " (" + other.name + "), " +
+           (kind == "satellite" ? "not DVB-S or DVB-S2" : "not a satellite entry");
+  }
+  return "delivery system " + std::to_string(system) + ", not a satellite entry";
+}
+
+Polarisation FromDvbv5(uint32_t polarisation) {
+  switch (polarisation) {
+    case POLARIZATION_H:
+      return Polarisation::kHorizontal;
+    case POLARIZATION_V:
+      return Polarisation::kVertical;
+    case POLARIZATION_L:
+      return Polarisation::kLeft;
+    case POLARIZATION_R:
+      return Polarisation::kRight;
+  }
+  return Polarisation::kNone;
+}
+
+// A property's value, or kNotGiven.
+uint32_t Property(dvb_entry* entry, uint32_t command) {
+  uint32_t value = kNotGiven;
+  if (dvb_retrieve_entry_prop(entry, command, &value) != 0) return kNotGiven;
+  return value;
+}
+
+// A section of a DVBv5 text as the file writes it: the line of its "[...]", and the values of
+// its FREQUENCY and SERVICE_ID lines (every one, should a key come twice).
+struct Dvbv5Section {
+  int line = 0;
+  std::vector<std::string_view> frequencies, serviceIds;
+};
+
+// The sections of a DVBv5 text, in the order libdvbv5 makes its entries of them: one for each
+// line starting with '[' (after blanks), comments and blank lines aside.
+std::vector<Dvbv5Section> Dvbv5Sections(std::string_view text) {
+  std::vector<Dvbv5Section> sections;
+  Lines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (IsBlankOrComment(line)) continue;
+    line = Trimmed(line);
+    if (line.front() == '[') {
+      sections.push_back({lines.Number(), {}, {}});
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (sections.empty() || equals == std::string_view::npos) continue;
+    const std::string_view key = Trimmed(line.substr(0, equals));
+    std::string_view value = line.substr(equals + 1);
+    value = Trimmed(value.substr(0, value.find('#')));
+    if (key == "FREQUENCY") sections.back().frequencies.push_back(value);
+    if (key == "SERVICE_ID") sections.back().serviceIds.push_back(value);
+  }
+  return sections;
+}
+
+// A value of the file as a signed decimal number (a '+' or '-', then digits), held within
+// +-(2^40) so that any number too large shows as too large. False when it is no such number.
+bool SignedNumber(std::string_view text, long long& value) {
+  constexpr long long kHeld = 1LL << 40;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  value = 0;
+  for (const char c : text)
+    value = std::min(kHeld, value * 10 + (c - '0'));
+  if (negative) value = -value;
+  return true;
+}
+
+// Why the values the section writes do not fit what libdvbv5 keeps of them, or "".
+std::string Dvbv5ValueProblem(const Dvbv5Section& section) {
+  long long value = 0;
+  for (const std::string_view text : section.serviceIds) {
+    if (!SignedNumber(text, value)) return "service ID " + Quoted(text) + " is not a number";
+    if (value < 0 || value > kLargestServiceId)
+      return "service ID " + std::to_string(value) + " is not 0 to " +
+             std::to_string(kLargestServiceId);
+  }
+  for (const std::string_view text : section.frequencies) {
+    if (!SignedNumber(text, value)) return "frequency " + Quoted(text) + " is not a number";
+    if (value < 0) return "frequency " + std::to_string(value) + " is not above 0";
+    if (value > UINT32_MAX) return "frequency " + Quoted(text) + " is too large";
+  }
+  return "";
+}
+
+// An entry of the file into `read`: its entry, or why it is skipped. `section` is the entry's
+// section as the file writes it, when known.
+void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ReadResult<ImportEntry>& read) {
+  const uint32_t system = Property(dvb, DTV_DELIVERY_SYSTEM);
+  const uint32_t frequency = Property(dvb, DTV_FREQUENCY);
+  const bool hasFrequency = frequency != kNotGiven && frequency != 0;
+
+  // libdvbv5 keeps the section name, or NULL for "[CHANNEL]".
+  std::string what = "[" + (dvb->channel ? ShownName(dvb->channel) : "CHANNEL") + "]";
+  if (hasFrequency) what += " " + std::to_string(frequency);
+  const int line = section ? section->line : 0;
+  if (system == kNotGiven || system == SYS_UNDEFINED) {
+    read.problems.push_back({line, what, "no delivery system"});
+    return;
+  }
+  if (system != SYS_DVBS && system != SYS_DVBS2) {
+    read.problems.push_back({line, what, OtherSystemReason(system)});
+    return;
+  }
+  if (section)
+    if (const std::string why = Dvbv5ValueProblem(*section); !why.empty()) {
+      read.problems.push_back({line, what, why});
+      return;
+    }
+  if (!hasFrequency) {
+    read.problems.push_back({line, what, "no frequency"});
+    return;
+  }
+
+  ImportEntry entry;
+  entry.line = section ? section->line : 0;
+  entry.frequencyMHz =
+      static_cast<int>((uint64_t{frequency} + 500) / 1000);  // kHz, to the nearest MHz
+  entry.polarisation = FromDvbv5(Property(dvb, DTV_POLARIZATION));
+  const uint32_t symbolRate = Property(dvb, DTV_SYMBOL_RATE);
+  entry.symbolRate = symbolRate <= INT_MAX ? static_cast<int>(symbolRate) : 0;
+  // libdvbv5 gives the SERVICE_ID in service_id and 0 without one; it writes none for 0 either,
+  // so a scanned channel is an entry of a service ID other than 0.
+  entry.hasServiceId = dvb->service_id != 0;
+  entry.serviceId = dvb->service_id;
+  if (entry.hasServiceId && dvb->channel) {
+    if (const std::string why = NameProblem(dvb->channel); !why.empty()) {
+      read.problems.push_back({line, what, "name " + why});
+      return;
+    }
+    entry.name = ImportedName(dvb->channel);
+  }
+  read.entries.push_back(std::move(entry));
+}
+
+// The text as libdvbv5 reads it: without a byte order mark, lines ended by LF alone (it would
+// take a CR before the LF as part of the value).
+std::string ForLibdvbv5(std::string_view text) {
+  text = WithoutBom(text);
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] != '\r' || (i + 1 < text.size() && text[i + 1] != '\n')) plain.push_back(text[i]);
+  return plain;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+// libdvbv5 reads only from a file of its own opening, so it gets the text in a file in memory: it
+// reads exactly the text it is given (a file already checked to be regular and of bounded size),
+// and nothing can put a FIFO in its way meanwhile.
+ReadResult<ImportEntry> ReadDvbv5(std::string_view text) {
+  ReadResult<ImportEntry> read;
+  const std::string plain = ForLibdvbv5(text);
+  const int memory = ::memfd_create("dvbv5", MFD_CLOEXEC);
+  if (memory < 0 || !WriteAll(memory, plain)) {
+    read.failure = std::string("it cannot be kept in memory: ") + std::strerror(errno);
+    if (memory >= 0) ::close(memory);
+    return read;
+  }
+  const std::string memoryPath = "/proc/self/fd/" + std::to_string(memory);
+  DvbFile file(dvb_read_file_format(memoryPath.c_str(), 0, FILE_DVBV5));
+  ::close(memory);
+  if (!file) {
+    // libdvbv5 has printed the line and what is wrong with it on standard error.
+    read.failure = "it has a line libdvbv5 does not read";
+    return read;
+  }
+  // libdvbv5 makes one entry per section, in file order; should it ever make others, the lines
+  // are not known.
+  const std::vector<Dvbv5Section> sections = Dvbv5Sections(plain);
+  size_t entries = 0;
+  for (dvb_entry* entry = file->first_entry; entry; entry = entry->next)
+    ++entries;
+  size_t i = 0;
+  for (dvb_entry* entry = file->first_entry; entry; entry = entry->next, ++i)
+    AddDvbv5Entry(entry, entries == sections.size() ? &sections[i] : nullptr, read);
+  return read;
+}
+
+}  // namespace editor

@@ -1,0 +1,27 @@
+#include "editor/model/ImportEntry.h"
+
+#include "editor/model/TunableBands.h"
+
+namespace editor {
+
+char PolarisationLetter(Polarisation polarisation) {
+  switch (polarisation) {
+    case Polarisation::kHorizontal:
+      return 'H';
+    case Polarisation::kVertical:
+      return 'V';
+    case Polarisation::kLeft:
+      return 'L';
+    case Polarisation::kRight:
+      return 'R';
+    case Polarisation::kNone:
+      break;
+  }
+  return 0;
+}
+
+std::string UnplaceableReason(const ImportEntry& entry) {
+  return InstrumentTunes(entry.frequencyMHz) ? std::string() : OutsideBandsText(entry.frequencyMHz);
+}
+
+}  // namespace editor

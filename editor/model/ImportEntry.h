@@ -1,0 +1,31 @@
+#pragma once
+
+// A satellite transponder or channel as a file of the DVB world gives it, before it is placed
+// into a memory (Placement.h).
+
+#include <string>
+
+namespace editor {
+
+enum class Polarisation { kNone, kHorizontal, kVertical, kLeft, kRight };
+
+// 'H', 'V', 'L', 'R'; 0 for none.
+char PolarisationLetter(Polarisation polarisation);
+
+struct ImportEntry {
+  int frequencyMHz = 0;  // rounded to the nearest MHz (DVBv5 gives kHz), or as the file says (ZAP)
+  Polarisation polarisation = Polarisation::kNone;
+  int symbolRate = 0;  // symbols per second; 0 when the file gives none
+  std::string name;    // the service's name in Latin-1 ('?' for a character Latin-1 lacks);
+                       // empty when the file names no service (a transponder table)
+  bool hasServiceId = false;
+  int serviceId = 0;
+  int line = 0;  // the line of the file it starts on (its section's in DVBv5); 0 when not known
+};
+
+// Why an entry is never placed ("18507 MHz is outside the bands a meter tunes (...)"), or "" when
+// it can be: an entry whose frequency the instrument cannot tune (InstrumentTunes) would give a
+// memory that finds nothing; a frequency in MHz where kHz belong, or the reverse, gives one.
+std::string UnplaceableReason(const ImportEntry& entry);
+
+}  // namespace editor
