@@ -94,6 +94,12 @@ int FailureStatus(const InstrumentTransfer& transfer, bool portGiven) {
   return transfer.LineFailed() ? kMeterPortOrLine : kMeterNoAnswer;
 }
 
+// What the transfer had to say, printed as the window shows it.
+void ShowMessages(const InstrumentTransfer& transfer) {
+  for (const std::string& text : transfer.Messages())
+    platform::MessageBox(text, "");
+}
+
 bool AskYes(std::FILE* messages, std::FILE* answers, size_t changes) {
   std::fprintf(messages, "chanedit: write these %zu changes to the instrument? [y/N] ", changes);
   std::fflush(messages);
@@ -111,6 +117,7 @@ bool AskYes(std::FILE* messages, std::FILE* answers, size_t changes) {
 int Read(const InstrumentJob& job, InstrumentTransfer& transfer, ChannelList& list,
          std::FILE* messages) {
   const bool complete = transfer.Read();
+  ShowMessages(transfer);
   // The read keeps each reply's memory number; which replies carried another one is said.
   if (const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
       !renumbered.empty())
@@ -143,7 +150,9 @@ int Write(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* mes
     answeredNo = !AskYes(messages, answers, lines.size());
     return !answeredNo;
   };
-  switch (transfer.WriteSafely(steps)) {
+  const InstrumentTransfer::WriteOutcome outcome = transfer.WriteSafely(steps);
+  ShowMessages(transfer);
+  switch (outcome) {
     case InstrumentTransfer::WriteOutcome::kVerified:
       Say(messages, "Written and verified.");
       return kMeterDone;
@@ -195,7 +204,6 @@ int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* a
   PrintedMessagesInstalled printed(messages);
   PrintedView view(messages);
   instrument::SerialLink link(EditorLinkSettings());
-  link.onOverflow = HandleOverflow;
   InstrumentTransfer transfer(link, list, view);
   if (!job.port.empty()) {
     platform::ComPort port;

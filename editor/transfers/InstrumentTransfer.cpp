@@ -6,8 +6,6 @@
 #include "instrument/ChannelCommands.h"
 #include "instrument/Protocol.h"
 #include "platform/ComPorts.h"
-#include "platform/DialogService.h"
-#include "platform/ExitProcess.h"
 
 namespace editor {
 namespace {
@@ -42,12 +40,33 @@ instrument::SerialLink::Settings EditorLinkSettings() {
   return settings;
 }
 
-void HandleOverflow(instrument::SerialLink::Overflow overflow) {
-  if (overflow == instrument::SerialLink::Overflow::kTooManyWaiting)
-    platform::MessageBox("ERROR, Stat.cbInQue is out of bounds 1...", "");
-  else
-    platform::ExitProcess(-1);
-}
+// Installs the transfer's answer to an instrument that sends more than the editor takes, and
+// gives the owner's back when the transfer ends. More than 60000 bytes waiting is said ("ERROR,
+// Stat.cbInQue is out of bounds 1...") and 60000 of them are read; bytes that would fill the
+// receive buffer close the port, so that the transfer ends at its next step as a line that failed,
+// and say why.
+class InstrumentTransfer::OverflowAnswered {
+ public:
+  explicit OverflowAnswered(InstrumentTransfer& transfer)
+      : transfer_(transfer), owners_(std::move(transfer.link_.onOverflow)) {
+    transfer.link_.onOverflow = [&transfer](instrument::SerialLink::Overflow overflow) {
+      if (overflow == instrument::SerialLink::Overflow::kTooManyWaiting) {
+        transfer.messages_.push_back(kTooManyWaitingText);
+        return;
+      }
+      if (!transfer.flooded_) transfer.messages_.push_back(kFloodText);
+      transfer.flooded_ = true;
+      transfer.link_.ClosePort();
+    };
+  }
+  ~OverflowAnswered() { transfer_.link_.onOverflow = std::move(owners_); }
+  OverflowAnswered(const OverflowAnswered&) = delete;
+  OverflowAnswered& operator=(const OverflowAnswered&) = delete;
+
+ private:
+  InstrumentTransfer& transfer_;
+  std::function<void(instrument::SerialLink::Overflow)> owners_;
+};
 
 InstrumentTransfer::InstrumentTransfer(instrument::SerialLink& link, ChannelList& list,
                                        TransferView& view)
@@ -62,7 +81,7 @@ bool InstrumentTransfer::Exchange(const std::string& command) {
   link_.DiscardUnasked(
       prompt == std::string_view::npos ? before.size() : before.size() - prompt - 1, false);
   const platform::WriteResult sent = link_.SendText(command);
-  if (sent == platform::WriteResult::kNoPort) platform::MessageBox("ERROR, No commport.", "");
+  if (sent == platform::WriteResult::kNoPort) messages_.push_back("ERROR, No commport.");
   // A command the line does not take gets no answer either; nor does one on a line that hung up
   // (the receive has ended): no need to wait for it.
   if (sent == platform::WriteResult::kWritten &&
@@ -70,10 +89,12 @@ bool InstrumentTransfer::Exchange(const std::string& command) {
                       promptTimeoutMs_) &&
       link_.Holds(instrument::kPrompt))
     return true;
-  noAnswer_ = !link_.Abandoned();
-  lineFailed_ = sent != platform::WriteResult::kWritten || !link_.Receiving();
+  noAnswer_ = !link_.Abandoned() && !flooded_;
+  lineFailed_ = sent != platform::WriteResult::kWritten || !link_.Receiving() || flooded_;
   if (link_.Abandoned()) {
     failure_ = "the window was closed";
+  } else if (flooded_) {
+    failure_ = "the instrument sent more than expected after " + lastCommand_;
   } else if (sent == platform::WriteResult::kNoPort) {
     failure_ = "no port was open for " + lastCommand_;
   } else if (sent == platform::WriteResult::kFailed) {
@@ -138,10 +159,10 @@ void InstrumentTransfer::Report() {
       case Stage::kOther:
         break;
     }
-    platform::MessageBox(text, "");
-  } else if (notFound_ && !link_.Abandoned()) {
-    platform::MessageBox(
-        NotFoundMessage(unusable_, !port_ && unusable_.empty() && platform::NoComPortExists()), "");
+    messages_.push_back(text);
+  } else if (notFound_ && !link_.Abandoned() && !flooded_) {
+    messages_.push_back(
+        NotFoundMessage(unusable_, !port_ && unusable_.empty() && platform::NoComPortExists()));
   }
 }
 
@@ -151,13 +172,21 @@ bool InstrumentTransfer::Run(const std::string& status, const std::function<bool
   failure_.clear();
   renumbered_.clear();
   stage_ = Stage::kOther;
+  flooded_ = false;
   bool done = false;
   {
+    // What the instrument sends beyond the editor's limits is answered here while the transfer
+    // runs; the link's owner gets its own answer back afterwards.
+    OverflowAnswered overflow(*this);
     TransferView::Busy busy(view_);
     notFound_ = !FindInstrument(link_, view_, unusable_, port_);
+    // A port that flooded the search was left; the instrument found on another is a new start.
+    if (!notFound_) flooded_ = false;
     view_.SetStatusText(status);
     if (notFound_)
-      failure_ = link_.Abandoned() ? "the window was closed" : "Tarvisk was not found";
+      failure_ = link_.Abandoned() ? "the window was closed"
+                 : flooded_        ? "the instrument sent more than expected"
+                                   : "Tarvisk was not found";
     else
       done = exchanges();
     link_.ClosePort();
@@ -247,13 +276,15 @@ bool InstrumentTransfer::Refuses() {
 }
 
 bool InstrumentTransfer::Read() {
+  messages_.clear();
   return Run("Reading from instrument",
              [this] { return ReadInto(list_, "Reading from instrument. Memory:", true, false); });
 }
 
 bool InstrumentTransfer::Write() {
+  messages_.clear();
   if (Refuses()) {
-    platform::MessageBox(WriteRefusalText(refused_, kRefusedNamesShown), "");
+    messages_.push_back(WriteRefusalText(refused_, kRefusedNamesShown));
     return false;
   }
   return Run("Writing to instrument ", [this] {
@@ -263,6 +294,7 @@ bool InstrumentTransfer::Write() {
 }
 
 InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteSteps& steps) {
+  messages_.clear();
   mismatch_ = ListDifferences();
   backupPath_.clear();
   // Nothing goes to the instrument, not even the search's probe, before the list is known to
@@ -310,17 +342,14 @@ InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteStep
     return true;
   });
   if (!backupProblem.empty())
-    platform::MessageBox("ERROR, the instrument's list could not be backed up: " + backupProblem +
-                             ".\r\n\r\nNothing was written.",
-                         "");
+    messages_.push_back("ERROR, the instrument's list could not be backed up: " + backupProblem +
+                        ".\r\n\r\nNothing was written.");
   // A reply read back that could not be taken: the write went through, the verify did not.
   if (outcome == WriteOutcome::kFailed && stage_ == Stage::kVerifyRead && !noAnswer_ &&
       !link_.Abandoned())
-    platform::MessageBox(
-        "ERROR, The list was written, but it could not be read back to verify "
-        "it: " +
-            failure_ + ".\r\n\r\n" + BackupText(),
-        "");
+    messages_.push_back(
+        "ERROR, The list was written, but it could not be read back to verify it: " + failure_ +
+        ".\r\n\r\n" + BackupText());
   return outcome;
 }
 

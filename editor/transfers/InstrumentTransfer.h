@@ -19,10 +19,13 @@ class TransferView;
 // The editor's settings of the serial link: what is waiting is taken in one read of at most
 // 60000 bytes, nothing is logged.
 instrument::SerialLink::Settings EditorLinkSettings();
-// What the editor does when the instrument sends more than it takes: more than 60000 bytes
-// waiting gives the message "ERROR, Stat.cbInQue is out of bounds 1..." (then 60000 of them are
-// read); bytes that would fill the receive buffer end the program with status -1.
-void HandleOverflow(instrument::SerialLink::Overflow overflow);
+// What a transfer says when the instrument sends more than the editor takes: more than 60000
+// bytes waiting at once (then 60000 of them are read), or so much that the receive buffer would
+// fill (then the port is closed and the transfer ends as a line that failed).
+constexpr const char* kTooManyWaitingText = "ERROR, Stat.cbInQue is out of bounds 1...";
+constexpr const char* kFloodText =
+    "ERROR, The instrument sends more than expected.\r\nIs it in its normal mode? Switch it off "
+    "and on again, and retry.";
 
 // The two transfers between the channel list and the instrument: the read ("Instrument Read")
 // copies the 10 satellite names and the 100 memories from the instrument into the list, the
@@ -39,6 +42,9 @@ void HandleOverflow(instrument::SerialLink::Overflow overflow);
 // is not found at all ends it the same way, with one message that lists the ports that could not be
 // used and why. When the link is abandoned (the window closed) the transfer ends the same way
 // without a message. FailureReason() says for people why the last transfer did not go through.
+//
+// The transfer shows no message itself: what it has to say to people comes out of Messages(), in
+// order, for its caller to show once it returns.
 //
 // A list whose names hold control characters is never written: the write refuses it before the
 // line carries anything (NamesWithControlCharacters).
@@ -116,10 +122,16 @@ class InstrumentTransfer {
   // memory: left out)."); empty when there were none.
   static std::string RenumberedText(const std::vector<std::pair<int, int>>& renumbered);
 
+  // What the last transfer has to say to people ("ERROR, No answer from Tarvisk.", why nothing
+  // was written, ...), in order; the caller shows them.
+  const std::vector<std::string>& Messages() const { return messages_; }
+
   // The ports the last search could not use.
   const std::vector<UnusablePort>& UnusablePorts() const { return unusable_; }
 
  private:
+  class OverflowAnswered;
+
   // What a transfer is doing, for its messages.
   enum class Stage { kOther, kBackupRead, kWriting, kVerifyRead };
 
@@ -163,6 +175,8 @@ class InstrumentTransfer {
   bool noAnswer_ = false;
   bool lineFailed_ = false;
   bool notFound_ = false;
+  bool flooded_ = false;  // the instrument sent so much that the port was closed
+  std::vector<std::string> messages_;
   std::string lastCommand_;  // the last command sent, without its CR
 };
 

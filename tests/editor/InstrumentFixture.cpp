@@ -22,7 +22,7 @@ InstrumentTest::InstrumentTest() {
   for (int n = 1; n <= editor::kSearchPortCount; ++n)
     SetPort(n, nullptr);
   platform::SetExitHandler([this](int status) { exits.push_back(status); });
-  link.onOverflow = editor::HandleOverflow;
+
   QObject::connect(&mainWindow, &editor::MainWindow::StatusTextChanged,
                    [this](const std::string& text) { Status(text); });
 }

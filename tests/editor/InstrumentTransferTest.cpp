@@ -303,7 +303,7 @@ TEST_F(InstrumentWrite, SendsFilledMemoriesAsTheyStandInTheList) {
     EXPECT_EQ(instrument.Store().Memory(m), ChannelMemory()) << m;
   EXPECT_EQ(instrument.Store().Memory(7), (ChannelMemory{950, "Seven     ", 1, 1, 28, 3}));
   EXPECT_EQ(instrument.Store().Memory(8), eight);
-  EXPECT_EQ(dialogs.MessageTexts(),
+  EXPECT_EQ(write.Messages(),
             std::vector<std::string>{
                 "ERROR, No answer from Tarvisk.\r\n\r\nThe write stopped at memory 8: the last "
                 "memory the instrument confirmed is 7 (the names and memories 0 to 7 were "

@@ -105,24 +105,18 @@ TEST_F(FailingLine, ATransferEndsAtTheCommandTheLineDoesNotTake) {
         platform::PumpUntil([&] { return !instrument.Error().empty(); }, 2000);
       });
     link.Port().SetWriteStallLimitMs(kStallLimitMs);
-    const size_t before = dialogs.Messages().size();
-    bool portOpen = true, busy = true;
-    dialogs.onMessage = [&](const platform::MessageRequest&) {
-      portOpen = link.IsOpen();
-      busy = view.busy;
-    };
     editor::InstrumentTransfer transfer = Transfer();
     transfer.SetPromptTimeoutMs(60000);
     const auto start = Clock::now();
     EXPECT_FALSE(c.write ? transfer.Write() : transfer.Read()) << c.what;
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << c.what;
-    ASSERT_EQ(dialogs.Messages().size(), before + 1) << c.what;
-    EXPECT_EQ(dialogs.Messages().back().text,
-              "ERROR, No answer from Tarvisk." +
-                  (c.stoppedAt ? "\r\n\r\n" + std::string(c.stoppedAt) : std::string()))
+    EXPECT_EQ(transfer.Messages(),
+              std::vector<std::string>{
+                  "ERROR, No answer from Tarvisk." +
+                  (c.stoppedAt ? "\r\n\r\n" + std::string(c.stoppedAt) : std::string())})
         << c.what;
-    EXPECT_FALSE(portOpen) << c.what;
-    EXPECT_FALSE(busy) << c.what;
+    EXPECT_FALSE(link.IsOpen()) << c.what;
+    EXPECT_FALSE(view.busy) << c.what;
     EXPECT_EQ(statuses.back(), "") << c.what;
     EXPECT_EQ(Sent(instrument).size(), taken) << c.what;
     instrument.Stop();

@@ -45,16 +45,17 @@ TEST_F(LineInStep, AReadAfterOneThatStoppedAtAHangingMeterReadsTheListWhole) {
   stopped.SetPromptTimeoutMs(300);
   EXPECT_FALSE(stopped.Read());
   EXPECT_EQ(stopped.FailureReason(), "no answer to GC10 within 300 ms");
-  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
+  EXPECT_EQ(stopped.Messages(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
 
   const size_t before = instrument.Log().Sent().size();
   instrument.SetFaults(sim::Faults());
   ASSERT_TRUE(AnsweredLate(instrument, before));
 
   list = editor::ChannelList();
-  EXPECT_TRUE(Transfer().Read());
+  editor::InstrumentTransfer whole = Transfer();
+  EXPECT_TRUE(whole.Read());
   EXPECT_EQ(list, demo);
-  EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
+  EXPECT_TRUE(whole.Messages().empty());
 }
 
 // chanedit --read killed in the middle of the read, while the meter hangs at GC10. The trace it

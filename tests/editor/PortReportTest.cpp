@@ -130,22 +130,16 @@ TEST_F(PortReport, NoMeterFoundNamesEachPortThatCouldNotBeUsedAndWhy) {
   };
   for (const Case& c : cases) {
     statuses.clear();
-    bool endedBeforeTheBox = false;
-    dialogs.onMessage = [&](const platform::MessageRequest&) {
-      endedBeforeTheBox = !view.busy && statuses.back().empty() && !link.IsOpen();
-    };
-    const size_t before = dialogs.Messages().size();
     editor::InstrumentTransfer transfer = Transfer();
     EXPECT_FALSE((transfer.*c.run)()) << c.transfer;
     std::vector<std::string> texts = SearchTexts();
     texts.insert(texts.end(), {"Tarvisk not found...", c.status, ""});
     EXPECT_EQ(statuses, texts) << c.transfer;
-    ASSERT_EQ(dialogs.Messages().size(), before + 1) << c.transfer;
-    EXPECT_EQ(dialogs.Messages().back().text, expected) << c.transfer;
-    EXPECT_EQ(dialogs.Messages().back().title, "");
-    EXPECT_TRUE(endedBeforeTheBox) << c.transfer;
+    // Said once the transfer ended: the port closed, the view free again.
+    EXPECT_EQ(transfer.Messages(), std::vector<std::string>{expected}) << c.transfer;
+    EXPECT_FALSE(view.busy) << c.transfer;
+    EXPECT_FALSE(link.IsOpen()) << c.transfer;
   }
-  dialogs.onMessage = nullptr;
   // Once the other program has let go, the port can be used.
   holder.Stop();
   EXPECT_TRUE(link.OpenPort(heldOpen.path)) << link.Port().LastError();

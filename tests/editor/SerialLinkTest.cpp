@@ -93,11 +93,10 @@ TEST_F(SerialLink, ADeviceThatNeverShowsThePromptIsProbedThreeTimesAndLetGo) {
 TEST_F(SerialLink, SendingWithoutAPortSaysSo) {
   StartInstrument(1);
   OnStatus("Tarvisk found.", [this] { link.ClosePort(); });
-  EXPECT_FALSE(Transfer().Read());
-  EXPECT_EQ(dialogs.MessageTexts(),
+  editor::InstrumentTransfer transfer = Transfer();
+  EXPECT_FALSE(transfer.Read());
+  EXPECT_EQ(transfer.Messages(),
             (std::vector<std::string>{"ERROR, No commport.", "ERROR, No answer from Tarvisk."}));
-  EXPECT_EQ(dialogs.Messages()[0].title, "");
-  EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::Ok);
 }
 
 // Puts `now` into the cleared receive buffer over the longer `old` reply, whose bytes lie beyond
@@ -163,46 +162,22 @@ TEST_F(SerialLink, AnAbandonedLinkWaitsForNothing) {
   EXPECT_FALSE(link.IsOpen());
 }
 
-// More than 60000 bytes waiting: the message, then the bytes would overfill the buffer, so the
-// program ends with -1 before copying them. A regular file stands in for a port whose driver
-// holds that much. The box stays open for a while, as a person reads it, and no second box
-// opens meanwhile.
-TEST_F(SerialLink, TooManyWaitingBytesGiveOneMessageAndEndTheProgram) {
-  testsupport::TempDir dir;
-  testsupport::TempDir::Write(dir.File("flood"), std::string(70000, 'x'));
-  dialogs.QueueAnswer(platform::MsgAnswer::Ok, 450);  // read for a while: events run meanwhile
-  uint32_t filledAtExit = 1;
-  platform::SetExitHandler([&](int status) {
-    exits.push_back(status);
-    filledAtExit = link.receiveBuffer.Count();
-  });
-  ASSERT_TRUE(link.OpenPort(dir.File("flood")));
-  ASSERT_TRUE(link.Receiving());
-  platform::PumpUntil([&] { return !exits.empty(); }, 3000);
-  platform::PumpUntil([] { return false; }, 100);  // no second box, no second end
-  EXPECT_EQ(exits, std::vector<int>{-1});
-  EXPECT_EQ(filledAtExit, 0u);
-  EXPECT_EQ(dialogs.MessageTexts(),
-            std::vector<std::string>{"ERROR, Stat.cbInQue is out of bounds 1..."});
-  EXPECT_EQ(dialogs.Messages()[0].title, "");
-}
-
-// An instrument that talks without end while the editor waits for a prompt: once the buffer
-// would be full the program ends with -1 (seen as 255).
-TEST_F(SerialLink, ChatterThatWouldOverfillTheBufferEndsTheProgram) {
+// An instrument that talks without end while the editor waits for a prompt: once the buffer would
+// be full the port is closed and the transfer ends as a line that failed, saying why; the program
+// goes on.
+TEST_F(SerialLink, ChatterThatWouldOverfillTheBufferEndsTheTransferNotTheProgram) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   sim::Faults faults;
   faults.chatter = true;
   faults.noPrompt = true;
   OnStatus("Tarvisk found.", [&] { instrument.SetFaults(faults); });
-  EXPECT_EXIT(
-      {
-        platform::SetExitHandler({});
-        Transfer().Read();
-        std::fprintf(stderr, "still running with %u bytes\n", link.receiveBuffer.Count());
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(255), "");
+  editor::InstrumentTransfer transfer = Transfer();
+  EXPECT_FALSE(transfer.Read());
+  EXPECT_TRUE(transfer.LineFailed());
+  EXPECT_EQ(transfer.FailureReason(), "the instrument sent more than expected after GS");
+  EXPECT_EQ(transfer.Messages(), std::vector<std::string>{editor::kFloodText});
+  EXPECT_FALSE(link.IsOpen());
+  EXPECT_TRUE(exits.empty());
 }
 
 }  // namespace
