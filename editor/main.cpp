@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     platform::UseSystemPorts();  // COM1..COM8 as the window has them
     std::string error;
     editor::InstrumentJob job;
-    if (!commandLine.Parse(QCoreApplication::arguments(), error) || !commandLine.Job(job, error)) {
+    if (!commandLine.Parse(editor::CommandLine::Arguments(argc, argv), error) ||
+        !commandLine.Job(job, error)) {
       std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
       return editor::kMeterBadUsageOrFile;
     }

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "editor/document/ListDocument.h"
 #include "editor/formats/ClfFile.h"
 #include "editor/formats/CsvFile.h"
 #include "editor/formats/ListFiles.h"
-#include "platform/TextFile.h"
 
 namespace editor {
 namespace {
@@ -20,15 +20,6 @@ void SayProblems(std::FILE* messages, const std::string& path,
   Say(messages, path + " is refused, nothing was changed:");
   for (const std::string& line : ProblemLines(problems))
     Say(messages, "  " + line);
-}
-
-// What an entry is called in a message: its frequency and polarisation, its name, its line.
-std::string EntryText(const ImportEntry& entry) {
-  std::string text = std::to_string(entry.frequencyMHz) + " MHz";
-  if (const char letter = PolarisationLetter(entry.polarisation)) text += std::string(" ") + letter;
-  if (!entry.name.empty()) text += " \"" + entry.name + "\"";
-  if (entry.line > 0) text += " (line " + std::to_string(entry.line) + ")";
-  return text;
 }
 
 // The last part of a path ("Astra-19.2E" of "/usr/share/dvb/dvb-s/Astra-19.2E").
@@ -87,50 +78,44 @@ bool Import(const ListJob& job, ChannelList& list, std::FILE* messages) {
 }  // namespace
 
 bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* messages) {
-  FileKind kind = FileKind::kClf;
-  std::string text, reason;
-  if (ReadListFile(path, kind, text, reason) != ListFileRead::kRead) {
-    Say(messages, "cannot read " + path + (reason.empty() ? "" : ": " + reason));
-    return false;
-  }
-  switch (kind) {
-    case FileKind::kClf: {
-      ChannelList loaded;
-      const ClfRead read = ReadChannelList(text, loaded);
-      if (!read.whole) {
-        Say(messages, path + " is refused, nothing was changed: line " + std::to_string(read.line) +
-                          " cannot be read: " + read.reason);
-        return false;
-      }
-      list = loaded;
+  ListDocument document;
+  const ListOpening opening = document.Open(path, true);
+  switch (opening.outcome) {
+    case ListOpening::Outcome::kLoaded:
+      list = document.List();
       return true;
-    }
-    case FileKind::kCsv: {
-      const ReadResult<CsvRow> csv = ReadCsv(text);
-      if (!csv.problems.empty()) {
-        SayProblems(messages, path, csv.problems);
-        return false;
-      }
-      ChannelList loaded;
-      ApplyCsv(loaded, csv.entries);
-      list = loaded;
-      return true;
-    }
-    case FileKind::kDvbv5:
-    case FileKind::kZap:
+    case ListOpening::Outcome::kCannotRead:
+    case ListOpening::Outcome::kRefused:
+      Say(messages, "cannot read " + path + (opening.reason.empty() ? "" : ": " + opening.reason));
+      return false;
+    case ListOpening::Outcome::kLoadedInPart:
+      Say(messages, path + " is refused, nothing was changed: line " +
+                        std::to_string(opening.clf.line) +
+                        " cannot be read: " + opening.clf.reason);
+      return false;
+    case ListOpening::Outcome::kRefusedRows:
+      SayProblems(messages, path, opening.problems);
+      return false;
+    case ListOpening::Outcome::kToImport:
       break;
   }
-  Say(messages, path + " is " + FileKindText(kind) + ", not a list: import it with --import " +
-                    path + " --save OUT");
+  Say(messages, path + " is " + FileKindText(opening.kind) +
+                    ", not a list: import it with --import " + path + " --save OUT");
   return false;
 }
 
 bool SaveListFile(const std::string& path, const ChannelList& list, std::FILE* messages) {
-  const std::string bytes = FormatOfName(path) == ListFormat::kCsv
-                                ? WriteCsv(list)
-                                : platform::ToTextMode(WriteChannelList(list));
+  ListDocument document;
+  document.Replace(list, std::string());
+  const std::vector<std::string> problems = document.SaveProblems(FormatOfName(path));
+  if (!problems.empty()) {
+    Say(messages, "cannot save " + path + ": the file could not give back what the list holds:");
+    for (const std::string& line : problems)
+      Say(messages, "  " + line);
+    return false;
+  }
   std::string error;
-  if (platform::ReplaceFileContents(path, bytes, error)) return true;
+  if (document.Save(path, error)) return true;
   Say(messages, "cannot save " + path + ": " + error);
   return false;
 }

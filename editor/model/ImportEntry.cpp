@@ -24,4 +24,12 @@ std::string UnplaceableReason(const ImportEntry& entry) {
   return InstrumentTunes(entry.frequencyMHz) ? std::string() : OutsideBandsText(entry.frequencyMHz);
 }
 
+std::string EntryText(const ImportEntry& entry) {
+  std::string text = std::to_string(entry.frequencyMHz) + " MHz";
+  if (const char letter = PolarisationLetter(entry.polarisation)) text += std::string(" ") + letter;
+  if (!entry.name.empty()) text += " \"" + entry.name + "\"";
+  if (entry.line > 0) text += " (line " + std::to_string(entry.line) + ")";
+  return text;
+}
+
 }  // namespace editor

@@ -23,6 +23,10 @@ struct ImportEntry {
   int line = 0;  // the line of the file it starts on (its section's in DVBv5); 0 when not known
 };
 
+// An entry as a message names it: its frequency and polarisation, its name if it has one, and its
+// line ("11494 MHz H \"Das Erste\" (line 3)").
+std::string EntryText(const ImportEntry& entry);
+
 // Why an entry is never placed ("18507 MHz is outside the bands a meter tunes (...)"), or "" when
 // it can be: an entry whose frequency the instrument cannot tune (InstrumentTunes) would give a
 // memory that finds nothing; a frequency in MHz where kHz belong, or the reverse, gives one.

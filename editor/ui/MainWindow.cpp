@@ -77,7 +77,9 @@ std::string ShownName(const std::string& path) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), link_(EditorLinkSettings()), model_(new ChannelListModel(list_, this)) {
+    : QMainWindow(parent),
+      link_(EditorLinkSettings()),
+      model_(new ChannelListModel(document_.List(), this)) {
   setWindowTitle(QString::fromLatin1(kTitle));
   BuildGrid();
 
@@ -97,7 +99,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   BuildMenus();
   BuildEditing();
-  BuildHelp();
+  FillRecentMenu();
 
   openDialog_.Filter = "Channel list file|*.clf|CSV file|*.csv|All|*.*";
   openDialog_.DefaultExt = "clf";
@@ -114,7 +116,6 @@ MainWindow::MainWindow(QWidget* parent)
   backupDialog_.Title = "Open Meter Backup";
 
   // What the instrument sends beyond the editor's limits: the message, or the end of the program.
-  link_.onOverflow = HandleOverflow;
 
   // The size limits hold for every way of resizing; onResize enforces them as well.
   setMinimumSize(kMinWidth, kMinHeight);
@@ -143,7 +144,7 @@ MainWindow::~MainWindow() {
     dialog->disconnect(this);
     delete dialog;
   }
-  undoStack_.disconnect();
+  document_.disconnect(this);
   // A cell still edited in place stores nothing once its editor goes with the grid, after the
   // list and the history.
   model_->SetCellEdit(nullptr);
@@ -170,48 +171,119 @@ void MainWindow::BuildGrid() {
   connect(channelGrid_, &platform::GridView::EnterPressed, this, &MainWindow::onGridDoubleClick);
 }
 
+// The window's commands, in the order of their menus: the menu, the text with its letter, the
+// keys (the desktop's standard keys where there are some; the menus show them) and the handler.
+// Open Recent's submenu and the separators stand in the table where they stand in the menus.
 void MainWindow::BuildMenus() {
-  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-  instrumentReadAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Read"));
-  instrumentWriteAction_ = fileMenu_->addAction(QStringLiteral("Instrument &Write"));
-  fileLoadAction_ = fileMenu_->addAction(QStringLiteral("File &Load"));
-  recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open Rece&nt"));
-  clearRecentAction_ = new QAction(QStringLiteral("&Clear Menu"), this);
-  connect(clearRecentAction_, &QAction::triggered, this, [this] {
-    RecentFiles::Clear();
-    FillRecentMenu();
-  });
-  connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
-  fileSaveAction_ = fileMenu_->addAction(QStringLiteral("File &Save"));
-  fileSaveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
-  openBackupAction_ = fileMenu_->addAction(QStringLiteral("Open Meter &Backup..."));
-  importAction_ = fileMenu_->addAction(QStringLiteral("&Import..."));
-  exportCsvAction_ = fileMenu_->addAction(QStringLiteral("Export &CSV..."));
-  exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
-  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-  satelliteNamesAction_ = editMenu_->addAction(QStringLiteral("&Satellite Names"));
-  toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
-  lineMonitorAction_ = toolsMenu_->addAction(QStringLiteral("&Line Monitor..."));
-  // The desktop's standard keys; the menus show them.
-  fileLoadAction_->setShortcuts(QKeySequence::Open);
-  fileSaveAction_->setShortcuts(QKeySequence::Save);
-  // Save As has no standard key on some desktops: Ctrl+Shift+S there.
-  QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
-  if (saveAsKeys.isEmpty()) saveAsKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-  fileSaveAsAction_->setShortcuts(saveAsKeys);
-  exitAction_->setShortcuts(QKeySequence::Quit);
+  enum class Menu { kFile, kEdit, kTools, kHelp, kNone };
+  enum class Item { kCommand, kSeparator, kRecentMenu };
+  struct Entry {
+    Item item;
+    Menu menu;
+    Command command;
+    const char* text;
+    QKeySequence::StandardKey standardKeys;
+    QKeyCombination ownKey;  // where the desktop has no standard key
+    void (MainWindow::*handler)();
+  };
+  using K = QKeySequence::StandardKey;
+  const QKeyCombination none;
+  const auto command = [](Menu menu, Command which, const char* text, void (MainWindow::*handler)(),
+                          K standard = K::UnknownKey, QKeyCombination own = QKeyCombination()) {
+    return Entry{Item::kCommand, menu, which, text, standard, own, handler};
+  };
+  const auto separator = [none](Menu menu) {
+    return Entry{Item::kSeparator, menu, Command::kExit, nullptr, K::UnknownKey, none, nullptr};
+  };
+  const Entry table[] = {
+      command(Menu::kFile, Command::kInstrumentRead, "Instrument &Read",
+              &MainWindow::onInstrumentRead),
+      command(Menu::kFile, Command::kInstrumentWrite, "Instrument &Write",
+              &MainWindow::onInstrumentWrite),
+      command(Menu::kFile, Command::kFileLoad, "File &Load", &MainWindow::onFileLoad, K::Open),
+      {Item::kRecentMenu, Menu::kFile, Command::kExit, "Open Rece&nt", K::UnknownKey, none,
+       nullptr},
+      command(Menu::kFile, Command::kFileSave, "File &Save", &MainWindow::onFileSave, K::Save),
+      // Save As has no standard key on some desktops: Ctrl+Shift+S there.
+      command(Menu::kFile, Command::kFileSaveAs, "Save &As...", &MainWindow::onFileSaveAs,
+              K::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+      command(Menu::kFile, Command::kOpenBackup, "Open Meter &Backup...",
+              &MainWindow::onOpenBackup),
+      command(Menu::kFile, Command::kImport, "&Import...", &MainWindow::onImport),
+      command(Menu::kFile, Command::kExportCsv, "Export &CSV...", &MainWindow::onExportCsv),
+      command(Menu::kFile, Command::kExit, "&Exit", &MainWindow::onExit, K::Quit),
+      command(Menu::kNone, Command::kClearRecent, "&Clear Menu", &MainWindow::onClearRecent),
+      command(Menu::kEdit, Command::kUndo, "&Undo", &MainWindow::onUndo, K::Undo),
+      command(Menu::kEdit, Command::kRedo, "&Redo", &MainWindow::onRedo, K::Redo),
+      separator(Menu::kEdit),
+      // Cut to Select All take letters no other item of the Edit menu has.
+      command(Menu::kEdit, Command::kCut, "Cu&t", &MainWindow::onCut, K::Cut),
+      command(Menu::kEdit, Command::kCopy, "Cop&y", &MainWindow::onCopy, K::Copy),
+      command(Menu::kEdit, Command::kPaste, "P&aste", &MainWindow::onPaste, K::Paste),
+      command(Menu::kEdit, Command::kSelectAll, "S&elect All", &MainWindow::onSelectAll,
+              K::SelectAll),
+      separator(Menu::kEdit),
+      command(Menu::kEdit, Command::kMoveUp, "Move U&p", &MainWindow::onMoveUp, K::UnknownKey,
+              Qt::CTRL | Qt::Key_Up),
+      command(Menu::kEdit, Command::kMoveDown, "Move Do&wn", &MainWindow::onMoveDown, K::UnknownKey,
+              Qt::CTRL | Qt::Key_Down),
+      command(Menu::kEdit, Command::kClearMemory, "&Clear Memory", &MainWindow::onClearMemory,
+              K::UnknownKey, QKeyCombination(Qt::Key_Delete)),
+      command(Menu::kEdit, Command::kSort, "S&ort...", &MainWindow::onSort),
+      command(Menu::kEdit, Command::kCheckList, "C&heck List...", &MainWindow::onCheckList),
+      command(Menu::kEdit, Command::kFind, "&Find", &MainWindow::onFind, K::Find),
+      separator(Menu::kEdit),
+      command(Menu::kEdit, Command::kSatelliteNames, "&Satellite Names",
+              &MainWindow::onSatelliteNames),
+      command(Menu::kTools, Command::kLineMonitor, "&Line Monitor...", &MainWindow::onLineMonitor),
+      command(Menu::kHelp, Command::kManual, "&Manual", &MainWindow::onManual, K::HelpContents),
+      command(Menu::kHelp, Command::kAbout, "&About chanedit", &MainWindow::onAbout),
+  };
 
-  connect(instrumentReadAction_, &QAction::triggered, this, &MainWindow::onInstrumentRead);
-  connect(instrumentWriteAction_, &QAction::triggered, this, &MainWindow::onInstrumentWrite);
-  connect(fileLoadAction_, &QAction::triggered, this, &MainWindow::onFileLoad);
-  connect(fileSaveAction_, &QAction::triggered, this, &MainWindow::onFileSave);
-  connect(fileSaveAsAction_, &QAction::triggered, this, &MainWindow::onFileSaveAs);
-  connect(importAction_, &QAction::triggered, this, &MainWindow::onImport);
-  connect(exportCsvAction_, &QAction::triggered, this, &MainWindow::onExportCsv);
-  connect(openBackupAction_, &QAction::triggered, this, &MainWindow::onOpenBackup);
-  connect(exitAction_, &QAction::triggered, this, &MainWindow::onExit);
-  connect(satelliteNamesAction_, &QAction::triggered, this, &MainWindow::onSatelliteNames);
-  connect(lineMonitorAction_, &QAction::triggered, this, &MainWindow::onLineMonitor);
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
+  helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+  const auto menuOf = [this](Menu menu) -> QMenu* {
+    switch (menu) {
+      case Menu::kFile:
+        return fileMenu_;
+      case Menu::kEdit:
+        return editMenu_;
+      case Menu::kTools:
+        return toolsMenu_;
+      case Menu::kHelp:
+        return helpMenu_;
+      case Menu::kNone:
+        break;
+    }
+    return nullptr;
+  };
+  for (const Entry& entry : table) {
+    QMenu* menu = menuOf(entry.menu);
+    if (entry.item == Item::kSeparator) {
+      menu->addSeparator();
+      continue;
+    }
+    if (entry.item == Item::kRecentMenu) {
+      recentMenu_ = menu->addMenu(QString::fromLatin1(entry.text));
+      continue;
+    }
+    auto* action = new QAction(QString::fromLatin1(entry.text), this);
+    QList<QKeySequence> keys;
+    if (entry.standardKeys != K::UnknownKey) keys = QKeySequence::keyBindings(entry.standardKeys);
+    if (keys.isEmpty() && entry.ownKey != QKeyCombination()) keys << QKeySequence(entry.ownKey);
+    action->setShortcuts(keys);
+    if (menu) menu->addAction(action);
+    connect(action, &QAction::triggered, this, entry.handler);
+    actions_[static_cast<size_t>(entry.command)] = action;
+  }
+  connect(fileMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+}
+
+void MainWindow::onClearRecent() {
+  RecentFiles::Clear();
+  FillRecentMenu();
 }
 
 void MainWindow::onLineMonitor() {
@@ -224,59 +296,26 @@ void MainWindow::onLineMonitor() {
 // Editing beyond the single memory: the undo history, moving, clearing and sorting memories, the
 // title and drops.
 void MainWindow::BuildEditing() {
-  undoAction_ = new QAction(QStringLiteral("&Undo"), this);
-  undoAction_->setShortcuts(QKeySequence::Undo);
-  redoAction_ = new QAction(QStringLiteral("&Redo"), this);
-  redoAction_->setShortcuts(QKeySequence::Redo);
-  moveUpAction_ = new QAction(QStringLiteral("Move U&p"), this);
-  moveUpAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-  moveDownAction_ = new QAction(QStringLiteral("Move Do&wn"), this);
-  moveDownAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
-  clearMemoryAction_ = new QAction(QStringLiteral("&Clear Memory"), this);
-  clearMemoryAction_->setShortcut(QKeySequence(Qt::Key_Delete));
-  sortAction_ = new QAction(QStringLiteral("S&ort..."), this);
-  checkListAction_ = new QAction(QStringLiteral("C&heck List..."), this);
-  editMenu_->insertActions(satelliteNamesAction_, {undoAction_, redoAction_});
-  editMenu_->insertSeparator(satelliteNamesAction_);
-  editMenu_->insertActions(
-      satelliteNamesAction_,
-      {moveUpAction_, moveDownAction_, clearMemoryAction_, sortAction_, checkListAction_});
-  editMenu_->insertSeparator(satelliteNamesAction_);
-
-  connect(undoAction_, &QAction::triggered, this, &MainWindow::onUndo);
-  connect(redoAction_, &QAction::triggered, this, &MainWindow::onRedo);
-  connect(moveUpAction_, &QAction::triggered, this, &MainWindow::onMoveUp);
-  connect(moveDownAction_, &QAction::triggered, this, &MainWindow::onMoveDown);
-  connect(clearMemoryAction_, &QAction::triggered, this, &MainWindow::onClearMemory);
-  connect(sortAction_, &QAction::triggered, this, &MainWindow::onSort);
-  connect(checkListAction_, &QAction::triggered, this, &MainWindow::onCheckList);
-
   // Undo and Redo say what they would undo or redo, and are off when there is nothing.
-  undoAction_->setEnabled(false);
-  redoAction_->setEnabled(false);
-  connect(&undoStack_, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
-  connect(&undoStack_, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
-  connect(&undoStack_, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
-    undoAction_->setText(text.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + text);
+  QAction* undo = Action(Command::kUndo);
+  QAction* redo = Action(Command::kRedo);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(&document_.History(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  connect(&document_.History(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  connect(&document_.History(), &QUndoStack::undoTextChanged, this, [undo](const QString& text) {
+    undo->setText(text.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + text);
   });
-  connect(&undoStack_, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
-    redoAction_->setText(text.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + text);
+  connect(&document_.History(), &QUndoStack::redoTextChanged, this, [redo](const QString& text) {
+    redo->setText(text.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + text);
   });
-  connect(&undoStack_, &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
+  connect(&document_, &ListDocument::StateChanged, this, &MainWindow::UpdateTitle);
+  connect(&document_, &ListDocument::MemoryChanged, this, &MainWindow::ListChanged);
+  connect(&document_, &ListDocument::ListReplaced, model_, &ChannelListModel::ListChanged);
 
   setAcceptDrops(true);
   UpdateTitle();
   BuildTableCommands();
-}
-
-void MainWindow::BuildHelp() {
-  helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
-  manualAction_ = helpMenu_->addAction(QStringLiteral("&Manual"));
-  manualAction_->setShortcuts(QKeySequence::HelpContents);
-  aboutAction_ = helpMenu_->addAction(QStringLiteral("&About chanedit"));
-  connect(manualAction_, &QAction::triggered, this, &MainWindow::onManual);
-  connect(aboutAction_, &QAction::triggered, this, &MainWindow::onAbout);
-  FillRecentMenu();
 }
 
 void MainWindow::FillRecentMenu() {
@@ -290,8 +329,9 @@ void MainWindow::FillRecentMenu() {
     connect(action, &QAction::triggered, this, [this, name] { onOpenRecent(name); });
   }
   if (!names.empty()) recentMenu_->addSeparator();
-  recentMenu_->addAction(clearRecentAction_);
-  clearRecentAction_->setEnabled(!names.empty());
+  QAction* clearRecent = Action(Command::kClearRecent);
+  recentMenu_->addAction(clearRecent);
+  clearRecent->setEnabled(!names.empty());
   recentMenu_->setEnabled(!names.empty());
 }
 
@@ -314,59 +354,7 @@ void MainWindow::StoreSettings() const {
 }
 
 QAction* MainWindow::Action(Command command) const {
-  switch (command) {
-    case Command::kInstrumentRead:
-      return instrumentReadAction_;
-    case Command::kInstrumentWrite:
-      return instrumentWriteAction_;
-    case Command::kFileLoad:
-      return fileLoadAction_;
-    case Command::kFileSave:
-      return fileSaveAction_;
-    case Command::kFileSaveAs:
-      return fileSaveAsAction_;
-    case Command::kImport:
-      return importAction_;
-    case Command::kExportCsv:
-      return exportCsvAction_;
-    case Command::kOpenBackup:
-      return openBackupAction_;
-    case Command::kExit:
-      return exitAction_;
-    case Command::kUndo:
-      return undoAction_;
-    case Command::kRedo:
-      return redoAction_;
-    case Command::kMoveUp:
-      return moveUpAction_;
-    case Command::kMoveDown:
-      return moveDownAction_;
-    case Command::kClearMemory:
-      return clearMemoryAction_;
-    case Command::kSort:
-      return sortAction_;
-    case Command::kCheckList:
-      return checkListAction_;
-    case Command::kSatelliteNames:
-      return satelliteNamesAction_;
-    case Command::kClearRecent:
-      return clearRecentAction_;
-    case Command::kManual:
-      return manualAction_;
-    case Command::kAbout:
-      return aboutAction_;
-    case Command::kCut:
-      return cutAction_;
-    case Command::kCopy:
-      return copyAction_;
-    case Command::kPaste:
-      return pasteAction_;
-    case Command::kSelectAll:
-      return selectAllAction_;
-    case Command::kFind:
-      return findAction_;
-  }
-  return nullptr;
+  return actions_[static_cast<size_t>(command)];
 }
 
 void MainWindow::SetStatusText(const std::string& text) {
@@ -432,8 +420,7 @@ void MainWindow::ShowPending() {
 // At start the list holds 100 empty memories and the names Sat 0 to Sat 9, and no port is open.
 void MainWindow::onCreate() {
   platform::ProcessMessages();
-  list_ = ChannelList();
-  model_->ListChanged();
+  document_.Replace(ChannelList(), std::string());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -467,22 +454,23 @@ void MainWindow::onResize() {
 // instrument holds is not in a file.
 void MainWindow::onInstrumentRead() {
   if (busy_ || !MaybeSave()) return;
-  const ChannelList before = list_;
+  const ChannelList before = document_.List();
   reading_ = true;
-  InstrumentTransfer transfer(link_, list_, *this);
+  InstrumentTransfer transfer(link_, document_.ListInTransfer(), *this);
   const bool complete = transfer.Read();
   reading_ = false;
+  ShowMessages(transfer.Messages());
   // Replies that carried another memory number filled the memories they named; the status line
   // says which they were.
   const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
   if (complete) {
-    TableReplaced(std::string());
+    document_.Replace(document_.List(), std::string());
     SetStatusText("Read " + std::to_string(instrument::kMemoryCount) + " memories." +
                   (renumbered.empty() ? "" : " " + renumbered));
   } else {
-    if (list_ != before) {
-      TableReplaced(std::string());
-      undoStack_.resetClean();
+    if (document_.List() != before) {
+      document_.Replace(document_.List(), std::string());
+      document_.MarkChanged();
     }
     if (!renumbered.empty()) SetStatusText(renumbered);
   }
@@ -494,7 +482,7 @@ void MainWindow::onInstrumentWrite() {
   FinishMemoryDialog();
   // The instrument's list is kept before anything is written, the changes are shown first, and
   // what was written is read back. Writing changes nothing in the file: the changed mark stays.
-  InstrumentTransfer transfer(link_, list_, *this);
+  InstrumentTransfer transfer(link_, document_.ListInTransfer(), *this);
   InstrumentTransfer::WriteSteps steps;
   steps.backUp = [](const ChannelList& meter, std::string& path, std::string& why) {
     return SaveInstrumentBackup(meter, InstrumentBackupFolder(), path, why);
@@ -504,7 +492,9 @@ void MainWindow::onInstrumentWrite() {
     WriteChangesDialog dialog(meter, planned, differences, transfer.BackupPath(), this);
     return dialog.exec() == QDialog::Accepted;
   };
-  switch (transfer.WriteSafely(steps)) {
+  const InstrumentTransfer::WriteOutcome outcome = transfer.WriteSafely(steps);
+  ShowMessages(transfer.Messages());
+  switch (outcome) {
     case InstrumentTransfer::WriteOutcome::kVerified:
       SetStatusText("Written and verified.");
       break;
@@ -524,6 +514,11 @@ void MainWindow::onInstrumentWrite() {
       break;  // said already, or nothing to say
   }
   ReportTraceFailure();
+}
+
+void MainWindow::ShowMessages(const std::vector<std::string>& messages) {
+  for (const std::string& text : messages)
+    platform::MessageBox(text, "");
 }
 
 void MainWindow::ReportTraceFailure() {
@@ -551,18 +546,6 @@ void MainWindow::onFileSaveAs() {
   SaveTable();
 }
 
-namespace {
-// An entry as a message names it: its frequency and polarisation, its name if it has one, and its
-// line.
-std::string EntryText(const ImportEntry& entry) {
-  std::string text = std::to_string(entry.frequencyMHz);
-  if (const char letter = PolarisationLetter(entry.polarisation)) text += std::string(" ") + letter;
-  if (!entry.name.empty()) text += " " + entry.name;
-  if (entry.line > 0) text += " (line " + std::to_string(entry.line) + ")";
-  return text;
-}
-}  // namespace
-
 void MainWindow::onImport() {
   ImportFrom(std::string());
 }
@@ -570,7 +553,7 @@ void MainWindow::onImport() {
 bool MainWindow::ImportFrom(const std::string& path) {
   if (busy_) return false;
   FinishMemoryDialog();
-  ImportDialog dialog(list_, InstalledScanTables(), this);
+  ImportDialog dialog(document_.List(), InstalledScanTables(), this);
   if (!path.empty() && !dialog.LoadFile(path)) return false;
   if (dialog.exec() != QDialog::Accepted) return false;
   if (dialog.IsCsv()) {
@@ -613,14 +596,14 @@ void MainWindow::onExportCsv() {
   }
   if (!CanSave(path, ListFormat::kCsv)) return;
   std::string error;
-  if (!platform::ReplaceFileContents(path, WriteCsv(list_), error))
+  if (!platform::ReplaceFileContents(path, WriteCsv(document_.List()), error))
     platform::MessageBox("ERROR, Can't save file '" + path + "'.\r\n" + error, "");
 }
 
 void MainWindow::onCheckList() {
   if (busy_) return;
   FinishMemoryDialog();
-  checkListDialog_->Show(CheckList(list_));
+  checkListDialog_->Show(CheckList(document_.List()));
 }
 
 void MainWindow::onExit() {
@@ -655,23 +638,19 @@ void MainWindow::onAbout() {
 }
 
 void MainWindow::onSatelliteNames() {
-  namesDialog_->Open(list_.Names());
+  namesDialog_->Open(document_.List().Names());
 }
 
 // The memory dialog opens for the current row, except during an instrument transfer.
 void MainWindow::onGridDoubleClick() {
   if (busy_) return;
   const int memory = channelGrid_->CurrentRow();
-  memoryDialog_->Open(memory, FieldsOf(list_, memory), list_.Names());
+  memoryDialog_->Open(memory, FieldsOf(document_.List(), memory), document_.List().Names());
 }
 
 bool MainWindow::ApplyEdit(const QString& text, const ListEditCommand::Edit& edit, int memoryBefore,
                            int memoryAfter) {
-  auto command = std::make_unique<ListEditCommand>(
-      list_, [this](int memory) { ListChanged(memory); }, text, edit, memoryBefore, memoryAfter);
-  if (!command->Changes()) return false;
-  undoStack_.push(command.release());
-  return true;
+  return document_.Apply(text, edit, memoryBefore, memoryAfter);
 }
 
 // One step of the undo history each, when they change anything at all.
@@ -699,13 +678,13 @@ void MainWindow::SelectMemory(int memory) {
 void MainWindow::onUndo() {
   if (busy_) return;
   FinishMemoryDialog();
-  if (!undoStack_.canUndo()) return;
-  const auto* step =
-      static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index() - 1));
+  if (!document_.History().canUndo()) return;
+  const auto* step = static_cast<const ListEditCommand*>(
+      document_.History().command(document_.History().index() - 1));
   const int memory = step->MemoryBefore();
   const std::vector<int> selection = step->SelectionBefore();
   const QString text = step->text();
-  undoStack_.undo();
+  document_.History().undo();
   SetStatusText(platform::FromQString("Undone: " + text + "."));
   if (selection.empty())
     SelectMemory(memory);
@@ -716,12 +695,13 @@ void MainWindow::onUndo() {
 void MainWindow::onRedo() {
   if (busy_) return;
   FinishMemoryDialog();
-  if (!undoStack_.canRedo()) return;
-  const auto* step = static_cast<const ListEditCommand*>(undoStack_.command(undoStack_.index()));
+  if (!document_.History().canRedo()) return;
+  const auto* step =
+      static_cast<const ListEditCommand*>(document_.History().command(document_.History().index()));
   const int memory = step->MemoryAfter();
   const std::vector<int> selection = step->SelectionAfter();
   const QString text = step->text();
-  undoStack_.redo();
+  document_.History().redo();
   SetStatusText(platform::FromQString("Redone: " + text + "."));
   if (selection.empty())
     SelectMemory(memory);
@@ -773,16 +753,7 @@ void MainWindow::onMoveDown() {
 void MainWindow::onClearMemory() {
   if (busy_) return;
   FinishMemoryDialog();
-  const std::vector<int> memories = SelectedMemories();
-  if (memories.empty()) return;
-  ApplyBlockEdit(
-      memories.size() == 1 ? QStringLiteral("Clear Memory %1").arg(memories.front())
-                           : QStringLiteral("Clear %1 Memories").arg(memories.size()),
-      [memories](ChannelList& list) {
-        for (const int memory : memories)
-          ClearMemory(list, memory);
-      },
-      memories, memories);
+  ClearMemories(SelectedMemories(), QStringLiteral("Clear"));
 }
 
 void MainWindow::onSort() {
@@ -802,8 +773,9 @@ void MainWindow::SortTable(SortOrder order) {
 }
 
 std::string MainWindow::UnsavedChangesText() const {
-  const std::string list = listFile_.empty() ? std::string("The channel list")
-                                             : "The channel list '" + ShownName(listFile_) + "'";
+  const std::string& file = document_.File();
+  const std::string list =
+      file.empty() ? std::string("The channel list") : "The channel list '" + ShownName(file) + "'";
   return list + " has been changed.\r\nDo you want to save the changes?";
 }
 
@@ -826,11 +798,11 @@ bool MainWindow::MaybeSave() {
 // the chosen one, which it replaces only once complete: a failed save never destroys the file
 // that was there (ReplaceFileContents).
 bool MainWindow::SaveTable() {
-  saveDialog_.FileName = listFile_;
+  saveDialog_.FileName = document_.File();
   if (!saveDialog_.Execute()) return false;
   const std::string& chosen = saveDialog_.FileName;
-  const bool own = platform::IsSameFile(chosen, listFile_);
-  if (platform::IsRegularFile(chosen) && (!own || loadedInPart_) &&
+  const bool own = platform::IsSameFile(chosen, document_.File());
+  if (platform::IsRegularFile(chosen) && (!own || document_.LoadedInPart()) &&
       platform::MessageBox(
           "The file '" + chosen + "' already exists." +
               (own ? " It holds lines that were not loaded, which saving loses." : "") +
@@ -855,14 +827,15 @@ bool MainWindow::SaveToListFile() {
   FinishMemoryDialog();
   // A list that is not all of its file, or whose file holds another format than its name asks
   // for, is saved under a name asked for: File Save would replace what it does not hold.
-  if (listFile_.empty() || IsInstrumentBackup(listFile_) || loadedInPart_ ||
-      FormatOfName(listFile_) != listFormat_)
+  const std::string file = document_.File();
+  if (file.empty() || IsInstrumentBackup(file) || document_.LoadedInPart() ||
+      FormatOfName(file) != document_.Format())
     return SaveTable();
-  return WriteListFile(listFile_);
+  return WriteListFile(file);
 }
 
 bool MainWindow::CanSave(const std::string& path, ListFormat format) {
-  const std::vector<std::string> problems = SaveProblems(list_, format);
+  const std::vector<std::string> problems = document_.SaveProblems(format);
   if (problems.empty()) return true;
   std::string message = "ERROR, Can't save file '" + path +
                         "'.\r\nThe file could not give back what the list holds, and would be "
@@ -876,20 +849,12 @@ bool MainWindow::CanSave(const std::string& path, ListFormat format) {
 // The format is the one the name asks for: CSV for a name ending in .csv, a channel list file
 // for any other.
 bool MainWindow::WriteListFile(const std::string& path) {
-  const ListFormat format = FormatOfName(path);
-  if (!CanSave(path, format)) return false;
-  const std::string bytes =
-      format == ListFormat::kCsv ? WriteCsv(list_) : platform::ToTextMode(WriteChannelList(list_));
+  if (!CanSave(path, FormatOfName(path))) return false;
   std::string error;
-  if (!platform::ReplaceFileContents(path, bytes, error)) {
+  if (!document_.Save(path, error)) {
     platform::MessageBox("ERROR, Can't save file '" + path + "'.\r\n" + error, std::string());
     return false;
   }
-  listFile_ = path;
-  listFormat_ = format;
-  loadedInPart_ = false;
-  undoStack_.setClean();
-  UpdateTitle();
   RecentFiles::Add(path);
   SetStatusText("Saved " + ShownName(path) + ".");
   return true;
@@ -901,56 +866,39 @@ bool MainWindow::WriteListFile(const std::string& path) {
 // when asked for; one that is read but refused (too large, not a channel list file, a CSV with a
 // bad row) always is, since it is there.
 bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
-  FileKind kind = FileKind::kClf;
-  std::string text, reason;
-  const ListFileRead read = ReadListFile(path, kind, text, reason);
-  if (read != ListFileRead::kRead) {
-    if (read == ListFileRead::kRefused || reportFailure)
-      platform::MessageBox(
-          "ERROR, Can't load file '" + path + "'." + (reason.empty() ? "" : "\r\n" + reason),
-          std::string());
-    return false;
-  }
-  ChannelList loaded;
-  ClfRead clf;
-  switch (kind) {
-    case FileKind::kDvbv5:
-    case FileKind::kZap:
+  const ListOpening opening = document_.Open(path);
+  switch (opening.outcome) {
+    case ListOpening::Outcome::kCannotRead:
+    case ListOpening::Outcome::kRefused:
+      if (opening.outcome == ListOpening::Outcome::kRefused || reportFailure)
+        platform::MessageBox("ERROR, Can't load file '" + path + "'." +
+                                 (opening.reason.empty() ? "" : "\r\n" + opening.reason),
+                             std::string());
+      return false;
+    case ListOpening::Outcome::kToImport:
       // Channels to import, not a list: the import opens on them.
       ImportFrom(path);
       return true;
-    case FileKind::kCsv: {
-      const ReadResult<CsvRow> csv = ReadCsv(text);
-      if (!csv.problems.empty()) {
-        std::string message =
-            "ERROR, Can't load file '" + path + "'.\r\nIt is refused, nothing was loaded:";
-        for (const std::string& line : ProblemLines(csv.problems))
-          message += "\r\n" + line;
-        platform::MessageBox(message, std::string());
-        return false;
-      }
-      ApplyCsv(loaded, csv.entries);
-      break;
+    case ListOpening::Outcome::kRefusedRows: {
+      std::string message =
+          "ERROR, Can't load file '" + path + "'.\r\nIt is refused, nothing was loaded:";
+      for (const std::string& line : ProblemLines(opening.problems))
+        message += "\r\n" + line;
+      platform::MessageBox(message, std::string());
+      return false;
     }
-    case FileKind::kClf:
-      clf = ReadChannelList(text, loaded);
+    case ListOpening::Outcome::kLoaded:
+      RecentFiles::Add(path);
+      SetStatusText("Loaded " + ShownName(path) + ".");
+      return true;
+    case ListOpening::Outcome::kLoadedInPart:
       break;
   }
-  ReplaceList(loaded, path);
-  listFormat_ = kind == FileKind::kCsv ? ListFormat::kCsv : ListFormat::kClf;
   RecentFiles::Add(path);
-  if (clf.whole) {
-    SetStatusText("Loaded " + ShownName(path) + ".");
-    return true;
-  }
-  // What was loaded is not what the file holds: changed, and not to be saved over it unasked.
-  loadedInPart_ = true;
-  undoStack_.resetClean();
-  UpdateTitle();
-  const std::string line = std::to_string(clf.line);
+  const std::string line = std::to_string(opening.clf.line);
   SetStatusText("Loaded " + ShownName(path) + " as far as line " + line +
                 ", which cannot be read.");
-  platform::MessageBox("Line " + line + " of '" + path + "' cannot be read: " + clf.reason +
+  platform::MessageBox("Line " + line + " of '" + path + "' cannot be read: " + opening.clf.reason +
                            ".\r\nThe list holds what the lines before it give; line " + line +
                            " and the lines after it were not loaded.",
                        std::string());
@@ -958,9 +906,7 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
 }
 
 void MainWindow::ReplaceList(const ChannelList& list, const std::string& file) {
-  list_ = list;
-  model_->ListChanged();
-  TableReplaced(file);
+  document_.Replace(list, file);
 }
 
 bool MainWindow::OpenListFile(const std::string& path) {
@@ -968,22 +914,14 @@ bool MainWindow::OpenListFile(const std::string& path) {
   return LoadFile(path, false);
 }
 
-void MainWindow::TableReplaced(const std::string& path) {
-  listFile_ = path;
-  listFormat_ = FormatOfName(path);
-  loadedInPart_ = false;
-  undoStack_.clear();
-  UpdateTitle();
-}
-
 // "Channel list editor" alone while there is neither a file nor a change; otherwise the file's
 // name (or "Untitled"), a star when modified, and the program's name.
 void MainWindow::UpdateTitle() {
   QString title = QString::fromLatin1(kTitle);
-  if (!listFile_.empty() || TableModified()) {
-    const QString name = listFile_.empty()
-                             ? QStringLiteral("Untitled")
-                             : QFileInfo(QFile::decodeName(listFile_.c_str())).fileName();
+  const std::string& file = document_.File();
+  if (!file.empty() || TableModified()) {
+    const QString name = file.empty() ? QStringLiteral("Untitled")
+                                      : QFileInfo(QFile::decodeName(file.c_str())).fileName();
     title =
         name + (TableModified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + title;
   }

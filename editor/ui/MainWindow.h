@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QUndoStack>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "editor/document/ListDocument.h"
 #include "editor/document/ListEditCommand.h"
 #include "editor/formats/ListFiles.h"
 #include "editor/model/ChannelList.h"
@@ -81,6 +83,8 @@ class MainWindow : public QMainWindow, private TransferView {
     kPaste,            // Edit > "P&aste", Ctrl+V: at the selected memory and those after it
     kSelectAll,        // Edit > "S&elect All", Ctrl+A
     kFind,             // Edit > "&Find", Ctrl+F: the filter line above the grid
+    kLineMonitor,      // Tools > "&Line Monitor..."
+    kCount
   };
   QAction* Action(Command command) const;
   QMenu* FileMenu() const { return fileMenu_; }
@@ -94,7 +98,7 @@ class MainWindow : public QMainWindow, private TransferView {
   // In the status line while Instrument Read or Write exchanges memories: memory n of 100.
   const QProgressBar* Progress() const { return progressBar_; }
   // Tools > "&Line Monitor...", and the window it opens (none before).
-  QAction* LineMonitorAction() const { return lineMonitorAction_; }
+  QAction* LineMonitorAction() const { return Action(Command::kLineMonitor); }
   monitor::LineMonitor* LineMonitorWindow() const { return lineMonitor_; }
   QStatusBar* StatusLine() const { return statusLine_; }
   // The grid's context menu: Cut, Copy, Paste, Select All, Move Up, Move Down, Clear Memory.
@@ -109,8 +113,9 @@ class MainWindow : public QMainWindow, private TransferView {
   SatelliteNamesDialog* namesDialog() const { return namesDialog_; }
   CheckListDialog* checkListDialog() const { return checkListDialog_; }
 
-  // The channel list the window holds.
-  const ChannelList& List() const { return list_; }
+  // The channel list the window shows, its file and its history.
+  const ListDocument& Document() const { return document_; }
+  const ChannelList& List() const { return document_.List(); }
   // The window now holds `list`, as after loading the channel list file `file` (empty: none, as
   // after Instrument Read): the undo history starts again, nothing is modified.
   void ReplaceList(const ChannelList& list, const std::string& file);
@@ -139,11 +144,11 @@ class MainWindow : public QMainWindow, private TransferView {
   // The list is "modified" when it differs from what was last loaded, saved or read from the
   // instrument: the undo history is not at its clean state. Writing to the instrument changes
   // nothing about it: the mark is about the file.
-  bool TableModified() const { return !undoStack_.isClean(); }
-  const QUndoStack& History() const { return undoStack_; }
+  bool TableModified() const { return document_.Changed(); }
+  const QUndoStack& History() const { return document_.History(); }
   // The channel list file the list was last loaded from or saved to; empty when there is none
   // (at start, and after the list was read from the instrument).
-  const std::string& ListFile() const { return listFile_; }
+  const std::string& ListFile() const { return document_.File(); }
 
   // When the list is modified: asks whether to save it first. True when the caller may go on:
   // nothing to lose, the person chose Discard, or Save saved the list (File Save, whose file
@@ -258,7 +263,6 @@ class MainWindow : public QMainWindow, private TransferView {
   void BuildGrid();
   void BuildMenus();
   void BuildEditing();
-  void BuildHelp();
   // The window's size and column widths as the settings keep them, and back.
   void RestoreSettings();
   void StoreSettings() const;
@@ -272,6 +276,7 @@ class MainWindow : public QMainWindow, private TransferView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void onCreate();
   void onResize();
+  void onClearRecent();
   // Makes `edit` one step of the undo history and carries it out. Nothing happens, and false
   // is returned, when it would change nothing. `memoryBefore` and `memoryAfter` are the
   // memories the grid selects when the step is undone and redone (-1: the selection stays).
@@ -281,6 +286,9 @@ class MainWindow : public QMainWindow, private TransferView {
   // first of each is the memory ApplyEdit is given).
   bool ApplyBlockEdit(const QString& text, const ListEditCommand::Edit& edit,
                       const std::vector<int>& before, const std::vector<int>& after);
+  // Empties the memories, one step of the undo history named "<verb> Memory 5" or "<verb> 3
+  // Memories"; false when there are none or all are empty already.
+  bool ClearMemories(const std::vector<int>& memories, const QString& verb);
   void StoreMemory(int memory, const MemoryFields& fields);
   void StoreNames(const SatelliteNames& names);
   // Stores an open memory dialog first, as a click on the main window does, and a cell being
@@ -288,9 +296,6 @@ class MainWindow : public QMainWindow, private TransferView {
   void FinishMemoryDialog();
   void MoveSelected(int step);
   void SelectMemory(int memory);
-  // The list now holds what `path` holds (empty: what the instrument holds); the undo history
-  // starts again.
-  void TableReplaced(const std::string& path);
   void UpdateTitle();
   // Writes the list to `path` in the format its name asks for; a failure is told. True when
   // written: the list is now that file.
@@ -299,18 +304,16 @@ class MainWindow : public QMainWindow, private TransferView {
   // what the list holds that the format could not give back (SaveProblems), when not.
   bool CanSave(const std::string& path, ListFormat format);
   std::string UnsavedChangesText() const;
+  // Shows what a transfer had to say, one message box each, in order.
+  void ShowMessages(const std::vector<std::string>& messages);
   // At the end of a transfer: says so when lines of the line trace could not be written since
   // the last time it was said.
   void ReportTraceFailure();
 
   // What the editor keeps.
-  ChannelList list_;
+  ListDocument document_;
   instrument::SerialLink link_;
-  QUndoStack undoStack_;
-  std::string listFile_;
-  ListFormat listFormat_ = ListFormat::kClf;  // the format listFile_ holds
-  bool loadedInPart_ = false;  // listFile_ has a line that could not be read, and what follows it
-  bool busy_ = false;          // a transfer runs
+  bool busy_ = false;  // a transfer runs
   static constexpr int kRefreshMs = 100;
   std::string statusText_;     // the latest status text
   bool namesPending_ = false;  // names and memories changed since the window showed them
@@ -337,33 +340,8 @@ class MainWindow : public QMainWindow, private TransferView {
   QMenu* helpMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* toolsMenu_ = nullptr;
-  QAction* lineMonitorAction_ = nullptr;
   monitor::LineMonitor* lineMonitor_ = nullptr;
-  QAction* instrumentReadAction_ = nullptr;
-  QAction* instrumentWriteAction_ = nullptr;
-  QAction* fileLoadAction_ = nullptr;
-  QAction* fileSaveAction_ = nullptr;
-  QAction* fileSaveAsAction_ = nullptr;
-  QAction* importAction_ = nullptr;
-  QAction* exportCsvAction_ = nullptr;
-  QAction* openBackupAction_ = nullptr;
-  QAction* exitAction_ = nullptr;
-  QAction* undoAction_ = nullptr;
-  QAction* redoAction_ = nullptr;
-  QAction* moveUpAction_ = nullptr;
-  QAction* moveDownAction_ = nullptr;
-  QAction* clearMemoryAction_ = nullptr;
-  QAction* sortAction_ = nullptr;
-  QAction* checkListAction_ = nullptr;
-  QAction* satelliteNamesAction_ = nullptr;
-  QAction* clearRecentAction_ = nullptr;
-  QAction* manualAction_ = nullptr;
-  QAction* aboutAction_ = nullptr;
-  QAction* cutAction_ = nullptr;
-  QAction* copyAction_ = nullptr;
-  QAction* pasteAction_ = nullptr;
-  QAction* selectAllAction_ = nullptr;
-  QAction* findAction_ = nullptr;
+  std::array<QAction*, static_cast<size_t>(Command::kCount)> actions_{};  // by Command
   QMenu* tableMenu_ = nullptr;
   QLineEdit* findLine_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;

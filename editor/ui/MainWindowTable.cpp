@@ -32,37 +32,14 @@ QString Memories(size_t count) {
 }  // namespace
 
 void MainWindow::BuildTableCommands() {
-  // The new items take letters no other item of the Edit menu has.
-  cutAction_ = new QAction(QStringLiteral("Cu&t"), this);
-  cutAction_->setShortcuts(QKeySequence::Cut);
-  copyAction_ = new QAction(QStringLiteral("Cop&y"), this);
-  copyAction_->setShortcuts(QKeySequence::Copy);
-  pasteAction_ = new QAction(QStringLiteral("P&aste"), this);
-  pasteAction_->setShortcuts(QKeySequence::Paste);
-  selectAllAction_ = new QAction(QStringLiteral("S&elect All"), this);
-  selectAllAction_->setShortcuts(QKeySequence::SelectAll);
-  findAction_ = new QAction(QStringLiteral("&Find"), this);
-  findAction_->setShortcuts(QKeySequence::Find);
-  // The Edit menu: Undo, Redo | Cut, Copy, Paste, Select All | Move Up to Check List, Find |
-  // Satellite Names.
-  editMenu_->insertActions(moveUpAction_,
-                           {cutAction_, copyAction_, pasteAction_, selectAllAction_});
-  editMenu_->insertSeparator(moveUpAction_);
-  const QList<QAction*> items = editMenu_->actions();
-  const qsizetype names = items.indexOf(satelliteNamesAction_);
-  editMenu_->insertAction(names > 0 ? items[names - 1] : satelliteNamesAction_, findAction_);
-  connect(cutAction_, &QAction::triggered, this, &MainWindow::onCut);
-  connect(copyAction_, &QAction::triggered, this, &MainWindow::onCopy);
-  connect(pasteAction_, &QAction::triggered, this, &MainWindow::onPaste);
-  connect(selectAllAction_, &QAction::triggered, this, &MainWindow::onSelectAll);
-  connect(findAction_, &QAction::triggered, this, &MainWindow::onFind);
-
   // Several rows, and the context menu of the commands on them.
   channelGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tableMenu_ = new QMenu(this);
-  tableMenu_->addActions({cutAction_, copyAction_, pasteAction_, selectAllAction_});
+  tableMenu_->addActions({Action(Command::kCut), Action(Command::kCopy), Action(Command::kPaste),
+                          Action(Command::kSelectAll)});
   tableMenu_->addSeparator();
-  tableMenu_->addActions({moveUpAction_, moveDownAction_, clearMemoryAction_});
+  tableMenu_->addActions(
+      {Action(Command::kMoveUp), Action(Command::kMoveDown), Action(Command::kClearMemory)});
   // On the cells and on the fixed "Memory" column alike.
   for (QWidget* where : {static_cast<QWidget*>(channelGrid_),
                          static_cast<QWidget*>(channelGrid_->verticalHeader())}) {
@@ -77,7 +54,7 @@ void MainWindow::BuildTableCommands() {
   model_->SetCellEdit([this](int memory, int column, const QVariant& value) {
     return EditCell(memory, column, value);
   });
-  channelGrid_->setItemDelegate(new ChannelDelegate(list_, channelGrid_));
+  channelGrid_->setItemDelegate(new ChannelDelegate(document_.List(), channelGrid_));
   channelGrid_->setEditTriggers(QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
 
@@ -111,13 +88,8 @@ void MainWindow::BuildTableCommands() {
 
 bool MainWindow::ApplyBlockEdit(const QString& text, const ListEditCommand::Edit& edit,
                                 const std::vector<int>& before, const std::vector<int>& after) {
-  auto command = std::make_unique<ListEditCommand>(
-      list_, [this](int memory) { ListChanged(memory); }, text, edit,
-      before.empty() ? -1 : before.front(), after.empty() ? -1 : after.front());
-  if (!command->Changes()) return false;
-  command->SetSelections(before, after);
-  undoStack_.push(command.release());
-  return true;
+  return document_.Apply(text, edit, before.empty() ? -1 : before.front(),
+                         after.empty() ? -1 : after.front(), before, after);
 }
 
 std::vector<int> MainWindow::SelectedMemories() const {
@@ -151,8 +123,8 @@ bool MainWindow::EditCell(int memory, int column, const QVariant& value) {
   // field changed; stored by the dialog's rules. A frequency that is no number, or a name with a
   // control character, is refused: the cell keeps its value and a message says why, once the
   // cell's editor has closed (a message box while it commits would make it commit again).
-  MemoryFields fields = FieldsOf(list_, memory);
-  fields.satellite = list_.Memory(memory).satellite;
+  MemoryFields fields = FieldsOf(document_.List(), memory);
+  fields.satellite = document_.List().Memory(memory).satellite;
   const auto refuse = [this](const std::string& why) {
     QTimer::singleShot(0, this, [why] { platform::MessageBox(why, std::string()); });
     return false;
@@ -195,12 +167,24 @@ void MainWindow::onCopy() {
   const std::vector<int> memories = SelectedMemories();
   if (memories.empty()) return;
   auto* mime = new QMimeData;
-  mime->setText(QString::fromUtf8(MemoriesCsv(list_, memories)));
-  const std::string own = MemoriesText(list_, memories);
+  mime->setText(QString::fromUtf8(MemoriesCsv(document_.List(), memories)));
+  const std::string own = MemoriesText(document_.List(), memories);
   mime->setData(QString::fromLatin1(kMemoriesMimeType),
                 QByteArray(own.data(), static_cast<qsizetype>(own.size())));
   QApplication::clipboard()->setMimeData(mime);
   SetStatusText(platform::FromQString("Copied " + Memories(memories.size()) + "."));
+}
+
+bool MainWindow::ClearMemories(const std::vector<int>& memories, const QString& verb) {
+  if (memories.empty()) return false;
+  return ApplyBlockEdit(
+      memories.size() == 1 ? QStringLiteral("%1 Memory %2").arg(verb).arg(memories.front())
+                           : QStringLiteral("%1 %2 Memories").arg(verb).arg(memories.size()),
+      [memories](ChannelList& list) {
+        for (const int memory : memories)
+          ClearMemory(list, memory);
+      },
+      memories, memories);
 }
 
 void MainWindow::onCut() {
@@ -209,14 +193,7 @@ void MainWindow::onCut() {
   const std::vector<int> memories = SelectedMemories();
   if (memories.empty()) return;
   onCopy();
-  ApplyBlockEdit(
-      memories.size() == 1 ? QStringLiteral("Cut Memory %1").arg(memories.front())
-                           : QStringLiteral("Cut %1 Memories").arg(memories.size()),
-      [memories](ChannelList& list) {
-        for (const int memory : memories)
-          ClearMemory(list, memory);
-      },
-      memories, memories);
+  ClearMemories(memories, QStringLiteral("Cut"));
   SetStatusText(platform::FromQString("Cut " + Memories(memories.size()) + "."));
 }
 
@@ -287,8 +264,8 @@ void MainWindow::ApplyFind() {
   for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory) {
     bool match = text.isEmpty();
     for (const int column : {kColName, kColFreq, kColSatellite})
-      if (!match && list_.Memory(memory).filled)
-        match = platform::ToQString(CellText(list_, memory, column))
+      if (!match && document_.List().Memory(memory).filled)
+        match = platform::ToQString(CellText(document_.List(), memory, column))
                     .contains(text, Qt::CaseInsensitive);
     if (channelGrid_->isRowHidden(memory) == match) channelGrid_->setRowHidden(memory, !match);
     if (match) ++shown;

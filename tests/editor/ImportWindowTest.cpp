@@ -259,9 +259,10 @@ TEST_F(Import, SaysWhichEntriesFoundNoMemoryAndACancelChangesNothing) {
   mainWindow.Action(Command::kImport)->trigger();
   EXPECT_EQ(Row(98)[2], "Das Erste ");
   EXPECT_EQ(Row(99)[2], "arte HD");
-  EXPECT_EQ(dialogs.MessageTexts(),
-            std::vector<std::string>{
-                "1 entries were left out:\r\n11953 H ZDF (line 28): no memory left for it"});
+  EXPECT_EQ(
+      dialogs.MessageTexts(),
+      std::vector<std::string>{
+          "1 entries were left out:\r\n11953 MHz H \"ZDF\" (line 28): no memory left for it"});
 }
 
 // A CSV file: each row at its own memory, its satellite named; a file with a bad row refused.

@@ -163,6 +163,20 @@ TEST(ChaneditProgram, NamesThatAreNotUtf8AreTheFilesTheyName) {
                                                  "05,11494,Das Erste ,1,0,10301,1\r\n");
 }
 
+// The instrument's jobs take their file names as bytes too: the list to write is read as it is
+// named, so the job gets as far as the port (which has no device: status 3), not "cannot read".
+TEST(ChaneditProgram, TheInstrumentJobsTakeNamesThatAreNotUtf8AsTheyAre) {
+  testsupport::TempDir dir;
+  const std::string list = dir.File("list\xe9.clf"), errors = dir.File("errors");
+  testsupport::TempDir::Write(list,
+                              std::string(100, ' ') + "\r\n03,3900,C Test    ,1,0,00007,0\r\n");
+  const int status =
+      RunChaneditWithBytes({"--write", list, "--yes", "--port", "/dev/nonexistent"}, errors);
+  const std::string said = testsupport::TempDir::Read(errors);
+  EXPECT_EQ(status, 3) << said;
+  EXPECT_EQ(said.find("cannot read"), std::string::npos) << said;
+}
+
 namespace {
 
 // A trace file that is no regular file is bad usage without a window, before the meter is
