@@ -23,23 +23,21 @@
 #include "instrument/LineTrace.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
-#include "platform/FileDialog.h"
 #include "platform/SystemPorts.h"
 #include "platform/TextFile.h"
 
 namespace downloader {
 namespace {
 
-// Installs a dialog service while it lives.
-class DialogsInstalled {
- public:
-  explicit DialogsInstalled(platform::DialogService& service) {
-    platform::SetDialogService(&service);
-  }
-  ~DialogsInstalled() { platform::SetDialogService(nullptr); }
-  DialogsInstalled(const DialogsInstalled&) = delete;
-  DialogsInstalled& operator=(const DialogsInstalled&) = delete;
-};
+// Where the window asks for a file in a file dialog, the terminal's dialogs answer with the file of
+// the command line.
+FileChoice FileOfCommandLine(platform::DialogService& dialogs) {
+  return [&dialogs]() -> std::optional<std::string> {
+    std::string path;
+    if (!dialogs.ChooseFile(platform::FileRequest{}, path) || path.empty()) return std::nullopt;
+    return path;
+  };
+}
 
 // Why the file of the transfer cannot be sent, empty when it can: as the transfer itself checks
 // it once the meter was found.
@@ -99,7 +97,6 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
                        : ::isatty(STDIN_FILENO) == 1 ? ConsoleDialogs::Answers::kFromInput
                                                      : ConsoleDialogs::Answers::kNone;
   ConsoleDialogs dialogs(output, answers, commandLine.File(), program);
-  DialogsInstalled installed(dialogs);
   const std::string& port = commandLine.Port();
   instrument::SerialLink link(kLinkSettings);
   LoaderProbe loaderProbe(link);
@@ -115,8 +112,8 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
   ConsoleView view(output, commandLine.Quiet(), letGo);
   // The meter sent more than the program takes: the message, and the end with the status of a
   // line that failed, as the transfer cannot go on.
-  link.onOverflow = [&link, &letGo](instrument::SerialLink::Overflow) {
-    AnswerOverflow(link);
+  link.onOverflow = [&link, &dialogs, &letGo](instrument::SerialLink::Overflow) {
+    AnswerOverflow(link, dialogs);
     letGo();
     platform::ExitProcess(kExitPort);
   };
@@ -133,7 +130,7 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
   });
 
   // As the window's Port menu opens it.
-  const PortOpening opening = OpenTransferPort(link, port);
+  const PortOpening opening = OpenTransferPort(link, port, dialogs);
   if (opening == PortOpening::kNotOpened) {
     const std::string hint = NoComPortHint(link, port);
     output.Lines(program + ": ERROR, Can't use comport '" + port + "'.\r\n" + program + ": " +
@@ -147,24 +144,23 @@ int RunFromCommandLine(const CommandLine& commandLine, int& argc, char** argv,
   }
 
   // The transfer, answered with the file of the command line where the window asks for one.
-  platform::FileDialog fileDialog(platform::FileDialogKind::Open);
   TransferOutcome outcome = TransferOutcome::kDone;
   switch (commandLine.Which()) {
     case CommandLine::Transfer::kHex:
-      hex.emplace(link, loaderProbe, view, fileDialog);
+      hex.emplace(link, loaderProbe, view, dialogs, FileOfCommandLine(dialogs));
       outcome = hex->Run();
       break;
     case CommandLine::Transfer::kDvb:
-      outcome = DvbDownload(link, view, fileDialog).Run();
+      outcome = DvbDownload(link, view, dialogs, FileOfCommandLine(dialogs)).Run();
       break;
     case CommandLine::Transfer::kTt2:
-      isp.emplace(link, view, port, commandLine.File());
+      isp.emplace(link, view, dialogs, port, commandLine.File());
       outcome = isp->Run();
       break;
     case CommandLine::Transfer::kChannelTables: {
       // The file of the command line, or none: no file dialog here.
       std::string file = commandLine.File();
-      outcome = channelLists->run(link, view, file, nullptr);
+      outcome = channelLists->run(link, view, dialogs, file, FileChoice());
       break;
     }
     case CommandLine::Transfer::kNone:

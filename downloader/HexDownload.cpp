@@ -12,7 +12,6 @@
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
-#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 
@@ -42,7 +41,7 @@ void HexDownload::GiveUp() {
 }
 
 TransferOutcome HexDownload::LineFailed() {
-  platform::MessageBox(kNoReport, kErrorTitle);
+  dialogs_.Message({kNoReport, kErrorTitle});
   view_.EndTransfer();
   return TransferOutcome::kLineFailed;
 }
@@ -50,7 +49,8 @@ TransferOutcome HexDownload::LineFailed() {
 TransferOutcome HexDownload::Run() {
   progress_ = 0;
   report_ = LoaderReport();
-  if (auto ended = BeginTransfer(link_, view_, kSelectComportForInstrument, kPowerOffInstructions))
+  if (auto ended =
+          BeginTransfer(link_, view_, dialogs_, kSelectComportForInstrument, kPowerOffInstructions))
     return *ended;
 
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
@@ -64,7 +64,7 @@ TransferOutcome HexDownload::Run() {
   view_.ShowAbortControl(false, kAbortSearchCaption);
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (loaderProbe_.Failed()) {
-    platform::MessageBox(kNoContact, kErrorTitle);
+    dialogs_.Message({kNoContact, kErrorTitle});
     GiveUp();
     return TransferOutcome::kLineFailed;
   }
@@ -80,13 +80,13 @@ TransferOutcome HexDownload::Run() {
   }
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!ready) {
-    platform::MessageBox(kNoContact, kErrorTitle);
+    dialogs_.Message({kNoContact, kErrorTitle});
     GiveUp();
     return link_.Receiving() ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
   view_.SetStatusText("Found Instrument.");
 
-  const bool chosen = hexDialog_.Execute();
+  const std::optional<std::string> chosen = chooseFile_();
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!chosen) {
     SendCommand(instrument::kLoaderQuit);
@@ -95,13 +95,13 @@ TransferOutcome HexDownload::Run() {
   }
   view_.SetStatusText("");
   platform::TextFileReader file;
-  if (!file.Open(hexDialog_.FileName)) {
-    platform::MessageBox(InputFileProblem(hexDialog_.FileName, errno), kErrorTitle);
+  if (!file.Open(*chosen)) {
+    dialogs_.Message({InputFileProblem(*chosen, errno), kErrorTitle});
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
   if (file.Get() != ':') {
-    platform::MessageBox(kNotFirmware, kErrorTitle);
+    dialogs_.Message({kNotFirmware, kErrorTitle});
     GiveUp();
     return TransferOutcome::kBadFile;
   }
@@ -114,7 +114,7 @@ TransferOutcome HexDownload::Run() {
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!link_.receiveBuffer.LastByteIs(instrument::kPrompt)) {
     if (!link_.Receiving()) return LineFailed();
-    platform::MessageBox(kLostContact, kErrorTitle);
+    dialogs_.Message({kLostContact, kErrorTitle});
     GiveUp();
     return TransferOutcome::kNoContact;
   }
@@ -163,12 +163,12 @@ TransferOutcome HexDownload::Report() {
     // The report is shown once "Q" has left the port; one that did not is the line's failure.
     const bool quitSent =
         SendCommand(instrument::kLoaderQuit) == WriteResult::kWritten && DrainOutput(link_);
-    platform::MessageBox(report_.text, "INFO");
+    dialogs_.Message({report_.text, "INFO"});
     view_.ExitProgram();
     return quitSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
   }
   const bool error = report_.kind == LoaderReport::Kind::kError;
-  platform::MessageBox(error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle);
+  dialogs_.Message({error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle});
   view_.EndTransfer();
   return error ? TransferOutcome::kInstrumentError : TransferOutcome::kNoContact;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <utility>
+
 #include "downloader/HexTransfer.h"
+#include "downloader/InputFile.h"
 #include "downloader/TransferOutcome.h"
 #include "platform/Pump.h"
 
 namespace platform {
-class FileDialog;
+class DialogService;
 }
 
 namespace instrument {
@@ -30,10 +33,14 @@ class HexDownload {
   static constexpr int kPromptTests = 20;  // 100 ms apart
 
   // `loaderProbe` searches for the loader on `link` (its owner may stop it: "Abort Search...");
-  // `hexDialog` asks for the .hex file.
+  // `dialogs` shows the download's messages and questions; `chooseFile` asks for the .hex file.
   HexDownload(instrument::SerialLink& link, LoaderProbe& loaderProbe, TransferView& view,
-              platform::FileDialog& hexDialog)
-      : link_(link), loaderProbe_(loaderProbe), view_(view), hexDialog_(hexDialog) {}
+              platform::DialogService& dialogs, FileChoice chooseFile)
+      : link_(link),
+        loaderProbe_(loaderProbe),
+        view_(view),
+        dialogs_(dialogs),
+        chooseFile_(std::move(chooseFile)) {}
   TransferOutcome Run();
 
   // The loader's final report, once the download has read it.
@@ -53,7 +60,8 @@ class HexDownload {
   instrument::SerialLink& link_;
   LoaderProbe& loaderProbe_;
   TransferView& view_;
-  platform::FileDialog& hexDialog_;
+  platform::DialogService& dialogs_;
+  FileChoice chooseFile_;
   float progress_ = 0;
   LoaderReport report_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "downloader/InputFile.h"
 #include "downloader/TransferOutcome.h"
 
 namespace instrument {
@@ -9,7 +10,7 @@ class SerialLink;
 }
 
 namespace platform {
-class FileDialog;
+class DialogService;
 }
 
 namespace downloader {
@@ -26,15 +27,16 @@ constexpr const char* ProgramName(Variant variant) {
 }
 
 // A transfer that only one program contains (fwsend's channel tables transfer): the caption of
-// its button, the file it sends unless told otherwise, and what runs it with a file. Where the
-// file is not there, `chooser` (the window's file dialog; none on the command line) chooses
-// another, and `file` becomes the one chosen. The program's main hands it to the window or the
-// command line, so a program without it does not contain it at all.
+// its button, the file it sends unless told otherwise, and what runs it with a file, its messages
+// going through `dialogs`. Where the file is not there, `choose` (the window's file dialog; none
+// on the command line) chooses another, and `file` becomes the one chosen. The program's main
+// hands it to the window or the command line, so a program without it does not contain it at all.
 struct ExtraTransfer {
   const char* caption;
   const char* defaultFile;
-  TransferOutcome (*run)(instrument::SerialLink& link, TransferView& view, std::string& file,
-                         platform::FileDialog* chooser);
+  TransferOutcome (*run)(instrument::SerialLink& link, TransferView& view,
+                         platform::DialogService& dialogs, std::string& file,
+                         const FileChoice& choose);
 };
 
 }  // namespace downloader
