@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/TransferOutcome.h"
 
 namespace instrument {
 class SerialLink;

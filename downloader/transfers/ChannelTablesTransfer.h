@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "downloader/InputFile.h"
-#include "downloader/TransferOutcome.h"
-#include "downloader/Variant.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/TransferOutcome.h"
+#include "downloader/transfers/Variant.h"
 
 namespace instrument {
 class SerialLink;

@@ -1,6 +1,6 @@
 #include "TransferPort.h"
 
-#include "downloader/Messages.h"
+#include "downloader/transfers/Messages.h"
 #include "platform/ComPorts.h"
 #include "platform/DialogService.h"
 

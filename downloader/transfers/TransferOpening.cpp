@@ -1,7 +1,7 @@
 #include "TransferOpening.h"
 
-#include "downloader/Messages.h"
-#include "downloader/TransferView.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/transfers/TransferView.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"

@@ -13,11 +13,11 @@
 #include <QScreen>
 #include <optional>
 
-#include "downloader/AboutBox.h"
-#include "downloader/DvbDownload.h"
-#include "downloader/HexDownload.h"
-#include "downloader/IspDownload.h"
-#include "downloader/Messages.h"
+#include "downloader/transfers/DvbDownload.h"
+#include "downloader/transfers/HexDownload.h"
+#include "downloader/transfers/IspDownload.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/window/AboutBox.h"
 #include "instrument/LineTrace.h"
 #include "monitor/LineMonitor.h"
 #include "platform/ComPorts.h"

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "downloader/InputFile.h"
-#include "downloader/Messages.h"
-#include "downloader/OutputDrain.h"
-#include "downloader/TransferOpening.h"
-#include "downloader/TransferPort.h"
-#include "downloader/TransferView.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/transfers/OutputDrain.h"
+#include "downloader/transfers/TransferOpening.h"
+#include "downloader/transfers/TransferPort.h"
+#include "downloader/transfers/TransferView.h"
 #include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "downloader/HexTransfer.h"
-#include "downloader/InputFile.h"
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/LoaderExchange.h"
+#include "downloader/transfers/TransferOutcome.h"
 #include "platform/Pump.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "downloader/InputFile.h"
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/TransferOutcome.h"
 
 namespace platform {
 class DialogService;

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "downloader/InputFile.h"
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/TransferOutcome.h"
 #include "platform/Process.h"
 
 namespace instrument {

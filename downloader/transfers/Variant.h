@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "downloader/InputFile.h"
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/TransferOutcome.h"
 
 namespace instrument {
 class SerialLink;
