@@ -1,14 +1,13 @@
 #include "DvbDownload.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "downloader/transfers/InputFile.h"
 #include "downloader/transfers/Messages.h"
 #include "downloader/transfers/OutputDrain.h"
 #include "downloader/transfers/TransferOpening.h"
 #include "downloader/transfers/TransferView.h"
+#include "instrument/DvbFrame.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
@@ -29,18 +28,9 @@ constexpr const char* kCancelledText =
 }  // namespace
 
 WriteResult DvbDownload::SendHeader(unsigned length) {
-  const uint8_t start = instrument::kDvbFrameStart;
-  const uint8_t type = instrument::kDvbFrameType;
-  auto littleEndian = [](uint32_t v) {
-    return std::array<uint8_t, 4>{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                                  static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-  };
-  const auto magic = littleEndian(instrument::kDvbMagic);
-  const auto size = littleEndian(length);
-  const std::pair<const uint8_t*, size_t> fields[] = {
-      {&start, 1}, {&type, 1}, {magic.data(), 4}, {size.data(), 4}};
-  for (const auto& [bytes, count] : fields) {
-    const WriteResult sent = link_.SendBytes(bytes, count);
+  const instrument::DvbHeader header = instrument::DvbFrameHeader(length);
+  for (const auto& field : instrument::kDvbHeaderFields) {
+    const WriteResult sent = link_.SendBytes(header.data() + field.offset, field.size);
     if (sent != WriteResult::kWritten) return sent;
   }
   return WriteResult::kWritten;
