@@ -323,10 +323,7 @@ void DownloaderWindow::UpdatePortMenu() {
 }
 
 void DownloaderWindow::onLineMonitor() {
-  if (!lineMonitor) lineMonitor = new monitor::LineMonitor(this);
-  lineMonitor->show();
-  lineMonitor->raise();
-  lineMonitor->activateWindow();
+  monitor::OpenLineMonitor(lineMonitor, this);
 }
 
 void DownloaderWindow::onAbout() {

@@ -215,10 +215,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::onLineMonitor() {
-  if (!lineMonitor_) lineMonitor_ = new monitor::LineMonitor(this);
-  lineMonitor_->show();
-  lineMonitor_->raise();
-  lineMonitor_->activateWindow();
+  monitor::OpenLineMonitor(lineMonitor_, this);
 }
 
 // Editing beyond the single memory: the undo history, moving, clearing and sorting memories, the
