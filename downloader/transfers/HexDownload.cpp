@@ -52,7 +52,21 @@ TransferOutcome HexDownload::Run() {
   if (auto ended =
           BeginTransfer(link_, view_, dialogs_, kSelectComportForInstrument, kPowerOffInstructions))
     return *ended;
+  if (auto ended = FindLoader()) return *ended;
+  platform::TextFileReader file;
+  if (auto ended = OpenFirmware(file)) return *ended;
+  if (auto ended = ConfirmPrompt()) return *ended;
+  // The length counts what lies on the disk, CR bytes and anything after a Ctrl-Z included; taking
+  // it brings the reading back to the file's first character.
+  const auto length = static_cast<float>(file.RawSize());
+  if (auto ended = StartLoading()) return *ended;
+  if (auto ended = SendText(file, length)) return *ended;
+  file.Close();
+  WaitOnLine(2000);
+  return Report();
+}
 
+std::optional<TransferOutcome> HexDownload::FindLoader() {
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
   // "Abort Search..." stops it. It has no time limit.
   view_.SetStatusText("Searching...");
@@ -85,7 +99,10 @@ TransferOutcome HexDownload::Run() {
     return link_.Receiving() ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
   view_.SetStatusText("Found Instrument.");
+  return std::nullopt;
+}
 
+std::optional<TransferOutcome> HexDownload::OpenFirmware(platform::TextFileReader& file) {
   const std::optional<std::string> chosen = chooseFile_();
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!chosen) {
@@ -94,7 +111,6 @@ TransferOutcome HexDownload::Run() {
     return TransferOutcome::kCancelled;
   }
   view_.SetStatusText("");
-  platform::TextFileReader file;
   if (!file.Open(*chosen)) {
     dialogs_.Message({InputFileProblem(*chosen, errno), kErrorTitle});
     view_.EndTransfer();
@@ -105,6 +121,10 @@ TransferOutcome HexDownload::Run() {
     GiveUp();
     return TransferOutcome::kBadFile;
   }
+  return std::nullopt;
+}
+
+std::optional<TransferOutcome> HexDownload::ConfirmPrompt() {
   WaitOnLine(500);
   link_.receiveBuffer.Clear();
   const WriteResult again = SendCommand('\r');
@@ -118,9 +138,10 @@ TransferOutcome HexDownload::Run() {
     GiveUp();
     return TransferOutcome::kNoContact;
   }
+  return std::nullopt;
+}
 
-  // The length counts what lies on the disk, CR bytes and anything after a Ctrl-Z included.
-  const auto length = static_cast<float>(file.RawSize());
+std::optional<TransferOutcome> HexDownload::StartLoading() {
   const WriteResult load = SendCommand(instrument::kLoaderLoad);
   if (load == WriteResult::kFailed) return LineFailed();
   if (load == WriteResult::kNoPort) return PortClosedUnder(view_);
@@ -128,6 +149,10 @@ TransferOutcome HexDownload::Run() {
   const WriteResult yes = SendCommand(instrument::kLoaderYes);
   if (yes == WriteResult::kFailed) return LineFailed();
   if (yes == WriteResult::kNoPort) return PortClosedUnder(view_);
+  return std::nullopt;
+}
+
+std::optional<TransferOutcome> HexDownload::SendText(platform::TextFileReader& file, float length) {
   view_.SetProgressText(PercentDone(0));
   // Block after block, back to back: the loader holds the line with XOFF while it programs.
   for (;;) {
@@ -145,9 +170,7 @@ TransferOutcome HexDownload::Run() {
     view_.SetProgressText(PercentDone(progress_ * 100 / length));
   }
   view_.SetProgressText(PercentDone(100));
-  file.Close();
-  WaitOnLine(2000);
-  return Report();
+  return std::nullopt;
 }
 
 void HexDownload::WaitOnLine(int ms) {

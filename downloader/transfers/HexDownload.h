@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "downloader/transfers/InputFile.h"
@@ -9,7 +10,8 @@
 
 namespace platform {
 class DialogService;
-}
+class TextFileReader;
+}  // namespace platform
 
 namespace instrument {
 class SerialLink;
@@ -53,6 +55,18 @@ class HexDownload {
   // The line failed: the message of a download that went wrong, both texts emptied, the lock
   // released.
   TransferOutcome LineFailed();
+  // The phases of Run, each with the outcome when the download ends in it. The search for the
+  // loader until its prompt shows ("Found Instrument.").
+  std::optional<TransferOutcome> FindLoader();
+  // The .hex file chosen and opened; its text must begin with ":".
+  std::optional<TransferOutcome> OpenFirmware(platform::TextFileReader& file);
+  // A CR: the loader must show its prompt again.
+  std::optional<TransferOutcome> ConfirmPrompt();
+  // "L", then "Y": the loader takes the text.
+  std::optional<TransferOutcome> StartLoading();
+  // The file's text in blocks, the progress counted against `length` (the file's size on the disk).
+  std::optional<TransferOutcome> SendText(platform::TextFileReader& file, float length);
+  // The loader's final report read and shown.
   TransferOutcome Report();
   // Waits `ms`, or less when the line hangs up meanwhile (the receive ends).
   void WaitOnLine(int ms);
