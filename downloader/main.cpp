@@ -8,9 +8,9 @@
 
 #include <QGuiApplication>
 
-#include "downloader/CommandLine.h"
-#include "downloader/ConsoleRun.h"
-#include "downloader/DownloaderWindow.h"
+#include "downloader/console/CommandLine.h"
+#include "downloader/console/ConsoleRun.h"
+#include "downloader/window/DownloaderWindow.h"
 #include "instrument/LineTrace.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
@@ -20,7 +20,7 @@ constexpr auto kVariant = downloader::Variant::Basic;
 constexpr const downloader::ExtraTransfer* kChannelLists = nullptr;
 constexpr const char* kProgram = "fwbasic";
 #else
-#include "downloader/ChannelTablesTransfer.h"
+#include "downloader/transfers/ChannelTablesTransfer.h"
 constexpr auto kVariant = downloader::Variant::Full;
 constexpr const downloader::ExtraTransfer* kChannelLists = &downloader::kChannelListsTransfer;
 constexpr const char* kProgram = "fwsend";

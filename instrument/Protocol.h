@@ -38,7 +38,7 @@ constexpr char kLoaderYes = 'Y';
 constexpr char kLoaderQuit = 'Q';
 constexpr char kLoaderErrorMark = '?';  // first character of a report line that names a fault
 
-// The DVB module's loader.
+// The DVB module's loader; its frame is built in DvbFrame.h.
 constexpr const char* kDvbDownloadCommand = "SX\r";
 constexpr uint8_t kDvbFrameStart = 0x23;
 constexpr uint8_t kDvbFrameType = 0x04;

@@ -255,4 +255,11 @@ bool LineMonitor::SaveTo(const std::string& path, std::string& error) const {
   return platform::ReplaceFileContents(path, text, error);
 }
 
+void OpenLineMonitor(LineMonitor*& monitor, QWidget* owner) {
+  if (!monitor) monitor = new LineMonitor(owner);
+  monitor->show();
+  monitor->raise();
+  monitor->activateWindow();
+}
+
 }  // namespace monitor

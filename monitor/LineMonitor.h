@@ -84,4 +84,9 @@ class LineMonitor : public QWidget {
   bool following_ = true;    // the view shows the last line as new ones come
 };
 
+// A program's "Line Monitor..." command: the first time it makes the monitor, owned by `owner` and
+// placed beside it, and keeps it in `monitor`; then it shows it again where it was closed, and
+// raises it above the other windows, active.
+void OpenLineMonitor(LineMonitor*& monitor, QWidget* owner);
+
 }  // namespace monitor

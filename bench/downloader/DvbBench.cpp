@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "downloader/DownloaderWindow.h"
+#include "downloader/window/DownloaderWindow.h"
 #include "instrument/EscapeStuffing.h"
 #include "instrument/LineSettings.h"
 #include "instrument/LineTrace.h"

@@ -287,10 +287,7 @@ void MainWindow::onClearRecent() {
 }
 
 void MainWindow::onLineMonitor() {
-  if (!lineMonitor_) lineMonitor_ = new monitor::LineMonitor(this);
-  lineMonitor_->show();
-  lineMonitor_->raise();
-  lineMonitor_->activateWindow();
+  monitor::OpenLineMonitor(lineMonitor_, this);
 }
 
 // Editing beyond the single memory: the undo history, moving, clearing and sorting memories, the

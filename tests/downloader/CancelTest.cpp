@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "DownloaderHarness.h"
-#include "downloader/ChannelTablesTransfer.h"
+#include "downloader/transfers/ChannelTablesTransfer.h"
 #include "instrument/EscapeStuffing.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "downloader/ChannelTablesTransfer.h"
+#include "downloader/transfers/ChannelTablesTransfer.h"
 
 using downloader::ReadChannelTableChunk;
 

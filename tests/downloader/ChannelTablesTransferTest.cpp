@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "DownloaderHarness.h"
-#include "downloader/OutputDrain.h"
+#include "downloader/transfers/OutputDrain.h"
 #include "platform/Pump.h"
 #include "support/TempDir.h"
 

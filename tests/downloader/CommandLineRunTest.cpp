@@ -22,7 +22,7 @@
 #include "DownloaderHarness.h"
 #include "IspStandIn.h"
 #include "ProgramRun.h"
-#include "downloader/IspDownload.h"
+#include "downloader/transfers/IspDownload.h"
 #include "instrument/EscapeStuffing.h"
 #include "platform/ComPorts.h"
 #include "platform/SerialPort.h"

@@ -1,7 +1,7 @@
 // The downloader's command line without a window: its options, the progress it prints, and how
 // it answers the transfers' questions.
 
-#include "downloader/CommandLine.h"
+#include "downloader/console/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "downloader/ChannelTablesTransfer.h"
-#include "downloader/ConsoleDialogs.h"
-#include "downloader/ConsoleOutput.h"
-#include "downloader/ConsoleView.h"
-#include "downloader/ExitStatus.h"
+#include "downloader/console/ConsoleDialogs.h"
+#include "downloader/console/ConsoleOutput.h"
+#include "downloader/console/ConsoleView.h"
+#include "downloader/console/ExitStatus.h"
+#include "downloader/transfers/ChannelTablesTransfer.h"
 #include "platform/Pump.h"
 #include "support/EventTicker.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "downloader/ChannelTablesTransfer.h"
+#include "downloader/transfers/ChannelTablesTransfer.h"
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
 #include "sim/DvbLoader.h"

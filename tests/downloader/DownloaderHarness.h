@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "downloader/DownloaderWindow.h"
+#include "downloader/window/DownloaderWindow.h"
 #include "sim/VirtualInstrument.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedDialogs.h"

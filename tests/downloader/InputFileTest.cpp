@@ -1,7 +1,7 @@
 // The files the transfers send: a regular file that is not empty and not too large, or a message
 // that says why not.
 
-#include "downloader/InputFile.h"
+#include "downloader/transfers/InputFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // "Send T/T2 Firmware" through the window against the virtual instrument: with the packaged
 // lpc21isp, and with a stand-in tool of the tests' own that tells how it was started.
 
-#include "downloader/IspDownload.h"
+#include "downloader/transfers/IspDownload.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -24,8 +24,8 @@
 
 #include "DownloaderHarness.h"
 #include "IspStandIn.h"
-#include "downloader/AboutBox.h"
-#include "downloader/IspDownload.h"
+#include "downloader/transfers/IspDownload.h"
+#include "downloader/window/AboutBox.h"
 #include "platform/DialogService.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

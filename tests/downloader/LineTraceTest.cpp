@@ -12,7 +12,7 @@
 #include "DownloaderHarness.h"
 #include "IspStandIn.h"
 #include "ProgramRun.h"
-#include "downloader/IspDownload.h"
+#include "downloader/transfers/IspDownload.h"
 #include "instrument/LineTrace.h"
 #include "platform/DialogService.h"
 #include "support/FileSizeLimit.h"

@@ -1,7 +1,7 @@
 // The wait for the driver's output queue to empty: it blocks in the event loop, ends once the
 // queue is empty, and gives up on a queue that does not shrink for the port's stall limit.
 
-#include "downloader/OutputDrain.h"
+#include "downloader/transfers/OutputDrain.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,8 @@
 #include <optional>
 
 #include "DownloaderHarness.h"
-#include "downloader/AboutBox.h"
-#include "downloader/TransferPort.h"
+#include "downloader/transfers/TransferPort.h"
+#include "downloader/window/AboutBox.h"
 #include "platform/ComPorts.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "downloader/HexTransfer.h"
+#include "downloader/transfers/LoaderExchange.h"
 #include "platform/TextFile.h"
 #include "support/FuzzCheck.h"
 

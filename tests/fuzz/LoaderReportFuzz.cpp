@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "downloader/HexTransfer.h"
+#include "downloader/transfers/LoaderExchange.h"
 #include "support/FuzzCheck.h"
 
 using downloader::LoaderReport;

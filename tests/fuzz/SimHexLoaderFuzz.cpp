@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "downloader/HexTransfer.h"
+#include "downloader/transfers/LoaderExchange.h"
 #include "sim/HexLoader.h"
 #include "sim/ModuleRegistry.h"
 #include "support/FuzzCheck.h"

@@ -1,5 +1,5 @@
-// The line monitor: its bound, the view in text and hex, pause, clear, save, and that it takes
-// nothing while closed.
+// The line monitor: its bound, the view in text and hex, pause, clear, save, the command that opens
+// it, and that it takes nothing while closed.
 
 #include "monitor/LineMonitor.h"
 
@@ -246,6 +246,25 @@ TEST(LineMonitor, OpensBesideItsProgramsWindowOnTheScreen) {
       << lineMonitor.frameGeometry().x() << "," << lineMonitor.frameGeometry().y();
   EXPECT_FALSE(lineMonitor.frameGeometry().intersects(owner.frameGeometry()));
   EXPECT_LE(std::abs(lineMonitor.frameGeometry().top() - owner.frameGeometry().top()), 1);
+}
+
+// The programs' "Line Monitor..." command: one monitor, owned by the window; closed, it is shown
+// again, the same window with the lines it kept.
+TEST(LineMonitor, TheCommandMakesOneMonitorForItsWindowAndShowsItAgainOnceClosed) {
+  QWidget owner;
+  owner.show();
+  LineMonitor* lineMonitor = nullptr;
+  monitor::OpenLineMonitor(lineMonitor, &owner);
+  ASSERT_NE(lineMonitor, nullptr);
+  EXPECT_EQ(lineMonitor->parentWidget(), &owner);
+  EXPECT_TRUE(lineMonitor->isWindow());
+  EXPECT_TRUE(lineMonitor->isVisible());
+  LineMonitor* const first = lineMonitor;
+  lineMonitor->close();
+  EXPECT_FALSE(lineMonitor->isVisible());
+  monitor::OpenLineMonitor(lineMonitor, &owner);
+  EXPECT_EQ(lineMonitor, first);
+  EXPECT_TRUE(lineMonitor->isVisible());
 }
 
 }  // namespace

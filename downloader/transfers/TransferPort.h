@@ -4,6 +4,10 @@
 
 #include "instrument/SerialLink.h"
 
+namespace platform {
+class DialogService;
+}
+
 namespace downloader {
 
 // The downloader's serial link: every read one entry of the received-text log (a read takes at
@@ -19,13 +23,15 @@ enum class PortOpening {
 };
 
 // Opens the port `name` and gives it the instrument's line settings, without receiving. The
-// messages "ERROR, Can't get commport state." and "ERROR, Can't set commport state." say which
-// step failed; the port stays open all the same.
-PortOpening OpenConfiguredPort(instrument::SerialLink& link, const std::string& name);
+// messages "ERROR, Can't get commport state." and "ERROR, Can't set commport state." (through
+// `dialogs`) say which step failed; the port stays open all the same.
+PortOpening OpenConfiguredPort(instrument::SerialLink& link, const std::string& name,
+                               platform::DialogService& dialogs);
 
 // Opens the chosen port for the transfers: as OpenConfiguredPort, then (when it is open) the
 // receive starts with an empty receive buffer.
-PortOpening OpenTransferPort(instrument::SerialLink& link, const std::string& name);
+PortOpening OpenTransferPort(instrument::SerialLink& link, const std::string& name,
+                             platform::DialogService& dialogs);
 
 // Why the port `name` could not be opened, after "ERROR, Can't use comport '<name>'.": the
 // port's reason, and when `name` is a COM name and none of COM1..COM8 exists, which ports there
@@ -43,7 +49,7 @@ constexpr const char* kFloodText =
 // What the downloader does when the instrument sent more than it takes, whichever limit it met:
 // the port is closed at once, so that nothing more is taken from the line and a running transfer
 // ends at its next step without a word of its own (PortClosedUnder), and the message kFloodText,
-// titled "ERROR", says why.
-void AnswerOverflow(instrument::SerialLink& link);
+// titled "ERROR", says why through `dialogs`.
+void AnswerOverflow(instrument::SerialLink& link, platform::DialogService& dialogs);
 
 }  // namespace downloader

@@ -11,12 +11,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <optional>
 
-#include "downloader/AboutBox.h"
-#include "downloader/DvbDownload.h"
-#include "downloader/HexDownload.h"
-#include "downloader/IspDownload.h"
-#include "downloader/Messages.h"
+#include "downloader/transfers/DvbDownload.h"
+#include "downloader/transfers/HexDownload.h"
+#include "downloader/transfers/IspDownload.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/window/AboutBox.h"
 #include "instrument/LineTrace.h"
 #include "monitor/LineMonitor.h"
 #include "platform/ComPorts.h"
@@ -86,6 +87,14 @@ const char* StopWarning(RunningTransfer transfer) {
   return "The Instrument may be left with part of the channel tables.";
 }
 
+// A transfer's choice of its file, in the window's file dialog, which offers the file chosen last.
+FileChoice ChoiceIn(platform::FileDialog& dialog) {
+  return [&dialog]() -> std::optional<std::string> {
+    if (!dialog.Execute()) return std::nullopt;
+    return dialog.FileName;
+  };
+}
+
 QString Displayed(const std::string& text) {
   QString shown = platform::ToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -110,7 +119,7 @@ DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channel
       SetStatusText("Select Port...");
       ShowPortMark();
     }
-    AnswerOverflow(link);
+    AnswerOverflow(link, platform::Dialogs());
   };
   aboutBox = new AboutBox(ProgramName(variant_), this);
   onCreate();
@@ -286,7 +295,7 @@ void DownloaderWindow::SelectPort(const std::string& name) {
   }
   selectedPort = name;
   // A port whose settings failed (the messages said so) counts as open all the same.
-  if (OpenTransferPort(link, name) == PortOpening::kNotOpened) {
+  if (OpenTransferPort(link, name, platform::Dialogs()) == PortOpening::kNotOpened) {
     ShowSendButtons(false);
     SetStatusText("Select Port...");
     ShowPortMark();
@@ -314,10 +323,7 @@ void DownloaderWindow::UpdatePortMenu() {
 }
 
 void DownloaderWindow::onLineMonitor() {
-  if (!lineMonitor) lineMonitor = new monitor::LineMonitor(this);
-  lineMonitor->show();
-  lineMonitor->raise();
-  lineMonitor->activateWindow();
+  monitor::OpenLineMonitor(lineMonitor, this);
 }
 
 void DownloaderWindow::onAbout() {
@@ -344,7 +350,7 @@ void DownloaderWindow::EndProgram() {
 
 void DownloaderWindow::onSendInstrumentFirmware() {
   running_ = RunningTransfer::kInstrumentFirmware;
-  HexDownload(link, loaderProbe, *this, hexFileDialog).Run();
+  HexDownload(link, loaderProbe, *this, platform::Dialogs(), ChoiceIn(hexFileDialog)).Run();
 }
 
 void DownloaderWindow::onAbortSearch() {
@@ -355,12 +361,13 @@ void DownloaderWindow::onAbortSearch() {
 
 void DownloaderWindow::onSendDvbFirmware() {
   running_ = RunningTransfer::kDvb;
-  DvbDownload(link, *this, binFileDialog).Run();
+  DvbDownload(link, *this, platform::Dialogs(), ChoiceIn(binFileDialog)).Run();
 }
 
 void DownloaderWindow::onSendTt2Firmware() {
   running_ = RunningTransfer::kTt2;
-  IspDownload download(link, *this, selectedPort, tt2Image, &codFileDialog);
+  IspDownload download(link, *this, platform::Dialogs(), selectedPort, tt2Image,
+                       ChoiceIn(codFileDialog));
   download.SetLimits(toolLimits);
   runningIsp_ = &download;
   download.Run();
@@ -370,7 +377,9 @@ void DownloaderWindow::onSendTt2Firmware() {
 
 void DownloaderWindow::onSendChannelLists() {
   running_ = RunningTransfer::kChannelTables;
-  if (channelLists_) channelLists_->run(link, *this, channelTablesFile, &channelTablesDialog);
+  if (channelLists_)
+    channelLists_->run(link, *this, platform::Dialogs(), channelTablesFile,
+                       ChoiceIn(channelTablesDialog));
 }
 
 bool DownloaderWindow::eventFilter(QObject* watched, QEvent* event) {

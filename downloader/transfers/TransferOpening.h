@@ -2,10 +2,14 @@
 
 #include <optional>
 
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/TransferOutcome.h"
 
 namespace instrument {
 class SerialLink;
+}
+
+namespace platform {
+class DialogService;
 }
 
 namespace downloader {
@@ -13,14 +17,17 @@ namespace downloader {
 class TransferView;
 
 // The opening of every transfer: the lock taken, then a port must be open (else the box
-// `noPortText`, titled "ERROR"). When the transfer ends there, the lock is released again and the
-// outcome says why; nothing while it goes on.
+// `noPortText`, titled "ERROR", through `dialogs`). When the transfer ends there, the lock is
+// released again and the outcome says why; nothing while it goes on.
 std::optional<TransferOutcome> LockWithPort(instrument::SerialLink& link, TransferView& view,
+                                            platform::DialogService& dialogs,
                                             const char* noPortText);
 // The user must answer OK to `instructions`; Cancel releases the lock.
-std::optional<TransferOutcome> AskToGoOn(TransferView& view, const char* instructions);
+std::optional<TransferOutcome> AskToGoOn(TransferView& view, platform::DialogService& dialogs,
+                                         const char* instructions);
 // The opening of every firmware transfer: LockWithPort, then AskToGoOn.
 std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, TransferView& view,
+                                             platform::DialogService& dialogs,
                                              const char* noPortText, const char* instructions);
 
 // How the search for the instrument's prompt ended.
@@ -35,7 +42,7 @@ ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes);
 // `probes` probes gives "Found Instrument.", no answer (or a line that failed) the no-contact box
 // and the lock released. The outcome when the transfer ends there.
 std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, TransferView& view,
-                                              int probes);
+                                              platform::DialogService& dialogs, int probes);
 
 // The port was closed under a running transfer: only the owner does that, when the instrument
 // sends more than the program takes, and it has said so. The transfer ends there without a word of

@@ -4,11 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "downloader/TransferOutcome.h"
-#include "downloader/Variant.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/TransferOutcome.h"
+#include "downloader/transfers/Variant.h"
 
 namespace instrument {
 class SerialLink;
+}
+
+namespace platform {
+class DialogService;
 }
 
 namespace downloader {
@@ -22,7 +27,7 @@ class TransferView;
 std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended);
 
 // "Send Channel lists": sends "ChannelTables.txt" from the working folder (or another file; where
-// it is not there, the file dialog, when there is one, chooses it), read as text and taken chunk
+// it is not there, the person chooses one, where they can be asked), read as text and taken chunk
 // by chunk as it goes out, however long it is, without waiting for answers. Like the firmware
 // transfers it takes the transfer lock and needs an open port; an empty file, or one that is not
 // a regular file, is refused with a message. While it goes out the status line says so and the
@@ -30,7 +35,7 @@ std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended)
 // chunk that is going out, and the status line then says that the lists were sent in part. At the
 // end, once the last byte has left the port, the status line says "Lists sent.". A line that
 // fails (a write fails, stays held, or the output never drains) ends the transfer there with a
-// message.
+// message. Its messages go through `dialogs`.
 class ChannelTablesTransfer {
  public:
   static constexpr size_t kChunkSize = 251;
@@ -41,20 +46,26 @@ class ChannelTablesTransfer {
   static constexpr const char* kLineFailedText = "Sending the lists failed.\r\nPlease try again.";
 
   ChannelTablesTransfer(instrument::SerialLink& link, TransferView& view,
-                        std::string fileName = kFileName, platform::FileDialog* chooser = nullptr)
-      : link_(link), view_(view), fileName_(std::move(fileName)), chooser_(chooser) {}
-  // kDone once the whole file went out, kNoPort when no port was open, kCancelled when the file
-  // dialog or the transfer was cancelled, kBadFile when the file cannot be sent, kLineFailed when
-  // the line failed.
+                        platform::DialogService& dialogs, std::string fileName = kFileName,
+                        FileChoice choose = {})
+      : link_(link),
+        view_(view),
+        dialogs_(dialogs),
+        fileName_(std::move(fileName)),
+        choose_(std::move(choose)) {}
+  // kDone once the whole file went out, kNoPort when no port was open, kCancelled when the choice
+  // of the file or the transfer was cancelled, kBadFile when the file cannot be sent, kLineFailed
+  // when the line failed.
   TransferOutcome Run();
-  // The file: as given, or the one the file dialog chose once it could be opened.
+  // The file: as given, or the one chosen instead once it could be opened.
   const std::string& FileName() const { return fileName_; }
 
  private:
   instrument::SerialLink& link_;
   TransferView& view_;
+  platform::DialogService& dialogs_;
   std::string fileName_;
-  platform::FileDialog* chooser_;
+  FileChoice choose_;
 };
 
 // fwsend's "Send Channel lists" button and its transfer.

@@ -1,23 +1,25 @@
 #include "TransferPort.h"
 
-#include "downloader/Messages.h"
+#include "downloader/transfers/Messages.h"
 #include "platform/ComPorts.h"
 #include "platform/DialogService.h"
 
 namespace downloader {
 
-PortOpening OpenConfiguredPort(instrument::SerialLink& link, const std::string& name) {
+PortOpening OpenConfiguredPort(instrument::SerialLink& link, const std::string& name,
+                               platform::DialogService& dialogs) {
   if (!link.OpenPort(name)) return PortOpening::kNotOpened;
   // Nothing is taken from the line before it has its settings.
   link.SetReceiving(false);
   const instrument::SerialLink::SettingsOutcome settings = link.ApplyLineSettings();
-  if (!settings.read) platform::MessageBox("ERROR, Can't get commport state.", "");
-  if (!settings.written) platform::MessageBox("ERROR, Can't set commport state.", "");
+  if (!settings.read) dialogs.Message({"ERROR, Can't get commport state.", ""});
+  if (!settings.written) dialogs.Message({"ERROR, Can't set commport state.", ""});
   return settings.Applied() ? PortOpening::kOpened : PortOpening::kSettingsFailed;
 }
 
-PortOpening OpenTransferPort(instrument::SerialLink& link, const std::string& name) {
-  const PortOpening opening = OpenConfiguredPort(link, name);
+PortOpening OpenTransferPort(instrument::SerialLink& link, const std::string& name,
+                             platform::DialogService& dialogs) {
+  const PortOpening opening = OpenConfiguredPort(link, name, dialogs);
   if (opening == PortOpening::kNotOpened) return opening;
   link.receiveBuffer.Clear();
   link.SetReceiving(true);
@@ -37,9 +39,9 @@ std::string CantUseText(const instrument::SerialLink& link, const std::string& n
   return hint.empty() ? text : text + "\r\n\r\n" + hint;
 }
 
-void AnswerOverflow(instrument::SerialLink& link) {
+void AnswerOverflow(instrument::SerialLink& link, platform::DialogService& dialogs) {
   link.ClosePort();
-  platform::MessageBox(kFloodText, kErrorTitle);
+  dialogs.Message({kFloodText, kErrorTitle});
 }
 
 }  // namespace downloader

@@ -1,7 +1,7 @@
 #include "TransferOpening.h"
 
-#include "downloader/Messages.h"
-#include "downloader/TransferView.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/transfers/TransferView.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
@@ -9,18 +9,20 @@
 namespace downloader {
 
 std::optional<TransferOutcome> LockWithPort(instrument::SerialLink& link, TransferView& view,
+                                            platform::DialogService& dialogs,
                                             const char* noPortText) {
   view.LockForTransfer();
   if (!link.IsOpen()) {
-    platform::MessageBox(noPortText, kErrorTitle);
+    dialogs.Message({noPortText, kErrorTitle});
     view.ReleaseAfterTransfer();
     return TransferOutcome::kNoPort;
   }
   return std::nullopt;
 }
 
-std::optional<TransferOutcome> AskToGoOn(TransferView& view, const char* instructions) {
-  if (platform::MessageBox(instructions, "", platform::MsgButtons::OkCancel) ==
+std::optional<TransferOutcome> AskToGoOn(TransferView& view, platform::DialogService& dialogs,
+                                         const char* instructions) {
+  if (dialogs.Message({instructions, "", platform::MsgButtons::OkCancel}) ==
       platform::MsgAnswer::Cancel) {
     view.ReleaseAfterTransfer();
     return TransferOutcome::kCancelled;
@@ -29,9 +31,10 @@ std::optional<TransferOutcome> AskToGoOn(TransferView& view, const char* instruc
 }
 
 std::optional<TransferOutcome> BeginTransfer(instrument::SerialLink& link, TransferView& view,
+                                             platform::DialogService& dialogs,
                                              const char* noPortText, const char* instructions) {
-  if (auto ended = LockWithPort(link, view, noPortText)) return ended;
-  return AskToGoOn(view, instructions);
+  if (auto ended = LockWithPort(link, view, dialogs, noPortText)) return ended;
+  return AskToGoOn(view, dialogs, instructions);
 }
 
 ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes) {
@@ -50,12 +53,12 @@ ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes) {
 }
 
 std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, TransferView& view,
-                                              int probes) {
+                                              platform::DialogService& dialogs, int probes) {
   view.SetStatusText("Searching...");
   const ProbeResult found = ProbeForPrompt(link, probes);
   if (found == ProbeResult::kNoPort) return PortClosedUnder(view);
   if (found != ProbeResult::kFound) {
-    platform::MessageBox(kNoContact, kErrorTitle);
+    dialogs.Message({kNoContact, kErrorTitle});
     view.ReleaseAfterTransfer();
     return found == ProbeResult::kLineFailed ? TransferOutcome::kLineFailed
                                              : TransferOutcome::kNoContact;

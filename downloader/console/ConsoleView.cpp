@@ -1,7 +1,7 @@
 #include "ConsoleView.h"
 
-#include "downloader/ConsoleOutput.h"
-#include "downloader/Messages.h"
+#include "downloader/console/ConsoleOutput.h"
+#include "downloader/transfers/Messages.h"
 
 namespace downloader {
 

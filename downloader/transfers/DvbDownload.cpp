@@ -1,18 +1,16 @@
 #include "DvbDownload.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
-#include "downloader/InputFile.h"
-#include "downloader/Messages.h"
-#include "downloader/OutputDrain.h"
-#include "downloader/TransferOpening.h"
-#include "downloader/TransferView.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/transfers/OutputDrain.h"
+#include "downloader/transfers/TransferOpening.h"
+#include "downloader/transfers/TransferView.h"
+#include "instrument/DvbFrame.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
-#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 
 namespace downloader {
@@ -30,18 +28,9 @@ constexpr const char* kCancelledText =
 }  // namespace
 
 WriteResult DvbDownload::SendHeader(unsigned length) {
-  const uint8_t start = instrument::kDvbFrameStart;
-  const uint8_t type = instrument::kDvbFrameType;
-  auto littleEndian = [](uint32_t v) {
-    return std::array<uint8_t, 4>{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                                  static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-  };
-  const auto magic = littleEndian(instrument::kDvbMagic);
-  const auto size = littleEndian(length);
-  const std::pair<const uint8_t*, size_t> fields[] = {
-      {&start, 1}, {&type, 1}, {magic.data(), 4}, {size.data(), 4}};
-  for (const auto& [bytes, count] : fields) {
-    const WriteResult sent = link_.SendBytes(bytes, count);
+  const instrument::DvbHeader header = instrument::DvbFrameHeader(length);
+  for (const auto& field : instrument::kDvbHeaderFields) {
+    const WriteResult sent = link_.SendBytes(header.data() + field.offset, field.size);
     if (sent != WriteResult::kWritten) return sent;
   }
   return WriteResult::kWritten;
@@ -49,17 +38,19 @@ WriteResult DvbDownload::SendHeader(unsigned length) {
 
 TransferOutcome DvbDownload::Run() {
   progress_ = 0;
-  if (auto ended = BeginTransfer(link_, view_, kSelectComport, kTurnOnInstructions)) return *ended;
-  if (auto ended = FindInstrument(link_, view_, kSearchProbes)) return *ended;
-  if (!imageDialog_.Execute()) {
+  if (auto ended = BeginTransfer(link_, view_, dialogs_, kSelectComport, kTurnOnInstructions))
+    return *ended;
+  if (auto ended = FindInstrument(link_, view_, dialogs_, kSearchProbes)) return *ended;
+  const std::optional<std::string> chosen = chooseImage_();
+  if (!chosen) {
     view_.EndTransfer();
     return TransferOutcome::kCancelled;
   }
   view_.SetStatusText("Preparing for download.");
   std::string image;
-  const std::string problem = ReadInputFile(imageDialog_.FileName, kMaxImageSize, image);
+  const std::string problem = ReadInputFile(*chosen, kMaxImageSize, image);
   if (!problem.empty()) {
-    platform::MessageBox(problem, kErrorTitle);
+    dialogs_.Message({problem, kErrorTitle});
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
@@ -86,7 +77,7 @@ TransferOutcome DvbDownload::Run() {
     if (!ready) platform::ProcessMessages();
   }
   if (!ready) {
-    platform::MessageBox(kNoContact, kErrorTitle);
+    dialogs_.Message({kNoContact, kErrorTitle});
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kNoContact;
   }
@@ -127,7 +118,7 @@ TransferOutcome DvbDownload::FlashWait() {
     link_.WaitUntil([this] { return !link_.Receiving(); }, 1000);
     if (!link_.IsOpen()) return PortClosedUnder(view_);
     if (link_.receiveBuffer.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
-      platform::MessageBox("Download comleted.\r\n\r\nPower off instrument.", "Info");
+      dialogs_.Message({"Download comleted.\r\n\r\nPower off instrument.", "Info"});
       // The program ends once the reset word has left the port; one that did not is the line's
       // failure.
       const bool resetSent =
@@ -138,14 +129,14 @@ TransferOutcome DvbDownload::FlashWait() {
     if (!link_.Receiving()) return LineFailed();
     platform::ProcessMessages();
   }
-  platform::MessageBox(kDownloadFailed, "Info");
+  dialogs_.Message({kDownloadFailed, "Info"});
   view_.ExitProgram();
   return TransferOutcome::kNoContact;
 }
 
 TransferOutcome DvbDownload::LineFailed() {
   view_.ShowAbortControl(false, kCancelCaption);
-  platform::MessageBox(kDownloadFailed, "Info");
+  dialogs_.Message({kDownloadFailed, "Info"});
   view_.ExitProgram();
   return TransferOutcome::kLineFailed;
 }
@@ -154,7 +145,7 @@ TransferOutcome DvbDownload::Cancelled() {
   view_.ShowAbortControl(false, kCancelCaption);
   view_.SetProgressText(kCancelledLabel);
   view_.SetStatusText("Download cancelled.");
-  platform::MessageBox(kCancelledText, "Info");
+  dialogs_.Message({kCancelledText, "Info"});
   view_.ReleaseAfterTransfer();
   return TransferOutcome::kCancelled;
 }

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "downloader/ConsoleOutput.h"
+#include "downloader/console/ConsoleOutput.h"
 #include "platform/Pump.h"
 
 namespace downloader {

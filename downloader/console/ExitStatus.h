@@ -1,6 +1,6 @@
 #pragma once
 
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/TransferOutcome.h"
 
 namespace downloader {
 

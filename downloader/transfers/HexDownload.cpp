@@ -3,16 +3,15 @@
 #include <cerrno>
 #include <string_view>
 
-#include "downloader/InputFile.h"
-#include "downloader/LoaderProbe.h"
-#include "downloader/Messages.h"
-#include "downloader/OutputDrain.h"
-#include "downloader/TransferOpening.h"
-#include "downloader/TransferView.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/LoaderProbe.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/transfers/OutputDrain.h"
+#include "downloader/transfers/TransferOpening.h"
+#include "downloader/transfers/TransferView.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
-#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 
@@ -42,7 +41,7 @@ void HexDownload::GiveUp() {
 }
 
 TransferOutcome HexDownload::LineFailed() {
-  platform::MessageBox(kNoReport, kErrorTitle);
+  dialogs_.Message({kNoReport, kErrorTitle});
   view_.EndTransfer();
   return TransferOutcome::kLineFailed;
 }
@@ -50,9 +49,24 @@ TransferOutcome HexDownload::LineFailed() {
 TransferOutcome HexDownload::Run() {
   progress_ = 0;
   report_ = LoaderReport();
-  if (auto ended = BeginTransfer(link_, view_, kSelectComportForInstrument, kPowerOffInstructions))
+  if (auto ended =
+          BeginTransfer(link_, view_, dialogs_, kSelectComportForInstrument, kPowerOffInstructions))
     return *ended;
+  if (auto ended = FindLoader()) return *ended;
+  platform::TextFileReader file;
+  if (auto ended = OpenFirmware(file)) return *ended;
+  if (auto ended = ConfirmPrompt()) return *ended;
+  // The length counts what lies on the disk, CR bytes and anything after a Ctrl-Z included; taking
+  // it brings the reading back to the file's first character.
+  const auto length = static_cast<float>(file.RawSize());
+  if (auto ended = StartLoading()) return *ended;
+  if (auto ended = SendText(file, length)) return *ended;
+  file.Close();
+  WaitOnLine(2000);
+  return Report();
+}
 
+std::optional<TransferOutcome> HexDownload::FindLoader() {
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
   // "Abort Search..." stops it. It has no time limit.
   view_.SetStatusText("Searching...");
@@ -64,7 +78,7 @@ TransferOutcome HexDownload::Run() {
   view_.ShowAbortControl(false, kAbortSearchCaption);
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (loaderProbe_.Failed()) {
-    platform::MessageBox(kNoContact, kErrorTitle);
+    dialogs_.Message({kNoContact, kErrorTitle});
     GiveUp();
     return TransferOutcome::kLineFailed;
   }
@@ -80,13 +94,16 @@ TransferOutcome HexDownload::Run() {
   }
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!ready) {
-    platform::MessageBox(kNoContact, kErrorTitle);
+    dialogs_.Message({kNoContact, kErrorTitle});
     GiveUp();
     return link_.Receiving() ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
   view_.SetStatusText("Found Instrument.");
+  return std::nullopt;
+}
 
-  const bool chosen = hexDialog_.Execute();
+std::optional<TransferOutcome> HexDownload::OpenFirmware(platform::TextFileReader& file) {
+  const std::optional<std::string> chosen = chooseFile_();
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!chosen) {
     SendCommand(instrument::kLoaderQuit);
@@ -94,17 +111,20 @@ TransferOutcome HexDownload::Run() {
     return TransferOutcome::kCancelled;
   }
   view_.SetStatusText("");
-  platform::TextFileReader file;
-  if (!file.Open(hexDialog_.FileName)) {
-    platform::MessageBox(InputFileProblem(hexDialog_.FileName, errno), kErrorTitle);
+  if (!file.Open(*chosen)) {
+    dialogs_.Message({InputFileProblem(*chosen, errno), kErrorTitle});
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
   if (file.Get() != ':') {
-    platform::MessageBox(kNotFirmware, kErrorTitle);
+    dialogs_.Message({kNotFirmware, kErrorTitle});
     GiveUp();
     return TransferOutcome::kBadFile;
   }
+  return std::nullopt;
+}
+
+std::optional<TransferOutcome> HexDownload::ConfirmPrompt() {
   WaitOnLine(500);
   link_.receiveBuffer.Clear();
   const WriteResult again = SendCommand('\r');
@@ -114,13 +134,14 @@ TransferOutcome HexDownload::Run() {
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!link_.receiveBuffer.LastByteIs(instrument::kPrompt)) {
     if (!link_.Receiving()) return LineFailed();
-    platform::MessageBox(kLostContact, kErrorTitle);
+    dialogs_.Message({kLostContact, kErrorTitle});
     GiveUp();
     return TransferOutcome::kNoContact;
   }
+  return std::nullopt;
+}
 
-  // The length counts what lies on the disk, CR bytes and anything after a Ctrl-Z included.
-  const auto length = static_cast<float>(file.RawSize());
+std::optional<TransferOutcome> HexDownload::StartLoading() {
   const WriteResult load = SendCommand(instrument::kLoaderLoad);
   if (load == WriteResult::kFailed) return LineFailed();
   if (load == WriteResult::kNoPort) return PortClosedUnder(view_);
@@ -128,6 +149,10 @@ TransferOutcome HexDownload::Run() {
   const WriteResult yes = SendCommand(instrument::kLoaderYes);
   if (yes == WriteResult::kFailed) return LineFailed();
   if (yes == WriteResult::kNoPort) return PortClosedUnder(view_);
+  return std::nullopt;
+}
+
+std::optional<TransferOutcome> HexDownload::SendText(platform::TextFileReader& file, float length) {
   view_.SetProgressText(PercentDone(0));
   // Block after block, back to back: the loader holds the line with XOFF while it programs.
   for (;;) {
@@ -145,9 +170,7 @@ TransferOutcome HexDownload::Run() {
     view_.SetProgressText(PercentDone(progress_ * 100 / length));
   }
   view_.SetProgressText(PercentDone(100));
-  file.Close();
-  WaitOnLine(2000);
-  return Report();
+  return std::nullopt;
 }
 
 void HexDownload::WaitOnLine(int ms) {
@@ -163,12 +186,12 @@ TransferOutcome HexDownload::Report() {
     // The report is shown once "Q" has left the port; one that did not is the line's failure.
     const bool quitSent =
         SendCommand(instrument::kLoaderQuit) == WriteResult::kWritten && DrainOutput(link_);
-    platform::MessageBox(report_.text, "INFO");
+    dialogs_.Message({report_.text, "INFO"});
     view_.ExitProgram();
     return quitSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
   }
   const bool error = report_.kind == LoaderReport::Kind::kError;
-  platform::MessageBox(error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle);
+  dialogs_.Message({error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle});
   view_.EndTransfer();
   return error ? TransferOutcome::kInstrumentError : TransferOutcome::kNoContact;
 }

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "downloader/HexTransfer.h"
-#include "downloader/TransferOutcome.h"
+#include <optional>
+#include <utility>
+
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/LoaderExchange.h"
+#include "downloader/transfers/TransferOutcome.h"
 #include "platform/Pump.h"
 
 namespace platform {
-class FileDialog;
-}
+class DialogService;
+class TextFileReader;
+}  // namespace platform
 
 namespace instrument {
 class SerialLink;
@@ -30,10 +35,14 @@ class HexDownload {
   static constexpr int kPromptTests = 20;  // 100 ms apart
 
   // `loaderProbe` searches for the loader on `link` (its owner may stop it: "Abort Search...");
-  // `hexDialog` asks for the .hex file.
+  // `dialogs` shows the download's messages and questions; `chooseFile` asks for the .hex file.
   HexDownload(instrument::SerialLink& link, LoaderProbe& loaderProbe, TransferView& view,
-              platform::FileDialog& hexDialog)
-      : link_(link), loaderProbe_(loaderProbe), view_(view), hexDialog_(hexDialog) {}
+              platform::DialogService& dialogs, FileChoice chooseFile)
+      : link_(link),
+        loaderProbe_(loaderProbe),
+        view_(view),
+        dialogs_(dialogs),
+        chooseFile_(std::move(chooseFile)) {}
   TransferOutcome Run();
 
   // The loader's final report, once the download has read it.
@@ -46,6 +55,18 @@ class HexDownload {
   // The line failed: the message of a download that went wrong, both texts emptied, the lock
   // released.
   TransferOutcome LineFailed();
+  // The phases of Run, each with the outcome when the download ends in it. The search for the
+  // loader until its prompt shows ("Found Instrument.").
+  std::optional<TransferOutcome> FindLoader();
+  // The .hex file chosen and opened; its text must begin with ":".
+  std::optional<TransferOutcome> OpenFirmware(platform::TextFileReader& file);
+  // A CR: the loader must show its prompt again.
+  std::optional<TransferOutcome> ConfirmPrompt();
+  // "L", then "Y": the loader takes the text.
+  std::optional<TransferOutcome> StartLoading();
+  // The file's text in blocks, the progress counted against `length` (the file's size on the disk).
+  std::optional<TransferOutcome> SendText(platform::TextFileReader& file, float length);
+  // The loader's final report read and shown.
   TransferOutcome Report();
   // Waits `ms`, or less when the line hangs up meanwhile (the receive ends).
   void WaitOnLine(int ms);
@@ -53,7 +74,8 @@ class HexDownload {
   instrument::SerialLink& link_;
   LoaderProbe& loaderProbe_;
   TransferView& view_;
-  platform::FileDialog& hexDialog_;
+  platform::DialogService& dialogs_;
+  FileChoice chooseFile_;
   float progress_ = 0;
   LoaderReport report_;
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "downloader/TransferView.h"
+#include "downloader/transfers/TransferView.h"
 
 namespace downloader {
 

@@ -29,6 +29,11 @@ bool FileMissing(const std::string& path) {
   return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
+std::optional<std::string> FileOrChosen(const std::string& path, const FileChoice& choose) {
+  if (!choose || !FileMissing(path)) return path;
+  return choose();
+}
+
 std::string ReadInputFile(const std::string& path, size_t maxBytes, std::string& bytes) {
   if (!platform::ReadRegularFile(path, maxBytes, bytes))
     return InputFileProblem(path, errno, maxBytes);

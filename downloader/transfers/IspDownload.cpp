@@ -6,17 +6,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "downloader/InputFile.h"
-#include "downloader/Messages.h"
-#include "downloader/OutputDrain.h"
-#include "downloader/TransferOpening.h"
-#include "downloader/TransferPort.h"
-#include "downloader/TransferView.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/transfers/OutputDrain.h"
+#include "downloader/transfers/TransferOpening.h"
+#include "downloader/transfers/TransferPort.h"
+#include "downloader/transfers/TransferView.h"
 #include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
-#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/SerialPort.h"
 
@@ -52,13 +51,13 @@ std::string IspDownload::ToolCommandLine(const std::string& comName, const std::
 }
 
 TransferOutcome IspDownload::Run() {
-  if (auto ended = LockWithPort(link_, view_, kSelectComport)) return *ended;
+  if (auto ended = LockWithPort(link_, view_, dialogs_, kSelectComport)) return *ended;
   if (auto ended = ChooseImage()) return *ended;
-  if (auto ended = AskToGoOn(view_, kTurnOnInstructions)) return *ended;
-  if (auto ended = FindInstrument(link_, view_, kSearchProbes)) return *ended;
+  if (auto ended = AskToGoOn(view_, dialogs_, kTurnOnInstructions)) return *ended;
+  if (auto ended = FindInstrument(link_, view_, dialogs_, kSearchProbes)) return *ended;
   const TransferOutcome outcome = RunIspDownload();
   if (ranToEnd_) return outcome;
-  if (!problem_.empty()) platform::MessageBox(problem_, kErrorTitle);
+  if (!problem_.empty()) dialogs_.Message({problem_, kErrorTitle});
   // Back to the command interpreter, where the port is there to carry it.
   link_.SendText(instrument::kResetWord);
   view_.EndTransfer();
@@ -66,14 +65,12 @@ TransferOutcome IspDownload::Run() {
 }
 
 std::optional<TransferOutcome> IspDownload::ChooseImage() {
-  std::string image = imageFile_;
-  if (imageDialog_ && FileMissing(image)) {
-    if (!imageDialog_->Execute()) {
-      view_.ReleaseAfterTransfer();
-      return TransferOutcome::kCancelled;
-    }
-    image = imageDialog_->FileName;
+  const std::optional<std::string> chosen = FileOrChosen(imageFile_, chooseImage_);
+  if (!chosen) {
+    view_.ReleaseAfterTransfer();
+    return TransferOutcome::kCancelled;
   }
+  const std::string& image = *chosen;
   std::string problem;
   // The tool's command line is split at blanks: a name with one would fall apart.
   if (image.find_first_of(" \t\r\n") != std::string::npos) {
@@ -83,7 +80,7 @@ std::optional<TransferOutcome> IspDownload::ChooseImage() {
     problem = ReadInputFile(image, kMaxImageSize, bytes);
   }
   if (!problem.empty()) {
-    platform::MessageBox(problem, kErrorTitle);
+    dialogs_.Message({problem, kErrorTitle});
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kBadFile;
   }
@@ -113,7 +110,7 @@ void IspDownload::TraceToolEnd(const std::string& how) {
 }
 
 bool IspDownload::TakePortBack() {
-  return link_.IsOpen() || OpenTransferPort(link_, portName_) != PortOpening::kNotOpened;
+  return link_.IsOpen() || OpenTransferPort(link_, portName_, dialogs_) != PortOpening::kNotOpened;
 }
 
 void IspDownload::TakeBackFromTool() {
@@ -154,7 +151,7 @@ void IspDownload::TakeBackFromTool() {
     QElapsedTimer sinceEnded;
     sinceEnded.start();
     for (;;) {
-      OpenConfiguredPort(link_, portName_);
+      OpenConfiguredPort(link_, portName_, dialogs_);
       if (link_.IsOpen() || stopped() || sinceEnded.elapsed() >= limits_.portBackMs) break;
       link_.WaitUntil(stopped, kPauseMs);
     }
@@ -229,7 +226,7 @@ TransferOutcome IspDownload::RunIspDownload() {
   const bool resetSent =
       link_.SendText(instrument::kResetWord) == platform::WriteResult::kWritten &&
       DrainOutput(link_);
-  platform::MessageBox(kRestartText, "Restart", platform::MsgButtons::Ok, true);
+  dialogs_.Message({kRestartText, "Restart", platform::MsgButtons::Ok, true});
   ranToEnd_ = true;
   view_.ExitProgram();
   return resetSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;

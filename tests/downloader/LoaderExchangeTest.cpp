@@ -1,7 +1,7 @@
 // The .hex download's pieces without a window: the blocks of the file's text and the reading of
 // the loader's final report.
 
-#include "downloader/HexTransfer.h"
+#include "downloader/transfers/LoaderExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ std::vector<std::pair<size_t, bool>> Blocks(const std::string& text) {
 
 }  // namespace
 
-TEST(HexTransfer, TheTextGoesOutInBlocksOf100AndTheEndIsMetByTheReadAfterAFullBlock) {
+TEST(LoaderExchange, TheTextGoesOutInBlocksOf100AndTheEndIsMetByTheReadAfterAFullBlock) {
   using B = std::vector<std::pair<size_t, bool>>;
   const struct {
     size_t size;
@@ -53,7 +53,7 @@ TEST(HexTransfer, TheTextGoesOutInBlocksOf100AndTheEndIsMetByTheReadAfterAFullBl
   }
 }
 
-TEST(HexTransfer, TheReportLineStartsAfterTheLastLineFeedAtOrBeforeTenBytesFromTheEnd) {
+TEST(LoaderExchange, TheReportLineStartsAfterTheLastLineFeedAtOrBeforeTenBytesFromTheEnd) {
   using K = LoaderReport::Kind;
   const struct {
     const char* what;
@@ -91,7 +91,7 @@ TEST(HexTransfer, TheReportLineStartsAfterTheLastLineFeedAtOrBeforeTenBytesFromT
   }
 }
 
-TEST(HexTransfer, AnErrorTextLongerThan54CharactersIsCut) {
+TEST(LoaderExchange, AnErrorTextLongerThan54CharactersIsCut) {
   const std::string fixed = "Error while downloading.\r\n''\r\nPlease try again...";
   ASSERT_EQ(fixed.size(), 49u);
   const std::string text54 = "?" + std::string(53, 'x');

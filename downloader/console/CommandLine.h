@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "downloader/Variant.h"
+#include "downloader/transfers/Variant.h"
 
 namespace downloader {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "downloader/Variant.h"
+#include "downloader/transfers/Variant.h"
 
 namespace downloader {
 

@@ -5,6 +5,8 @@
 // than the transfer takes. Names are bytes, used as they are.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -15,6 +17,15 @@ namespace downloader {
 
 // Whether there is nothing at all by that name (where a file dialog may choose another).
 bool FileMissing(const std::string& path);
+
+// How a transfer asks the person for the file it sends: the file chosen, or nothing when the
+// choice was cancelled. The window asks in a file dialog of its own, which offers the file chosen
+// last; the command line answers with the file it was given.
+using FileChoice = std::function<std::optional<std::string>()>;
+
+// The file to send: `path` as it is, unless there is nothing at all by that name and `choose` is
+// given; then the file chosen instead, or nothing when the choice was cancelled.
+std::optional<std::string> FileOrChosen(const std::string& path, const FileChoice& choose);
 
 // Reads a binary file whole into `bytes`. Why it cannot be sent ("dvb.bin can't be found.",
 // "dvb.bin is empty.", ...), or empty when it can.

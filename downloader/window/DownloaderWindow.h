@@ -5,11 +5,11 @@
 #include <QSize>
 #include <string>
 
-#include "downloader/IspDownload.h"
-#include "downloader/LoaderProbe.h"
-#include "downloader/TransferPort.h"
-#include "downloader/TransferView.h"
-#include "downloader/Variant.h"
+#include "downloader/transfers/IspDownload.h"
+#include "downloader/transfers/LoaderProbe.h"
+#include "downloader/transfers/TransferPort.h"
+#include "downloader/transfers/TransferView.h"
+#include "downloader/transfers/Variant.h"
 #include "platform/FileDialog.h"
 
 namespace monitor {

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "downloader/InputFile.h"
-#include "downloader/Messages.h"
-#include "downloader/OutputDrain.h"
-#include "downloader/TransferView.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/Messages.h"
+#include "downloader/transfers/OutputDrain.h"
+#include "downloader/transfers/TransferOpening.h"
+#include "downloader/transfers/TransferView.h"
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
-#include "platform/FileDialog.h"
 #include "platform/Pump.h"
 #include "platform/TextFile.h"
 
@@ -29,39 +29,31 @@ std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended)
   return chunk;
 }
 
-const ExtraTransfer kChannelListsTransfer{"Send Channel lists", ChannelTablesTransfer::kFileName,
-                                          [](instrument::SerialLink& link, TransferView& view,
-                                             std::string& file, platform::FileDialog* chooser) {
-                                            ChannelTablesTransfer transfer(link, view, file,
-                                                                           chooser);
-                                            const TransferOutcome outcome = transfer.Run();
-                                            file = transfer.FileName();
-                                            return outcome;
-                                          }};
+const ExtraTransfer kChannelListsTransfer{
+    "Send Channel lists", ChannelTablesTransfer::kFileName,
+    [](instrument::SerialLink& link, TransferView& view, platform::DialogService& dialogs,
+       std::string& file, const FileChoice& choose) {
+      ChannelTablesTransfer transfer(link, view, dialogs, file, choose);
+      const TransferOutcome outcome = transfer.Run();
+      file = transfer.FileName();
+      return outcome;
+    }};
 
 TransferOutcome ChannelTablesTransfer::Run() {
-  view_.LockForTransfer();
-  if (!link_.IsOpen()) {
-    platform::MessageBox(kSelectComport, kErrorTitle);
+  if (auto ended = LockWithPort(link_, view_, dialogs_, kSelectComport)) return *ended;
+  const std::optional<std::string> name = FileOrChosen(fileName_, choose_);
+  if (!name) {
     view_.ReleaseAfterTransfer();
-    return TransferOutcome::kNoPort;
-  }
-  std::string name = fileName_;
-  if (chooser_ && FileMissing(name)) {
-    if (!chooser_->Execute()) {
-      view_.ReleaseAfterTransfer();
-      return TransferOutcome::kCancelled;
-    }
-    name = chooser_->FileName;
+    return TransferOutcome::kCancelled;
   }
   platform::TextFileReader file;
-  const std::string problem = OpenTextInput(file, name);
+  const std::string problem = OpenTextInput(file, *name);
   if (!problem.empty()) {
-    platform::MessageBox(problem, "");
+    dialogs_.Message({problem, ""});
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kBadFile;
   }
-  fileName_ = name;
+  fileName_ = *name;
   // How much has gone out: the part of the file read so far, as it lies on the disk.
   const long size = file.RawSize();
   auto percent = [&file, size] {
@@ -111,7 +103,7 @@ TransferOutcome ChannelTablesTransfer::Run() {
       break;
     case TransferOutcome::kLineFailed:
       view_.SetStatusText("");
-      platform::MessageBox(kLineFailedText, "");
+      dialogs_.Message({kLineFailedText, ""});
       break;
     default:
       view_.SetStatusText("");

@@ -1,4 +1,4 @@
-#include "HexTransfer.h"
+#include "LoaderExchange.h"
 
 #include <cstdio>
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/TransferOutcome.h"
 
 namespace platform {
-class FileDialog;
+class DialogService;
 enum class WriteResult;
 }  // namespace platform
 
@@ -36,9 +38,10 @@ class DvbDownload {
   // The largest image taken: far beyond a DVB module's flash (and 48 minutes on the line).
   static constexpr size_t kMaxImageSize = 16 * 1024 * 1024;
 
-  // `imageDialog` asks for the .bin image.
-  DvbDownload(instrument::SerialLink& link, TransferView& view, platform::FileDialog& imageDialog)
-      : link_(link), view_(view), imageDialog_(imageDialog) {}
+  // `dialogs` shows the download's messages and questions; `chooseImage` asks for the .bin image.
+  DvbDownload(instrument::SerialLink& link, TransferView& view, platform::DialogService& dialogs,
+              FileChoice chooseImage)
+      : link_(link), view_(view), dialogs_(dialogs), chooseImage_(std::move(chooseImage)) {}
   TransferOutcome Run();
 
  private:
@@ -53,7 +56,8 @@ class DvbDownload {
 
   instrument::SerialLink& link_;
   TransferView& view_;
-  platform::FileDialog& imageDialog_;
+  platform::DialogService& dialogs_;
+  FileChoice chooseImage_;
   float progress_ = 0;
 };
 

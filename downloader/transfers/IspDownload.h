@@ -5,7 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "downloader/TransferOutcome.h"
+#include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/TransferOutcome.h"
 #include "platform/Process.h"
 
 namespace instrument {
@@ -13,7 +14,7 @@ class SerialLink;
 }
 
 namespace platform {
-class FileDialog;
+class DialogService;
 }
 
 namespace downloader {
@@ -21,8 +22,8 @@ namespace downloader {
 class TransferView;
 
 // "Send T/T2 Firmware": the T/T2 module's firmware, through the external ISP tool. The image
-// ("t-t2.cod" in the working folder unless another file is given; where it is not there, the file
-// dialog, when there is one, chooses it) must be a regular file, not empty. Once the instrument
+// ("t-t2.cod" in the working folder unless another file is given; where it is not there, the person
+// chooses one, where they can be asked) must be a regular file, not empty. Once the instrument
 // answers, "Sx\r" hands the line to the module's ISP bootloader; the port is given up and the tool
 // programs the image through the same device; the port is taken back as soon as the tool has
 // ended, the reset word goes out, the user is asked to power-cycle the instrument, and the program
@@ -63,14 +64,16 @@ class IspDownload {
 
   // `portName` is the COM name (or device) the port was opened by; the tool gets its device.
   // `imageFile` is the image the tool programs; the tool's command line names it as it stands.
-  // `imageDialog` chooses the image when `imageFile` is not there; none: it is refused.
-  IspDownload(instrument::SerialLink& link, TransferView& view, std::string portName,
-              std::string imageFile = kImageFile, platform::FileDialog* imageDialog = nullptr)
+  // `chooseImage` chooses the image when `imageFile` is not there; none: it is refused.
+  // `dialogs` shows the download's messages and questions.
+  IspDownload(instrument::SerialLink& link, TransferView& view, platform::DialogService& dialogs,
+              std::string portName, std::string imageFile = kImageFile, FileChoice chooseImage = {})
       : link_(link),
         view_(view),
+        dialogs_(dialogs),
         portName_(std::move(portName)),
         imageFile_(std::move(imageFile)),
-        imageDialog_(imageDialog) {}
+        chooseImage_(std::move(chooseImage)) {}
   void SetLimits(const Limits& limits) { limits_ = limits; }
 
   // Says why it stopped, when it does before the end: no port, no image, no contact, the tool
@@ -90,7 +93,7 @@ class IspDownload {
   int ToolStatus() const { return toolStatus_; }
   // Why the download stopped, as it is shown.
   const std::string& Problem() const { return problem_; }
-  // The image: as given, or the one the file dialog chose once it was found fit to send.
+  // The image: as given, or the one chosen instead once it was found fit to send.
   const std::string& ImageFile() const { return imageFile_; }
 
   // The abort control: ends the tool while it runs; the download then takes the port back and
@@ -118,9 +121,10 @@ class IspDownload {
 
   instrument::SerialLink& link_;
   TransferView& view_;
+  platform::DialogService& dialogs_;
   std::string portName_;
   std::string imageFile_;
-  platform::FileDialog* imageDialog_;
+  FileChoice chooseImage_;
   Limits limits_;
   platform::Process tool_;
   bool aborted_ = false;

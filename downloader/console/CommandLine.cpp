@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "downloader/IspDownload.h"
+#include "downloader/transfers/IspDownload.h"
 #include "instrument/LineTrace.h"
 
 namespace downloader {
