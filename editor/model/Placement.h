@@ -47,7 +47,7 @@ struct ImportOutcome {
 // entries that find no memory ("no memory left for it") and those that are never placed
 // (UnplaceableReason) are left out. Names the plan's satellite when the plan says so.
 ImportOutcome PlaceEntries(ChannelList& list, const std::vector<ImportEntry>& entries,
-                            const ImportPlan& plan);
+                           const ImportPlan& plan);
 
 // The satellite slot an import is proposed to go to, so that a second import does not take
 // satellite 0 with the first one's memories:
@@ -65,6 +65,11 @@ struct SatelliteProposal {
 };
 SatelliteProposal ProposeSatellite(const ChannelList& list, const std::string& name,
                                    const std::string& source);
+
+// Whether a satellite name shows the orbital position `tenths` (east positive): a number with a
+// point or a direction letter that agrees ("Astra 19.2", "19.2E", "Hot Bird 13E" for 13.0E; not
+// "Sat 9", not "19.2W" for 19.2E).
+bool NameShowsPosition(const std::string& name, int tenths);
 
 // How many memories in use are on satellite i: those that show its name.
 int MemoriesOnSatellite(const ChannelList& list, int satellite);
