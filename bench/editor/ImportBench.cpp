@@ -1,6 +1,9 @@
 // bench-import: how long File > Import... takes to read the largest installed scan table and to
 // show it in its dialog, and to import it into an empty list; and how long a file with a field of
 // 10 MB takes to be refused (a CSV) or shown (a ZAP name), the refusal's message box included.
+// The catalogue by orbital position of every installed table: built the first time (as the Fill by
+// Position dialog's opening builds it) and again with the files in the page cache; and a fill of
+// 100 memories over four positions.
 // The dialogs run on Qt's offscreen platform; each figure is the median of several runs.
 
 #include <QApplication>
@@ -14,10 +17,12 @@
 #include <functional>
 #include <vector>
 
+#include "editor/formats/CatalogueSources.h"
 #include "editor/formats/CsvFile.h"
 #include "editor/formats/ImportFile.h"
 #include "editor/formats/ScanTables.h"
 #include "editor/model/ChannelList.h"
+#include "editor/model/FillByPosition.h"
 #include "editor/model/Placement.h"
 #include "editor/ui/ImportDialog.h"
 #include "platform/Application.h"
@@ -43,6 +48,7 @@ class ShownMessages : public platform::DialogService {
 
 constexpr int kRuns = 15;
 constexpr double kTargetMs = 100;  // a person notices a wait from about a tenth of a second
+constexpr double kCatalogueTargetMs = 200;  // the Fill by Position dialog's opening
 
 double MedianMs(const std::function<void()>& work) {
   std::vector<double> times;
@@ -62,12 +68,50 @@ double MedianMs(const std::function<void()>& work) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::Application app(argc, argv);
+  // The catalogue first, before anything else of this process has read the tables.
+  const auto coldStart = std::chrono::steady_clock::now();
+  const editor::TransponderCatalogue& installed = editor::InstalledCatalogue();
+  const double catalogueCold =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - coldStart)
+          .count();
+  const double catalogueKept = MedianMs([] { (void)editor::InstalledCatalogue(); });
+  const double catalogueWarm = MedianMs([] {
+    std::vector<std::string> problems;
+    (void)editor::BuildCatalogue({}, problems);
+  });
+  editor::FillRequest request;
+  for (const int tenths : {192, 130, 282, 235}) {
+    editor::FillPosition position;
+    position.tenths = tenths;
+    request.positions.push_back(position);
+  }
+  size_t filled = 0;
+  const double fill = MedianMs([&] {
+    editor::ChannelList list;
+    const editor::FillPlan plan = editor::PlanFill(list, installed, request);
+    if (!plan.Ok()) {
+      std::fprintf(stderr, "bench-import: %s\n", plan.error.c_str());
+      std::exit(1);
+    }
+    editor::ApplyFill(list, plan);
+    filled = plan.placements.size();
+  });
+
   const std::vector<editor::ScanTable> tables = editor::InstalledScanTables();
   if (tables.empty()) {
     std::fprintf(stderr, "bench-import: no scan tables in %s (package dtv-scan-tables)\n",
                  editor::kScanTablesFolder);
     return 1;
   }
+  std::printf("the catalogue: %zu positions, %d transponders, from %d tables\n",
+              installed.Positions().size(), installed.TransponderCount(), installed.SourceCount());
+  std::printf("%-44s %8.2f ms (once)\n", "built the first time (the dialog's opening)",
+              catalogueCold);
+  std::printf("%-44s %8.2f ms\n", "asked for again (kept)", catalogueKept);
+  std::printf("%-44s %8.2f ms\n", "built again, the tables in the page cache", catalogueWarm);
+  std::printf("%-44s %8.2f ms (%zu memories)\n", "fill of 19.2E, 13.0E, 28.2E, 23.5E", fill,
+              filled);
+  std::printf("\n");
   // The largest table by its size on the disk.
   size_t largest = 0;
   for (size_t i = 0; i < tables.size(); ++i)
@@ -139,6 +183,7 @@ int main(int argc, char** argv) {
               "a CSV of a 10 MB field refused, message shown", refused, messages.lastLength);
   std::printf("%-44s %8.2f ms\n", "a ZAP line of a 10 MB name shown", listed);
 
-  std::printf("\ntarget: the dialog shown in under %.0f ms\n", kTargetMs);
-  return dialog < kTargetMs ? 0 : 1;
+  std::printf("\ntarget: the dialog shown in under %.0f ms, the catalogue built in under %.0f ms\n",
+              kTargetMs, kCatalogueTargetMs);
+  return dialog < kTargetMs && catalogueCold < kCatalogueTargetMs ? 0 : 1;
 }

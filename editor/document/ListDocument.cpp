@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/formats/CsvFile.h"
+#include "editor/formats/ImportFile.h"
 #include "platform/TextFile.h"
 
 namespace editor {
@@ -38,7 +39,8 @@ bool ListDocument::Apply(const QString& text, const ListEditCommand::Edit& edit,
       list_, [this](int memory) { emit MemoryChanged(memory); }, text, edit, memoryBefore,
       memoryAfter);
   if (!command->Changes()) return false;
-  if (!before.empty() || !after.empty()) command->SetSelections(std::move(before), std::move(after));
+  if (!before.empty() || !after.empty())
+    command->SetSelections(std::move(before), std::move(after));
   history_.push(command.release());
   return true;
 }
@@ -61,6 +63,7 @@ ListOpening ListDocument::Open(const std::string& path, bool wholeOnly) {
     case FileKind::kDvbv5:
     case FileKind::kZap:
       opening.outcome = ListOpening::Outcome::kToImport;
+      opening.importFormat = ImportFormatName(DetectFormat(text));
       return opening;
     case FileKind::kCsv: {
       ReadResult<CsvRow> csv = ReadCsv(text);
@@ -76,8 +79,8 @@ ListOpening ListDocument::Open(const std::string& path, bool wholeOnly) {
       opening.clf = ReadChannelList(text, loaded);
       break;
   }
-  opening.outcome = opening.clf.whole ? ListOpening::Outcome::kLoaded
-                                      : ListOpening::Outcome::kLoadedInPart;
+  opening.outcome =
+      opening.clf.whole ? ListOpening::Outcome::kLoaded : ListOpening::Outcome::kLoadedInPart;
   if (!opening.clf.whole && wholeOnly) return opening;
   Replace(loaded, path);
   format_ = opening.kind == FileKind::kCsv ? ListFormat::kCsv : ListFormat::kClf;

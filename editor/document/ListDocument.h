@@ -19,16 +19,17 @@ struct CsvRow;
 // What opening a file gave.
 struct ListOpening {
   enum class Outcome {
-    kLoaded,          // the list is all the file holds
-    kLoadedInPart,    // a channel list file with a line that cannot be read: `clf` says which
-    kToImport,        // a DVBv5 or ZAP file: channels to import, the list is as it was
-    kCannotRead,      // not there, not a regular file, not permitted: `reason`
-    kRefused,         // read, but no list (too large, a NUL byte): `reason`
-    kRefusedRows,     // a CSV with rows that cannot be read: `problems`, the list as it was
+    kLoaded,        // the list is all the file holds
+    kLoadedInPart,  // a channel list file with a line that cannot be read: `clf` says which
+    kToImport,      // a DVBv5 or ZAP file: channels to import, the list is as it was
+    kCannotRead,    // not there, not a regular file, not permitted: `reason`
+    kRefused,       // read, but no list (too large, a NUL byte): `reason`
+    kRefusedRows,   // a CSV with rows that cannot be read: `problems`, the list as it was
   };
   Outcome outcome = Outcome::kCannotRead;
   FileKind kind = FileKind::kClf;
   std::string reason;
+  std::string importFormat;           // after kToImport: the format's name ("VDR channels.conf")
   ClfRead clf;                        // after kLoaded or kLoadedInPart of a channel list file
   std::vector<ReadProblem> problems;  // after kRefusedRows
 };

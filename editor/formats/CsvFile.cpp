@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "editor/formats/ClfFile.h"
+#include "editor/formats/CsvTableReader.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/Latin1Utf8.h"
 
@@ -281,8 +282,11 @@ std::string WriteCsv(const ChannelList& list) {
   return text;
 }
 
-ReadResult<CsvRow> ReadCsv(std::string_view text, char separator) {
+ReadResult<CsvRow> ReadCsv(std::string_view bytes, char separator) {
   ReadResult<CsvRow> read;
+  const std::string utf8 = CsvTextAsUtf8(bytes);
+  std::string_view text = utf8;
+  if (separator == ',') separator = CsvSeparator(text);
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     text.remove_prefix(kByteOrderMark.size());
   const std::vector<Record> records = SplitRecords(text, separator);

@@ -47,7 +47,11 @@ struct CsvRow {
 //   that would upset the line to the meter comes in.
 // - A blank line (empty, or only blanks) between rows is bad; at the end it is left out.
 // - Each reason quotes the field's text as the list holds text (Latin-1).
-// - `separator` separates the fields: ',' in a CSV file, '\t' in cells a spreadsheet copies.
+// - `separator` separates the fields: ',' in a CSV file, '\t' in cells a spreadsheet copies; a
+//   file whose header is separated by ';' (as spreadsheets write CSV where the comma is the
+//   decimal mark) is read with ';'.
+// - A text that is not UTF-8 is read as Windows-1252 (CsvTextAsUtf8), as spreadsheets write it
+//   on Windows in western Europe.
 ReadResult<CsvRow> ReadCsv(std::string_view text, char separator = ',');
 
 // Puts each row at its own memory (replacing what it held) and gives the satellites the rows

@@ -33,6 +33,15 @@ FileKind DetectFileKind(const std::string& path, std::string_view bytes) {
       return FormatOfName(path) == ListFormat::kCsv ? FileKind::kCsv : FileKind::kDvbv5;
     case ImportFormat::kZap:
       return FormatOfName(path) == ListFormat::kCsv ? FileKind::kCsv : FileKind::kZap;
+    // Transponder lists of the other formats open the import as a DVBv5 file does; the import
+    // tells their format apart itself.
+    case ImportFormat::kSatellitesXml:
+    case ImportFormat::kVdr:
+    case ImportFormat::kScanfile:
+      return FormatOfName(path) == ListFormat::kCsv ? FileKind::kCsv : FileKind::kDvbv5;
+    // A table of some columns is channels to import, whatever its name.
+    case ImportFormat::kCsvTable:
+      return FileKind::kDvbv5;
     case ImportFormat::kUnknown:
       break;
   }

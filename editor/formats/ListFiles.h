@@ -16,7 +16,8 @@ class ChannelList;
 constexpr size_t kMaxListFileBytes = 1024 * 1024;
 
 // What a file that is opened holds: a list (a channel list file or CSV), or channels to import
-// (DVBv5, ZAP).
+// (DVBv5, ZAP; kDvbv5 also stands for the import's other formats: satellites.xml, VDR
+// channels.conf, scanfile.dvb).
 enum class FileKind { kClf, kCsv, kDvbv5, kZap };
 
 // What a file is, told by its text first: CSV by its header line (after a byte order mark), DVBv5

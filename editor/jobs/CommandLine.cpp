@@ -1,6 +1,9 @@
 #include "editor/jobs/CommandLine.h"
 
+#include <initializer_list>
+
 #include "editor/model/FieldText.h"
+#include "editor/model/OrbitalPosition.h"
 #include "instrument/LineTrace.h"
 #include "platform/FileDialog.h"
 #include "platform/Latin1.h"
@@ -74,9 +77,10 @@ CommandLine::CommandLine()
                      QStringLiteral("Give that satellite this name (10 characters at most)."),
                      QStringLiteral("TEXT")),
       lnb_(QStringLiteral("lnb"),
-           QStringLiteral("universal (the default: the 22 kHz tone from 11700 MHz up) or single "
-                          "(no tone)."),
-           QStringLiteral("RULE")),
+           QStringLiteral("universal (the default: 9750/10600 MHz, the 22 kHz tone from 11700 MHz "
+                          "up), single (10750 MHz, no tone) or cband (5150 MHz, no tone: the C "
+                          "band of a position)."),
+           QStringLiteral("LNB")),
       save_(QStringLiteral("save"),
             QStringLiteral("Without a window: save the list (FILE, or the empty list, with the "
                            "import) as OUT: CSV for a name ending in .csv, else a channel list "
@@ -97,6 +101,27 @@ CommandLine::CommandLine()
              QStringLiteral("LIST")),
       yes_(QStringLiteral("yes"),
            QStringLiteral("With --write: write without asking (for scripts).")),
+      fill_(QStringLiteral("fill"),
+            QStringLiteral("Without a window: fill the list for the orbital POSITION (19.2E, 13E, "
+                           "0.8W, 30W) with COUNT memories (unless told: the free memories shared "
+                           "evenly) of its transponders that the LNB receives, spread over the "
+                           "LNB's states and the band, on the satellite slot that shows the "
+                           "position or a free one named for it. Given once per position."),
+            QStringLiteral("POSITION[:COUNT]")),
+      source_(QStringLiteral("source"),
+              QStringLiteral("With --fill or --positions: add the transponders of FILE (DVBv5, "
+                             "ZAP, satellites.xml, VDR channels.conf, scanfile.dvb) to the "
+                             "installed tables."),
+              QStringLiteral("FILE")),
+      positions_(QStringLiteral("positions"),
+                 QStringLiteral("Print the catalogue of orbital positions: the satellites, the "
+                                "transponders per band, the sources and their dates.")),
+      check_(QStringLiteral("check"),
+             QStringLiteral("Print Check List's warnings about FILE, one a line; the status is 0 "
+                            "without any, 1 with some.")),
+      diff_(QStringLiteral("diff"),
+            QStringLiteral("Print what Instrument Write of FILE would change on the meter, and "
+                           "write nothing.")),
       trace_(QStringLiteral("trace"),
              QStringLiteral("Append a trace of every byte that crosses the serial line, and of "
                             "what happens to the line, to FILE (a new or a regular file). "
@@ -110,8 +135,9 @@ CommandLine::CommandLine()
   // (-platform offscreen), not a row of one-letter options.
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const QCommandLineOption* option :
-       {&help_, &version_, &import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
-        &save_, &port_, &read_, &write_, &yes_, &trace_})
+       {&help_, &version_, &import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_,
+        &satelliteName_, &lnb_, &save_, &positions_, &check_, &port_, &read_, &write_, &diff_,
+        &yes_, &trace_})
     parser_.addOption(*option);
   for (const WindowOption& known : kWindowOptions) {
     QCommandLineOption option(QString::fromLatin1(known.name), QString(),
@@ -172,33 +198,53 @@ std::string CommandLine::InfoText() const {
 
 bool CommandLine::RunsWithoutWindow() const {
   for (const QCommandLineOption* option :
-       {&import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &save_, &port_,
-        &read_, &write_, &yes_})
+       {&import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
+        &save_, &positions_, &check_, &port_, &read_, &write_, &diff_, &yes_})
     if (parser_.isSet(*option)) return true;
   return false;
 }
 
 bool CommandLine::UsesInstrument() const {
-  for (const QCommandLineOption* option : {&port_, &read_, &write_, &yes_})
+  for (const QCommandLineOption* option : {&port_, &read_, &write_, &diff_, &yes_})
     if (parser_.isSet(*option)) return true;
   return false;
 }
 
 bool CommandLine::Job(InstrumentJob& job, std::string& error) const {
   job = InstrumentJob();
-  if (parser_.isSet(read_) == parser_.isSet(write_)) {
-    error = parser_.isSet(read_) ? "--read and --write do not go together."
-                                 : "--port and --yes go with --read OUT or --write LIST.";
+  const int chosen = parser_.isSet(read_) + parser_.isSet(write_) + parser_.isSet(diff_);
+  if (chosen != 1) {
+    error =
+        chosen > 1
+            ? "--read, --write and --diff do not go together."
+            : "--port and --yes go with --read OUT or --write LIST; --port also with LIST --diff.";
     return false;
   }
-  const QCommandLineOption& used = parser_.isSet(read_) ? read_ : write_;
+  const QCommandLineOption& used = parser_.isSet(read_)    ? read_
+                                   : parser_.isSet(write_) ? write_
+                                                           : diff_;
   const std::string name = "--" + used.names().first().toStdString();
   for (const QCommandLineOption* option :
-       {&import_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &save_})
+       {&import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
+        &save_, &positions_, &check_})
     if (parser_.isSet(*option)) {
       error = name + " does not go with --" + option->names().first().toStdString() + ".";
       return false;
     }
+  if (parser_.isSet(diff_)) {
+    if (File().empty()) {
+      error = "--diff compares a list with the meter: name it, chanedit LIST --diff.";
+      return false;
+    }
+    if (parser_.isSet(yes_)) {
+      error = "--yes goes with --write.";
+      return false;
+    }
+    job.kind = InstrumentJob::Kind::kDiff;
+    job.file = File();
+    job.port = FileName(parser_.value(port_));
+    return true;
+  }
   if (!parser_.positionalArguments().isEmpty()) {
     error = name + " takes its file itself; there is no FILE besides.";
     return false;
@@ -214,21 +260,90 @@ bool CommandLine::Job(InstrumentJob& job, std::string& error) const {
   return true;
 }
 
+namespace {
+
+// "19.2E" or "19.2E:12".
+bool ReadFill(const QString& text, FillPosition& position, std::string& error) {
+  const std::string value = text.toStdString();
+  const size_t colon = value.find(':');
+  position = FillPosition();
+  if (!ReadPositionText(value.substr(0, colon), position.tenths)) {
+    error =
+        "--fill takes an orbital position such as 19.2E, 13E, 0.8W or 30W, perhaps with a "
+        "count (19.2E:12), not " +
+        value + ".";
+    return false;
+  }
+  if (colon != std::string::npos && !NumberIn(QString::fromStdString(value.substr(colon + 1)), 1,
+                                              ChannelList::kMemoryCount, position.count)) {
+    error = "--fill " + value + ": the count is 1 to 100.";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CommandLine::Job(ListJob& job, std::string& error) const {
   job = ListJob();
   job.list = File();
+  for (const QString& source : parser_.values(source_))
+    job.sources.push_back(FileName(source));
+  const auto refuseBeside =
+      [this, &error](const char* name, std::initializer_list<const QCommandLineOption*> others) {
+        for (const QCommandLineOption* option : others)
+          if (parser_.isSet(*option)) {
+            error = std::string(name) + " does not go with --" +
+                    option->names().first().toStdString() + ".";
+            return true;
+          }
+        return false;
+      };
+  if (parser_.isSet(positions_)) {
+    if (refuseBeside("--positions", {&import_, &fill_, &toMemory_, &overwrite_, &satellite_,
+                                     &satelliteName_, &lnb_, &save_, &check_}))
+      return false;
+    if (!job.list.empty()) {
+      error = "--positions takes no FILE.";
+      return false;
+    }
+    job.kind = ListJob::Kind::kPositions;
+    return true;
+  }
+  if (parser_.isSet(check_)) {
+    if (refuseBeside("--check", {&import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_,
+                                 &satelliteName_, &lnb_, &save_}))
+      return false;
+    if (job.list.empty()) {
+      error = "--check looks at a list: name it, chanedit LIST --check.";
+      return false;
+    }
+    job.kind = ListJob::Kind::kCheck;
+    return true;
+  }
   if (!parser_.isSet(save_)) {
     error = "--save OUT says where the list goes when there is no window.";
     return false;
   }
   job.output = FileName(parser_.value(save_));
+  if (parser_.isSet(import_) && parser_.isSet(fill_)) {
+    error = "--import and --fill do not go together: one, then the other on the list it saved.";
+    return false;
+  }
   if (parser_.isSet(import_)) {
     job.source = FileName(parser_.value(import_));
+    if (parser_.isSet(source_)) {
+      error = "--source goes with --fill or --positions.";
+      return false;
+    }
+  } else if (parser_.isSet(fill_)) {
+    if (refuseBeside("--fill", {&satellite_, &satelliteName_})) return false;
   } else {
     for (const QCommandLineOption* option :
-         {&toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_})
+         {&toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &source_})
       if (parser_.isSet(*option)) {
-        error = "--" + option->names().first().toStdString() + " goes with --import.";
+        error = "--" + option->names().first().toStdString() +
+                (option == &source_ ? " goes with --fill or --positions." : " goes with --import.");
         return false;
       }
   }
@@ -251,16 +366,21 @@ bool CommandLine::Job(ListJob& job, std::string& error) const {
       return false;
     }
   }
+  LnbProfile lnb = LnbProfile::kUniversal;
   if (parser_.isSet(lnb_)) {
     const QString rule = parser_.value(lnb_);
-    if (rule == QStringLiteral("universal")) {
-      job.plan.lnb = LnbRule::kUniversal;
-    } else if (rule == QStringLiteral("single")) {
-      job.plan.lnb = LnbRule::kSingle;
-    } else {
-      error = "--lnb is universal or single, not " + rule.toStdString() + ".";
+    if (!ReadLnbProfile(rule.toStdString(), lnb)) {
+      error = "--lnb is universal, single or cband, not " + rule.toStdString() + ".";
       return false;
     }
+  }
+  // The import's tone: from 11700 MHz up with a universal LNB, never with the others.
+  job.plan.lnb = lnb == LnbProfile::kUniversal ? LnbRule::kUniversal : LnbRule::kSingle;
+  for (const QString& text : parser_.values(fill_)) {
+    FillPosition position;
+    if (!ReadFill(text, position, error)) return false;
+    position.lnb = lnb;
+    job.fills.push_back(position);
   }
   return true;
 }

@@ -41,9 +41,10 @@ class CommandLine {
   // What to print for --help or --version.
   std::string InfoText() const;
   // After the first reading: whether the arguments ask for a run without a window (--save, any
-  // of the import options, --read or --write).
+  // of the import or fill options, --positions, --check, --read, --write or --diff).
   bool RunsWithoutWindow() const;
-  // After the first reading: whether that run is one with the instrument (--read or --write).
+  // After the first reading: whether that run is one with the instrument (--read, --write or
+  // --diff).
   bool UsesInstrument() const;
 
   // The second reading, of the arguments the application left (its own options taken out of
@@ -55,12 +56,13 @@ class CommandLine {
   std::string TraceFile() const;
   // After a Parse of arguments that ask for a run without a window: the job. False, with `error`,
   // for options that do not go together or values out of range (an import option without
-  // --import, no --save, a memory outside 0..99, a satellite outside 0..9, an LNB rule that is
-  // neither universal nor single).
+  // --import, no --save, a memory outside 0..99, a satellite outside 0..9, an LNB that is not
+  // universal, single or cband, a --fill that is no position or whose count is not 1 to 100,
+  // --check without a FILE).
   bool Job(ListJob& job, std::string& error) const;
-  // After a Parse of arguments with --read or --write: the job. False, with `error`, for options
-  // that do not go together (--read with --write, either with FILE, --save or the import options,
-  // --yes without --write, --port without either).
+  // After a Parse of arguments with --read, --write or --diff: the job. False, with `error`, for
+  // options that do not go together (two of them, --read or --write with FILE, --diff without,
+  // any of them with --save or the import options, --yes without --write, --port alone).
   bool Job(InstrumentJob& job, std::string& error) const;
 
  private:
@@ -78,6 +80,11 @@ class CommandLine {
   QCommandLineOption read_;
   QCommandLineOption write_;
   QCommandLineOption yes_;
+  QCommandLineOption fill_;
+  QCommandLineOption source_;
+  QCommandLineOption positions_;
+  QCommandLineOption check_;
+  QCommandLineOption diff_;
   QCommandLineOption trace_;
   std::vector<QCommandLineOption> windowOptions_;  // the window framework's, hidden
   bool firstReadingParsed_ = false;

@@ -179,6 +179,37 @@ int Write(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* mes
   return FailureStatus(transfer, !job.port.empty());
 }
 
+// What Instrument Write would change: the instrument's list read, compared with the list it
+// would hold; nothing kept, nothing written.
+int Diff(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* messages,
+         std::FILE* out) {
+  InstrumentTransfer::WriteSteps steps;
+  steps.backUp = [](const ChannelList&, std::string& path, std::string&) {
+    path.clear();
+    return true;
+  };
+  steps.confirm = [out](const ChannelList& meter, const ChannelList& planned,
+                        const ListDifferences& differences) {
+    for (const std::string& line : DifferenceLines(meter, planned, differences))
+      std::fprintf(out, "%s\n", line.c_str());
+    return false;
+  };
+  switch (transfer.WriteSafely(steps)) {
+    case InstrumentTransfer::WriteOutcome::kCancelled:
+      return kMeterDone;
+    case InstrumentTransfer::WriteOutcome::kNothingToWrite:
+      Say(messages, "The instrument holds this list already: a write would change nothing.");
+      return kMeterDone;
+    case InstrumentTransfer::WriteOutcome::kRefused:
+      platform::MessageBox(
+          WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()), "");
+      return kMeterBadUsageOrFile;
+    default:
+      break;
+  }
+  return FailureStatus(transfer, !job.port.empty());
+}
+
 // A line trace that lost lines is said at the end; a run that went well then ends with status 2.
 int WithTraceChecked(int status, std::FILE* messages) {
   std::string text;
@@ -190,7 +221,7 @@ int WithTraceChecked(int status, std::FILE* messages) {
 }  // namespace
 
 int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* answers,
-                     bool answersFromTerminal) {
+                     bool answersFromTerminal, std::FILE* out) {
   if (job.kind == InstrumentJob::Kind::kWrite && !job.yes && !answersFromTerminal) {
     Say(messages,
         "--write asks before it writes, and standard input is no terminal to answer on: give "
@@ -198,7 +229,7 @@ int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* a
     return kMeterBadUsageOrFile;
   }
   ChannelList list;
-  if (job.kind == InstrumentJob::Kind::kWrite && !LoadListFile(job.file, list, messages))
+  if (job.kind != InstrumentJob::Kind::kRead && !LoadListFile(job.file, list, messages))
     return kMeterBadUsageOrFile;
 
   PrintedMessagesInstalled printed(messages);
@@ -214,10 +245,19 @@ int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* a
     }
     transfer.SetPort(port);
   }
-  return WithTraceChecked(job.kind == InstrumentJob::Kind::kRead
-                              ? Read(job, transfer, list, messages)
-                              : Write(job, transfer, messages, answers),
-                          messages);
+  int status = kMeterDone;
+  switch (job.kind) {
+    case InstrumentJob::Kind::kRead:
+      status = Read(job, transfer, list, messages);
+      break;
+    case InstrumentJob::Kind::kWrite:
+      status = Write(job, transfer, messages, answers);
+      break;
+    case InstrumentJob::Kind::kDiff:
+      status = Diff(job, transfer, messages, out);
+      break;
+  }
+  return WithTraceChecked(status, messages);
 }
 
 }  // namespace editor

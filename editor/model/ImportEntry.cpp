@@ -20,6 +20,24 @@ char PolarisationLetter(Polarisation polarisation) {
   return 0;
 }
 
+Polarisation PolarisationOfLetter(char letter) {
+  switch (letter) {
+    case 'h':
+    case 'H':
+      return Polarisation::kHorizontal;
+    case 'v':
+    case 'V':
+      return Polarisation::kVertical;
+    case 'l':
+    case 'L':
+      return Polarisation::kLeft;
+    case 'r':
+    case 'R':
+      return Polarisation::kRight;
+  }
+  return Polarisation::kNone;
+}
+
 std::string UnplaceableReason(const ImportEntry& entry) {
   return InstrumentTunes(entry.frequencyMHz) ? std::string() : OutsideBandsText(entry.frequencyMHz);
 }

@@ -11,6 +11,8 @@ enum class Polarisation { kNone, kHorizontal, kVertical, kLeft, kRight };
 
 // 'H', 'V', 'L', 'R'; 0 for none.
 char PolarisationLetter(Polarisation polarisation);
+// The polarisation of 'H', 'V', 'L' or 'R' in either case; kNone for any other character.
+Polarisation PolarisationOfLetter(char letter);
 
 struct ImportEntry {
   int frequencyMHz = 0;  // rounded to the nearest MHz (DVBv5 gives kHz), or as the file says (ZAP)
@@ -21,6 +23,12 @@ struct ImportEntry {
   bool hasServiceId = false;
   int serviceId = 0;
   int line = 0;  // the line of the file it starts on (its section's in DVBv5); 0 when not known
+  // Where the file puts it, when the file says so (satellites.xml, VDR's source "S19.2E", the
+  // sections of a scanfile.dvb): the orbital position in tenths of a degree, east positive and
+  // west negative, and the satellite or section it is listed under ("Astra 1KR/1L (19.2E)").
+  bool hasPosition = false;
+  int positionTenths = 0;
+  std::string satellite;  // Latin-1, as `name`; empty when the file gives none
 };
 
 // An entry as a message names it: its frequency and polarisation, its name if it has one, and its

@@ -78,6 +78,16 @@ ImportOutcome PlaceEntries(ChannelList& list, const std::vector<ImportEntry>& en
   return outcome;
 }
 
+bool NameShowsPosition(const std::string& name, int tenths) {
+  const char direction = tenths < 0 ? 'W' : 'E';
+  const int magnitude = tenths < 0 ? -tenths : tenths;
+  for (const OrbitalPosition& p : Positions(name))
+    if (p.tenths == magnitude && (p.pointed || p.direction != 0) &&
+        (p.direction == 0 || p.direction == direction))
+      return true;
+  return false;
+}
+
 int MemoriesOnSatellite(const ChannelList& list, int satellite) {
   int count = 0;
   for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
@@ -97,12 +107,10 @@ SatelliteProposal ProposeSatellite(const ChannelList& list, const std::string& n
   const auto at = std::find_if(given.rbegin(), given.rend(),
                                [](const OrbitalPosition& p) { return p.direction != 0; });
   if (at != given.rend()) {
+    const int tenths = at->direction == 'W' ? -at->tenths : at->tenths;
     for (int i = 0; i < ChannelList::kNameCount; ++i) {
       if (list.Name(i) == ChannelList::DefaultName(i)) continue;
-      for (const OrbitalPosition& p : Positions(list.Name(i)))
-        if (p.tenths == at->tenths && (p.pointed || p.direction != 0) &&
-            (p.direction == 0 || p.direction == at->direction))
-          return {SatelliteProposal::kPosition, i};
+      if (NameShowsPosition(list.Name(i), tenths)) return {SatelliteProposal::kPosition, i};
     }
   }
   for (int i = 0; i < ChannelList::kNameCount; ++i)

@@ -66,6 +66,11 @@ struct SatelliteProposal {
 SatelliteProposal ProposeSatellite(const ChannelList& list, const std::string& name,
                                    const std::string& source);
 
+// Whether a satellite name shows the orbital position `tenths` (east positive): a number with a
+// point or a direction letter that agrees ("Astra 19.2", "19.2E", "Hot Bird 13E" for 13.0E; not
+// "Sat 9", not "19.2W" for 19.2E).
+bool NameShowsPosition(const std::string& name, int tenths);
+
 // How many memories in use are on satellite i: those that show its name.
 int MemoriesOnSatellite(const ChannelList& list, int satellite);
 

@@ -414,7 +414,12 @@ TEST(DetectFormat, TellsTheFormatsApartByTheirText) {
       {"CSV with a byte order mark", "\xEF\xBB\xBF" + csv + "\n", ImportFormat::kCsv},
       {"CSV, the header alone", csv, ImportFormat::kCsv},
       {"CSV header not on line 1", "\n" + csv + "\n", ImportFormat::kUnknown},
-      {"another header", "memory,frequency,name\n", ImportFormat::kUnknown},
+      // A table of some columns: its frequency column is what it needs.
+      {"a header of some columns", "memory,frequency,name\n", ImportFormat::kCsvTable},
+      {"semicolons", "memory;frequency;name;lnb;tone;service_id;satellite;satellite_name\n",
+       ImportFormat::kCsv},
+      {"a table by semicolons", "Frequency;Pol\n11494;H\n", ImportFormat::kCsvTable},
+      {"a header without a frequency", "memory,name\n", ImportFormat::kUnknown},
       {"DVBv5", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n", ImportFormat::kDvbv5},
       {"DVBv5 after comments and blank lines",
        "# Astra\n\n  # freq pol\n[A b]\r\n\r\nFREQUENCY=1\r\n", ImportFormat::kDvbv5},
@@ -432,6 +437,21 @@ TEST(DetectFormat, TellsTheFormatsApartByTheirText) {
       {"empty", "", ImportFormat::kUnknown},
       {"blank and comments only", "\n  \n# x\n", ImportFormat::kUnknown},
       {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ImportFormat::kUnknown},
+      {"satellites.xml", "<?xml version=\"1.0\"?>\n<!-- x -->\n<satellites>\n</satellites>\n",
+       ImportFormat::kSatellitesXml},
+      {"satellites.xml without a prolog", "  <satellites><sat/>", ImportFormat::kSatellitesXml},
+      {"other XML", "<?xml version=\"1.0\"?>\n<cables/>\n", ImportFormat::kUnknown},
+      {"VDR", ":Group\nA;P:11494:HC23M5S1:S19.2E:22000:1:2:3:0:10301:1:1019:0\n",
+       ImportFormat::kVdr},
+      {"VDR, cable first", "B:346:M256:C:6900:1:2:0:0:40:1:1:0\n", ImportFormat::kVdr},
+      {"13 fields, tzap's",
+       "A:506000000:INVERSION_AUTO:BANDWIDTH_8_MHZ:FEC_2_3:FEC_1_2:QAM_16:"
+       "TRANSMISSION_MODE_8K:GUARD_INTERVAL_1_4:HIERARCHY_NONE:1:2:3\n",
+       ImportFormat::kZap},
+      {"scanfile.dvb", "# x\n[date]\n2024-03-01\n[dvb-s/Astra-19.2E]\nS 11494000 H 22000000\n",
+       ImportFormat::kScanfile},
+      {"scanfile.dvb without a date", "[dvb-s/Astra-19.2E]\nS 11494000 H 22000000 2/3\n",
+       ImportFormat::kScanfile},
   };
   for (const auto& c : cases)
     EXPECT_EQ(editor::DetectFormat(c.text), c.format) << c.what;
@@ -461,6 +481,9 @@ TEST(ReadImportFile, ReadsEachFormatByItsTextWhateverItsName) {
       {dir.File("zap.conf"), ImportFormat::kZap, 5, 4},
       {dir.File("list.conf"), ImportFormat::kCsv, 0, 0},  // the caller reads the CSV
       {kTables + "/Hotbird-13.0E", ImportFormat::kDvbv5, 95, 0},
+      {Fixture("satellites.xml"), ImportFormat::kSatellitesXml, 7, 3},
+      {Fixture("channels-vdr.conf"), ImportFormat::kVdr, 6, 3},
+      {Fixture("scanfile.dvb"), ImportFormat::kScanfile, 5, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -489,6 +512,9 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
   TempDir::Write(dir.File("prose.txt"), "Dear reader,\nthis is no channel list.\n");
   TempDir::Write(dir.File("broken.conf"), "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tno value here\n");
   const std::string missing = dir.File("missing.conf");
+  const std::string kNoImport =
+      " is no file to import: neither DVBv5, ZAP, CSV, satellites.xml, VDR channels.conf nor "
+      "scanfile.dvb";
 
   struct Case {
     std::string path;
@@ -501,10 +527,8 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
       {dir.File("folder.conf"), "cannot read " + dir.File("folder.conf") + ": Is a directory",
        true},
       {big, "cannot read " + big + ": larger than 16 MiB", true},
-      {dir.File("empty.conf"), dir.File("empty.conf") + " is neither a DVBv5, a ZAP nor a CSV file",
-       false},
-      {dir.File("prose.txt"), dir.File("prose.txt") + " is neither a DVBv5, a ZAP nor a CSV file",
-       false},
+      {dir.File("empty.conf"), dir.File("empty.conf") + kNoImport, false},
+      {dir.File("prose.txt"), dir.File("prose.txt") + kNoImport, false},
       {dir.File("broken.conf"),
        "cannot read " + dir.File("broken.conf") + " as DVBv5: it has a line libdvbv5 does not read",
        true},

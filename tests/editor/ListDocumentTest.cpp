@@ -50,7 +50,9 @@ TEST(ListDocument, OpensAFileByWhatItIsWholeOrAsFarAsItGoes) {
     testsupport::TempDir::Write(path, c.text);
     ListDocument document;
     editor::ChannelList before;
-    ASSERT_TRUE(editor::ReadChannelList(std::string(100, ' ') + "\n01,11000,Before    ,1,0,00001,0\n", before).whole);
+    ASSERT_TRUE(editor::ReadChannelList(
+                    std::string(100, ' ') + "\n01,11000,Before    ,1,0,00001,0\n", before)
+                    .whole);
     document.Replace(before, "");
     int replaced = 0;
     QObject::connect(&document, &ListDocument::ListReplaced, [&] { ++replaced; });

@@ -30,15 +30,21 @@ class MeterJobs : public InstrumentTest {
     File messages(std::tmpfile());
     std::string text = typed ? typed : "";
     File answers(fmemopen(text.data(), text.size() + 1, "r"));
+    File out(std::tmpfile());
     const int status =
-        editor::RunInstrumentJob(job, messages.get(), answers.get(), typed != nullptr);
-    printed.clear();
-    std::rewind(messages.get());
+        editor::RunInstrumentJob(job, messages.get(), answers.get(), typed != nullptr, out.get());
+    printed = Contents(messages.get());
+    printedOut = Contents(out.get());
+    return status;
+  }
+  static std::string Contents(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
     char buffer[4096];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, messages.get())) > 0)
-      printed.append(buffer, n);
-    return status;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+      text.append(buffer, n);
+    return text;
   }
   static InstrumentJob Read(const std::string& out, const std::string& port = "") {
     return InstrumentJob{InstrumentJob::Kind::kRead, port, out, false};
@@ -47,7 +53,8 @@ class MeterJobs : public InstrumentTest {
     return InstrumentJob{InstrumentJob::Kind::kWrite, port, list, yes};
   }
 
-  std::string printed;  // what the last run printed
+  std::string printed;     // what the last run printed as messages
+  std::string printedOut;  // and as its output
   testsupport::TempDir dir;
 };
 
@@ -171,6 +178,29 @@ TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
   EXPECT_EQ(Run(Write(dir.File("missing.clf"), true)), editor::kMeterBadUsageOrFile);
 }
 
+// --diff: what a write would change, on standard output; nothing written, nothing backed up.
+TEST_F(MeterJobs, DiffPrintsWhatAWriteWouldChangeAndWritesNothing) {
+  sim::VirtualInstrument& instrument = StartInstrument(1);
+  const InstrumentJob diff{InstrumentJob::Kind::kDiff, "", Fixture("worked-example.clf"), false};
+  EXPECT_EQ(Run(diff), editor::kMeterDone) << printed;
+  EXPECT_NE(printedOut.find("Memory 12: Empty -> 12750 | Demo, one "), std::string::npos)
+      << printedOut;
+  EXPECT_EQ(printedOut.find("chanedit:"), std::string::npos) << printedOut;
+  EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
+  EXPECT_TRUE(Backups().empty());
+  for (const char* write : {"WS", "WC", "WD"})
+    EXPECT_EQ(Sent(instrument).find(write), std::string::npos) << Sent(instrument);
+
+  // Once written, nothing differs.
+  EXPECT_EQ(Run(Write(Fixture("worked-example.clf"), true)), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(diff), editor::kMeterDone) << printed;
+  EXPECT_EQ(printedOut, "");
+  EXPECT_NE(printed.find("a write would change nothing"), std::string::npos) << printed;
+  // A list that cannot be read: status 2, the meter not asked.
+  const InstrumentJob missing{InstrumentJob::Kind::kDiff, "", dir.File("missing.clf"), false};
+  EXPECT_EQ(Run(missing), editor::kMeterBadUsageOrFile);
+}
+
 // A list with a line that cannot be read is refused before the meter is looked for: status 2,
 // the line named, not one byte on the line, the meter's memories as they were.
 TEST_F(MeterJobs, AListWithALineThatCannotBeReadIsNotWritten) {
@@ -261,6 +291,12 @@ TEST(MeterJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
       {{"chanedit", "--read", "a", "--save", "b"}, "--read does not go with --save"},
       {{"chanedit", "--write", "a", "--import", "t"}, "--write does not go with --import"},
       {{"chanedit", "list.clf", "--write", "a"}, "no FILE besides"},
+      {{"chanedit", "list.clf", "--diff"}, ""},
+      {{"chanedit", "list.clf", "--diff", "--port", "COM2"}, ""},
+      {{"chanedit", "--diff"}, "name it, chanedit LIST --diff"},
+      {{"chanedit", "list.clf", "--diff", "--yes"}, "--yes goes with --write"},
+      {{"chanedit", "list.clf", "--diff", "--save", "b"}, "--diff does not go with --save"},
+      {{"chanedit", "--read", "a", "l.clf", "--diff"}, "do not go together"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());

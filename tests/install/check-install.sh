@@ -227,9 +227,11 @@ check_man() {
       fail "$p --help failed:"$'\n'"$(cat "$work/help")"
       continue
     fi
-    # The page writes an option as roff does (\-\-name); a longer name does not count.
+    # The page writes an option as roff does (\-\-name); a longer name does not count. The page
+    # is unpacked once: grep -q leaving a pipe early would fail zcat's next write (pipefail).
+    zcat "$page" >"$work/page"
     while read -r option; do
-      zcat "$page" | grep -q -E -- "${option//-/\\\\-}(\$|[^a-z0-9\\])" ||
+      grep -q -E -- "${option//-/\\\\-}(\$|[^a-z0-9\\])" "$work/page" ||
         fail "$p --help names $option, its man page does not"
     done < <(grep -o -E -- '--[a-z][a-z0-9-]*' "$work/help" | sort -u)
   done

@@ -1,0 +1,160 @@
+#include "editor/formats/SatellitesXmlReader.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+#include <climits>
+#include <string>
+
+#include "editor/formats/ReaderText.h"
+#include "editor/model/Latin1Utf8.h"
+#include "editor/model/OrbitalPosition.h"
+
+namespace editor {
+namespace {
+
+// The lowest frequency in kHz that a satellite entry can have (950 MHz); below it, MHz.
+constexpr long long kLowestKhz = 950000;
+
+std::string Utf8(QStringView text) {
+  return text.toUtf8().toStdString();
+}
+
+std::string Attribute(const QXmlStreamReader& xml, const char* name) {
+  return Utf8(xml.attributes().value(QLatin1String(name)));
+}
+
+// A whole signed decimal number, or false.
+bool WholeNumber(const std::string& text, long long& value) {
+  std::string_view digits = Trimmed(text);
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (negative) digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 12 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return false;
+  value = 0;
+  for (const char c : digits)
+    value = value * 10 + (c - '0');
+  if (negative) value = -value;
+  return true;
+}
+
+// The satellite the transponders being read belong to.
+struct Satellite {
+  std::string name;          // Latin-1
+  std::string positionText;  // as the file has it
+  bool hasPosition = false;
+  int tenths = 0;
+};
+
+std::string ReadTransponder(const QXmlStreamReader& xml, const Satellite& satellite,
+                            ImportEntry& entry) {
+  long long frequency = 0, polarisation = 0, symbolRate = 0;
+  const std::string frequencyText = Attribute(xml, "frequency");
+  if (frequencyText.empty()) return "no frequency";
+  if (!WholeNumber(frequencyText, frequency))
+    return "frequency " + Quoted(frequencyText) + " is not a number";
+  if (frequency <= 0) return "frequency " + std::to_string(frequency) + " is not above 0";
+  if (frequency < kLowestKhz)
+    return "frequency " + std::to_string(frequency) +
+           " is too low for kHz: MHz written where kHz belong";
+  if (frequency > static_cast<long long>(INT_MAX) * 1000) return "frequency is too large";
+  const std::string polarisationText = Attribute(xml, "polarization");
+  if (!WholeNumber(polarisationText, polarisation) || polarisation < 0 || polarisation > 3)
+    return "polarization " + Quoted(polarisationText) + " is not 0, 1, 2 or 3";
+  const std::string symbolRateText = Attribute(xml, "symbol_rate");
+  if (!symbolRateText.empty() &&
+      (!WholeNumber(symbolRateText, symbolRate) || symbolRate < 0 || symbolRate > INT_MAX))
+    return "symbol rate " + Quoted(symbolRateText) + " is not a number";
+  if (!satellite.hasPosition)
+    return "its satellite's position " + Quoted(satellite.positionText) +
+           " is not tenths of a degree from -1800 to 1800";
+  constexpr Polarisation kPolarisations[] = {Polarisation::kHorizontal, Polarisation::kVertical,
+                                             Polarisation::kLeft, Polarisation::kRight};
+  entry.frequencyMHz = static_cast<int>((frequency + 500) / 1000);
+  entry.polarisation = kPolarisations[polarisation];
+  entry.symbolRate = static_cast<int>(symbolRate);
+  entry.hasPosition = true;
+  entry.positionTenths = satellite.tenths;
+  entry.satellite = satellite.name;
+  return "";
+}
+
+}  // namespace
+
+bool IsSatellitesXmlText(std::string_view text) {
+  QXmlStreamReader xml(QByteArray::fromRawData(text.data(), static_cast<int>(text.size())));
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement)
+      return xml.name() == QLatin1String("satellites");
+  }
+  return false;
+}
+
+ReadResult<ImportEntry> ReadSatellitesXml(std::string_view text) {
+  ReadResult<ImportEntry> read;
+  QXmlStreamReader xml(QByteArray::fromRawData(text.data(), static_cast<int>(text.size())));
+  int depth = 0;
+  Satellite satellite;
+  bool inSatellite = false;
+  QString other;  // the <cable> or <terrestrial> list being read, if any
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    const int line = static_cast<int>(xml.lineNumber());
+    if (token == QXmlStreamReader::StartElement) {
+      ++depth;
+      const QStringView name = xml.name();
+      if (depth == 1) {
+        if (name != QLatin1String("satellites")) {
+          read.failure = "its first element is <" + Utf8(name) + ">, not <satellites>";
+          return read;
+        }
+      } else if (depth == 2 && name == QLatin1String("sat")) {
+        satellite = Satellite();
+        satellite.name = ImportedName(Attribute(xml, "name"));
+        satellite.positionText = Attribute(xml, "position");
+        long long tenths = 0;
+        satellite.hasPosition = WholeNumber(satellite.positionText, tenths) &&
+                                tenths >= -kLargestPositionTenths &&
+                                tenths <= kLargestPositionTenths;
+        satellite.tenths = static_cast<int>(tenths);
+        inSatellite = true;
+      } else if (depth == 2) {
+        other = name.toString();
+      } else if (depth == 3 && name == QLatin1String("transponder")) {
+        const std::string frequency = Attribute(xml, "frequency");
+        if (!inSatellite) {
+          read.problems.push_back({line, "<" + Utf8(other) + "> " + ShownName(frequency),
+                                   "<" + Utf8(other) + ">, not a satellite entry"});
+          continue;
+        }
+        const std::string what = "<sat " + ShownName(satellite.name) + "> " + ShownName(frequency);
+        ImportEntry entry;
+        entry.line = line;
+        const std::string problem = ReadTransponder(xml, satellite, entry);
+        if (problem.empty())
+          read.entries.push_back(std::move(entry));
+        else
+          read.problems.push_back({line, what, problem});
+      }
+    } else if (token == QXmlStreamReader::EndElement) {
+      if (depth == 2) {
+        inSatellite = false;
+        other.clear();
+      }
+      --depth;
+    }
+  }
+  if (xml.hasError()) {
+    const std::string why = Utf8(xml.errorString());
+    if (read.entries.empty() && read.problems.empty())
+      read.failure =
+          "it is no XML that reads (line " + std::to_string(xml.lineNumber()) + ": " + why + ")";
+    else
+      read.problems.push_back(
+          {static_cast<int>(xml.lineNumber()), "",
+           "the XML stops being readable here (" + why + "), the rest is not read"});
+  }
+  return read;
+}
+
+}  // namespace editor
