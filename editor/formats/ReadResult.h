@@ -31,7 +31,6 @@ struct ReadResult {
 
 // The problems as a message lists them, "line 3: frequency 'abc' is not a number": at most the
 // first 20, then how many more there are (FirstOf).
-std::vector<std::string> ProblemLines(const std::vector<ReadProblem>& problems,
-                                      int lineOffset = 0);
+std::vector<std::string> ProblemLines(const std::vector<ReadProblem>& problems, int lineOffset = 0);
 
 }  // namespace editor

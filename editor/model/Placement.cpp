@@ -54,7 +54,7 @@ int ImportOutcome::LeftOut() const {
 }
 
 ImportOutcome PlaceEntries(ChannelList& list, const std::vector<ImportEntry>& entries,
-                            const ImportPlan& plan) {
+                           const ImportPlan& plan) {
   ImportOutcome outcome;
   int next = ChannelList::IsMemory(plan.fromMemory) ? plan.fromMemory : ChannelList::kMemoryCount;
   for (const ImportEntry& entry : entries) {

@@ -47,7 +47,7 @@ struct ImportOutcome {
 // entries that find no memory ("no memory left for it") and those that are never placed
 // (UnplaceableReason) are left out. Names the plan's satellite when the plan says so.
 ImportOutcome PlaceEntries(ChannelList& list, const std::vector<ImportEntry>& entries,
-                            const ImportPlan& plan);
+                           const ImportPlan& plan);
 
 // The satellite slot an import is proposed to go to, so that a second import does not take
 // satellite 0 with the first one's memories:

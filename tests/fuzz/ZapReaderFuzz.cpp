@@ -18,6 +18,7 @@
 #include "editor/formats/ZapReader.h"
 #include "editor/model/ChannelList.h"
 #include "editor/model/FieldText.h"
+#include "editor/model/Placement.h"
 #include "editor/model/TunableBands.h"
 #include "support/FuzzCheck.h"
 
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   editor::ChannelList list;
-  const editor::ImportOutcome outcome = editor::ImportEntries(list, source.entries, plan);
+  const editor::ImportOutcome outcome = editor::PlaceEntries(list, source.entries, plan);
   FUZZ_CHECK(outcome.placed.size() == source.entries.size());
   const int placed = static_cast<int>(source.entries.size()) - outcome.LeftOut();
   const int tunable = static_cast<int>(std::count_if(

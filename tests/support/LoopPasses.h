@@ -15,8 +15,8 @@ class LoopPasses {
  public:
   LoopPasses() {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    waits_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                              [this] { ++count; });
+    waits_ =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { ++count; });
     wakes_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { ++count; });
   }
   ~LoopPasses() {
