@@ -234,6 +234,14 @@ TEST(ReadDvbv5File, SkipsWhatIsNoDvbSEntryAndSaysWhy) {
 
 // One entry at a time: its frequency in kHz rounded to MHz, its polarisation, its symbol rate, and
 // whether it names a service.
+// "101 102 103 ...": `count` PIDs.
+std::string PidList(int count) {
+  std::string list;
+  for (int pid = 101; pid < 101 + count; ++pid)
+    list += (list.empty() ? "" : " ") + std::to_string(pid);
+  return list;
+}
+
 TEST(ReadDvbv5File, ReadsEachPropertyOfASatelliteEntry) {
   struct Case {
     const char* what;
@@ -259,6 +267,9 @@ TEST(ReadDvbv5File, ReadsEachPropertyOfASatelliteEntry) {
        "[Service]\nSERVICE_ID = 0\nFREQUENCY = 12000000\n", "12000 - 0 '' none"},
       {"a service in [CHANNEL] has no name", "[CHANNEL]\nSERVICE_ID = 5\nFREQUENCY = 12000000\n",
        "12000 - 0 '' 5"},
+      {"a long list of PIDs (a long value of numbers is read)",
+       "[Service]\nSERVICE_ID = 5\nAUDIO_PID = " + PidList(40) + "\nFREQUENCY = 12000000\n",
+       "12000 - 0 'Service' 5"},
       {"frequency 0", "[CHANNEL]\nFREQUENCY = 0\n", ""},
       {"frequency not a number", "[CHANNEL]\nFREQUENCY = abc\n", ""},
   };
@@ -544,6 +555,15 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
   TempDir::Write(dir.File("empty.conf"), "");
   TempDir::Write(dir.File("prose.txt"), "Dear reader,\nthis is no channel list.\n");
   TempDir::Write(dir.File("broken.conf"), "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tno value here\n");
+  // A value libdvbv5 reads by name, longer than its buffer for it (it would write past it), and
+  // one made long by a comment after it.
+  TempDir::Write(dir.File("long-value.conf"),
+                 "[A]\n\tDELIVERY_SYSTEM = DVBS\n"
+                 "\tFREQUENCY = 12000000\n\tPOLARIZATION = HORIZ" +
+                     std::string(70, 'x') + "ONTAL\n");
+  TempDir::Write(dir.File("long-comment.conf"),
+                 "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 12000000\n\n\tMODULATION = "
+                 "PSK/8 # written by hand, and a long comment after the value\n");
   const std::string missing = dir.File("missing.conf");
 
   struct Case {
@@ -563,6 +583,14 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
        false},
       {dir.File("broken.conf"),
        "cannot read " + dir.File("broken.conf") + " as DVBv5: it has a line libdvbv5 does not read",
+       true},
+      {dir.File("long-value.conf"),
+       "cannot read " + dir.File("long-value.conf") +
+           " as DVBv5: line 4 has a value longer than libdvbv5 reads (48 bytes)",
+       true},
+      {dir.File("long-comment.conf"),
+       "cannot read " + dir.File("long-comment.conf") +
+           " as DVBv5: line 5 has a value longer than libdvbv5 reads (48 bytes)",
        true},
   };
   const auto writerComesAndGoes = [fifo] {
