@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-format.sh
 WARNINGS_AS_ERRORS=ON scripts/build.sh
-# Four tests at a time: they mostly wait in real time, as in scripts/test.sh.
-ctest --test-dir build --output-on-failure -j4 -LE slow "$@"
+# As many tests at a time as the machine has cores, as in scripts/test.sh.
+ctest --test-dir build --output-on-failure -j"$(nproc)" -LE slow "$@"

@@ -29,6 +29,9 @@ else
 fi
 scripts/build-asan.sh "${targets[@]/#/fuzz_}"
 
+# The leaks outside our code that the suite lets through (tests/sanitizers/lsan.supp), the same here.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 work=build-asan/fuzz
 mkdir -p "$work/crashes" "$work/logs"
 failed=()

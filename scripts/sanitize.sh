@@ -8,5 +8,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-asan.sh
-# Four tests at a time: they mostly wait in real time, as in scripts/test.sh.
-ctest --test-dir build-asan --output-on-failure -j4 -LE install "$@"
+# As many tests at a time as the machine has cores, as in scripts/test.sh.
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE install "$@"

@@ -40,9 +40,9 @@ scripts/check-format.sh
 step "build/: build (GCC, warnings as errors)"
 WARNINGS_AS_ERRORS=ON scripts/build.sh
 step "build/: suite"
-# The tests mostly wait in real time (for the virtual meter, for the meter's timeouts) and use
-# little processor: four run at a time, also on 2 cores (scripts/sanitize.sh and check.sh alike).
-ctest --test-dir build --output-on-failure -j4 "$@"
+# As many tests at a time as the machine has cores (scripts/sanitize.sh and check.sh alike): the
+# tests that wait for events keep their margins when the machine is no busier than that.
+ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
 step "build-asan/: build (Clang, sanitizers)"
 scripts/build-asan.sh
 step "build-asan/: suite and seed replays"

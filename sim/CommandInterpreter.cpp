@@ -190,6 +190,7 @@ bool CommandInterpreter::WriteName(ModuleHost& host, std::string_view arguments,
            .Characters(instrument::kNameLength, name)
            .Complete())
     return false;
+  if (host.CurrentFaults().forgetName == index) return true;  // answered, not stored
   return host.Store().SetName(index, name);
 }
 

@@ -34,6 +34,10 @@ bool ParseMemory(const std::string& text, int& memory) {
   return ParseNumber(text, memory) && memory >= 0 && memory < instrument::kMemoryCount;
 }
 
+bool ParseName(const std::string& text, int& name) {
+  return ParseNumber(text, name) && name >= 0 && name < instrument::kNameCount;
+}
+
 // "NN:V": a memory number and any number.
 bool ParsePair(const std::string& text, int& memory, int& value) {
   const size_t colon = text.find(':');
@@ -84,6 +88,8 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
     faults.sixFieldsMemory = memory;
   } else if (hasArgument && name == "forget" && ParseMemory(argument, memory)) {
     faults.forgetMemory = memory;
+  } else if (hasArgument && name == "forget-name" && ParseName(argument, value)) {
+    faults.forgetName = value;
   } else if (hasArgument && name == "renumber" && ParsePair(argument, memory, value)) {
     faults.replyNumber[memory] = value;
   } else if (hasArgument && name == "satellite" && ParsePair(argument, memory, value)) {
@@ -91,7 +97,8 @@ bool AddFault(const std::string& word, Faults& faults, std::string& error) {
   } else {
     error =
         "unknown fault \"" + word +
-        "\" (six-fields=NN, forget=NN, renumber=NN:MM, satellite=NN:S, hang-up=N, stall=N, pause=N";
+        "\" (six-fields=NN, forget=NN, forget-name=S, renumber=NN:MM, satellite=NN:S, hang-up=N, "
+        "stall=N, pause=N";
     for (const auto& fault : kSwitches)
       error += std::string(", ") + fault.word;
     error += ")";

@@ -13,6 +13,7 @@ struct Faults {
   bool chatter = false;            // an endless stream of text, whatever the program sends
   int sixFieldsMemory = -1;        // GC of this memory answers with six fields (no satellite)
   int forgetMemory = -1;           // WC and WD of this memory are answered but not stored
+  int forgetName = -1;             // WS of this satellite name (0..9) is answered but not stored
   std::map<int, int> replyNumber;  // GC of memory k answers as memory replyNumber[k]
   std::map<int, int> satellite;    // GC of memory k reports satellite index satellite[k]
   bool dvbNoPrompt = false;        // the DVB module's loader never shows its prompt "#"
@@ -37,11 +38,12 @@ struct Faults {
 };
 
 // Adds one fault given as a word of the command line: "silence", "no-prompt", "chatter",
-// "six-fields=NN", "forget=NN", "renumber=NN:MM" (MM may be any number, 100 or -1 as well) or
-// "satellite=NN:S" (S may be any number, 12 or -1 as well), "dvb-no-prompt", "dvb-no-success",
-// "loader-silent", "loader-no-prompt", "loader-lost", "isp-silent", "isp-bad-checksum",
-// "isp-compare-error", "hang-up=N", "stall=N", "pause=N". NN is a memory number 0..99, N a count of
-// bytes (0 or more). False, with the reason in `error`, for anything else.
+// "six-fields=NN", "forget=NN", "forget-name=S", "renumber=NN:MM" (MM may be any number, 100 or -1
+// as well) or "satellite=NN:S" (S may be any number, 12 or -1 as well), "dvb-no-prompt",
+// "dvb-no-success", "loader-silent", "loader-no-prompt", "loader-lost", "isp-silent",
+// "isp-bad-checksum", "isp-compare-error", "hang-up=N", "stall=N", "pause=N". NN is a memory number
+// 0..99, S in forget-name a satellite name's number 0..9, N a count of bytes (0 or more). False,
+// with the reason in `error`, for anything else.
 bool AddFault(const std::string& word, Faults& faults, std::string& error);
 
 }  // namespace sim

@@ -54,6 +54,8 @@ Options:
                        no-prompt         answer without the closing ">"
                        six-fields=NN     answer GCNN with six fields only
                        forget=NN         answer WCNN and WDNN but store nothing
+                       forget-name=S     answer WS0S (satellite name S, 0 to 9) but store
+                                         nothing
                        renumber=NN:MM    answer GCNN as memory MM (MM may be 100, 123, -1...)
                        satellite=NN:S    report satellite index S (12, -1...) for memory NN
                        chatter           send an endless stream of text

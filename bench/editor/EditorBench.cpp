@@ -17,13 +17,23 @@
 // Three times: with the line not watched, with a trace file written, and with the line monitor
 // open (its view brought up to date as its timer does).
 //
+// The virtual instrument's processor time is printed beside the editor's: at the real line rate it
+// paces its bytes by sleeping until they are due, not by spinning.
+//
 // Then behind a USB serial adapter (tarvisk-sim --adapter-latency MS): none, the FTDI chips'
 // default latency timer of 16 ms, and the 1 ms that the programs ask for when a port opens; for
 // the read, the write alone (the names and the 100 memories written, nothing read; a transfer
 // without a window) and the safe write. Each reply shorter than a USB packet waits for the timer,
 // so the cost per exchange against no adapter is printed too.
+//
+// Last, the processor time of a wait of one second in the event loop: with nothing to do, and on
+// the serial link of a line whose other end has hung up (its descriptor readable for ever). A
+// wait that spun would take the whole second.
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +60,7 @@
 #include "instrument/LineSettings.h"
 #include "instrument/LineTrace.h"
 #include "instrument/Protocol.h"
+#include "instrument/SerialLink.h"
 #include "monitor/LineMonitor.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
@@ -94,6 +105,7 @@ class NoView : public editor::TransferView {
 
 struct Figures {
   double wall = 0, cpu = 0;
+  double simCpu = 0;   // the virtual instrument's, a process of its own
   long bytes = 0;      // both ways, from the instrument's transcript
   long exchanges = 0;  // commands the editor sent (each ends with a carriage return), probe too
   double Floor() const { return kKeptWaitsS + double(bytes) / instrument::kBytesPerSecond; }
@@ -140,9 +152,10 @@ void ReadTranscript(const std::string& path, Figures& f) {
   }
 }
 
-double CpuSeconds() {
+// This process's processor time, or that of its children that have ended and been waited for.
+double CpuSeconds(int who = RUSAGE_SELF) {
   rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
+  ::getrusage(who, &usage);
   const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -173,6 +186,7 @@ bool StartInstrument(QProcess& sim, const QString& program, const QString& trans
 bool Measure(const QString& simProgram, const QString& transcript,
              const std::function<void()>& handler, Figures& f, int adapterMs = 0) {
   QProcess sim;
+  const double simCpuBefore = CpuSeconds(RUSAGE_CHILDREN);
   if (!StartInstrument(sim, simProgram, transcript, adapterMs)) return false;
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
@@ -181,13 +195,40 @@ bool Measure(const QString& simProgram, const QString& transcript,
   f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   sim.terminate();
   sim.waitForFinished(5000);
+  f.simCpu = CpuSeconds(RUSAGE_CHILDREN) - simCpuBefore;
   ReadTranscript(transcript.toStdString(), f);
   return f.bytes > 0;
 }
 
 void PrintRow(const char* name, const char* watched, const Figures& f) {
-  std::printf("%-10s %-14s %9ld %9.2f %9.2f %11.3f %8.3f %9.2f%%\n", name, watched, f.bytes, f.wall,
-              f.Floor(), f.wall / f.Floor(), f.cpu, 100.0 * f.cpu / f.wall);
+  std::printf("%-10s %-14s %9ld %9.2f %9.2f %11.3f %8.3f %9.2f%% %10.3f\n", name, watched, f.bytes,
+              f.wall, f.Floor(), f.wall / f.Floor(), f.cpu, 100.0 * f.cpu / f.wall, f.simCpu);
+}
+
+// The processor time of `wait`, which waits a second.
+double WaitCpu(const std::function<void()>& wait) {
+  const double before = CpuSeconds();
+  wait();
+  return CpuSeconds() - before;
+}
+
+// A second's wait on the serial link of a pseudo-terminal whose other end has hung up; -1 when
+// there is no pseudo-terminal to be had.
+double HungUpLineWaitCpu() {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  char name[128] = "";
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 ||
+      ::ptsname_r(master, name, sizeof name) != 0) {
+    if (master >= 0) ::close(master);
+    return -1;
+  }
+  instrument::SerialLink link;
+  if (!link.OpenPort(name)) {
+    ::close(master);
+    return -1;
+  }
+  ::close(master);  // the other end hangs up
+  return WaitCpu([&link] { link.WaitMs(1000); });
 }
 
 // How the line is watched during a run: not at all, by a trace file, or by the open line monitor.
@@ -328,8 +369,8 @@ int main(int argc, char** argv) {
               instrument::kBytesPerSecond);
   std::printf("floor = %.1f s kept waits + line bytes both ways / %u bytes/s\n\n", kKeptWaitsS,
               instrument::kBytesPerSecond);
-  std::printf("%-10s %-14s %9s %9s %9s %11s %8s %10s\n", "transfer", "line watched", "bytes",
-              "wall s", "floor s", "wall/floor", "CPU s", "CPU/wall");
+  std::printf("%-10s %-14s %9s %9s %9s %11s %8s %10s %10s\n", "transfer", "line watched", "bytes",
+              "wall s", "floor s", "wall/floor", "CPU s", "CPU/wall", "sim CPU s");
   const struct {
     const char* watched;
     const Run& run;
@@ -377,5 +418,13 @@ int main(int argc, char** argv) {
     fine = fine && run.fine;
   }
   std::printf("message boxes: %d\n", dialogs.messages);
+
+  const double idle = WaitCpu([] { platform::PumpUntil([] { return false; }, 1000); });
+  const double hungUp = HungUpLineWaitCpu();
+  std::printf(
+      "\na wait of 1 s in the event loop: %.4f s processor with nothing to do, %.4f s on "
+      "a line that hung up (a spinning wait: about 1 s)\n",
+      idle, hungUp);
+  fine = fine && hungUp >= 0;
   return fine ? 0 : 1;
 }

@@ -210,6 +210,31 @@ std::string ForLibdvbv5(std::string_view text) {
   return plain;
 }
 
+// libdvbv5 reads the value of a key it knows by name (POLARIZATION = VERTICAL, MODULATION, ...)
+// into a buffer of its own without looking at its length: from about 60 bytes on (blanks and a
+// comment after the value included) it writes past the buffer and the program ends. A value of
+// digits and blanks (a frequency, a list of PIDs) it reads as numbers, of any length. The names it
+// knows are short (DVBC/ANNEX_A, HORIZONTAL, GUARD_INTERVAL_1/128): a text with a value longer
+// than kLongestNamedValue, digits and blanks aside, is not given to it. The line of the first such
+// value (blanks after the '=' aside, everything after the value counted), or 0.
+constexpr size_t kLongestNamedValue = 48;
+
+int LineWithLongValue(std::string_view text) {
+  Lines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (IsBlankOrComment(line)) continue;
+    const size_t equals = line.find('=');
+    if (Trimmed(line).front() == '[' || equals == std::string_view::npos) continue;
+    std::string_view value = line.substr(equals + 1);
+    value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
+    if (value.size() > kLongestNamedValue &&
+        value.find_first_not_of("0123456789 \t") != std::string_view::npos)
+      return lines.Number();
+  }
+  return 0;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -228,6 +253,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 ReadResult<ImportEntry> ReadDvbv5(std::string_view text) {
   ReadResult<ImportEntry> read;
   const std::string plain = ForLibdvbv5(text);
+  if (const int line = LineWithLongValue(plain); line > 0) {
+    read.failure = "line " + std::to_string(line) + " has a value longer than libdvbv5 reads (" +
+                   std::to_string(kLongestNamedValue) + " bytes)";
+    return read;
+  }
   const int memory = ::memfd_create("dvbv5", MFD_CLOEXEC);
   if (memory < 0 || !WriteAll(memory, plain)) {
     read.failure = std::string("it cannot be kept in memory: ") + std::strerror(errno);

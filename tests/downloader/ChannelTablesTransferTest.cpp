@@ -172,20 +172,8 @@ TEST(ChannelTablesTransfer, AMissingFileIsChosenInAFileDialogAndRemembered) {
   EXPECT_EQ(h.Sent(), "A\nB\nA\nB\n");
 }
 
-TEST(ChannelTablesTransfer, WithoutAPortItSaysSoAndNothingLeaves) {
-  DownloaderHarness h;
-  TempDir::Write(h.Folder().File("ChannelTables.txt"), "A\nB\n");
-  h.Window().channelListsButton->click();
-  h.Pump(50);
-  EXPECT_EQ(
-      h.Dialogs().MessageTexts(),
-      std::vector<std::string>{"Select the comport that the\r\ninstrument is connected to..."});
-  EXPECT_EQ(h.Dialogs().Messages()[0].title, "ERROR");
-  EXPECT_EQ(h.Sent(), "");
-  EXPECT_TRUE(h.Window().portMenu->isEnabled());
-  EXPECT_EQ(h.Window().statusLabel->text(), "Select Port...");
-  EXPECT_FALSE(h.Window().channelListsButton->isVisible());  // as before: no port, no transfer
-}
+// (Without a port it says so and nothing leaves: RefusedFilesTest.cpp, for the four transfers
+// alike.)
 
 // "Lists sent." only once the driver's output queue is empty. A queue of the test's own stands
 // in for the driver's (a pseudo-terminal has none): it empties 300 ms after its first look, or

@@ -18,7 +18,6 @@
 #include "downloader/console/ExitStatus.h"
 #include "downloader/transfers/ChannelTablesTransfer.h"
 #include "platform/Pump.h"
-#include "support/EventTicker.h"
 
 using downloader::CommandLine;
 using downloader::ConsoleDialogs;
@@ -417,11 +416,12 @@ TEST(ConsoleDialogs, AQuestionWaitsForEnterUnlessYesOrNobodyToAsk) {
     Captured err;
     ConsoleOutput output(err.File(), false);
     ConsoleDialogs dialogs(output, c.answers, "image.bin", "fwsend", input[0]);
-    // The answer comes a while later; events run while the question waits.
-    testsupport::EventTicker ticker;
-    bool fired = false;
+    // The answer comes a while later, from an event: events run while the question waits (and
+    // only an event can answer it). The questions that do not wait are over before it comes.
+    bool asking = false, firedWhileAsking = false, fired = false;
     QTimer::singleShot(150, [&] {
       fired = true;
+      firedWhileAsking = asking;
       if (c.typed) {
         ASSERT_EQ(::write(input[1], c.typed, std::strlen(c.typed)),
                   static_cast<ssize_t>(std::strlen(c.typed)));
@@ -430,14 +430,14 @@ TEST(ConsoleDialogs, AQuestionWaitsForEnterUnlessYesOrNobodyToAsk) {
         input[1] = -1;
       }
     });
+    asking = true;
     EXPECT_EQ(dialogs.Message(question), c.answer) << c.what;
+    asking = false;
+    EXPECT_EQ(firedWhileAsking, c.answers == ConsoleDialogs::Answers::kFromInput) << c.what;
     EXPECT_EQ(dialogs.Unanswered(), c.unanswered) << c.what;
     const std::string said = err.Text();
     EXPECT_EQ(said.rfind("1. Turn on the instrument.\n3. Klick OK.\n", 0), 0u) << said;
     EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
-    if (c.answers == ConsoleDialogs::Answers::kFromInput) {
-      EXPECT_GE(ticker.ticks, 5) << c.what << ": events stopped while the question waited";
-    }
     // A message box prints with its title and waits for nothing.
     EXPECT_EQ(dialogs.Message({"Download failed.", "Info", platform::MsgButtons::Ok, false}),
               platform::MsgAnswer::Ok);

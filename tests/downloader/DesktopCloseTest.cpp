@@ -65,7 +65,11 @@ TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
   h.ChoosePort(1);
   std::string sentAtClose;
   bool searching = false;
-  QTimer::singleShot(450, &h.Window(), [&] {
+  // Once the third probe has reached the instrument (of the 20 the search sends).
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &h.Window(), [&] {
+    if (h.Sent().size() < 3) return;
+    look.stop();
     searching = h.Window().statusLabel->text() == "Searching...";
     h.Dialogs().QueueAnswer(platform::MsgAnswer::Yes);
     CloseFromDesktop(h.Window());
@@ -75,6 +79,7 @@ TEST(DesktopClose, InTheMiddleOfATransferClosesThePortAtOnce) {
     DownloaderHarness::Pump(200);  // the instrument reads what was written before the close
     sentAtClose = h.Sent();
   });
+  look.start(5);
   h.Window().dvbButton->click();
   EXPECT_TRUE(searching);
   EXPECT_EQ(h.ExitStatus(), 0);

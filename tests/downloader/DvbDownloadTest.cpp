@@ -155,77 +155,28 @@ TEST(DvbDownload, TheLineHeldByTheModuleOnlySlowsTheImageDown) {
   EXPECT_EQ(run.h.Instrument().Flash().Image("dvb"), image);
 }
 
+// The file dialog cancelled and a file that is missing. (No port, the instructions cancelled and a
+// module that never shows its prompt: RefusedFilesTest.cpp, for the four transfers alike.)
 TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
+  const std::string instructions =
+      "1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
+      "OK.\r\n";
   struct Case {
     const char* what;
-    bool choosePort;
-    MsgAnswer instructions;
-    bool silent;
     bool chooseFile;
     bool fileExists;
     std::vector<std::string> messages;
-    std::string status;
-    std::string sent;  // what went out: "?" for "carriage returns only"
   } cases[] = {
-      {"no port",
-       false,
-       MsgAnswer::Ok,
-       false,
-       true,
-       true,
-       {"Select the comport that the\r\ninstrument is connected to..."},
-       "Select Port...",
-       ""},
-      {"cancelled",
-       true,
-       MsgAnswer::Cancel,
-       false,
-       true,
-       true,
-       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
-        "OK.\r\n"},
-       "",
-       ""},
-      {"no prompt",
-       true,
-       MsgAnswer::Ok,
-       true,
-       true,
-       true,
-       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
-        "OK.\r\n",
-        kNoContact},
-       "Searching...",
-       std::string(20, '\r')},
-      {"file dialog cancelled",
-       true,
-       MsgAnswer::Ok,
-       false,
-       false,
-       true,
-       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
-        "OK.\r\n"},
-       "",
-       "?"},
-      {"file missing",
-       true,
-       MsgAnswer::Ok,
-       false,
-       true,
-       false,
-       {"1. Turn on the instrument.\r\n2. Wait for instrument to startup completely.\r\n3. Klick "
-        "OK.\r\n",
-        "(none.bin) can't be found."},
-       "",
-       "?"},
+      {"file dialog cancelled", false, true, {instructions}},
+      {"file missing", true, false, {instructions, "(none.bin) can't be found."}},
   };
   for (const auto& c : cases) {
-    sim::VirtualInstrument::Options options;
-    options.faults.silence = c.silent;
-    DownloaderHarness h(Variant::Full, options);
-    if (c.choosePort) h.ChoosePort(1);
-    h.Dialogs().QueueAnswer(c.instructions);
-    if (c.chooseFile) h.Dialogs().QueueFile(h.Folder().File(c.fileExists ? "dvb.bin" : "none.bin"));
+    DownloaderHarness h(Variant::Full);
+    h.ChoosePort(1);
+    h.Dialogs().QueueAnswer(MsgAnswer::Ok);
+    h.Dialogs().QueueFile(c.chooseFile ? std::optional<std::string>(
+                                             h.Folder().File(c.fileExists ? "dvb.bin" : "none.bin"))
+                                       : std::nullopt);
     if (c.fileExists) TempDir::Write(h.Folder().File("dvb.bin"), "image");
     auto& f = h.Window();
     f.dvbButton->click();
@@ -234,17 +185,15 @@ TEST(DvbDownload, EarlyWaysOutReleaseTheWindow) {
       if (text.rfind("(none.bin)", 0) == 0) text.replace(0, 10, h.Folder().File("none.bin"));
     EXPECT_EQ(h.Dialogs().MessageTexts(), expected) << c.what;
     EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
+    EXPECT_EQ(f.statusLabel->text().toStdString(), "") << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_EQ(f.portMenu->isEnabled(), true) << c.what;
-    // The release shows the buttons again, where a port is open to use them.
-    EXPECT_EQ(f.dvbButton->isVisible(), c.choosePort) << c.what;
+    // The release shows the buttons again.
+    EXPECT_TRUE(f.dvbButton->isVisible()) << c.what;
     h.Pump(50);
+    // The search's carriage returns, and nothing of the file.
     const std::string sent = h.Sent();
-    if (c.sent == "?")
-      EXPECT_TRUE(!sent.empty() && sent.find_first_not_of('\r') == std::string::npos) << c.what;
-    else
-      EXPECT_EQ(sent, c.sent) << c.what;
+    EXPECT_TRUE(!sent.empty() && sent.find_first_not_of('\r') == std::string::npos) << c.what;
   }
 }
 

@@ -29,8 +29,6 @@ constexpr const char* kInstructions =
     "1. Remove power and switch off Instrument.\r\n2. Klick OK\r\n3. Connect charger to "
     "Instrument...\r\n\r\nOBS! You have to use external powersupply (charger).\r\n          And "
     "the powerswitch has to be OFF.";
-constexpr const char* kNoContact =
-    "No contact with Instrument...\r\nRemove power from Instrument and retry.\r\nCheck comport!";
 constexpr const char* kLostContact =
     "Lost contact with Instrument.\r\nYou have to use the external powersupply...";
 constexpr const char* kNotFirmware = "Not a valid Instrument-firmware file.";
@@ -227,9 +225,11 @@ TEST(HexDownload, AReportOf20BytesOrFewerIsNoReport) {
   EXPECT_TRUE(ProbesThen(SettledSent(h, "\rLY" + text), "\rLY" + text));
 }
 
+// (No port, the instructions cancelled and a loader without its prompt: RefusedFilesTest.cpp, for
+// the four transfers alike.)
 TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
   // What the user does; the instrument is switched on while the program searches.
-  enum class User { kNoPort, kCancel, kAbortSearch, kCancelFile, kChooseFile };
+  enum class User { kAbortSearch, kCancelFile, kChooseFile };
   const std::string good = Firmware({8});
   const std::string missing = "(missing)";
   const struct {
@@ -239,24 +239,9 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     std::string file;   // the chosen file's bytes, or `missing`
     std::vector<std::string> messages;
     std::string status;
-    std::string tail;  // what went out after the probes; "-": nothing at all
+    std::string tail;  // what went out after the probes
   } cases[] = {
-      {"no port",
-       User::kNoPort,
-       nullptr,
-       "",
-       {"Select the comport that the\r\nInstrument is connected to..."},
-       "Select Port...",
-       "-"},
-      {"instructions cancelled", User::kCancel, nullptr, "", {kInstructions}, "", "-"},
       {"search aborted", User::kAbortSearch, "loader-silent", "", {kInstructions}, "", "Q"},
-      {"no prompt within 2 seconds",
-       User::kChooseFile,
-       "loader-no-prompt",
-       good,
-       {kInstructions, kNoContact},
-       "Searching...",
-       "Q"},
       {"file dialog cancelled", User::kCancelFile, nullptr, "", {kInstructions}, "", "Q"},
       {"file missing",
        User::kChooseFile,
@@ -289,7 +274,7 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     }
     DownloaderHarness h(downloader::Variant::Full, options);
     auto& f = h.Window();
-    if (c.user != User::kNoPort) h.ChoosePort(1);
+    h.ChoosePort(1);
     bool searching = false;
     h.Dialogs().onMessage = [&](const platform::MessageRequest& m) {
       if (m.buttons != platform::MsgButtons::OkCancel) return;
@@ -301,7 +286,7 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
           f.abortSearchButton->click();
         });
     };
-    h.Dialogs().QueueAnswer(c.user == User::kCancel ? MsgAnswer::Cancel : MsgAnswer::Ok);
+    h.Dialogs().QueueAnswer(MsgAnswer::Ok);
     const std::string path = h.Folder().File("firmware.hex");
     if (c.file != missing) TempDir::Write(path, c.file);
     h.Dialogs().QueueFile(c.user == User::kCancelFile ? std::nullopt
@@ -318,14 +303,11 @@ TEST(HexDownload, EveryWayOutBeforeTheTextReleasesTheWindow) {
     EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
     EXPECT_EQ(f.progressLabel->text(), "") << c.what;
     EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    // Released: the buttons are back where a port is open to use them.
-    EXPECT_EQ(f.instrumentFirmwareButton->isVisible(), c.user != User::kNoPort) << c.what;
+    // Released: the buttons are back.
+    EXPECT_TRUE(f.instrumentFirmwareButton->isVisible()) << c.what;
     EXPECT_FALSE(f.abortSearchButton->isVisible()) << c.what;
     EXPECT_EQ(searching, c.user == User::kAbortSearch) << c.what;  // shown while searching
-    const std::string sent = SettledSent(h, c.tail == "-" ? "" : c.tail);
-    if (c.tail == "-")
-      EXPECT_EQ(sent, "") << c.what;
-    else
-      EXPECT_TRUE(ProbesThen(sent, c.tail)) << c.what << ": " << sim::Transcript::Escape(sent);
+    const std::string sent = SettledSent(h, c.tail);
+    EXPECT_TRUE(ProbesThen(sent, c.tail)) << c.what << ": " << sim::Transcript::Escape(sent);
   }
 }

@@ -150,57 +150,8 @@ TEST(IspDownload, TheToolsCommandLineNamesTheDeviceOfThePortAndEndsInACarriageRe
   }
 }
 
-TEST(IspDownload, EarlyWaysOutShowTheirMessageAndReleaseTheWindow) {
-  const std::string noContact =
-      "No contact with Instrument...\r\nRemove power from Instrument and retry.\r\nCheck comport!";
-  struct Case {
-    const char* what;
-    bool choosePort;
-    MsgAnswer instructions;
-    bool silent;
-    std::vector<std::string> messages;
-    std::string status;
-    std::string sent;
-  } cases[] = {
-      {"no port",
-       false,
-       MsgAnswer::Ok,
-       false,
-       {"Select the comport that the\r\ninstrument is connected to..."},
-       "Select Port...",
-       ""},
-      {"cancelled", true, MsgAnswer::Cancel, false, {kInstructions}, "", ""},
-      {"no prompt",
-       true,
-       MsgAnswer::Ok,
-       true,
-       {kInstructions, noContact},
-       "Searching...",
-       std::string(20, '\r')},
-  };
-  for (const Case& c : cases) {
-    sim::VirtualInstrument::Options options;
-    options.faults.silence = c.silent;
-    DownloaderHarness h(downloader::Variant::Full, options);
-    TempDir::Write(h.Folder().File(IspDownload::kImageFile), "image");
-    if (c.choosePort) h.ChoosePort(1);
-    h.Dialogs().QueueAnswer(c.instructions);
-    auto& f = h.Window();
-    f.tt2Button->click();
-    EXPECT_EQ(h.Dialogs().MessageTexts(), c.messages) << c.what;
-    if (c.messages.back() != kInstructions) {
-      EXPECT_EQ(h.Dialogs().Messages().back().title, "ERROR") << c.what;
-    }
-    EXPECT_FALSE(h.ExitStatus()) << c.what;
-    EXPECT_EQ(f.statusLabel->text().toStdString(), c.status) << c.what;
-    EXPECT_TRUE(f.portMenu->isEnabled()) << c.what;
-    // The buttons are back where a port is open to use them.
-    EXPECT_EQ(f.tt2Button->isVisible(), c.choosePort) << c.what;
-    EXPECT_EQ(f.link.IsOpen(), c.choosePort) << c.what;
-    h.Pump(50);
-    EXPECT_EQ(h.Sent(), c.sent) << c.what;
-  }
-}
+// (No port, the instructions cancelled and a module that never shows its prompt:
+// RefusedFilesTest.cpp, for the four transfers alike.)
 
 // Without "t-t2.cod" in the working folder a file dialog chooses the image before anything is
 // asked or sent; the next click takes the same image without asking, and the tool gets it. A

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -500,10 +501,14 @@ TEST(LoaderProbe, SendsFUntilTheInstrumentAnswers) {
   DownloaderHarness h(Variant::Full, options);
   h.ChoosePort(1);
   auto& probe = h.Window().loaderProbe;
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   probe.Start();
-  DownloaderHarness::Pump(540);
+  // One "F" every 50 ms, for as long as nobody answers: the fifth comes no sooner than four
+  // intervals after the start (less the 5% a coarse timer may fire early).
+  ASSERT_TRUE(h.WaitFor([&h] { return h.Sent().size() >= 5; }, 10000));
+  EXPECT_GE(sinceStart.elapsed(), 190);
   const size_t probes = h.Sent().size();
-  EXPECT_GE(probes, 5u);  // one "F" every 50 ms
   EXPECT_EQ(h.Sent(), std::string(probes, 'F'));
   EXPECT_TRUE(probe.Active());
   // Six bytes within one interval stop it at the next tick.

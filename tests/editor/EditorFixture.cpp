@@ -1,5 +1,8 @@
 #include "EditorFixture.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QTest>
 #include <algorithm>
@@ -66,6 +69,24 @@ void EditorTest::DoubleClickMemory(int memory) {
 
 std::string EditorTest::Fixture(const std::string& name) {
   return std::string(TARVISK_TEST_DATA) + "/" + name;
+}
+
+bool Drop(editor::MainWindow& mainWindow, QMimeData* data) {
+  QWidget* target = mainWindow.Grid()->viewport();
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  QApplication::processEvents();
+  return drop.isAccepted();
+}
+
+std::unique_ptr<QMimeData> Files(const std::vector<QUrl>& urls) {
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
+  return data;
 }
 
 }  // namespace editortest

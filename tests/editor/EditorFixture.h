@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QMimeData>
+#include <QUrl>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,5 +60,13 @@ class EditorTest : public ::testing::Test {
   editor::MemoryDialog& memoryDialog;
   editor::SatelliteNamesDialog& namesDialog;
 };
+
+// Drags `data` onto the window's grid and lets go of it there, as a person does; true when the
+// window took it. The application passes the drag up to the widget that accepts drops, and sends
+// the drop only to the one that accepted the drag. What a drop opens is opened once the drop has
+// ended.
+bool Drop(editor::MainWindow& mainWindow, QMimeData* data);
+// What a file manager drags: these files.
+std::unique_ptr<QMimeData> Files(const std::vector<QUrl>& urls);
 
 }  // namespace editortest

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "editor/model/ChannelList.h"
 #include "editor/model/Latin1Utf8.h"
 #include "editor/model/Placement.h"
+#include "editor/model/TunableBands.h"
 #include "support/TempDir.h"
 
 using editor::ChannelList;
@@ -89,6 +92,74 @@ ImportSource ReadDvbv5(const std::string& path) {
   return source;
 }
 
+// A DVBv5 table's satellite entries as its text writes them, read here without libdvbv5, so that
+// an installed table's own text is the expectation, whatever a package update brings: for each
+// section whose DELIVERY_SYSTEM is DVBS or DVBS2, the line of its "[...]" and the entry as Shown
+// gives it (the FREQUENCY in kHz to the nearest MHz, the POLARIZATION's letter, the SYMBOL_RATE;
+// a transponder, no service); and how many sections are of another system.
+struct TableText {
+  std::vector<std::string> entries;
+  std::vector<int> lines;
+  size_t others = 0;
+};
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+TableText ReadTableText(const std::string& path) {
+  struct Section {
+    int line;
+    std::map<std::string, std::string> values;
+  };
+  std::vector<Section> sections;
+  std::istringstream text(TempDir::Read(path));
+  int number = 0;
+  for (std::string line; std::getline(text, line);) {
+    ++number;
+    line = Trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    const size_t equals = line.find('=');
+    if (line.front() == '[')
+      sections.push_back({number, {}});
+    else if (!sections.empty() && equals != std::string::npos)
+      sections.back().values[Trimmed(line.substr(0, equals))] = Trimmed(line.substr(equals + 1));
+  }
+  const std::map<std::string, std::string> letters = {
+      {"HORIZONTAL", "H"}, {"VERTICAL", "V"}, {"LEFT", "L"}, {"RIGHT", "R"}};
+  auto value = [](const Section& section, const std::string& key) {
+    const auto found = section.values.find(key);
+    return found == section.values.end() ? std::string() : found->second;
+  };
+  TableText table;
+  for (const Section& section : sections) {
+    const std::string system = value(section, "DELIVERY_SYSTEM");
+    if (system != "DVBS" && system != "DVBS2") {
+      ++table.others;
+      continue;
+    }
+    EXPECT_EQ(value(section, "SERVICE_ID"), "") << path << ", line " << section.line;
+    const long kHz = std::stol(value(section, "FREQUENCY"));
+    const auto letter = letters.find(value(section, "POLARIZATION"));
+    const std::string symbolRate = value(section, "SYMBOL_RATE");
+    table.entries.push_back(std::to_string((kHz + 500) / 1000) + " " +
+                            (letter == letters.end() ? "-" : letter->second) + " " +
+                            std::to_string(symbolRate.empty() ? 0 : std::stol(symbolRate)) +
+                            " '' none");
+    table.lines.push_back(section.line);
+  }
+  return table;
+}
+
+std::vector<int> Lines(const std::vector<ImportEntry>& entries) {
+  std::vector<int> lines;
+  for (const ImportEntry& entry : entries)
+    lines.push_back(entry.line);
+  return lines;
+}
+
 // Runs `call` on a thread of its own. A call that still waits after 10 s is freed by `release`
 // and counts as hung.
 bool ReturnsInTime(const std::function<void()>& call, const std::function<void()>& release) {
@@ -110,38 +181,22 @@ bool ReturnsInTime(const std::function<void()>& call, const std::function<void()
 // -----------------------------------------------------------------------------
 
 // The tables of dtv-scan-tables name transponders, not services: no entry has a SERVICE_ID, so
-// none takes its section's name ("[CHANNEL]", a provider, "[channel 11151000]").
+// none takes its section's name ("[CHANNEL]", a provider, "[channel 11151000]"). Each table's
+// entries are those its text writes, in its order (Eutelsat 10A's, for one, C band with circular
+// polarisation, then Ku band); the polarisations and the rounding have fixtures of their own below.
 TEST(ReadDvbv5File, ReadsTheInstalledScanTables) {
-  struct Case {
-    const char* table;
-    size_t count;
-    std::vector<std::pair<size_t, std::string>> picks;  // index, entry
-  } cases[] = {
-      {"Astra-19.2E", 1, {{0, "11362 H 22000000 '' none"}}},
-      {"Hotbird-13.0E",
-       95,
-       {{0, "10719 V 27500000 '' none"},
-        {1, "10723 H 29900000 '' none"},
-        {94, "12731 H 27500000 '' none"}}},
-      // C band with circular polarisation, then Ku band.
-      {"Eutelsat-10A-10.0E",
-       237,
-       {{0, "3645 R 16130000 '' none"},
-        {1, "3648 L 20161000 '' none"},
-        {99, "11151 H 3254000 '' none"},
-        {100, "11155 V 5000000 '' none"},
-        {236, "12742 H 3500000 '' none"}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.table);
-    const std::string path = kTables + "/" + c.table;
+  for (const char* table : {"Astra-19.2E", "Hotbird-13.0E", "Eutelsat-10A-10.0E"}) {
+    SCOPED_TRACE(table);
+    const std::string path = kTables + "/" + table;
     ASSERT_TRUE(std::filesystem::is_regular_file(path))
         << path << " is missing: scripts/deps.sh installs dtv-scan-tables";
+    const TableText expected = ReadTableText(path);
+    ASSERT_FALSE(expected.entries.empty());
     const ImportSource source = ReadDvbv5(path);
-    EXPECT_EQ(Shown(source.problems), std::vector<std::string>{});
-    ASSERT_EQ(source.entries.size(), c.count);
-    for (const auto& [index, entry] : c.picks)
-      EXPECT_EQ(Shown(source.entries[index]), entry) << "entry " << index;
+    EXPECT_EQ(Shown(source.entries), expected.entries);
+    EXPECT_EQ(Lines(source.entries), expected.lines);
+    EXPECT_EQ(source.problems.size(), expected.others)
+        << testing::PrintToString(Shown(source.problems));
   }
 }
 
@@ -179,6 +234,14 @@ TEST(ReadDvbv5File, SkipsWhatIsNoDvbSEntryAndSaysWhy) {
 
 // One entry at a time: its frequency in kHz rounded to MHz, its polarisation, its symbol rate, and
 // whether it names a service.
+// "101 102 103 ...": `count` PIDs.
+std::string PidList(int count) {
+  std::string list;
+  for (int pid = 101; pid < 101 + count; ++pid)
+    list += (list.empty() ? "" : " ") + std::to_string(pid);
+  return list;
+}
+
 TEST(ReadDvbv5File, ReadsEachPropertyOfASatelliteEntry) {
   struct Case {
     const char* what;
@@ -204,6 +267,9 @@ TEST(ReadDvbv5File, ReadsEachPropertyOfASatelliteEntry) {
        "[Service]\nSERVICE_ID = 0\nFREQUENCY = 12000000\n", "12000 - 0 '' none"},
       {"a service in [CHANNEL] has no name", "[CHANNEL]\nSERVICE_ID = 5\nFREQUENCY = 12000000\n",
        "12000 - 0 '' 5"},
+      {"a long list of PIDs (a long value of numbers is read)",
+       "[Service]\nSERVICE_ID = 5\nAUDIO_PID = " + PidList(40) + "\nFREQUENCY = 12000000\n",
+       "12000 - 0 'Service' 5"},
       {"frequency 0", "[CHANNEL]\nFREQUENCY = 0\n", ""},
       {"frequency not a number", "[CHANNEL]\nFREQUENCY = abc\n", ""},
   };
@@ -480,7 +546,8 @@ TEST(ReadImportFile, ReadsEachFormatByItsTextWhateverItsName) {
       {Fixture("channels.zap"), ImportFormat::kZap, 5, 4},
       {dir.File("zap.conf"), ImportFormat::kZap, 5, 4},
       {dir.File("list.conf"), ImportFormat::kCsv, 0, 0},  // the caller reads the CSV
-      {kTables + "/Hotbird-13.0E", ImportFormat::kDvbv5, 95, 0},
+      {kTables + "/Hotbird-13.0E", ImportFormat::kDvbv5,
+       ReadTableText(kTables + "/Hotbird-13.0E").entries.size(), 0},
       {Fixture("satellites.xml"), ImportFormat::kSatellitesXml, 7, 3},
       {Fixture("channels-vdr.conf"), ImportFormat::kVdr, 6, 3},
       {Fixture("scanfile.dvb"), ImportFormat::kScanfile, 5, 4},
@@ -511,6 +578,15 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
   TempDir::Write(dir.File("empty.conf"), "");
   TempDir::Write(dir.File("prose.txt"), "Dear reader,\nthis is no channel list.\n");
   TempDir::Write(dir.File("broken.conf"), "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tno value here\n");
+  // A value libdvbv5 reads by name, longer than its buffer for it (it would write past it), and
+  // one made long by a comment after it.
+  TempDir::Write(dir.File("long-value.conf"),
+                 "[A]\n\tDELIVERY_SYSTEM = DVBS\n"
+                 "\tFREQUENCY = 12000000\n\tPOLARIZATION = HORIZ" +
+                     std::string(70, 'x') + "ONTAL\n");
+  TempDir::Write(dir.File("long-comment.conf"),
+                 "[A]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 12000000\n\n\tMODULATION = "
+                 "PSK/8 # written by hand, and a long comment after the value\n");
   const std::string missing = dir.File("missing.conf");
   const std::string kNoImport =
       " is no file to import: neither DVBv5, ZAP, CSV, satellites.xml, VDR channels.conf nor "
@@ -531,6 +607,14 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
       {dir.File("prose.txt"), dir.File("prose.txt") + kNoImport, false},
       {dir.File("broken.conf"),
        "cannot read " + dir.File("broken.conf") + " as DVBv5: it has a line libdvbv5 does not read",
+       true},
+      {dir.File("long-value.conf"),
+       "cannot read " + dir.File("long-value.conf") +
+           " as DVBv5: line 4 has a value longer than libdvbv5 reads (48 bytes)",
+       true},
+      {dir.File("long-comment.conf"),
+       "cannot read " + dir.File("long-comment.conf") +
+           " as DVBv5: line 5 has a value longer than libdvbv5 reads (48 bytes)",
        true},
   };
   const auto writerComesAndGoes = [fifo] {
@@ -760,25 +844,42 @@ TEST(ImportEntries, NamesThePlansSatelliteWhenThePlanSaysSo) {
 }
 
 // A whole installed table into an empty list, as the import does it: the first 100 transponders
-// fill the memories, the rest are left out.
+// the meter tunes fill the memories in the table's order, the rest are left out. The table is the
+// installed one with the most satellite entries (counted from their texts), which holds more than
+// a list does.
 TEST(ImportEntries, AnInstalledTableIntoAnEmptyList) {
-  const ImportSource source = ReadDvbv5(kTables + "/Eutelsat-10A-10.0E");
-  ASSERT_EQ(source.entries.size(), 237u);
+  editor::ScanTable largest;
+  size_t most = 0;
+  for (const editor::ScanTable& table : editor::InstalledScanTables()) {
+    const size_t count = ReadTableText(table.path).entries.size();
+    if (count > most) {
+      most = count;
+      largest = table;
+    }
+  }
+  ASSERT_GT(most, 100u) << "no installed table holds more than 100 entries";
+  SCOPED_TRACE(largest.name);
+  const ImportSource source = ReadDvbv5(largest.path);
+  ASSERT_EQ(source.entries.size(), most);
   ChannelList list;
   ImportPlan plan;
   plan.satellite = 2;
-  plan.satelliteName = editor::ProposedSatelliteName("Eutelsat-10A-10.0E");
+  plan.satelliteName = editor::ProposedSatelliteName(largest.name);
   EXPECT_EQ(editor::FittingCount(list, plan), 100);
   const editor::ImportOutcome outcome = editor::PlaceEntries(list, source.entries, plan);
-  EXPECT_EQ(outcome.LeftOut(), 137);
-  EXPECT_EQ(outcome.placed[99], 99);
-  EXPECT_EQ(outcome.placed[100], -1);
-  EXPECT_EQ(editortest::Row(list, 0),
-            (editortest::Cells{"  0", "3645", "3645 R", "13V", "Off", "0", "Eutelsat-1"}));
-  EXPECT_EQ(editortest::Row(list, 1),
-            (editortest::Cells{"  1", "3648", "3648 L", "18V", "Off", "0", "Eutelsat-1"}));
-  EXPECT_EQ(editortest::Row(list, 99),
-            (editortest::Cells{" 99", "11151", "11151 H", "18V", "Off", "0", "Eutelsat-1"}));
+  ASSERT_EQ(outcome.placed.size(), source.entries.size());
+  int memory = 0;
+  for (size_t i = 0; i < source.entries.size(); ++i) {
+    const ImportEntry& entry = source.entries[i];
+    const bool placed = memory < 100 && editor::InstrumentTunes(entry.frequencyMHz);
+    EXPECT_EQ(outcome.placed[i], placed ? memory : -1) << Shown(entry);
+    if (!placed) continue;
+    EXPECT_EQ(list.Memory(memory), editor::MemoryFromEntry(entry, plan)) << Shown(entry);
+    EXPECT_EQ(editortest::Row(list, memory)[6], *plan.satelliteName);
+    ++memory;
+  }
+  EXPECT_EQ(memory, 100);
+  EXPECT_EQ(outcome.LeftOut(), static_cast<int>(source.entries.size()) - 100);
 }
 
 // An entry the meter cannot tune is never placed: it is left out with why, and takes no memory.

@@ -168,7 +168,8 @@ TEST_F(InstrumentRead, AReplyWithSixFieldsEndsTheReadAtOnce) {
 }
 
 // An instrument that falls silent after the search: the read gives up after 5 seconds without
-// a prompt, ends like any read, and then says why.
+// a prompt (chanedit(1): "A meter that stops answering ends the transfer after 5 seconds"), ends
+// like any read, and then says why.
 TEST_F(InstrumentRead, AnInstrumentThatFallsSilentEndsTheReadWithAMessage) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   sim::Faults silence;
@@ -193,8 +194,10 @@ TEST_F(InstrumentRead, AnInstrumentThatFallsSilentEndsTheReadWithAMessage) {
   ASSERT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"ERROR, No answer from Tarvisk."});
   EXPECT_EQ(dialogs.Messages()[0].title, "");
   EXPECT_EQ(dialogs.Messages()[0].buttons, platform::MsgButtons::Ok);
-  EXPECT_GE(waitedMs, kPromptTimeoutMs);
-  EXPECT_LT(waitedMs, kPromptTimeoutMs + 1000);
+  // 5 s, and no second wait after it: the message comes while the next 5 s would still run.
+  EXPECT_EQ(kPromptTimeoutMs, 5000);
+  EXPECT_GE(waitedMs, 5000);
+  EXPECT_LT(waitedMs, 2 * 5000);
   EXPECT_FALSE(portOpen);
   EXPECT_TRUE(menusEnabled);
   EXPECT_EQ(status, "");

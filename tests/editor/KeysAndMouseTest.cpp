@@ -35,61 +35,7 @@ void PressWhereTheFocusIs(Qt::Key key) {
   QTest::keyClick(focus, key);
 }
 
-// The keys on the grid: Enter and Return open the memory dialog; the other keys do what the menus
-// say, or nothing. (Typing a character, F2 and the keys of the commands on several memories:
-// TableCommandsTest.cpp.)
-TEST_F(KeysAndMouse, KeysOnTheGrid) {
-  testsupport::TempDir dir;
-  const std::string file = dir.File("list.clf");
-  mainWindow.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-  struct Case {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    bool opensMemoryDialog;
-    size_t fileDialogs;  // file dialogs asked for (each is cancelled)
-    bool savedWithoutDialog;
-  } cases[] = {
-      {"Return", Qt::Key_Return, Qt::NoModifier, true, 0, false},
-      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, true, 0, false},
-      {"Escape", Qt::Key_Escape, Qt::NoModifier, false, 0, false},
-      {"Tab", Qt::Key_Tab, Qt::NoModifier, false, 0, false},
-      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, false, 0, false},
-      {"Ctrl+O: File Load", Qt::Key_O, Qt::ControlModifier, false, 1, false},
-      {"Ctrl+S: File Save to the list's own file", Qt::Key_S, Qt::ControlModifier, false, 0, true},
-      {"Ctrl+Shift+S: Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false, 1,
-       false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.key == Qt::Key_O) dialogs.QueueSaveChoice(platform::SaveChoice::Discard);
-    Fill(4, {"  4", "11778", "Four", "18V", "On", "5", "Sat 0"}, 0);
-    Fill(5, editor::EmptyMemory(0));
-    mainWindow.ReplaceList(mainWindow.List(), file);
-    std::remove(file.c_str());
-    // A change, so that File Save has something to save.
-    mainWindow.Grid()->SetCurrentRow(4);
-    mainWindow.Action(editor::MainWindow::Command::kMoveDown)->trigger();
-    ASSERT_TRUE(mainWindow.TableModified());
-    mainWindow.Grid()->SetCurrentRow(4);
-    mainWindow.activateWindow();
-    ASSERT_TRUE(BecomesActive(&mainWindow));
-    mainWindow.Grid()->setFocus();
-    const size_t fileDialogsBefore = dialogs.FileDialogs().size();
-
-    QTest::keyClick(mainWindow.Grid(), c.key, c.modifiers);
-    EXPECT_EQ(memoryDialog.isVisible(), c.opensMemoryDialog);
-    if (c.opensMemoryDialog) {
-      EXPECT_EQ(memoryDialog.windowTitle(), "Memory 4");
-    }
-    EXPECT_EQ(dialogs.FileDialogs().size() - fileDialogsBefore, c.fileDialogs);
-    EXPECT_EQ(!testsupport::TempDir::Read(file).empty(), c.savedWithoutDialog);
-    EXPECT_EQ(mainWindow.TableModified(), !c.savedWithoutDialog);
-    memoryDialog.onCancel();
-  }
-  EXPECT_TRUE(dialogs.Messages().empty());
-}
+// (The keys on the grid: TableCommandsTest.cpp.)
 
 // The keys in the memory dialog: it opens with the frequency selected, so that what is typed
 // replaces it; Enter in any control stores and closes it, Escape closes it without storing, Tab
@@ -231,17 +177,7 @@ TEST_F(KeysAndMouse, ADoubleClickAnywhereOnTheGridOpensTheMemoryDialogForTheCurr
     ASSERT_TRUE(memoryDialog.isVisible());
     EXPECT_EQ(memoryDialog.windowTitle().toStdString(), c.caption);
   }
-
-  // During an instrument transfer (a search that finds nothing) none of them opens it.
-  memoryDialog.onOk();
-  OnStatus("Searching for Tarvisk on COM1...", [&] {
-    for (const auto& c : cases) {
-      QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.point);
-      QTest::mouseDClick(c.widget, Qt::LeftButton, {}, c.point);
-    }
-  });
-  mainWindow.onInstrumentRead();
-  EXPECT_FALSE(memoryDialog.isVisible());
+  // (During a transfer none of them opens it: MainWindowTest.cpp.)
 }
 
 }  // namespace

@@ -1,69 +1,21 @@
-// The editor and a line that stops or dies: a command held by the instrument's XOFF waits in the
-// event loop, and a command that the line does not take ends the transfer at once, as a silent
-// instrument does after its time limit.
+// The editor and a line that stops or dies: a command that the line does not take ends the
+// transfer at once, as a silent instrument does after its time limit. (A write the instrument
+// holds waits in the event loop, up to the stall limit: the serial link's own tests.)
 
-#include <QMenu>
-#include <QTimer>
 #include <chrono>
 #include <string>
 
 #include "InstrumentFixture.h"
-#include "editor/transfers/InstrumentSearch.h"
 #include "platform/Pump.h"
 #include "sim/Faults.h"
-#include "support/EventTicker.h"
 
 namespace editortest {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using HeldLine = InstrumentTest;
 using FailingLine = InstrumentTest;
 
 constexpr int kStallLimitMs = 1000;
-
-TEST_F(HeldLine, ACommandWaitsInTheEventLoopAndGivesUpAtTheStallLimit) {
-  const struct {
-    const char* what;
-    int releaseMs;  // when the instrument lets the line go; -1: never
-    bool sent;
-  } cases[] = {{"held past the limit", -1, false}, {"released within the limit", 300, true}};
-  for (const auto& c : cases) {
-    sim::VirtualInstrument& instrument = StartInstrument(1);
-    link.Port().SetWriteStallLimitMs(kStallLimitMs);
-    std::vector<editor::UnusablePort> unusable;
-    editor::FindInstrument(link, view, unusable);
-    ASSERT_TRUE(link.IsOpen()) << c.what;
-    instrument.HoldLine(true);
-    if (c.releaseMs >= 0)
-      QTimer::singleShot(c.releaseMs, &mainWindow, [&instrument] { instrument.HoldLine(false); });
-    testsupport::EventTicker ticker;
-    const bool sent = link.SendText("GS\r") == platform::WriteResult::kWritten;
-    const int ticks = ticker.ticks;
-    EXPECT_EQ(sent, c.sent) << c.what;
-    EXPECT_GE(ticks, 10) << c.what << ": events stopped while the write was held";
-    EXPECT_TRUE(dialogs.Messages().empty()) << c.what;
-    if (!sent) {
-      EXPECT_NE(link.Port().LastError().find("held"), std::string::npos) << link.Port().LastError();
-    }
-    instrument.HoldLine(false);
-    link.ClosePort();
-    instrument.Stop();
-  }
-}
-
-TEST_F(HeldLine, AWindowThatClosesEndsAHeldCommandAtOnce) {
-  sim::VirtualInstrument& instrument = StartInstrument(1);
-  std::vector<editor::UnusablePort> unusable;
-  editor::FindInstrument(link, view, unusable);
-  ASSERT_TRUE(link.IsOpen());
-  instrument.HoldLine(true);
-  QTimer::singleShot(100, &mainWindow, [this] { link.Abandon(); });
-  // The default stall limit (30 s): the write ends because the link was abandoned.
-  EXPECT_EQ(link.SendText("GS\r"), platform::WriteResult::kFailed);
-  EXPECT_TRUE(link.Abandoned());
-  EXPECT_TRUE(dialogs.Messages().empty());
-}
 
 // The line dies or stalls in the middle of a transfer, between two commands: the transfer ends at
 // the next command with the message of a silent instrument (the time limit for a reply is a

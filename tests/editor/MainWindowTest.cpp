@@ -1,6 +1,9 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +12,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -253,10 +259,20 @@ TEST_F(MainWindow, AboutSaysTheVersionAndDialogsBelongToTheWindow) {
   EXPECT_EQ(platform::DialogOwner(), &mainWindow);
 }
 
-TEST_F(MainWindow, TheStatusLineHoldsTheLastText) {
+// The status line shows a text at once; one that follows before the line is drawn again (it is
+// brought up to date a few times a second) is shown once it is: the last text is never lost.
+TEST_F(MainWindow, TheStatusLineShowsTheLastText) {
+  auto shows = [this](const char* text) {
+    for (const QLabel* label : mainWindow.statusBar()->findChildren<QLabel*>())
+      if (label->isVisibleTo(&mainWindow) && label->text() == QString::fromUtf8(text)) return true;
+    return false;
+  };
   mainWindow.SetStatusText("Searching for Tarvisk on COM1...");
+  EXPECT_TRUE(shows("Searching for Tarvisk on COM1..."));
   mainWindow.SetStatusText("Tarvisk found.");
   EXPECT_EQ(mainWindow.StatusText(), "Tarvisk found.");
+  EXPECT_TRUE(platform::PumpUntil([&] { return shows("Tarvisk found."); }, 5000));
+  EXPECT_FALSE(shows("Searching for Tarvisk on COM1..."));
 }
 
 TEST_F(MainWindow, ExitEndsTheProcessWithStatusZero) {
@@ -299,7 +315,7 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheProgramNormally) {
 
 using OpeningTheMemoryDialog = InstrumentTest;
 
-TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenItUnlessATransferRuns) {
+TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenIt) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
   Fill(4, {"  4", "11778", "Four", "18V", "On", "5", "Sat 0"}, 0);
@@ -316,24 +332,146 @@ TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenItUnlessATransferRuns) {
   memoryDialog.onOk();
   ASSERT_FALSE(memoryDialog.isVisible());
 
-  // During an instrument transfer (here a search that finds nothing) the File and Edit menus are
-  // off and the dialog stays shut.
-  bool menusDuring = true;
-  OnStatus("Searching for Tarvisk on COM2...", [&] {
-    menusDuring = mainWindow.FileMenu()->isEnabled() || mainWindow.EditMenu()->isEnabled();
-    QTest::keyClick(grid, Qt::Key_Return);
-    DoubleClickMemory(7);
-  });
-  mainWindow.onInstrumentRead();
-  EXPECT_FALSE(menusDuring);
-  EXPECT_FALSE(memoryDialog.isVisible());
-  EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
-  EXPECT_EQ(dialogs.MessageTexts()[0].rfind("ERROR, Tarvisk not found.", 0), 0u);
-
   DoubleClickMemory(7);
   ASSERT_TRUE(memoryDialog.isVisible());
   EXPECT_EQ(memoryDialog.windowTitle(), "Memory 7");
   EXPECT_EQ(memoryDialog.OpenedMemory(), 7);
+}
+
+using DuringATransfer = InstrumentTest;
+
+// While a transfer runs (here a search that finds nothing) the File and Edit menus are off and
+// nothing the person does reaches the list: from the menus, the keys, the mouse, a dropped file or
+// the window's own calls, everything that would change it or open a dialog is refused. The list,
+// its file, its undo history and the clipboard stay as they were, and no dialog opens. Each way in
+// is tried once the search has begun; afterwards they work again.
+TEST_F(DuringATransfer, EverythingThatWouldChangeTheListOrOpenADialogIsRefused) {
+  using Command = editor::MainWindow::Command;
+  mainWindow.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  Fill(1, {"  1", "11000", "One", "13V", "Off", "1", "Sat 0"}, 0);
+  Fill(2, {"  2", "12000", "Two", "13V", "Off", "2", "Sat 0"}, 0);
+  Fill(4, {"  4", "11778", "Four", "18V", "On", "4", "Sat 1"}, 1);
+  platform::GridView* grid = mainWindow.Grid();
+  grid->SetCurrentRow(2);
+  mainWindow.Action(Command::kClearMemory)->trigger();  // one step to undo
+  mainWindow.Action(Command::kUndo)->trigger();         // and one to redo
+  ASSERT_TRUE(mainWindow.History().canRedo());
+  mainWindow.SelectMemories({4});
+  QApplication::clipboard()->setText(QStringLiteral("9,3900,Clip,13V,Off,9,0,Sat 0"));
+  const editor::ChannelList before = mainWindow.List();
+  const std::string file = mainWindow.ListFile();
+  const int historyIndex = mainWindow.History().index();
+  const int historySteps = mainWindow.History().count();
+  const QString clipboard = QApplication::clipboard()->text();
+
+  bool modalShown = false;
+  QTimer watcher;  // a sort question would wait here for ever; close it and say so
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modalShown = true;
+      modal->close();
+    }
+  });
+  watcher.start(10);
+
+  // The places on the grid where a double click opens the memory dialog for the current row.
+  QHeaderView* memoryColumn = grid->verticalHeader();
+  QHeaderView* headerRow = grid->horizontalHeader();
+  QWidget* corner = grid->findChild<QAbstractButton*>();
+  ASSERT_NE(corner, nullptr);
+  grid->scrollToTop();
+  const std::pair<QWidget*, QPoint> places[] = {
+      {memoryColumn->viewport(), QPoint(10, memoryColumn->sectionViewportPosition(2) + 5)},
+      {headerRow->viewport(), QPoint(headerRow->sectionViewportPosition(0) + 20, 5)},
+      {headerRow->viewport(), QPoint(headerRow->sectionViewportPosition(5) + 20, 5)},
+      {corner, QPoint(10, 5)},
+  };
+  const std::unique_ptr<QMimeData> dropped =
+      Files({QUrl::fromLocalFile(QString::fromStdString(Fixture("worked-example.clf")))});
+  QAbstractItemModel* model = grid->model();
+
+  const struct {
+    const char* what;
+    std::function<bool()> attempt;  // true when it was taken
+  } cases[] = {
+      {"the Edit menu's commands",
+       [&] {
+         for (Command command :
+              {Command::kUndo, Command::kRedo, Command::kCut, Command::kCopy, Command::kPaste,
+               Command::kClearMemory, Command::kMoveUp, Command::kMoveDown, Command::kSort})
+           mainWindow.Action(command)->trigger();
+         return false;
+       }},
+      {"their keys on the grid",
+       [&] {
+         grid->setFocus();
+         QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+         QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+         QTest::keyClick(grid, Qt::Key_Delete);
+         QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+         return false;
+       }},
+      {"a sort by the window's call",
+       [&] {
+         mainWindow.SortTable(editor::SortOrder::kName);
+         return false;
+       }},
+      {"a file opened by the window's call",
+       [&] { return mainWindow.OpenListFile(Fixture("worked-example.clf")); }},
+      {"a file dropped", [&] { return Drop(mainWindow, dropped.get()); }},
+      {"a cell edited in place", [&] { return model->setData(model->index(4, 0), "12000"); }},
+      {"Return and a double click on a row",
+       [&] {
+         QTest::keyClick(grid, Qt::Key_Return);
+         DoubleClickMemory(7);
+         return memoryDialog.isVisible();
+       }},
+      {"a double click on the Memory column, the header row or the corner",
+       [&] {
+         for (const auto& [widget, point] : places) {
+           QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+           QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+         }
+         return memoryDialog.isVisible();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool tried = false, busy = false, menusOn = true, taken = true;
+    OnStatus("Searching for Tarvisk on COM1...", [&] {
+      tried = true;
+      busy = mainWindow.Busy();
+      menusOn = mainWindow.FileMenu()->isEnabled() || mainWindow.EditMenu()->isEnabled();
+      taken = c.attempt();
+    });
+    mainWindow.onInstrumentRead();                  // finds no instrument
+    platform::PumpUntil([] { return false; }, 50);  // what a drop opens is opened afterwards
+    ASSERT_TRUE(tried);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(menusOn);
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(mainWindow.List() == before);
+    EXPECT_EQ(mainWindow.ListFile(), file);
+    EXPECT_EQ(mainWindow.History().index(), historyIndex);
+    EXPECT_EQ(mainWindow.History().count(), historySteps);
+    EXPECT_EQ(QApplication::clipboard()->text(), clipboard);
+    EXPECT_FALSE(memoryDialog.isVisible());
+    EXPECT_FALSE(modalShown);
+    EXPECT_TRUE(dialogs.Questions().empty());
+    ASSERT_FALSE(dialogs.MessageTexts().empty());
+    EXPECT_EQ(dialogs.MessageTexts().back().rfind("ERROR, Tarvisk not found.", 0), 0u);
+  }
+  EXPECT_EQ(dialogs.MessageTexts().size(), std::size(cases));
+
+  // Once it has ended they work again.
+  EXPECT_TRUE(mainWindow.FileMenu()->isEnabled() && mainWindow.EditMenu()->isEnabled());
+  DoubleClickMemory(7);
+  EXPECT_TRUE(memoryDialog.isVisible());
+  memoryDialog.onOk();
+  mainWindow.Action(Command::kRedo)->trigger();
+  EXPECT_EQ(mainWindow.History().index(), historyIndex + 1);
 }
 
 TEST_F(MainWindow, SatelliteNamesOpensTheNamesDialog) {

@@ -18,6 +18,15 @@ namespace {
 using editor::InstrumentJob;
 using sim::ChannelStore;
 
+// The exit statuses of --read and --write, as chanedit(1) gives them under EXIT STATUS: scripts
+// test for these numbers, so the tests take them as numbers, not by the program's own names.
+constexpr int kDone = 0;
+constexpr int kAnsweredNo = 1;
+constexpr int kBadUsageOrFile = 2;
+constexpr int kPortOrLine = 3;
+constexpr int kNoAnswer = 4;
+constexpr int kVerifyFailed = 5;
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -64,14 +73,14 @@ TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
   ASSERT_TRUE(Transfer().Read());  // the demo list as a read gives it
   demo = list;
 
-  EXPECT_EQ(Run(Read(dir.File("meter.csv"))), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(Read(dir.File("meter.csv"))), kDone) << printed;
   EXPECT_EQ(testsupport::TempDir::Read(dir.File("meter.csv")), editor::WriteCsv(demo));
   EXPECT_NE(printed.find("chanedit: Tarvisk on COM2"), std::string::npos) << printed;
-  EXPECT_EQ(Run(Read(dir.File("meter.clf"), "COM2")), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"), "COM2")), kDone) << printed;
   EXPECT_EQ(testsupport::TempDir::Read(dir.File("meter.clf")),
             platform::ToTextMode(editor::WriteChannelList(demo)));
   // A port given as a device is named as it was given.
-  EXPECT_EQ(Run(Read(dir.File("by-device.clf"), device)), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(Read(dir.File("by-device.clf"), device)), kDone) << printed;
   EXPECT_NE(printed.find("chanedit: Tarvisk on " + device + "\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("--port"), std::string::npos) << printed;
 
@@ -82,9 +91,9 @@ TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
     int status;
     std::string says;
   } cases[] = {
-      {"COM1", editor::kMeterPortOrLine, "These ports could not be used:"},
-      {"COM5", editor::kMeterPortOrLine, "COM5 has no device"},
-      {dir.File("no-such-device"), editor::kMeterPortOrLine, "no-such-device: no such device"},
+      {"COM1", kPortOrLine, "These ports could not be used:"},
+      {"COM5", kPortOrLine, "COM5 has no device"},
+      {dir.File("no-such-device"), kPortOrLine, "no-such-device: no such device"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(Read(dir.File("not-saved.clf"), c.port)), c.status) << c.port << printed;
@@ -97,7 +106,7 @@ TEST_F(MeterJobs, ASilentInstrumentIsNoAnswer) {
   sim::VirtualInstrument::Options options;
   options.faults.silence = true;
   StartInstrument(1, options);
-  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), editor::kMeterNoAnswer);
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), kNoAnswer);
   EXPECT_NE(printed.find("ERROR, Tarvisk not found."), std::string::npos) << printed;
   EXPECT_NE(printed.find("chanedit: the read stopped: Tarvisk was not found; nothing was saved"),
             std::string::npos)
@@ -110,7 +119,7 @@ TEST_F(MeterJobs, ReadSaysWhyItStoppedAndWhichRepliesCarriedAnotherNumber) {
   sim::VirtualInstrument::Options options;
   options.faults.sixFieldsMemory = 4;
   sim::VirtualInstrument& instrument = StartInstrument(1, options);
-  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), editor::kMeterNoAnswer);
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), kNoAnswer);
   EXPECT_NE(printed.find("chanedit: the read stopped: its reply to GC04 could not be read; "
                          "nothing was saved"),
             std::string::npos)
@@ -120,7 +129,7 @@ TEST_F(MeterJobs, ReadSaysWhyItStoppedAndWhichRepliesCarriedAnotherNumber) {
   sim::Faults renumber;
   renumber.replyNumber = {{7, 8}, {20, 100}};
   instrument.SetFaults(renumber);
-  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(Read(dir.File("meter.clf"))), kDone) << printed;
   EXPECT_NE(printed.find("chanedit: Answered with another memory number: GC07 as 8 and GC20 as "
                          "100 (no memory: left out).\n"),
             std::string::npos)
@@ -136,7 +145,7 @@ TEST_F(MeterJobs, WriteRefusesNamesWithControlCharactersBeforeSendingAnything) {
     bad.SetMemory(m, Filled(11000 + m, "N\x13" + std::to_string(m), false, false, 1, 0));
   testsupport::TempDir::Write(dir.File("bad.clf"),
                               platform::ToTextMode(editor::WriteChannelList(bad)));
-  EXPECT_EQ(Run(Write(dir.File("bad.clf"), true)), editor::kMeterBadUsageOrFile) << printed;
+  EXPECT_EQ(Run(Write(dir.File("bad.clf"), true)), kBadUsageOrFile) << printed;
   EXPECT_NE(printed.find("chanedit: ERROR, Instrument Write refuses this list"), std::string::npos)
       << printed;
   for (int m = 0; m < 25; ++m)  // all of them: a terminal scrolls
@@ -154,17 +163,17 @@ TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
   const std::string worked = Fixture("worked-example.clf");
 
   // Nobody to ask and no --yes: nothing happens at all.
-  EXPECT_EQ(Run(Write(worked, false)), editor::kMeterBadUsageOrFile);
+  EXPECT_EQ(Run(Write(worked, false)), kBadUsageOrFile);
   EXPECT_NE(printed.find("--yes"), std::string::npos) << printed;
   EXPECT_EQ(Sent(instrument), "");
 
   // Answered no on the terminal, then yes.
-  EXPECT_EQ(Run(Write(worked, false), "n\n"), editor::kMeterAnsweredNo) << printed;
+  EXPECT_EQ(Run(Write(worked, false), "n\n"), kAnsweredNo) << printed;
   EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories());
   EXPECT_NE(printed.find("chanedit: Memory 12: Empty -> 12750 | Demo, one "), std::string::npos)
       << printed;
   EXPECT_NE(printed.find("[y/N]"), std::string::npos) << printed;
-  EXPECT_EQ(Run(Write(worked, false), "y\n"), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(Write(worked, false), "y\n"), kDone) << printed;
   EXPECT_NE(printed.find("chanedit: Written and verified."), std::string::npos) << printed;
   EXPECT_EQ(instrument.Store().Memory(12).frequency, 12750);
   EXPECT_EQ(Backups().size(), 2u);
@@ -172,10 +181,10 @@ TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
       << printed;
 
   // Once more: nothing differs.
-  EXPECT_EQ(Run(Write(worked, true)), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(Write(worked, true)), kDone) << printed;
   EXPECT_NE(printed.find("nothing was written"), std::string::npos) << printed;
   // A list that cannot be read.
-  EXPECT_EQ(Run(Write(dir.File("missing.clf"), true)), editor::kMeterBadUsageOrFile);
+  EXPECT_EQ(Run(Write(dir.File("missing.clf"), true)), kBadUsageOrFile);
 }
 
 // --diff: what a write would change, on standard output; nothing written, nothing backed up.
@@ -205,7 +214,7 @@ TEST_F(MeterJobs, DiffPrintsWhatAWriteWouldChangeAndWritesNothing) {
 // the line named, not one byte on the line, the meter's memories as they were.
 TEST_F(MeterJobs, AListWithALineThatCannotBeReadIsNotWritten) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
-  EXPECT_EQ(Run(Write(Fixture("typo-in-frequency.clf"), true)), editor::kMeterBadUsageOrFile);
+  EXPECT_EQ(Run(Write(Fixture("typo-in-frequency.clf"), true)), kBadUsageOrFile);
   EXPECT_NE(printed.find("typo-in-frequency.clf is refused, nothing was changed: line 4 cannot be "
                          "read: frequency '12l88' is not a number"),
             std::string::npos)
@@ -225,7 +234,7 @@ TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
   } cases[5];
   cases[0] = {"a memory not stored",
               {},
-              editor::kMeterVerifyFailed,
+              kVerifyFailed,
               "ERROR, Verify failed: the instrument does not hold what was written in memory 5.",
               "BACKUP"};
   cases[0].faults.forgetMemory = 5;
@@ -234,17 +243,17 @@ TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
   cases[1] = {
       "the line hung up",
       {},
-      editor::kMeterPortOrLine,
+      kPortOrLine,
       "ERROR, No answer from Tarvisk.\nchanedit: The write stopped at satellite name 1: the "
       "instrument confirmed name 0 and no memory.",
       "BACKUP"};
   cases[1].faults.hangUpAfter = 1 + 3 + 100 * 5 + 20;
-  cases[2] = {"an unreadable reply", {}, editor::kMeterNoAnswer, "its reply to GC04 could not", ""};
+  cases[2] = {"an unreadable reply", {}, kNoAnswer, "its reply to GC04 could not", ""};
   cases[2].faults.sixFieldsMemory = 4;
-  cases[3] = {"no backup folder", {}, editor::kMeterBadUsageOrFile, "cannot make the folder", ""};
+  cases[3] = {"no backup folder", {}, kBadUsageOrFile, "cannot make the folder", ""};
   cases[4] = {"a reply for another memory",
               {},
-              editor::kMeterNoAnswer,
+              kNoAnswer,
               "its reply to GC00 was for memory 1.\nchanedit: Nothing was written.",
               ""};
   cases[4].faults.replyNumber = {{0, 1}};
@@ -272,7 +281,7 @@ TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
           << c.what << "\n"
           << printed;
     }
-    if (c.status != editor::kMeterVerifyFailed && c.status != editor::kMeterPortOrLine) {
+    if (c.status != kVerifyFailed && c.status != kPortOrLine) {
       EXPECT_EQ(instrument.Store().AllMemories(), ChannelStore::DemoMemories()) << c.what;
     }
   }

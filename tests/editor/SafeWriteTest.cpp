@@ -304,21 +304,51 @@ TEST_F(SafeWrite, NothingIsWrittenWhenNothingDiffersOrTheAnswerIsCancel) {
   EXPECT_NE(mainWindow.StatusText(), "Written and verified.");
 }
 
-TEST_F(SafeWrite, AMemoryTheInstrumentDoesNotStoreFailsTheVerify) {
-  sim::VirtualInstrument::Options options;
-  options.faults.forgetMemory = 5;
-  sim::VirtualInstrument& instrument = StartInstrument(1, options);
-  Answer(true);  // an empty table: every memory is deleted, but 5 stays
-  mainWindow.onInstrumentWrite();
+// A memory or a satellite name the instrument answers but does not store fails the verify, and the
+// message names it. (Written from an empty table: every memory is deleted, and the names are
+// "Sat 0" to "Sat 9".)
+TEST_F(SafeWrite, AMemoryOrANameTheInstrumentDoesNotStoreFailsTheVerify) {
+  const struct {
+    int memory;  // the instrument forgets this memory's write; -1: none
+    int name;    // and this name's; -1: none
+    std::string where;
+  } cases[] = {
+      {5, -1, "memory 5"},
+      {-1, 3, "name 3"},
+      {5, 3, "memory 5 and name 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    sim::VirtualInstrument::Options options;
+    options.faults.forgetMemory = c.memory;
+    options.faults.forgetName = c.name;
+    sim::VirtualInstrument& instrument = StartInstrument(1, options);
+    const std::vector<std::string> backupsBefore = Backups();
+    const size_t messagesBefore = dialogs.Messages().size();
+    Answer(true);
+    mainWindow.onInstrumentWrite();
 
-  EXPECT_EQ(instrument.Store().Memory(5), ChannelStore::DemoMemories()[5]);
-  ASSERT_EQ(Backups().size(), 1u);
-  EXPECT_EQ(dialogs.MessageTexts(),
-            std::vector<std::string>{"ERROR, Verify failed: the instrument does not hold what "
-                                     "was written in memory 5.\r\n\r\nIts list as it was before "
-                                     "the write is kept in " +
-                                     Backups()[0] + "."});
-  EXPECT_EQ(mainWindow.StatusText(), "");
+    for (int m = 0; m < 100; ++m)
+      EXPECT_EQ(instrument.Store().Memory(m),
+                m == c.memory ? ChannelStore::DemoMemories()[m] : sim::ChannelMemory{})
+          << "memory " << m;
+    for (int n = 0; n < 10; ++n)
+      EXPECT_EQ(instrument.Store().Name(n), n == c.name
+                                                ? ChannelStore::DemoNames()[n]
+                                                : ChannelStore::FitName("Sat " + std::to_string(n)))
+          << "name " << n;
+    const std::vector<std::string> backups = Backups();
+    ASSERT_EQ(backups.size(), backupsBefore.size() + 1);
+    std::string kept;
+    for (const std::string& backup : backups)
+      if (std::find(backupsBefore.begin(), backupsBefore.end(), backup) == backupsBefore.end())
+        kept = backup;
+    ASSERT_EQ(dialogs.Messages().size(), messagesBefore + 1);
+    EXPECT_EQ(dialogs.Messages().back().text,
+              "ERROR, Verify failed: the instrument does not hold what was written in " + c.where +
+                  ".\r\n\r\nIts list as it was before the write is kept in " + kept + ".");
+    EXPECT_EQ(mainWindow.StatusText(), "");
+  }
 }
 
 // A write that stops half-way says how far it got and where the instrument's old list is. The

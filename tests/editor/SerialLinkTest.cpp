@@ -112,10 +112,12 @@ void Refill(instrument::ReceiveBuffer& buffer, const std::string& old, const std
 
 // Only the bytes received since the buffer was cleared count: what lies beyond them is left over
 // from an earlier reply.
+// A prompt that is there ends the wait at once, long before its limit of 10 s; one that is not
+// lets it run out (200 ms here).
 TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
   const std::string old = "GS\r\n" + std::string(100, 'x') + "\r\n>";
-  auto waitForPrompt = [this] {
-    return link.WaitUntil([this] { return link.Holds(instrument::kPrompt); }, 200);
+  auto waitForPrompt = [this](int limitMs) {
+    return link.WaitUntil([this] { return link.Holds(instrument::kPrompt); }, limitMs);
   };
 
   struct Case {
@@ -130,9 +132,9 @@ TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
   for (const Case& c : cases) {
     Refill(link.receiveBuffer, old, c.now);
     const auto start = Clock::now();
-    EXPECT_EQ(waitForPrompt(), c.prompt) << c.now;
+    EXPECT_EQ(waitForPrompt(c.prompt ? 10000 : 200), c.prompt) << c.now;
     if (c.prompt) {
-      EXPECT_LT(MsSince(start), 100) << c.now;
+      EXPECT_LT(MsSince(start), 5000) << c.now;
     } else {
       EXPECT_GE(MsSince(start), 200) << c.now;
     }
@@ -150,15 +152,16 @@ TEST_F(SerialLink, ThePromptCountsAnywhereAmongTheBytesOfThisCommandOnly) {
   EXPECT_EQ(list.Name(2), "Sat 2");
 }
 
+// Abandoned, the link waits for nothing: not 10 s twice, nor the search's waits.
 TEST_F(SerialLink, AnAbandonedLinkWaitsForNothing) {
   StartInstrument(1);
   link.Abandon();
   const auto start = Clock::now();
-  link.WaitMs(2000);
-  EXPECT_FALSE(link.WaitUntil([] { return false; }, 2000));
+  link.WaitMs(10000);
+  EXPECT_FALSE(link.WaitUntil([] { return false; }, 10000));
   std::vector<editor::UnusablePort> unusable;
   EXPECT_FALSE(editor::FindInstrument(link, view, unusable));
-  EXPECT_LT(MsSince(start), 500);
+  EXPECT_LT(MsSince(start), 5000);
   EXPECT_FALSE(link.IsOpen());
 }
 

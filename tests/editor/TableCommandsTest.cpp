@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "editor/ui/ChannelListModel.h"
 #include "platform/GridView.h"
 #include "platform/Pump.h"
+#include "support/TempDir.h"
 
 namespace editortest {
 namespace {
@@ -51,8 +53,12 @@ std::vector<int> Range(int first, int last) {
   return memories;
 }
 
-// The keys on the grid, with memories 3, 4 and 5 filled and memory 4 selected: what each does.
+// The keys on the grid, with memories 3, 4 and 5 filled and memory 4 selected, the list changed
+// since it was saved to its own file (memory 9 cleared): what each does. The dialogs for a file
+// are cancelled, and the question before File Load is answered Discard.
 TEST_F(TableCommands, KeysOnTheGrid) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("list.clf");
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   platform::GridView* grid = mainWindow.Grid();
@@ -68,6 +74,9 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     kFinds,  // the filter line has the keyboard
     kMovesUp,
     kMovesDown,
+    kLoads,   // File Load: its file dialog
+    kSaves,   // File Save: to the list's own file, without a dialog
+    kSavesAs  // Save As: its file dialog
   };
   struct Case {
     const char* name;
@@ -83,6 +92,7 @@ TEST_F(TableCommands, KeysOnTheGrid) {
       {"a letter", Qt::Key_K, Qt::NoModifier, kEditsInPlace, "k"},
       {"Backspace", Qt::Key_Backspace, Qt::NoModifier, kNothing, ""},
       {"Escape", Qt::Key_Escape, Qt::NoModifier, kNothing, ""},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, kNothing, ""},
       {"Delete: Clear Memory", Qt::Key_Delete, Qt::NoModifier, kClears, ""},
       {"Ctrl+C: Copy", Qt::Key_C, Qt::ControlModifier, kCopies, ""},
       {"Ctrl+X: Cut", Qt::Key_X, Qt::ControlModifier, kCuts, ""},
@@ -92,6 +102,9 @@ TEST_F(TableCommands, KeysOnTheGrid) {
       {"Ctrl+Up: Move Up", Qt::Key_Up, Qt::ControlModifier, kMovesUp, ""},
       {"Ctrl+Down: Move Down", Qt::Key_Down, Qt::ControlModifier, kMovesDown, ""},
       {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, kNothing, ""},
+      {"Ctrl+O: File Load", Qt::Key_O, Qt::ControlModifier, kLoads, ""},
+      {"Ctrl+S: File Save to the list's own file", Qt::Key_S, Qt::ControlModifier, kSaves, ""},
+      {"Ctrl+Shift+S: Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, kSavesAs, ""},
   };
   const ChannelMemory three = Filled(11000, "Three", false, false, 3, 0);
   const ChannelMemory four = Filled(11778, "Four", true, true, 4, 1);
@@ -102,6 +115,15 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     Fill(3, three);
     Fill(4, four);
     Fill(5, five);
+    Fill(9, Filled(3900, "Nine", false, false, 9, 0));
+    mainWindow.ReplaceList(mainWindow.List(), file);
+    std::remove(file.c_str());
+    grid->SetCurrentRow(9);
+    mainWindow.Action(Command::kClearMemory)->trigger();  // a change, for File Save to save
+    ASSERT_TRUE(mainWindow.TableModified());
+    const int steps = mainWindow.History().count();
+    if (c.what == kLoads) dialogs.QueueSaveChoice(platform::SaveChoice::Discard);
+    const size_t fileDialogsBefore = dialogs.FileDialogs().size();
     SetClipboardText(clipboard);
     grid->selectionModel()->setCurrentIndex(
         grid->model()->index(4, 0),
@@ -122,6 +144,9 @@ TEST_F(TableCommands, KeysOnTheGrid) {
                    QApplication::focusWidget() != grid);
     }
     EXPECT_EQ(memoryDialog.isVisible(), c.what == kMemoryDialog);
+    if (c.what == kMemoryDialog) {
+      EXPECT_EQ(memoryDialog.windowTitle(), "Memory 4");
+    }
     EXPECT_EQ(mainWindow.FindLine()->hasFocus(), c.what == kFinds);
     const bool copied = c.what == kCopies || c.what == kCuts;
     EXPECT_EQ(ClipboardText(), copied ? editor::MemoriesCsv(mainWindow.List(), {}) +
@@ -139,11 +164,16 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     EXPECT_EQ(mainWindow.List().Memory(5), c.what == kMovesDown ? four : five);
     const bool changes = c.what == kClears || c.what == kCuts || c.what == kPastes ||
                          c.what == kMovesUp || c.what == kMovesDown;
-    EXPECT_EQ(mainWindow.History().count(), changes ? 1 : 0);
+    EXPECT_EQ(mainWindow.History().count() - steps, changes ? 1 : 0);
     EXPECT_EQ(mainWindow.SelectedMemories(), c.what == kSelectsAll  ? Range(0, 99)
                                              : c.what == kMovesUp   ? std::vector<int>{3}
                                              : c.what == kMovesDown ? std::vector<int>{5}
                                                                     : std::vector<int>{4});
+    EXPECT_EQ(dialogs.FileDialogs().size() - fileDialogsBefore,
+              c.what == kLoads || c.what == kSavesAs ? 1u : 0u);
+    EXPECT_EQ(!testsupport::TempDir::Read(file).empty(), c.what == kSaves);
+    EXPECT_EQ(mainWindow.TableModified(), c.what != kSaves);
+    EXPECT_EQ(mainWindow.ListFile(), file);
     memoryDialog.onCancel();
     if (c.what == kFinds) QTest::keyClick(mainWindow.FindLine(), Qt::Key_Escape);
     EXPECT_FALSE(mainWindow.FindLine()->isVisible());
@@ -189,11 +219,15 @@ TEST_F(TableCommands, KeysInACellsEditorAreTheEditors) {
   EXPECT_TRUE(platform::PumpUntil([grid] { return QApplication::focusWidget() == grid; }, 2000));
 }
 
-// A window closed while a cell is edited in place goes without storing it, and without harm.
+// A window closed while a cell is edited in place goes without storing it, and without harm: its
+// list does not hold what was typed when it goes, and the storing that waited for the event loop
+// touches no other window's list.
 TEST_F(TableCommands, AWindowGoesWhileACellIsEdited) {
+  const ChannelList before = mainWindow.List();
   auto other = std::make_unique<editor::MainWindow>();
   other->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+  const ChannelList otherBefore = other->List();
   other->Grid()->setFocus();
   QTest::keyClick(other->Grid(), Qt::Key_1);
   auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -201,9 +235,12 @@ TEST_F(TableCommands, AWindowGoesWhileACellIsEdited) {
   QTest::keyClicks(line, "2000");
   EXPECT_EQ(line->text(), "12000");
   QTest::keyClick(line, Qt::Key_Return);  // its storing waits for the event loop
+  EXPECT_TRUE(other->List() == otherBefore);
+  EXPECT_EQ(other->History().count(), 0);
   other.reset();
   platform::PumpUntil([] { return false; }, 50);
-  SUCCEED();
+  EXPECT_TRUE(mainWindow.List() == before);
+  EXPECT_EQ(mainWindow.History().count(), 0);
 }
 
 // An edit in place stores as the memory dialog does, one step of the undo history each.
@@ -711,27 +748,8 @@ TEST_F(TableCommands, FindShowsOnlyTheMatchingMemories) {
   EXPECT_EQ(mainWindow.SelectedMemories(), std::vector<int>{57});
 }
 
-// During a transfer (a search that finds nothing) the commands refuse, as the others do.
-TEST_F(TableCommands, RefuseDuringATransfer) {
-  Fill(4, Filled(11778, "Four", true, true, 4, 1));
-  SetClipboardText("9,3900,Clip,13V,Off,9,0,Sat 0");
-  const ChannelList before = mainWindow.List();
-  mainWindow.SelectMemories({4});
-  bool ran = false;
-  OnStatus("Searching for Tarvisk on COM1...", [&] {
-    ran = true;
-    EXPECT_TRUE(mainWindow.Busy());
-    for (Command command : {Command::kCut, Command::kPaste, Command::kClearMemory, Command::kMoveUp,
-                            Command::kMoveDown, Command::kCopy})
-      mainWindow.Action(command)->trigger();
-    QAbstractItemModel* model = mainWindow.Grid()->model();
-    EXPECT_FALSE(model->setData(model->index(4, 0), "12000"));
-  });
-  mainWindow.onInstrumentRead();
-  EXPECT_TRUE(ran);
-  EXPECT_TRUE(mainWindow.List() == before);
-  EXPECT_EQ(ClipboardText(), "9,3900,Clip,13V,Off,9,0,Sat 0");
-}
+// (During a transfer the commands are refused, as everything else that would change the list:
+// MainWindowTest.cpp.)
 
 }  // namespace
 }  // namespace editortest

@@ -309,54 +309,7 @@ TEST_F(Undo, SortAsksForTheOrderAndRemembersIt) {
   EXPECT_EQ(mainWindow.History().count(), 1);  // the same order: no step
 }
 
-using UndoDuringATransfer = InstrumentTest;
-
-// While a transfer runs (here a search that finds nothing) every command of the Edit menu is
-// refused, from the menu and from its keys.
-TEST_F(UndoDuringATransfer, CommandsAreRefused) {
-  mainWindow.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-  Fill(1, {"  1", "11000", "One", "13V", "Off", "1", "Sat 0"}, 0);
-  Fill(2, {"  2", "12000", "Two", "13V", "Off", "2", "Sat 0"}, 0);
-  platform::GridView* grid = mainWindow.Grid();
-  grid->SetCurrentRow(2);
-  mainWindow.Action(Command::kClearMemory)->trigger();  // one step to undo
-  mainWindow.Action(Command::kUndo)->trigger();         // and one to redo
-  grid->SetCurrentRow(1);
-  const editor::ChannelList before = mainWindow.List();
-  ASSERT_TRUE(mainWindow.History().canRedo());
-
-  bool modalShown = false;
-  QTimer watcher;  // a sort question would wait here for ever; close it and say so
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      modalShown = true;
-      modal->close();
-    }
-  });
-  watcher.start(10);
-
-  bool opened = true;
-  OnStatus("Searching for Tarvisk on COM1...", [&] {
-    for (Command command : {Command::kUndo, Command::kRedo, Command::kMoveUp, Command::kMoveDown,
-                            Command::kClearMemory, Command::kSort})
-      mainWindow.Action(command)->trigger();
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
-    QTest::keyClick(grid, Qt::Key_Delete);
-    mainWindow.SortTable(editor::SortOrder::kName);
-    opened = mainWindow.OpenListFile(Fixture("worked-example.clf"));
-  });
-  mainWindow.onInstrumentRead();
-
-  EXPECT_FALSE(opened);
-  EXPECT_TRUE(mainWindow.List() == before);
-  EXPECT_EQ(mainWindow.History().index(), 0);
-  EXPECT_EQ(mainWindow.History().count(), 1);
-  EXPECT_FALSE(modalShown);
-  EXPECT_TRUE(dialogs.Questions().empty());
-}
+// (During a transfer the Edit menu's commands and their keys are refused: MainWindowTest.cpp.)
 
 TEST_F(Undo, StoringDialogsWithoutChangesMakesNoStep) {
   Fill(6, {"  6", "11000", "Six", "13V", "Off", "6", "Sat 2"}, 2);

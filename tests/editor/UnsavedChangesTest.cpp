@@ -68,28 +68,6 @@ struct Session {
   }
 };
 
-// Drags `data` onto the grid and lets go of it there, as a person does; true when the window
-// took it. The application passes the drag up to the widget that accepts drops, and sends the
-// drop only to the one that accepted the drag. What a drop opens is opened once the drop has
-// ended.
-bool Drop(editor::MainWindow& mainWindow, QMimeData* data) {
-  QWidget* target = mainWindow.Grid()->viewport();
-  const QPoint at = target->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  if (!enter.isAccepted()) return false;
-  QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
-  QApplication::processEvents();
-  return drop.isAccepted();
-}
-
-std::unique_ptr<QMimeData> Files(const std::vector<QUrl>& urls) {
-  auto data = std::make_unique<QMimeData>();
-  data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
-  return data;
-}
-
 // The five ways the table gets replaced or dropped. Each runs on a session and says whether it
 // went ahead.
 struct Command {
@@ -412,19 +390,8 @@ TEST(DroppedFiles, OnlyOneLocalFileIsOpened) {
   }
 }
 
-using DroppedFilesDuringATransfer = InstrumentTest;
-
-TEST_F(DroppedFilesDuringATransfer, AreRefused) {
-  std::unique_ptr<QMimeData> data(
-      Files({QUrl::fromLocalFile(QString::fromStdString(kWorkedExample))}));
-  bool taken = true;
-  OnStatus("Searching for Tarvisk on COM1...", [&] { taken = Drop(mainWindow, data.get()); });
-  mainWindow.onInstrumentRead();                  // finds no instrument
-  platform::PumpUntil([] { return false; }, 50);  // what a drop opens is opened afterwards
-  EXPECT_FALSE(taken);
-  EXPECT_EQ(mainWindow.ListFile(), "");
-  EXPECT_EQ(mainWindow.Table().Text(1, 1), "");
-}
+// (A file dropped during a transfer is refused, as everything else that would change the list:
+// MainWindowTest.cpp.)
 
 // Reading and writing the instrument against the virtual one: what the table counts as after.
 using UnsavedChangesAndTheInstrument = InstrumentTest;

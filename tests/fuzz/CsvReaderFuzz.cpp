@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::sort(expected.begin(), expected.end(),
             [](const CsvRow& a, const CsvRow& b) { return a.memory < b.memory; });
 
-  const editor::ReadResult<CsvRow> again = editor::ReadCsv(editor::WriteCsv(list));
-  FUZZ_CHECK(again.problems.empty());
-  const std::vector<CsvRow>& back = again.entries;
+  const editor::ReadResult<CsvRow> written = editor::ReadCsv(editor::WriteCsv(list));
+  FUZZ_CHECK(written.problems.empty());
+  const std::vector<CsvRow>& back = written.entries;
   FUZZ_CHECK(back.size() == expected.size());
   for (size_t i = 0; i < back.size() && i < expected.size(); ++i)
     FUZZ_CHECK(SameRow(back[i], expected[i]));

@@ -71,7 +71,7 @@ TEST(LineTrace, EachKindOfLineHasItsFieldsAndEveryByteIsReadable) {
 }
 
 // Bytes wait in the buffer until an event, the end or a flush; a long piece is split into lines of
-// kBytesPerLine with one time; the monitor's sink gets the same records.
+// 64 bytes with one time; the monitor's sink gets the same records.
 TEST(LineTrace, BytesAreBufferedUntilAnEventAndLongPiecesSplitIntoLines) {
   TempDir folder;
   const std::string path = folder.File("line.trace");
@@ -97,7 +97,7 @@ TEST(LineTrace, BytesAreBufferedUntilAnEventAndLongPiecesSplitIntoLines) {
     EXPECT_EQ(lines[i].what, "sent");
     EXPECT_EQ(lines[i].ms, lines[1].ms);
   }
-  EXPECT_EQ(lines[1].bytes.size(), LineTrace::kBytesPerLine);
+  EXPECT_EQ(lines[1].bytes.size(), 64u);  // the man pages' "more than 64 bytes goes on"
   EXPECT_EQ(testsupport::TraceBytes(lines, "sent"), piece);
   EXPECT_EQ(lines[4].what, "held");
 

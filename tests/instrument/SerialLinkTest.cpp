@@ -7,17 +7,18 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "instrument/LineTrace.h"
 #include "platform/Pump.h"
 #include "sim/VirtualInstrument.h"
+#include "support/LoopPasses.h"
 #include "support/TempDir.h"
 #include "support/TestPty.h"
 #include "support/TraceFile.h"
@@ -44,6 +45,32 @@ struct TestPty : testsupport::TestPty {
     }
     return false;
   }
+  // Holds the line with XOFF (or lets it go with XON), and waits until the slave has taken it: its
+  // line discipline does so a moment after the master wrote it.
+  bool Hold(bool hold) const {
+    Send(hold ? "\x13" : "\x11");
+    return platform::PumpUntil([&] { return OutputStopped() == hold; }, 5000);
+  }
+  bool OutputStopped() const {
+    pollfd watched{slave, POLLOUT, 0};
+    return ::poll(&watched, 1, 0) == 0;
+  }
+  // What the slave wrote, once `count` bytes of it have come (for at most 5 s).
+  std::string Received(size_t count) const {
+    std::string bytes;
+    for (int i = 0; i < 1000 && bytes.size() < count; ++i) {
+      char piece[256];
+      const ssize_t n = ::read(master, piece, sizeof piece);
+      if (n > 0) bytes.append(piece, static_cast<size_t>(n));
+      if (n <= 0) ::usleep(5000);
+    }
+    return bytes;
+  }
+  // Whether any byte from the slave waits at the master.
+  bool AnyReceived() const {
+    int waiting = 0;
+    return ::ioctl(master, FIONREAD, &waiting) == 0 && waiting > 0;
+  }
   void HangUp() {
     ::close(master);
     master = -1;
@@ -61,13 +88,6 @@ std::string Pattern(size_t size) {
   for (size_t i = 0; i < size; ++i)
     bytes.push_back(static_cast<char>('a' + i % 26));
   return bytes;
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 long MsSince(Clock::time_point start) {
@@ -202,11 +222,13 @@ TEST(SerialLink, ALineThatHangsUpStopsTheReceiveWithoutSpinning) {
   TestPty pty;
   SerialLink link;
   OpenWithLineSettings(link, pty);
+  testsupport::LoopPasses passes;
   pty.HangUp();
-  const double cpu = CpuSeconds();
-  link.WaitMs(500);
-  // A spinning loop would take all of the wait's processor time.
-  EXPECT_LT(CpuSeconds() - cpu, 0.1);
+  EXPECT_TRUE(link.WaitUntil([&] { return !link.Receiving(); }, 5000));
+  link.WaitMs(300);
+  // The hang-up and the wait's own end: a few passes of the event loop. A descriptor still
+  // watched after the hang-up would wake it again and again, thousands of times meanwhile.
+  EXPECT_LT(passes.count, 50);
   EXPECT_FALSE(link.Receiving());
   EXPECT_TRUE(link.IsOpen());
   EXPECT_TRUE(link.receiveBuffer.Empty());
@@ -242,13 +264,13 @@ TEST(SerialLink, TheProbeFindsThePromptInTheAnswerOfTheInstrument) {
 }
 
 // Abandoned (its window has closed): waits return at once, and a write the line holds does not
-// wait for the stall limit.
+// wait for the stall limit. Each of the three would take 10 s or more otherwise.
 TEST(SerialLink, AnAbandonedLinksWaitsReturnAtOnce) {
   TestPty pty;
   SerialLink link;
   OpenWithLineSettings(link, pty);
-  pty.Send("\x13");  // XOFF: the line is held
-  platform::PumpUntil([] { return false; }, 30);
+  ASSERT_TRUE(pty.Hold(true));
+  link.Port().SetWriteStallLimitMs(10000);
   link.Abandon();
   const auto start = Clock::now();
   link.WaitMs(10000);
@@ -256,6 +278,66 @@ TEST(SerialLink, AnAbandonedLinksWaitsReturnAtOnce) {
   EXPECT_EQ(link.SendText("abc"), platform::WriteResult::kFailed);
   EXPECT_LT(MsSince(start), 5000);
   EXPECT_TRUE(link.Abandoned());
+}
+
+// A write the other end holds with XOFF waits in the event loop, for at most the port's stall
+// limit: an event meanwhile (here a timer 100 ms into the write) lets the line go, and the write
+// ends once the bytes are taken; an event that abandons the link (its window closed) ends it at
+// once; a line held past the limit fails the write, and the port says that the line was held.
+// The writes that an event ends have the default limit of 30 s: a write that stopped events would
+// wait for it, and fail.
+TEST(SerialLink, AWriteTheLineHoldsWaitsInTheEventLoopUpToTheStallLimit) {
+  const struct {
+    const char* what;
+    int stallLimitMs;
+    std::function<void(TestPty&, SerialLink&)> meanwhile;  // nullptr: nothing happens
+    platform::WriteResult result;
+    std::string arrived;
+    bool saysHeld;  // LastError says why: the line was held
+    int atLeastMs;
+  } cases[] = {
+      {"let go", platform::SerialPort::kWriteStallLimitMs,
+       [](TestPty& pty, SerialLink&) { ASSERT_TRUE(pty.Hold(false)); },
+       platform::WriteResult::kWritten, "abc", false, 100},
+      {"abandoned", platform::SerialPort::kWriteStallLimitMs,
+       [](TestPty&, SerialLink& link) { link.Abandon(); }, platform::WriteResult::kFailed, "",
+       false, 100},
+      {"held past the limit", 300, nullptr, platform::WriteResult::kFailed, "", true, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestPty pty;
+    SerialLink link;
+    OpenWithLineSettings(link, pty);
+    link.Port().SetWriteStallLimitMs(c.stallLimitMs);
+    ASSERT_TRUE(pty.Hold(true));
+    bool happened = false;
+    QTimer meanwhile;
+    meanwhile.setSingleShot(true);
+    meanwhile.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+      if (c.meanwhile) c.meanwhile(pty, link);
+      happened = true;
+    });
+    const auto start = Clock::now();
+    meanwhile.start(100);
+    EXPECT_EQ(link.SendText("abc"), c.result);
+    const long tookMs = MsSince(start);
+    EXPECT_GE(tookMs, c.atLeastMs);
+    // Ended by the event (or at the short limit), long before the default limit.
+    EXPECT_LT(tookMs, platform::SerialPort::kWriteStallLimitMs / 3);
+    EXPECT_TRUE(happened);  // events ran while the write waited
+    EXPECT_EQ(link.Port().LastError().find("held") != std::string::npos, c.saysHeld)
+        << link.Port().LastError();
+    if (c.arrived.empty()) {
+      ASSERT_TRUE(pty.Hold(false));
+      platform::PumpUntil([] { return false; }, 50);
+      EXPECT_FALSE(pty.AnyReceived());  // the line took nothing
+    } else {
+      EXPECT_EQ(pty.Received(c.arrived.size()), c.arrived);
+    }
+    EXPECT_TRUE(link.IsOpen());
+  }
 }
 
 // Before a command the line is brought back in step: what waits from before and what is left at

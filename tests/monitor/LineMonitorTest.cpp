@@ -22,7 +22,6 @@
 using instrument::LineTrace;
 using instrument::TraceRecord;
 using monitor::LineMonitor;
-using monitor::MonitorLines;
 
 namespace {
 
@@ -31,7 +30,8 @@ int ViewLines(const LineMonitor& lineMonitor) {
 }
 
 // A firmware image four times the largest the downloader sends goes through an open monitor:
-// it keeps the most recent lines only, the view as many.
+// it keeps the most recent lines only, the view as many. The man pages give the numbers: the
+// monitor keeps 10000 lines, and a line holds at most 64 bytes.
 TEST(LineMonitor, KeepsTheMostRecentLinesWithinItsBound) {
   LineMonitor lineMonitor;
   lineMonitor.show();
@@ -43,13 +43,12 @@ TEST(LineMonitor, KeepsTheMostRecentLinesWithinItsBound) {
   }
   LineTrace::Process().Event("closed", "/dev/last");
   lineMonitor.Refresh();
-  const size_t all = blocks * block.size() / LineTrace::kBytesPerLine + 1;
-  ASSERT_GT(all, MonitorLines::kDefaultBound);
+  const size_t all = blocks * block.size() / 64 + 1;  // 16384 lines of bytes, and "closed"
   const auto& lines = lineMonitor.Lines();
-  EXPECT_EQ(lines.Lines().size(), MonitorLines::kDefaultBound);
-  EXPECT_EQ(lines.Dropped(), all - MonitorLines::kDefaultBound);
+  EXPECT_EQ(lines.Lines().size(), 10000u);
+  EXPECT_EQ(lines.Dropped(), all - 10000);
   EXPECT_EQ(lines.Lines().back().event, "closed");
-  EXPECT_EQ(ViewLines(lineMonitor), static_cast<int>(MonitorLines::kDefaultBound));
+  EXPECT_EQ(ViewLines(lineMonitor), 10000);
   EXPECT_TRUE(lineMonitor.ViewText().endsWith(QStringLiteral("closed    /dev/last")));
 }
 

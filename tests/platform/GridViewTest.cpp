@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "platform/GridView.h"
 
@@ -24,15 +27,47 @@ struct Grid {
   }
 };
 
-TEST(GridView, KeepsTheCurrentRowAndTheCornerText) {
+// A row made current is the only one selected, also where other rows were selected before (as
+// while Ctrl is held for Ctrl+Z), and in the column that was current; a row the model does not
+// have changes nothing.
+TEST(GridView, ARowMadeCurrentIsTheOnlyOneSelectedInTheColumnThatWasCurrent) {
   Grid g;
-  EXPECT_EQ(g.view.CurrentRow(), 0);
+  EXPECT_EQ(g.view.CurrentRow(), 0);  // none is current yet
+  auto* selection = g.view.selectionModel();
+  selection->setCurrentIndex(g.model.index(3, 2),
+                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  selection->select(g.model.index(5, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  auto selectedRows = [selection] {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selection->selectedRows())
+      rows.push_back(index.row());
+    return rows;
+  };
+  ASSERT_EQ(selectedRows().size(), 2u);
   g.view.SetCurrentRow(41);
   EXPECT_EQ(g.view.CurrentRow(), 41);
+  EXPECT_EQ(g.view.currentIndex().column(), 2);
+  EXPECT_EQ(selectedRows(), std::vector<int>{41});
   g.view.SetCurrentRow(100);  // no such row: it stays
   EXPECT_EQ(g.view.CurrentRow(), 41);
+  EXPECT_EQ(selectedRows(), std::vector<int>{41});
+}
+
+// The corner above the fixed column shows its text (drawn on it: the corner button has none of its
+// own), and the fixed column keeps the width it is given.
+TEST(GridView, TheCornerShowsItsTextAndTheFixedColumnKeepsItsWidth) {
+  Grid g;
+  g.view.resize(400, 300);
+  g.view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.view));
+  QWidget* corner = g.view.findChild<QAbstractButton*>();
+  ASSERT_NE(corner, nullptr);
+  const QImage without = corner->grab().toImage();
   g.view.SetCornerText(QStringLiteral("Memory"));
   EXPECT_EQ(g.view.CornerText(), "Memory");
+  EXPECT_NE(corner->grab().toImage(), without);
+  g.view.SetCornerText(QString());
+  EXPECT_EQ(corner->grab().toImage(), without);
   g.view.SetFixedColumnWidth(82);
   EXPECT_EQ(g.view.verticalHeader()->width(), 82);
 }

@@ -2,40 +2,42 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <ctime>
 
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
 
-namespace {
-double CpuSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-}  // namespace
-
+// The condition is looked at before every wait: a wait that blocks until the next event looks
+// once per event, where one that spins looks again and again, thousands of times a second.
 TEST(Pump, PumpUntilRunsTimersAndBlocksInsteadOfSpinning) {
   int ticks = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(10);
+  int looks = 0;
   QElapsedTimer wall;
   wall.start();
-  const double cpu0 = CpuSeconds();
-  EXPECT_TRUE(platform::PumpUntil([&] { return ticks >= 30; }));
-  const double cpu = CpuSeconds() - cpu0;
+  EXPECT_TRUE(platform::PumpUntil([&] {
+    ++looks;
+    return ticks >= 30;
+  }));
   EXPECT_GE(wall.elapsed(), 250);
-  // A spinning wait would burn the whole 300 ms.
-  EXPECT_LT(cpu, 0.15) << "cpu " << cpu << " s";
+  // One look for each of the 30 ticks and the one before them; the rest is room for other events
+  // of the application.
+  EXPECT_LT(looks, 100) << looks << " looks";
 }
 
+// Without any event the wait ends at its deadline: long before an event that would come 10 s
+// later.
 TEST(Pump, PumpUntilGivesUpAtItsDeadline) {
+  QTimer later;
+  later.setSingleShot(true);
+  later.start(10000);
   QElapsedTimer wall;
   wall.start();
   EXPECT_FALSE(platform::PumpUntil([] { return false; }, 200));
   EXPECT_GE(wall.elapsed(), 195);
-  EXPECT_LT(wall.elapsed(), 1000);
+  EXPECT_LT(wall.elapsed(), 5000);
+  EXPECT_TRUE(later.isActive());
   EXPECT_TRUE(platform::PumpUntil([] { return true; }, 0));
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,46 +107,154 @@ TEST_F(FaultyInstrument, ChattersWithoutEndUntilTold) {
   EXPECT_EQ(link.Reply("\r", 5), "  \r\n>");
 }
 
+namespace {
+
+// What a set of faults asks for beyond the defaults, by field.
+std::vector<std::string> Asked(const Faults& f) {
+  const Faults none;
+  std::vector<std::string> asked;
+  const struct {
+    const char* name;
+    bool Faults::*flag;
+  } switches[] = {{"silence", &Faults::silence},
+                  {"noPrompt", &Faults::noPrompt},
+                  {"chatter", &Faults::chatter},
+                  {"dvbNoPrompt", &Faults::dvbNoPrompt},
+                  {"dvbNoSuccess", &Faults::dvbNoSuccess},
+                  {"loaderSilent", &Faults::loaderSilent},
+                  {"loaderNoPrompt", &Faults::loaderNoPrompt},
+                  {"loaderLost", &Faults::loaderLost},
+                  {"ispSilent", &Faults::ispSilent},
+                  {"ispBadChecksum", &Faults::ispBadChecksum},
+                  {"ispCompareError", &Faults::ispCompareError}};
+  for (const auto& s : switches)
+    if (f.*s.flag != none.*s.flag) asked.push_back(s.name);
+  const struct {
+    const char* name;
+    int Faults::*number;
+  } numbers[] = {{"sixFieldsMemory", &Faults::sixFieldsMemory},
+                 {"forgetMemory", &Faults::forgetMemory},
+                 {"forgetName", &Faults::forgetName}};
+  for (const auto& n : numbers)
+    if (f.*n.number != none.*n.number) asked.push_back(n.name);
+  if (f.replyNumber != none.replyNumber) asked.push_back("replyNumber");
+  if (f.satellite != none.satellite) asked.push_back("satellite");
+  const struct {
+    const char* name;
+    long Faults::*count;
+  } counts[] = {{"hangUpAfter", &Faults::hangUpAfter},
+                {"stallAfter", &Faults::stallAfter},
+                {"pauseAfter", &Faults::pauseAfter}};
+  for (const auto& c : counts)
+    if (f.*c.count != none.*c.count) asked.push_back(c.name);
+  return asked;
+}
+
+}  // namespace
+
+// Every word of tarvisk-sim's --fault: each asks for its fault and nothing else; words that are
+// none are refused, leave the faults as they were, and the refusal lists the words there are.
 TEST(Faults, WordsOfTheCommandLine) {
-  Faults f;
-  std::string error;
-  for (const char* word : {"silence", "no-prompt", "chatter", "six-fields=07", "renumber=05:100",
-                           "renumber=06:-1", "satellite=03:12", "satellite=04:-1"})
-    EXPECT_TRUE(sim::AddFault(word, f, error)) << word << ": " << error;
-  EXPECT_TRUE(f.silence);
-  EXPECT_TRUE(f.noPrompt);
-  EXPECT_TRUE(f.chatter);
-  // The faults of the loaders, each switched on by its own word.
   const struct {
     const char* word;
-    bool Faults::*flag;
-  } switches[] = {{"dvb-no-prompt", &Faults::dvbNoPrompt},
-                  {"dvb-no-success", &Faults::dvbNoSuccess},
-                  {"loader-silent", &Faults::loaderSilent},
-                  {"loader-no-prompt", &Faults::loaderNoPrompt},
-                  {"loader-lost", &Faults::loaderLost},
-                  {"isp-silent", &Faults::ispSilent},
-                  {"isp-bad-checksum", &Faults::ispBadChecksum},
-                  {"isp-compare-error", &Faults::ispCompareError}};
-  for (const auto& s : switches) {
-    Faults one;
-    EXPECT_TRUE(sim::AddFault(s.word, one, error)) << s.word;
-    EXPECT_TRUE(one.*s.flag) << s.word;
-    EXPECT_FALSE(one.silence || one.noPrompt || one.chatter) << s.word;
+    const char* field;
+    std::function<bool(const Faults&)> asks;
+  } good[] = {
+      {"silence", "silence", [](const Faults& f) { return f.silence; }},
+      {"no-prompt", "noPrompt", [](const Faults& f) { return f.noPrompt; }},
+      {"chatter", "chatter", [](const Faults& f) { return f.chatter; }},
+      {"six-fields=07", "sixFieldsMemory", [](const Faults& f) { return f.sixFieldsMemory == 7; }},
+      {"forget=03", "forgetMemory", [](const Faults& f) { return f.forgetMemory == 3; }},
+      {"forget=99", "forgetMemory", [](const Faults& f) { return f.forgetMemory == 99; }},
+      {"forget-name=0", "forgetName", [](const Faults& f) { return f.forgetName == 0; }},
+      {"forget-name=9", "forgetName", [](const Faults& f) { return f.forgetName == 9; }},
+      {"renumber=05:100", "replyNumber",
+       [](const Faults& f) {
+         return f.replyNumber == std::map<int, int>{{5, 100}};
+       }},
+      {"renumber=06:-1", "replyNumber",
+       [](const Faults& f) {
+         return f.replyNumber == std::map<int, int>{{6, -1}};
+       }},
+      {"satellite=03:12", "satellite",
+       [](const Faults& f) {
+         return f.satellite == std::map<int, int>{{3, 12}};
+       }},
+      {"satellite=04:-1", "satellite",
+       [](const Faults& f) {
+         return f.satellite == std::map<int, int>{{4, -1}};
+       }},
+      {"dvb-no-prompt", "dvbNoPrompt", [](const Faults& f) { return f.dvbNoPrompt; }},
+      {"dvb-no-success", "dvbNoSuccess", [](const Faults& f) { return f.dvbNoSuccess; }},
+      {"loader-silent", "loaderSilent", [](const Faults& f) { return f.loaderSilent; }},
+      {"loader-no-prompt", "loaderNoPrompt", [](const Faults& f) { return f.loaderNoPrompt; }},
+      {"loader-lost", "loaderLost", [](const Faults& f) { return f.loaderLost; }},
+      {"isp-silent", "ispSilent", [](const Faults& f) { return f.ispSilent; }},
+      {"isp-bad-checksum", "ispBadChecksum", [](const Faults& f) { return f.ispBadChecksum; }},
+      {"isp-compare-error", "ispCompareError", [](const Faults& f) { return f.ispCompareError; }},
+      {"hang-up=0", "hangUpAfter", [](const Faults& f) { return f.hangUpAfter == 0; }},
+      {"hang-up=4096", "hangUpAfter", [](const Faults& f) { return f.hangUpAfter == 4096; }},
+      {"stall=0", "stallAfter", [](const Faults& f) { return f.stallAfter == 0; }},
+      {"stall=262144", "stallAfter", [](const Faults& f) { return f.stallAfter == 262144; }},
+      {"pause=0", "pauseAfter", [](const Faults& f) { return f.pauseAfter == 0; }},
+      {"pause=54", "pauseAfter", [](const Faults& f) { return f.pauseAfter == 54; }},
+  };
+  for (const auto& c : good) {
+    Faults f;
+    std::string error;
+    EXPECT_TRUE(sim::AddFault(c.word, f, error)) << c.word << ": " << error;
+    EXPECT_TRUE(c.asks(f)) << c.word;
+    EXPECT_EQ(Asked(f), std::vector<std::string>{c.field}) << c.word;
   }
-  EXPECT_EQ(f.sixFieldsMemory, 7);
-  EXPECT_EQ(f.replyNumber, (std::map<int, int>{{5, 100}, {6, -1}}));
-  EXPECT_EQ(f.satellite, (std::map<int, int>{{3, 12}, {4, -1}}));
+  // The words add up, those of one kind too.
+  const Faults several = FaultsFrom(
+      {"silence", "renumber=05:100", "renumber=06:-1", "forget=03", "forget-name=4", "stall=8"});
+  EXPECT_EQ(several.replyNumber, (std::map<int, int>{{5, 100}, {6, -1}}));
+  EXPECT_EQ(Asked(several), (std::vector<std::string>{"silence", "forgetMemory", "forgetName",
+                                                      "replyNumber", "stallAfter"}));
 
-  for (const char* word :
-       {"", "silent", "silence=1", "six-fields", "six-fields=", "six-fields=100", "six-fields=-1",
-        "six-fields=5x", "renumber=05", "renumber=05:", "renumber=:5", "renumber=100:5",
-        "satellite=03:x", "satellite=03:1:2", "satellite=03: 1"}) {
+  for (const char* word : {"",
+                           "silent",
+                           "silence=1",
+                           "six-fields",
+                           "six-fields=",
+                           "six-fields=100",
+                           "six-fields=-1",
+                           "six-fields=5x",
+                           "forget",
+                           "forget=100",
+                           "forget-name",
+                           "forget-name=",
+                           "forget-name=10",
+                           "forget-name=-1",
+                           "forget-names=1",
+                           "renumber=05",
+                           "renumber=05:",
+                           "renumber=:5",
+                           "renumber=100:5",
+                           "satellite=03:x",
+                           "satellite=03:1:2",
+                           "satellite=03: 1",
+                           "hang-up",
+                           "hang-up=",
+                           "hang-up=-1",
+                           "hang-up=x",
+                           "hang-up=+5",
+                           "stall",
+                           "stall=1.5",
+                           "stall= 3",
+                           "stall=99999999999",
+                           "stalled=3",
+                           "pause",
+                           "pause=-1",
+                           "pause=1:5"}) {
     Faults untouched;
-    error.clear();
+    std::string error;
     EXPECT_FALSE(sim::AddFault(word, untouched, error)) << word;
-    EXPECT_NE(error.find("unknown fault"), std::string::npos) << word;
-    EXPECT_EQ(untouched.sixFieldsMemory, -1) << word;
-    EXPECT_TRUE(untouched.replyNumber.empty() && untouched.satellite.empty()) << word;
+    EXPECT_EQ(Asked(untouched), std::vector<std::string>{}) << word;
+    EXPECT_EQ(error.rfind("unknown fault \"" + std::string(word) + "\" (", 0), 0u) << error;
+    for (const char* listed : {"six-fields=NN", "forget=NN", "forget-name=S", "hang-up=N",
+                               "stall=N", "pause=N", "silence", "isp-compare-error"})
+      EXPECT_NE(error.find(listed), std::string::npos) << word << ": " << listed;
   }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <string>
 
 #include "InstrumentLink.h"
@@ -34,35 +33,7 @@ bool TakenBytes(InstrumentLink& link, size_t count) {
 
 }  // namespace
 
-TEST(LineFaults, WordsOfTheCommandLine) {
-  const struct {
-    const char* word;
-    long hangUp, stall, pause;
-  } good[] = {
-      {"hang-up=0", 0, -1, -1},         {"hang-up=4096", 4096, -1, -1}, {"stall=0", -1, 0, -1},
-      {"stall=262144", -1, 262144, -1}, {"pause=0", -1, -1, 0},         {"pause=54", -1, -1, 54},
-  };
-  for (const auto& c : good) {
-    Faults f;
-    std::string error;
-    EXPECT_TRUE(sim::AddFault(c.word, f, error)) << c.word << ": " << error;
-    EXPECT_EQ(f.hangUpAfter, c.hangUp) << c.word;
-    EXPECT_EQ(f.stallAfter, c.stall) << c.word;
-    EXPECT_EQ(f.pauseAfter, c.pause) << c.word;
-  }
-  for (const char* word :
-       {"hang-up", "hang-up=", "hang-up=-1", "hang-up=x", "hang-up=+5", "stall", "stall=1.5",
-        "stall= 3", "stall=99999999999", "stalled=3", "pause", "pause=-1", "pause=1:5"}) {
-    Faults untouched;
-    std::string error;
-    EXPECT_FALSE(sim::AddFault(word, untouched, error)) << word;
-    EXPECT_NE(error.find("hang-up=N"), std::string::npos) << error;
-    EXPECT_NE(error.find("pause=N"), std::string::npos) << error;
-    EXPECT_EQ(untouched.hangUpAfter, -1) << word;
-    EXPECT_EQ(untouched.stallAfter, -1) << word;
-    EXPECT_EQ(untouched.pauseAfter, -1) << word;
-  }
-}
+// (The words hang-up=N, stall=N and pause=N: FaultsTest.cpp, with the others.)
 
 TEST(LineFaults, AHangUpTakesTheFirstNBytesAndThenEveryWriteFails) {
   const struct {
@@ -174,11 +145,4 @@ TEST(LineFaults, TheProgramTakesTheFaultsOnItsCommandLine) {
       << "the line did not hang up";
   port.Port().Close();
   EXPECT_EQ(run.Terminate(), 0);
-
-  QProcess help;
-  help.start(TARVISK_SIM_PROGRAM, {"--help"});
-  ASSERT_TRUE(help.waitForFinished(10000));
-  const std::string text = help.readAllStandardOutput().toStdString();
-  for (const char* word : {"hang-up=N", "stall=N", "pause=N"})
-    EXPECT_NE(text.find(word), std::string::npos) << word;
 }

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
-#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,10 +24,19 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double CpuSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+// How often the threads of this process but the calling one have gone to sleep so far (their
+// voluntary context switches): the virtual instrument's thread, and any that idles.
+long OtherThreadsSleeps() {
+  long total = 0;
+  const std::string self = std::to_string(::gettid());
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (task.path().filename() == self) continue;
+    std::ifstream status(task.path() / "status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind(key, 0) == 0) total += std::stol(line.substr(key.size()));
+  }
+  return total;
 }
 
 long MsSince(Clock::time_point start) {
@@ -128,11 +140,19 @@ TEST(Line, PacedInputIsTakenNoFasterThanTheLineCarriesIt) {
   ASSERT_TRUE(link.WaitFor([](const std::string& r) { return Prompts(r) == 1; }, 5000));
   EXPECT_GE(MsSince(start), 90);
   EXPECT_EQ(link.Received(), "  \r\n>");
-  // The bytes were taken piece by piece, not in one read.
-  size_t reads = 0;
-  for (const auto& entry : link.Instrument().Log().Entries())
-    reads += entry.direction == Transcript::Direction::kFromProgram;
-  EXPECT_GT(reads, 5u);
+  // No read took a byte before the line could have carried it: by each read, at most as many
+  // bytes as 5760 a second allow since the program wrote them. (A busy machine makes the reads
+  // later and larger, never earlier.)
+  size_t taken = 0;
+  for (const auto& entry : link.Instrument().Log().Entries()) {
+    if (entry.direction != Transcript::Direction::kFromProgram) continue;
+    taken += entry.bytes.size();
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(entry.time - start).count();
+    EXPECT_LE(taken, static_cast<size_t>(micros) * instrument::kBytesPerSecond / 1000000 + 1)
+        << taken << " bytes taken " << micros << " us after they were written";
+  }
+  EXPECT_EQ(taken, 576u);
 }
 
 TEST(Line, PacingSleepsInsteadOfSpinning) {
@@ -143,13 +163,16 @@ TEST(Line, PacingSleepsInsteadOfSpinning) {
   options.faults = chatter;
   InstrumentLink link(options);
   ASSERT_TRUE(link.Ready()) << link.Problem();
-  const double cpu0 = CpuSeconds();
-  const auto start = Clock::now();
-  link.Settle(300);
-  const double cpu = CpuSeconds() - cpu0;
-  EXPECT_GE(link.Received().size(), 1000u);  // it did chatter, at the line's pace
-  // A thread spinning between the paced pieces would burn the whole 300 ms.
-  EXPECT_LT(cpu, 0.15) << "cpu " << cpu << " s in " << MsSince(start) << " ms";
+  const long sleeps0 = OtherThreadsSleeps();
+  ASSERT_TRUE(link.WaitForBytes(1000, 10000));  // it chatters, at the line's pace
+  const long sleeps = OtherThreadsSleeps() - sleeps0;
+  const size_t pieces =
+      link.Received().size() / sim::LinePacer(instrument::kBytesPerSecond).Piece();
+  // Its thread slept between the pieces it sent (about 10 ms of the line each): a thread that spun
+  // between them would not sleep at all. And it woke no more than it had pieces to send, give or
+  // take: a thread that slept a moment at a time would sleep hundreds of times meanwhile.
+  EXPECT_GE(sleeps, 3) << pieces << " pieces";
+  EXPECT_LE(sleeps, static_cast<long>(2 * pieces + 20)) << pieces << " pieces";
 }
 
 TEST(Line, TheInstrumentsXoffHoldsTheProgramsOutputUntilXon) {

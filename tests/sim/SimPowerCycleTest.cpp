@@ -28,13 +28,3 @@ TEST(SimProgramPowerCycle, SigusrOneGivesTheLineToTheLoaderForAMoment) {
   port.Port().Close();
   EXPECT_EQ(run.Terminate(), 0);
 }
-
-TEST(SimProgramPowerCycle, HelpTellsHowAndTheLoadersFaults) {
-  QProcess process;
-  process.start(TARVISK_SIM_PROGRAM, {"--help"});
-  ASSERT_TRUE(process.waitForFinished(10000));
-  const std::string help = process.readAllStandardOutput().toStdString();
-  for (const char* text :
-       {"SIGUSR1", "Send Tarvisk Firmware", "loader-silent", "loader-no-prompt", "loader-lost"})
-    EXPECT_NE(help.find(text), std::string::npos) << text;
-}

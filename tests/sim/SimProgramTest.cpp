@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "ProgramPort.h"
 #include "SimProgramRun.h"
+#include "sim/Faults.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -37,13 +39,28 @@ std::string LinkTarget(const std::string& link) {
 
 }  // namespace
 
+// The help says how to use it with the programs and names every option and every fault word: the
+// words are those the refusal of an unknown one lists, which are all the program takes.
 TEST(SimProgram, HelpSaysHowToUseItWithThePrograms) {
   const ProgramRun run = RunToEnd({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* text :
-       {"TARVISK_COM1=", "chanedit", "--pace", "--link PATH", "--transcript FILE", "--fault",
-        "renumber=NN:MM", "--adapter-latency MS"})
+  for (const char* text : {"TARVISK_COM1=", "chanedit", "--pace", "--link PATH",
+                           "--transcript FILE", "--clf FILE", "--fault", "--adapter-latency MS",
+                           "--help", "--version", "SIGUSR1", "Send Tarvisk Firmware"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
+
+  sim::Faults faults;
+  std::string refusal;
+  ASSERT_FALSE(sim::AddFault("no such fault", faults, refusal));
+  const size_t open = refusal.find('(');
+  ASSERT_NE(open, std::string::npos) << refusal;
+  std::vector<std::string> words;
+  std::string list = refusal.substr(open + 1, refusal.rfind(')') - open - 1) + ",";
+  for (size_t at = 0, comma; (comma = list.find(',', at)) != std::string::npos; at = comma + 1)
+    words.push_back(list.substr(at, comma - at).substr(at == 0 ? 0 : 1));
+  ASSERT_GT(words.size(), 10u) << refusal;
+  for (const std::string& word : words)
+    EXPECT_NE(run.out.find(" " + word + " "), std::string::npos) << word;
 }
 
 TEST(SimProgram, VersionIsTheProjectsVersion) {
