@@ -45,11 +45,11 @@ int main(int argc, char** argv) {
     if (!commandLine.Parse(editor::CommandLine::Arguments(argc, argv), error) ||
         !commandLine.Job(job, error)) {
       std::fprintf(stderr, "chanedit: %s\n(chanedit --help tells how to use it)\n", error.c_str());
-      return editor::kMeterBadUsageOrFile;
+      return editor::kInstrumentJobBadUsageOrFile;
     }
     if (!instrument::StartProcessTrace(commandLine.TraceFile(), ProgramAndVersion(), error)) {
       std::fprintf(stderr, "chanedit: %s\n", error.c_str());
-      return editor::kMeterBadUsageOrFile;
+      return editor::kInstrumentJobBadUsageOrFile;
     }
     return editor::RunInstrumentJob(job, stderr, stdin, ::isatty(STDIN_FILENO) == 1);
   }

@@ -90,8 +90,9 @@ bool PortOf(const std::string& text, platform::ComPort& port, std::string& error
 // Why a transfer did not go through, as an exit status.
 int FailureStatus(const InstrumentTransfer& transfer, bool portGiven) {
   if (transfer.NotFound())
-    return portGiven && !transfer.UnusablePorts().empty() ? kMeterPortOrLine : kMeterNoAnswer;
-  return transfer.LineFailed() ? kMeterPortOrLine : kMeterNoAnswer;
+    return portGiven && !transfer.UnusablePorts().empty() ? kInstrumentJobPortOrLine
+                                                          : kInstrumentJobNoAnswer;
+  return transfer.LineFailed() ? kInstrumentJobPortOrLine : kInstrumentJobNoAnswer;
 }
 
 // What the transfer had to say, printed as the window shows it.
@@ -126,9 +127,9 @@ int Read(const InstrumentJob& job, InstrumentTransfer& transfer, ChannelList& li
     Say(messages, "the read stopped: " + transfer.FailureReason() + "; nothing was saved");
     return FailureStatus(transfer, !job.port.empty());
   }
-  if (!SaveListFile(job.file, list, messages)) return kMeterBadUsageOrFile;
+  if (!SaveListFile(job.file, list, messages)) return kInstrumentJobBadUsageOrFile;
   Say(messages, "read the instrument's list into " + job.file);
-  return kMeterDone;
+  return kInstrumentJobDone;
 }
 
 int Write(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* messages,
@@ -155,23 +156,23 @@ int Write(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* mes
   switch (outcome) {
     case InstrumentTransfer::WriteOutcome::kVerified:
       Say(messages, "Written and verified.");
-      return kMeterDone;
+      return kInstrumentJobDone;
     case InstrumentTransfer::WriteOutcome::kNothingToWrite:
       Say(messages, "The instrument holds this list already: nothing was written.");
-      return kMeterDone;
+      return kInstrumentJobDone;
     case InstrumentTransfer::WriteOutcome::kCancelled:
       Say(messages, "nothing was written");
-      return kMeterAnsweredNo;
+      return kInstrumentJobAnsweredNo;
     case InstrumentTransfer::WriteOutcome::kRefused:
       // Every name, however many: a terminal scrolls.
       platform::MessageBox(
           WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()), "");
-      return kMeterBadUsageOrFile;
+      return kInstrumentJobBadUsageOrFile;
     case InstrumentTransfer::WriteOutcome::kVerifyFailed:
       platform::MessageBox(transfer.MismatchMessage(), "");
-      return kMeterVerifyFailed;
+      return kInstrumentJobVerifyFailed;
     case InstrumentTransfer::WriteOutcome::kNotWritten:
-      if (backupFailed) return kMeterBadUsageOrFile;
+      if (backupFailed) return kInstrumentJobBadUsageOrFile;
       return FailureStatus(transfer, !job.port.empty());
     case InstrumentTransfer::WriteOutcome::kFailed:
       break;
@@ -196,14 +197,14 @@ int Diff(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* mess
   };
   switch (transfer.WriteSafely(steps)) {
     case InstrumentTransfer::WriteOutcome::kCancelled:
-      return kMeterDone;
+      return kInstrumentJobDone;
     case InstrumentTransfer::WriteOutcome::kNothingToWrite:
       Say(messages, "The instrument holds this list already: a write would change nothing.");
-      return kMeterDone;
+      return kInstrumentJobDone;
     case InstrumentTransfer::WriteOutcome::kRefused:
       platform::MessageBox(
           WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()), "");
-      return kMeterBadUsageOrFile;
+      return kInstrumentJobBadUsageOrFile;
     default:
       break;
   }
@@ -215,7 +216,7 @@ int WithTraceChecked(int status, std::FILE* messages) {
   std::string text;
   if (!instrument::LineTrace::Process().TakeUnreportedFailure(text)) return status;
   Say(messages, text);
-  return status == kMeterDone ? kMeterBadUsageOrFile : status;
+  return status == kInstrumentJobDone ? kInstrumentJobBadUsageOrFile : status;
 }
 
 }  // namespace
@@ -226,11 +227,11 @@ int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* a
     Say(messages,
         "--write asks before it writes, and standard input is no terminal to answer on: give "
         "--yes to write without the question");
-    return kMeterBadUsageOrFile;
+    return kInstrumentJobBadUsageOrFile;
   }
   ChannelList list;
   if (job.kind != InstrumentJob::Kind::kRead && !LoadListFile(job.file, list, messages))
-    return kMeterBadUsageOrFile;
+    return kInstrumentJobBadUsageOrFile;
 
   PrintedMessagesInstalled printed(messages);
   PrintedView view(messages);
@@ -241,11 +242,11 @@ int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* a
     std::string error;
     if (!PortOf(job.port, port, error)) {
       Say(messages, error);
-      return kMeterPortOrLine;
+      return kInstrumentJobPortOrLine;
     }
     transfer.SetPort(port);
   }
-  int status = kMeterDone;
+  int status = kInstrumentJobDone;
   switch (job.kind) {
     case InstrumentJob::Kind::kRead:
       status = Read(job, transfer, list, messages);

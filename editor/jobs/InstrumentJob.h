@@ -23,14 +23,14 @@ struct InstrumentJob {
 };
 
 // The exit statuses, as the downloaders have them.
-constexpr int kMeterDone = 0;
-constexpr int kMeterAnsweredNo = 1;
+constexpr int kInstrumentJobDone = 0;
+constexpr int kInstrumentJobAnsweredNo = 1;
 // Also: a question without a terminal and without --yes, a list whose names hold control
 // characters, and a line trace that could not be written whole.
-constexpr int kMeterBadUsageOrFile = 2;
-constexpr int kMeterPortOrLine = 3;  // the port cannot be used, or the line failed
-constexpr int kMeterNoAnswer = 4;    // not found, silent, or a reply that cannot be read
-constexpr int kMeterVerifyFailed = 5;
+constexpr int kInstrumentJobBadUsageOrFile = 2;
+constexpr int kInstrumentJobPortOrLine = 3;  // the port cannot be used, or the line failed
+constexpr int kInstrumentJobNoAnswer = 4;    // not found, silent, or a reply that cannot be read
+constexpr int kInstrumentJobVerifyFailed = 5;
 
 // Runs the job on an event loop of its own (an application object must exist; no display is
 // needed). Messages go to `messages` as lines starting "chanedit: "; the write's question reads

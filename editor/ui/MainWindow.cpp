@@ -540,7 +540,7 @@ void MainWindow::onFileSave() {
 }
 
 void MainWindow::onFileSaveAs() {
-  SaveTable();
+  SaveListAs();
 }
 
 void MainWindow::onImport() {
@@ -759,10 +759,10 @@ void MainWindow::onSort() {
   SortDialog dialog(sortOrder_, this);
   if (dialog.exec() != QDialog::Accepted) return;
   sortOrder_ = dialog.Order();
-  SortTable(sortOrder_);
+  SortList(sortOrder_);
 }
 
-void MainWindow::SortTable(SortOrder order) {
+void MainWindow::SortList(SortOrder order) {
   if (busy_) return;
   ApplyEdit(order == SortOrder::kName ? QStringLiteral("Sort by Name")
                                       : QStringLiteral("Sort by Satellite"),
@@ -778,7 +778,7 @@ std::string MainWindow::UnsavedChangesText() const {
 
 bool MainWindow::MaybeSave() {
   FinishMemoryDialog();
-  if (!TableModified()) return true;
+  if (!ListModified()) return true;
   switch (platform::AskToSave(UnsavedChangesText(), std::string())) {
     case platform::SaveChoice::Save:
       return SaveToListFile();
@@ -794,7 +794,7 @@ bool MainWindow::MaybeSave() {
 // before another file that exists is replaced. The list is written to a temporary file beside
 // the chosen one, which it replaces only once complete: a failed save never destroys the file
 // that was there (ReplaceFileContents).
-bool MainWindow::SaveTable() {
+bool MainWindow::SaveListAs() {
   saveDialog_.FileName = document_.File();
   if (!saveDialog_.Execute()) return false;
   const std::string& chosen = saveDialog_.FileName;
@@ -827,7 +827,7 @@ bool MainWindow::SaveToListFile() {
   const std::string file = document_.File();
   if (file.empty() || IsInstrumentBackup(file) || document_.LoadedInPart() ||
       FormatOfName(file) != document_.Format())
-    return SaveTable();
+    return SaveListAs();
   return WriteListFile(file);
 }
 
@@ -916,11 +916,11 @@ bool MainWindow::OpenListFile(const std::string& path) {
 void MainWindow::UpdateTitle() {
   QString title = QString::fromLatin1(kTitle);
   const std::string& file = document_.File();
-  if (!file.empty() || TableModified()) {
+  if (!file.empty() || ListModified()) {
     const QString name = file.empty() ? QStringLiteral("Untitled")
                                       : QFileInfo(QFile::decodeName(file.c_str())).fileName();
     title =
-        name + (TableModified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + title;
+        name + (ListModified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + title;
   }
   setWindowTitle(title);
 }

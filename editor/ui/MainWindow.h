@@ -107,7 +107,7 @@ class MainWindow : public QMainWindow, private TransferView {
   QLineEdit* FindLine() const { return findLine_; }
   // The grid and what it shows.
   platform::GridView* Grid() const { return channelGrid_; }
-  const ChannelListModel& Table() const { return *model_; }
+  const ChannelListModel& ListModel() const { return *model_; }
   // The secondary windows.
   MemoryDialog* memoryDialog() const { return memoryDialog_; }
   SatelliteNamesDialog* namesDialog() const { return namesDialog_; }
@@ -144,7 +144,7 @@ class MainWindow : public QMainWindow, private TransferView {
   // The list is "modified" when it differs from what was last loaded, saved or read from the
   // instrument: the undo history is not at its clean state. Writing to the instrument changes
   // nothing about it: the mark is about the file.
-  bool TableModified() const { return document_.Changed(); }
+  bool ListModified() const { return document_.Changed(); }
   const QUndoStack& History() const { return document_.History(); }
   // The channel list file the list was last loaded from or saved to; empty when there is none
   // (at start, and after the list was read from the instrument).
@@ -155,7 +155,7 @@ class MainWindow : public QMainWindow, private TransferView {
   // dialog may be cancelled and whose writing may fail: then false). An open memory dialog is
   // stored first, as the click that chose the command would store it.
   bool MaybeSave();
-  // File Save: saves to ListFile() without a dialog; asks for a name (SaveTable) when there is
+  // File Save: saves to ListFile() without a dialog; asks for a name (SaveListAs) when there is
   // none, when the list came from the meter's backups, which are kept as they were written, when
   // it was loaded only in part, or when its file holds another format than its name asks for (a
   // CSV named list.txt). True when the file was written.
@@ -166,11 +166,11 @@ class MainWindow : public QMainWindow, private TransferView {
   // (FormatOfName): CSV for a name ending in .csv, else a channel list file. A list holding what
   // that format could not give back (SaveProblems) is not saved: a message says what. True when
   // the file was written.
-  bool SaveTable();
+  bool SaveListAs();
   // A file opened from the desktop (dropped on the window): refused during a transfer, asks about
   // unsaved changes, then opens it by what it is (LoadFile).
   bool OpenListFile(const std::string& path);
-  void SortTable(SortOrder order);
+  void SortList(SortOrder order);
 
   // The memories the table commands act on: the selected rows that are shown, in ascending
   // order; the current row when none is selected.

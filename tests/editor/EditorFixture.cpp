@@ -32,7 +32,7 @@ Cells EditorTest::Row(int memory) const {
   Cells cells;
   for (int col = 0; col < 7; ++col)
     cells[static_cast<size_t>(col)] =
-        platform::FromQString(mainWindow.Table().Text(col, memory + 1));
+        platform::FromQString(mainWindow.ListModel().Text(col, memory + 1));
   return cells;
 }
 

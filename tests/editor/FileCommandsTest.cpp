@@ -209,7 +209,7 @@ TEST_F(FileCommands, ALoadIsWholeOrRefusedWithAMessage) {
     EXPECT_TRUE(mainWindow.List() == before);
     EXPECT_EQ(mainWindow.ListFile(), file);
     EXPECT_EQ(mainWindow.windowTitle(), title);
-    EXPECT_FALSE(mainWindow.TableModified());
+    EXPECT_FALSE(mainWindow.ListModified());
     dialogs.QueueFile(std::nullopt);
     mainWindow.onFileSaveAs();
     EXPECT_EQ(dialogs.FileDialogs().back().fileName, Fixture("worked-example.clf"));
@@ -257,7 +257,7 @@ TEST_F(FileCommands, SaveOffersTheListsOwnFileAndAsksBeforeReplacingAnother) {
   DoubleClickMemory(5);
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
-  ASSERT_TRUE(mainWindow.TableModified());
+  ASSERT_TRUE(mainWindow.ListModified());
   EXPECT_EQ(save(other, platform::MsgAnswer::Cancel), c);  // not b, chosen last in the dialog
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].text, question);
@@ -318,7 +318,7 @@ TEST_F(FileCommands, ANameThatIsNotUtf8LoadsAndSaves) {
   mainWindow.onFileSaveAs();
   EXPECT_EQ(dialogs.FileDialogs().back().fileName, latin1);
   EXPECT_TRUE(dialogs.Messages().empty());  // its own file: no question
-  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_FALSE(mainWindow.ListModified());
   EXPECT_NE(TempDir::Read(latin1).find("\r\n05,11000,"), std::string::npos);
   EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
@@ -412,7 +412,7 @@ TEST_F(FileCommands, FileSaveWritesToTheListsOwnFile) {
     mainWindow.ReplaceList(mainWindow.List(), c.file);
     mainWindow.Grid()->SetCurrentRow(3);
     mainWindow.Action(editor::MainWindow::Command::kClearMemory)->trigger();
-    ASSERT_TRUE(mainWindow.TableModified());
+    ASSERT_TRUE(mainWindow.ListModified());
     if (c.asks) dialogs.QueueFile(dir.File("asked.clf"));
 
     mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
@@ -423,7 +423,7 @@ TEST_F(FileCommands, FileSaveWritesToTheListsOwnFile) {
     if (c.asks && !c.file.empty()) {
       EXPECT_EQ(TempDir::Read(c.file), original);
     }
-    EXPECT_FALSE(mainWindow.TableModified());
+    EXPECT_FALSE(mainWindow.ListModified());
     EXPECT_EQ(mainWindow.ListFile(), written);
     std::filesystem::remove(dir.File("asked.clf"));
   }
@@ -459,7 +459,7 @@ TEST_F(FileCommands, AListFileWithALineThatCannotBeReadLoadsAsFarAsItGoes) {
     EXPECT_EQ(Row(1), (Cells{"  1", "11362", "Channel 2 ", "18V", "Off", "1002", "Orbit East"}));
     for (const int memory : {2, 3, 5, 10, 42, 99})
       EXPECT_EQ(Row(memory), EmptyRow(memory)) << memory;
-    EXPECT_TRUE(mainWindow.TableModified());
+    EXPECT_TRUE(mainWindow.ListModified());
     EXPECT_EQ(mainWindow.ListFile(), path);
     EXPECT_EQ(mainWindow.windowTitle(), "typo.clf* - Channel list editor");
     EXPECT_EQ(mainWindow.StatusText(), "Loaded typo.clf as far as line 4, which cannot be read.");
@@ -479,11 +479,11 @@ TEST_F(FileCommands, AListFileWithALineThatCannotBeReadLoadsAsFarAsItGoes) {
                 "' already exists. It holds lines that were not loaded, which saving loses.\r\n"
                 "Do you want to replace it?");
   EXPECT_EQ(TempDir::Read(path), bytes);
-  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_TRUE(mainWindow.ListModified());
   // Saved elsewhere, the list is that file's, whole.
   dialogs.QueueFile(dir.File("mended.clf"));
   mainWindow.onFileSaveAs();
-  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_FALSE(mainWindow.ListModified());
   EXPECT_EQ(TempDir::Read(path), bytes);
   EXPECT_EQ(mainWindow.StatusText(), "Saved mended.clf.");
   mainWindow.Action(editor::MainWindow::Command::kFileSave)->trigger();
@@ -503,7 +503,7 @@ TEST_F(FileCommands, ACsvFileOpensAsItsListAndSavesBackAsCsv) {
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(Row(0), (Cells{"  0", "11778", "Channel 1 ", "13V", "On", "1001", "Orbit East"}));
   EXPECT_EQ(Row(12), (Cells{" 12", "12750", "Demo, one ", "18V", "On", "65535", "Orbit West"}));
-  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_FALSE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.ListFile(), dir.File("list.csv"));
   EXPECT_EQ(mainWindow.StatusText(), "Loaded list.csv.");
 

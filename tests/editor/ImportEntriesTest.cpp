@@ -28,6 +28,7 @@
 #include "editor/model/Latin1Utf8.h"
 #include "editor/model/Placement.h"
 #include "editor/model/TunableBands.h"
+#include "support/ReturnsInTime.h"
 #include "support/TempDir.h"
 
 using editor::ChannelList;
@@ -158,21 +159,6 @@ std::vector<int> Lines(const std::vector<ImportEntry>& entries) {
   for (const ImportEntry& entry : entries)
     lines.push_back(entry.line);
   return lines;
-}
-
-// Runs `call` on a thread of its own. A call that still waits after 10 s is freed by `release`
-// and counts as hung.
-bool ReturnsInTime(const std::function<void()>& call, const std::function<void()>& release) {
-  std::promise<void> returned;
-  std::future<void> done = returned.get_future();
-  std::thread caller([&] {
-    call();
-    returned.set_value();
-  });
-  const bool inTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  if (!inTime) release();
-  caller.join();
-  return inTime;
 }
 
 }  // namespace
@@ -627,8 +613,8 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
     source.entries.push_back(Entry(11000, Polarisation::kHorizontal));
     std::string text = "before", error;
     bool read = true;
-    EXPECT_TRUE(ReturnsInTime([&] { read = editor::ReadImportFile(c.path, source, text, error); },
-                              writerComesAndGoes));
+    EXPECT_TRUE(testsupport::ReturnsInTime(
+        [&] { read = editor::ReadImportFile(c.path, source, text, error); }, writerComesAndGoes));
     EXPECT_FALSE(read);
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(source.entries.size(), 1u);  // as it was
@@ -636,8 +622,8 @@ TEST(ReadImportFile, RefusesWhatIsNoFileToImportAtOnceAndSaysWhy) {
 
     if (!c.dvbv5Reader) continue;
     error.clear();
-    EXPECT_TRUE(ReturnsInTime([&] { read = editor::ReadDvbv5File(c.path, source, error); },
-                              writerComesAndGoes));
+    EXPECT_TRUE(testsupport::ReturnsInTime(
+        [&] { read = editor::ReadDvbv5File(c.path, source, error); }, writerComesAndGoes));
     EXPECT_FALSE(read);
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(source.entries.size(), 1u);

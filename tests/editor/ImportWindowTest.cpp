@@ -233,7 +233,7 @@ TEST_F(Import, PutsTheCheckedEntriesIntoTheListAsOneStep) {
   EXPECT_EQ(Row(3)[2], "C Test    ");
   EXPECT_EQ(Row(4), (Cells{"  4", "11953", "ZDF", "18V", "On", "28006", "Scanned"}));
   EXPECT_EQ(Row(5), EmptyRow(5));
-  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_TRUE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.History().count(), 1);
   EXPECT_EQ(mainWindow.Action(Command::kUndo)->text(), "&Undo Import");
   EXPECT_EQ(mainWindow.StatusText(), "Imported 2 entries.");
@@ -333,7 +333,7 @@ TEST_F(Import, ExportCsvWritesTheListAndChangesNothing) {
   EXPECT_EQ(TempDir::Read(dir.File("list.csv")), editor::WriteCsv(mainWindow.List()));
   ASSERT_EQ(dialogs.FileDialogs().size(), 2u);
   EXPECT_EQ(dialogs.FileDialogs()[1].filter, "CSV file (*.csv)|*.csv|All (*.*)|*.*");
-  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_FALSE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.ListFile(), Data("worked-example.clf"));
 
   dialogs.QueueFile(dir.File("gone/list.csv"));

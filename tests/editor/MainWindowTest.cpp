@@ -48,7 +48,7 @@ TEST_F(MainWindow, StartsWithEmptyMemoriesAndTheStartUpNames) {
   const platform::GridView* grid = mainWindow.Grid();
   EXPECT_EQ(grid->CornerText(), headers[0]);
   for (int col = 0; col < 7; ++col) {
-    EXPECT_EQ(mainWindow.Table().Text(col, 0), headers[col]);
+    EXPECT_EQ(mainWindow.ListModel().Text(col, 0), headers[col]);
     if (col > 0) {
       EXPECT_EQ(grid->model()->headerData(col - 1, Qt::Horizontal), headers[col]);
     }
@@ -415,7 +415,7 @@ TEST_F(DuringATransfer, EverythingThatWouldChangeTheListOrOpenADialogIsRefused) 
        }},
       {"a sort by the window's call",
        [&] {
-         mainWindow.SortTable(editor::SortOrder::kName);
+         mainWindow.SortList(editor::SortOrder::kName);
          return false;
        }},
       {"a file opened by the window's call",

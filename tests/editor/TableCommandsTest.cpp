@@ -120,7 +120,7 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     std::remove(file.c_str());
     grid->SetCurrentRow(9);
     mainWindow.Action(Command::kClearMemory)->trigger();  // a change, for File Save to save
-    ASSERT_TRUE(mainWindow.TableModified());
+    ASSERT_TRUE(mainWindow.ListModified());
     const int steps = mainWindow.History().count();
     if (c.what == kLoads) dialogs.QueueSaveChoice(platform::SaveChoice::Discard);
     const size_t fileDialogsBefore = dialogs.FileDialogs().size();
@@ -172,7 +172,7 @@ TEST_F(TableCommands, KeysOnTheGrid) {
     EXPECT_EQ(dialogs.FileDialogs().size() - fileDialogsBefore,
               c.what == kLoads || c.what == kSavesAs ? 1u : 0u);
     EXPECT_EQ(!testsupport::TempDir::Read(file).empty(), c.what == kSaves);
-    EXPECT_EQ(mainWindow.TableModified(), c.what != kSaves);
+    EXPECT_EQ(mainWindow.ListModified(), c.what != kSaves);
     EXPECT_EQ(mainWindow.ListFile(), file);
     memoryDialog.onCancel();
     if (c.what == kFinds) QTest::keyClick(mainWindow.FindLine(), Qt::Key_Escape);
@@ -296,7 +296,7 @@ TEST_F(TableCommands, EditsInPlaceStoreByTheMemoryDialogsRules) {
     EXPECT_TRUE(model->setData(cell, c.value));
     EXPECT_EQ(Row(4), c.shown);
     EXPECT_EQ(mainWindow.History().count(), 1);
-    EXPECT_TRUE(mainWindow.TableModified());
+    EXPECT_TRUE(mainWindow.ListModified());
     mainWindow.onUndo();
     EXPECT_EQ(mainWindow.List().Memory(4), start);
   }

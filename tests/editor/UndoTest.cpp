@@ -162,7 +162,7 @@ TEST_F(Undo, UndoingEveryChangeSavesTheLoadedFileAgainByteForByte) {
   QTest::keyClick(grid, Qt::Key_Delete);
   EXPECT_EQ(Row(0), EmptyRow(0));
   // Sort.
-  mainWindow.SortTable(editor::SortOrder::kName);
+  mainWindow.SortList(editor::SortOrder::kName);
   ASSERT_EQ(mainWindow.History().count(), 5);
 
   dialogs.QueueFile(dir.File("edited.clf"));
@@ -233,12 +233,12 @@ TEST_F(Undo, MovesAtTheFirstAndTheLastMemory) {
     EXPECT_EQ(Row(c.selected), moved);
     EXPECT_EQ(Row(c.memory), EmptyRow(c.memory));
     EXPECT_EQ(mainWindow.List().Memory(c.selected).satellite, c.memory == 0 ? 3 : 9);
-    EXPECT_TRUE(mainWindow.TableModified());
+    EXPECT_TRUE(mainWindow.ListModified());
 
     mainWindow.Action(Command::kUndo)->trigger();
     EXPECT_EQ((std::vector<Cells>{Row(0), Row(1), Row(98), Row(99)}), before);
     EXPECT_EQ(grid->CurrentRow(), c.memory);
-    EXPECT_FALSE(mainWindow.TableModified());
+    EXPECT_FALSE(mainWindow.ListModified());
   }
 }
 
@@ -321,7 +321,7 @@ TEST_F(Undo, StoringDialogsWithoutChangesMakesNoStep) {
   mainWindow.onSatelliteNames();
   namesDialog.onOk();
   EXPECT_EQ(mainWindow.History().count(), 0);
-  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_FALSE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
 }
 

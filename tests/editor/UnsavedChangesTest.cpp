@@ -161,7 +161,7 @@ const Change kChanges[] = {
     {"sorted",
      [](Session& s, const std::string&) {
        s.Load(kWorkedExample);
-       s.mainWindow.SortTable(editor::SortOrder::kName);
+       s.mainWindow.SortList(editor::SortOrder::kName);
      },
      true},
     {"stored, then undone",
@@ -221,12 +221,12 @@ TEST(UnsavedChanges, WhatChangedAndWhichCommandDecideWhetherToAsk) {
       if (dialogOpen) {
         // The open memory dialog was stored first, as a click on the main window stores it.
         EXPECT_FALSE(s.memoryDialog.isVisible());
-        EXPECT_EQ(s.mainWindow.Table().Text(1, 8), "12345");
+        EXPECT_EQ(s.mainWindow.ListModel().Text(1, 8), "12345");
       } else if (change.asks) {
         EXPECT_EQ(s.TableText(), before);
       }
       if (change.asks) {
-        EXPECT_TRUE(s.mainWindow.TableModified());
+        EXPECT_TRUE(s.mainWindow.ListModified());
       }
       EXPECT_TRUE(s.dialogs.Messages().empty());
     }
@@ -286,7 +286,7 @@ TEST(UnsavedChanges, EachAnswerDoesWhatItSays) {
       }
       if (!answer.goesOn) {
         EXPECT_EQ(s.TableText(), edited);
-        EXPECT_TRUE(s.mainWindow.TableModified());
+        EXPECT_TRUE(s.mainWindow.ListModified());
       }
     }
   }
@@ -311,7 +311,7 @@ TEST(UnsavedChanges, SaveAsksForANameWhenTheListHasNone) {
     ASSERT_EQ(s.dialogs.FileDialogs().size(), cancelled ? 1u : 2u);
     EXPECT_EQ(s.dialogs.FileDialogs()[0].kind, platform::FileDialogKind::Save);
     EXPECT_EQ(TempDir::Read(dir.File("list.clf")), cancelled ? "" : edited);
-    EXPECT_EQ(s.mainWindow.TableModified(), cancelled);
+    EXPECT_EQ(s.mainWindow.ListModified(), cancelled);
   }
 }
 
@@ -380,11 +380,11 @@ TEST(DroppedFiles, OnlyOneLocalFileIsOpened) {
     if (c.opened.empty()) {
       EXPECT_TRUE(s.dialogs.Questions().empty());
       EXPECT_EQ(s.TableText(), before);
-      EXPECT_TRUE(s.mainWindow.TableModified());
+      EXPECT_TRUE(s.mainWindow.ListModified());
     } else {
       EXPECT_EQ(s.dialogs.Questions().size(), 1u);
       EXPECT_EQ(s.TableText(), text);
-      EXPECT_FALSE(s.mainWindow.TableModified());
+      EXPECT_FALSE(s.mainWindow.ListModified());
       EXPECT_EQ(s.mainWindow.History().count(), 0);
     }
   }
@@ -406,23 +406,23 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteLeavesTheChangedMarkAsItWas) {
   mainWindow.onInstrumentWrite();
   ASSERT_EQ(mainWindow.StatusText(), "Written and verified.");
   ASSERT_TRUE(dialogs.Messages().empty());
-  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_FALSE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.windowTitle(), "worked-example.clf - Channel list editor");
 
   mainWindow.Grid()->SetCurrentRow(2);
   mainWindow.onGridDoubleClick();
   memoryDialog.frequencyEdit->setText("11000");
   memoryDialog.onOk();
-  ASSERT_TRUE(mainWindow.TableModified());
+  ASSERT_TRUE(mainWindow.ListModified());
   AnswerWriteQuestion(true);
   mainWindow.onInstrumentWrite();
   ASSERT_EQ(mainWindow.StatusText(), "Written and verified.");
   ASSERT_TRUE(dialogs.Messages().empty());
-  EXPECT_TRUE(mainWindow.TableModified());  // on the instrument, not in the file
+  EXPECT_TRUE(mainWindow.ListModified());  // on the instrument, not in the file
   EXPECT_EQ(mainWindow.windowTitle(), "worked-example.clf* - Channel list editor");
   EXPECT_EQ(mainWindow.ListFile(), Fixture("worked-example.clf"));
   mainWindow.Action(editor::MainWindow::Command::kUndo)->trigger();
-  EXPECT_FALSE(mainWindow.TableModified());  // what the file holds again
+  EXPECT_FALSE(mainWindow.ListModified());  // what the file holds again
 }
 
 TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
@@ -447,7 +447,7 @@ TEST_F(UnsavedChangesAndTheInstrument, AWriteCutShortLeavesTheTableChanged) {
                 "memory the instrument confirmed is 4 (the names and memories 0 to 4 were "
                 "written).\r\n\r\nIts list as it was before the write is kept in " +
                 Backups()[0] + "."});
-  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_TRUE(mainWindow.ListModified());
 }
 
 TEST_F(UnsavedChangesAndTheInstrument, AFullReadStartsTheHistoryAgain) {
@@ -460,7 +460,7 @@ TEST_F(UnsavedChangesAndTheInstrument, AFullReadStartsTheHistoryAgain) {
   mainWindow.onInstrumentRead();
   EXPECT_EQ(dialogs.Questions().size(), 1u);
   EXPECT_EQ(Row(1)[2], "Fjord HD  ");
-  EXPECT_FALSE(mainWindow.TableModified());
+  EXPECT_FALSE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.History().count(), 0);
   EXPECT_EQ(mainWindow.ListFile(), "");  // what the table holds came from the instrument
   EXPECT_EQ(mainWindow.windowTitle(), "Channel list editor");
@@ -476,7 +476,7 @@ TEST_F(UnsavedChangesAndTheInstrument, AReadCutShortAfterChangingTheTableLeavesI
   options.faults.sixFieldsMemory = 2;
   StartInstrument(1, options);
   mainWindow.onInstrumentRead();  // names, memories 0 and 1
-  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_TRUE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.History().count(), 0);
   EXPECT_EQ(mainWindow.windowTitle(), "Untitled* - Channel list editor");
 }
@@ -489,7 +489,7 @@ TEST_F(UnsavedChangesAndTheInstrument, AReadThatFindsNoInstrumentKeepsTheHistory
   dialogs.QueueSaveChoice(SaveChoice::Discard);
   mainWindow.onInstrumentRead();
   EXPECT_EQ(statuses.back(), "");
-  EXPECT_TRUE(mainWindow.TableModified());
+  EXPECT_TRUE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.History().count(), 1);
 }
 

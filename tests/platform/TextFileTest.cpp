@@ -20,6 +20,7 @@
 
 #include "platform/TextFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReturnsInTime.h"
 #include "support/TempDir.h"
 
 using platform::FromTextMode;
@@ -469,21 +470,6 @@ TEST(ReadRegularFile, ReadsTheBytesAsTheyAreUpToTheLimit) {
 
 namespace {
 
-// Runs `call` on a thread of its own. A call that still waits after 10 s is freed by `release`
-// and counts as hung.
-bool ReturnsInTime(const std::function<void()>& call, const std::function<void()>& release) {
-  std::promise<void> returned;
-  std::future<void> done = returned.get_future();
-  std::thread caller([&] {
-    call();
-    returned.set_value();
-  });
-  const bool inTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  if (!inTime) release();
-  caller.join();
-  return inTime;
-}
-
 // Frees a reader that waits for a writer of `fifo`: a writer that comes and goes.
 std::function<void()> WriterComesAndGoes(const std::string& fifo) {
   return [fifo] {
@@ -504,14 +490,14 @@ TEST(ReadTextFile, OnlyRegularFilesAreReadAndNothingWaitsForAWriter) {
   for (const std::string& path : {fifo, std::string("/dev/null"), dir.File("folder.clf")}) {
     std::string text = "old";
     bool read = true;
-    EXPECT_TRUE(
-        ReturnsInTime([&] { read = platform::ReadTextFile(path, text); }, WriterComesAndGoes(fifo)))
+    EXPECT_TRUE(testsupport::ReturnsInTime([&] { read = platform::ReadTextFile(path, text); },
+                                           WriterComesAndGoes(fifo)))
         << path;
     EXPECT_FALSE(read) << path;
     EXPECT_EQ(text, "old") << path;
 
     int error = 0;
-    EXPECT_TRUE(ReturnsInTime(
+    EXPECT_TRUE(testsupport::ReturnsInTime(
         [&] {
           read = platform::ReadRegularFile(path, 1 << 20, text);
           error = errno;
@@ -524,7 +510,8 @@ TEST(ReadTextFile, OnlyRegularFilesAreReadAndNothingWaitsForAWriter) {
 
     platform::TextFileReader reader;
     bool opened = true;
-    EXPECT_TRUE(ReturnsInTime([&] { opened = reader.Open(path); }, WriterComesAndGoes(fifo)))
+    EXPECT_TRUE(
+        testsupport::ReturnsInTime([&] { opened = reader.Open(path); }, WriterComesAndGoes(fifo)))
         << path;
     EXPECT_FALSE(opened) << path;
     EXPECT_FALSE(reader.IsOpen()) << path;
@@ -542,11 +529,12 @@ TEST(ReadTextFile, OnlyRegularFilesAreReadAndNothingWaitsForAWriter) {
   };
   std::string text = "old";
   bool read = true;
-  EXPECT_TRUE(ReturnsInTime([&] { read = platform::ReadTextFile(fifo, text); }, writerLeaves));
+  EXPECT_TRUE(
+      testsupport::ReturnsInTime([&] { read = platform::ReadTextFile(fifo, text); }, writerLeaves));
   EXPECT_FALSE(read);
   if (writer >= 0) {
     platform::TextFileReader reader;
-    EXPECT_TRUE(ReturnsInTime([&] { read = reader.Open(fifo); }, writerLeaves));
+    EXPECT_TRUE(testsupport::ReturnsInTime([&] { read = reader.Open(fifo); }, writerLeaves));
     EXPECT_FALSE(read);
   }
   if (writer >= 0) ::close(writer);

@@ -191,7 +191,7 @@ TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
 TEST_F(MeterJobs, DiffPrintsWhatAWriteWouldChangeAndWritesNothing) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   const InstrumentJob diff{InstrumentJob::Kind::kDiff, "", Fixture("worked-example.clf"), false};
-  EXPECT_EQ(Run(diff), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(diff), editor::kInstrumentJobDone) << printed;
   EXPECT_NE(printedOut.find("Memory 12: Empty -> 12750 | Demo, one "), std::string::npos)
       << printedOut;
   EXPECT_EQ(printedOut.find("chanedit:"), std::string::npos) << printedOut;
@@ -201,13 +201,13 @@ TEST_F(MeterJobs, DiffPrintsWhatAWriteWouldChangeAndWritesNothing) {
     EXPECT_EQ(Sent(instrument).find(write), std::string::npos) << Sent(instrument);
 
   // Once written, nothing differs.
-  EXPECT_EQ(Run(Write(Fixture("worked-example.clf"), true)), editor::kMeterDone) << printed;
-  EXPECT_EQ(Run(diff), editor::kMeterDone) << printed;
+  EXPECT_EQ(Run(Write(Fixture("worked-example.clf"), true)), editor::kInstrumentJobDone) << printed;
+  EXPECT_EQ(Run(diff), editor::kInstrumentJobDone) << printed;
   EXPECT_EQ(printedOut, "");
   EXPECT_NE(printed.find("a write would change nothing"), std::string::npos) << printed;
   // A list that cannot be read: status 2, the meter not asked.
   const InstrumentJob missing{InstrumentJob::Kind::kDiff, "", dir.File("missing.clf"), false};
-  EXPECT_EQ(Run(missing), editor::kMeterBadUsageOrFile);
+  EXPECT_EQ(Run(missing), editor::kInstrumentJobBadUsageOrFile);
 }
 
 // A list with a line that cannot be read is refused before the meter is looked for: status 2,
