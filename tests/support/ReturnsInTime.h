@@ -9,8 +9,7 @@ namespace testsupport {
 
 // Runs `call` on a thread of its own. A call that still waits after 10 s is freed by `release`
 // and counts as hung: false.
-inline bool ReturnsInTime(const std::function<void()>& call,
-                          const std::function<void()>& release) {
+inline bool ReturnsInTime(const std::function<void()>& call, const std::function<void()>& release) {
   std::promise<void> returned;
   std::future<void> done = returned.get_future();
   std::thread caller([&] {
