@@ -571,17 +571,10 @@ bool MainWindow::ImportFrom(const std::string& path) {
   ImportOutcome outcome;
   ApplyEdit(QStringLiteral("Import"),
             [&](ChannelList& list) { outcome = PlaceEntries(list, entries, plan); });
+  // The dialog showed which entries find no memory, and why.
   const int leftOut = outcome.LeftOut();
   SetStatusText("Imported " + std::to_string(entries.size() - static_cast<size_t>(leftOut)) +
-                " entries.");
-  if (leftOut == 0) return true;
-  std::vector<std::string> lines;
-  for (size_t i = 0; i < outcome.placed.size() && i < entries.size(); ++i)
-    if (outcome.placed[i] < 0) lines.push_back(EntryText(entries[i]) + ": " + outcome.reasons[i]);
-  std::string message = std::to_string(leftOut) + " entries were left out:";
-  for (const std::string& line : FirstOf(lines))
-    message += "\r\n" + line;
-  platform::MessageBox(message, "");
+                " entries" + (leftOut == 0 ? "." : ", " + std::to_string(leftOut) + " left out."));
   return true;
 }
 

@@ -196,7 +196,8 @@ class MainWindow : public QMainWindow, private TransferView {
   void onFileSave();
   void onFileSaveAs();
   // Opens the import dialog (ImportDialog) on the installed scan tables; what it chooses is one
-  // step of the undo history. Entries that were left out are listed in a message with why.
+  // step of the undo history. The dialog shows which entries find no memory and why; the status
+  // line says how many were imported and left out.
   void onImport();
   // The import dialog showing the file `path` (none: empty), and the import it chooses. True when
   // something was imported.
