@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,6 +78,14 @@ void ImportDialog::BuildControls() {
                               QStringLiteral("Note")});
   entryList->setRootIsDecorated(false);
   entryList->setUniformRowHeights(true);
+  entryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  entryList->installEventFilter(this);
+  checkAllButton = new QPushButton(QStringLiteral("Check &All"));
+  checkNoneButton = new QPushButton(QStringLiteral("Check N&one"));
+  auto* checkRow = new QHBoxLayout;
+  checkRow->addWidget(checkAllButton);
+  checkRow->addWidget(checkNoneButton);
+  checkRow->addStretch(1);
   skippedText = new QPlainTextEdit;
   skippedText->setReadOnly(true);
   skippedText->setMaximumHeight(70);
@@ -125,6 +134,7 @@ void ImportDialog::BuildControls() {
   layout->addLayout(sourceRow);
   layout->addWidget(sourceLabel);
   layout->addWidget(entryList, 1);
+  layout->addLayout(checkRow);
   layout->addWidget(skippedText);
   auto* options = new QHBoxLayout;
   options->addWidget(placement);
@@ -137,6 +147,8 @@ void ImportDialog::BuildControls() {
   connect(tableCombo, qOverload<int>(&QComboBox::activated), this,
           [this](int item) { LoadTable(item - 1); });
   connect(fileButton, &QPushButton::clicked, this, &ImportDialog::onChooseFile);
+  connect(checkAllButton, &QPushButton::clicked, this, [this] { CheckAll(true); });
+  connect(checkNoneButton, &QPushButton::clicked, this, [this] { CheckAll(false); });
   connect(entryList, &QTreeWidget::itemChanged, this, &ImportDialog::UpdateFit);
   connect(emptyRadio, &QRadioButton::toggled, this, &ImportDialog::UpdateFit);
   connect(memorySpin, qOverload<int>(&QSpinBox::valueChanged), this, &ImportDialog::UpdateFit);
@@ -283,7 +295,7 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
   }
   const QSignalBlocker quiet(entryList);
   entryList->addTopLevelItems(items);
-  entryList->hideColumn(kMemory);
+  entryList->showColumn(kMemory);
   entryList->showColumn(kSymbolRate);
   entryList->showColumn(kNote);
   if (!source.problems.empty()) {
@@ -337,12 +349,77 @@ void ImportDialog::UpdateFit() {
     checked += entryList->topLevelItem(i)->checkState(kFrequency) == Qt::Checked ? 1 : 0;
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   ok->setEnabled(checked > 0);
+  checkAllButton->setEnabled(entryList->topLevelItemCount() > 0);
+  checkNoneButton->setEnabled(entryList->topLevelItemCount() > 0);
   if (format_ == ImportFormat::kCsv || format_ == ImportFormat::kUnknown) {
     fitLabel->clear();
     return;
   }
-  const int fit = std::min(checked, FittingCount(list_, Plan()));
+  const ImportPlan plan = Plan();
+  const int fit = std::min(checked, FittingCount(list_, plan));
   fitLabel->setText(QStringLiteral("%1 of the %2 checked entries fit.").arg(fit).arg(checked));
+  // Where each checked entry goes, as the import will place it.
+  std::vector<int> rows;
+  std::vector<ImportEntry> entries;
+  for (int i = 0; i < entryList->topLevelItemCount() && i < static_cast<int>(entries_.size()); ++i)
+    if (entryList->topLevelItem(i)->checkState(kFrequency) == Qt::Checked) {
+      rows.push_back(i);
+      entries.push_back(entries_[static_cast<size_t>(i)]);
+    }
+  ChannelList trial = list_;
+  const ImportOutcome outcome = PlaceEntries(trial, entries, plan);
+  const QSignalBlocker quiet(entryList);
+  for (int i = 0; i < entryList->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = entryList->topLevelItem(i);
+    item->setText(kMemory, QString());
+    // An entry that can never be placed keeps its own note.
+    if (item->flags() & Qt::ItemIsUserCheckable) item->setText(kNote, QString());
+  }
+  for (size_t k = 0; k < rows.size() && k < outcome.placed.size(); ++k) {
+    QTreeWidgetItem* item = entryList->topLevelItem(rows[k]);
+    if (outcome.placed[k] >= 0)
+      item->setText(kMemory, QString::number(outcome.placed[k]));
+    else
+      item->setText(kNote, platform::ToQString(outcome.reasons[k]));
+  }
+}
+
+void ImportDialog::CheckAll(bool checked) {
+  {
+    const QSignalBlocker quiet(entryList);
+    for (int i = 0; i < entryList->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = entryList->topLevelItem(i);
+      if (item->flags() & Qt::ItemIsUserCheckable)
+        item->setCheckState(kFrequency, checked ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  UpdateFit();
+}
+
+bool ImportDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != entryList || event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier) return false;
+  QList<QTreeWidgetItem*> items = entryList->selectedItems();
+  if (items.isEmpty() && entryList->currentItem()) items << entryList->currentItem();
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [](const QTreeWidgetItem* item) {
+                               return !(item->flags() & Qt::ItemIsUserCheckable);
+                             }),
+              items.end());
+  if (items.isEmpty()) return true;
+  // All of them checked when any was not; else all unchecked.
+  const bool check = std::any_of(items.begin(), items.end(), [](const QTreeWidgetItem* item) {
+    return item->checkState(kFrequency) != Qt::Checked;
+  });
+  {
+    const QSignalBlocker quiet(entryList);
+    for (QTreeWidgetItem* item : items)
+      item->setCheckState(kFrequency, check ? Qt::Checked : Qt::Unchecked);
+  }
+  UpdateFit();
+  return true;
 }
 
 std::vector<ImportEntry> ImportDialog::CheckedEntries() const {

@@ -29,7 +29,8 @@ namespace editor {
 // checked at first but those the meter cannot tune (UnplaceableReason), which are unchecked, cannot
 // be checked and say why; what was skipped is listed below them with its line. A DVBv5 or ZAP
 // source goes into the empty memories from memory N up, or into every memory from N up, on one
-// satellite (which may get a new name) by an LNB rule. The satellite proposed is the one named for
+// satellite (which may get a new name) by an LNB rule; each checked entry shows the memory it
+// will go to, or why it will be left out. The satellite proposed is the one named for
 // the table, or for its orbital position, else the first that no memory uses (ProposeSatellite);
 // only a slot no memory uses is proposed for a new name, and when the name chosen would rename a
 // slot that memories use, the dialog says how many show it. A CSV source puts each row at its own
@@ -42,10 +43,12 @@ class ImportDialog : public QDialog {
   ImportDialog(const ChannelList& list, const std::vector<ScanTable>& tables, QWidget* parent);
 
   // Components.
-  QComboBox* tableCombo = nullptr;    // the installed scan tables, by name
-  QPushButton* fileButton = nullptr;  // "&File...": a file of one's own
-  QLabel* sourceLabel = nullptr;      // what is shown, or why it could not be read
-  QTreeWidget* entryList = nullptr;   // the entries (or CSV rows), each with a check box
+  QComboBox* tableCombo = nullptr;         // the installed scan tables, by name
+  QPushButton* fileButton = nullptr;       // "&File...": a file of one's own
+  QLabel* sourceLabel = nullptr;           // what is shown, or why it could not be read
+  QTreeWidget* entryList = nullptr;        // the entries (or CSV rows), each with a check box
+  QPushButton* checkAllButton = nullptr;   // "Check &All": every entry that can be placed
+  QPushButton* checkNoneButton = nullptr;  // "Check N&one"
   QPlainTextEdit* skippedText = nullptr;
   QRadioButton* emptyRadio = nullptr;      // "Into the &empty memories from"
   QRadioButton* overwriteRadio = nullptr;  // "Into e&very memory from, overwriting"
@@ -73,6 +76,9 @@ class ImportDialog : public QDialog {
   // The checked rows (CSV).
   std::vector<CsvRow> CheckedRows() const;
 
+  // Checks (or unchecks) every entry that can be checked.
+  void CheckAll(bool checked);
+
   // Import: refused with a message, the dialog staying open, when the new name holds a control
   // character.
   void accept() override;
@@ -82,7 +88,11 @@ class ImportDialog : public QDialog {
   void Show(const ImportSource& source, const std::string& what);
   void ShowRows(const std::vector<CsvRow>& rows, const std::string& what);
   void Clear(const std::string& why);
+  // How many of the checked entries fit, and where each goes: its memory in the Memory column,
+  // or why it is left out in the Note column.
   void UpdateFit();
+  // Space on the list: toggles the selected entries (the current one when none is selected).
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void UpdateSatellites();
   void UpdateRename();
   // Chooses the satellite for an import of `source` (a table's or a file's name) as proposed;

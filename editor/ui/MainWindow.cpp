@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "editor/formats/CatalogueSources.h"
 #include "editor/formats/ClfFile.h"
 #include "editor/formats/CsvFile.h"
 #include "editor/formats/ImportFile.h"
@@ -35,6 +39,7 @@
 #include "editor/ui/ChannelListModel.h"
 #include "editor/ui/CheckListDialog.h"
 #include "editor/ui/EditorSettings.h"
+#include "editor/ui/FillDialog.h"
 #include "editor/ui/ImportDialog.h"
 #include "editor/ui/MemoryDialog.h"
 #include "editor/ui/RecentFiles.h"
@@ -236,6 +241,8 @@ void MainWindow::BuildMenus() {
       command(Menu::kEdit, Command::kSatelliteNames, "&Satellite Names",
               &MainWindow::onSatelliteNames),
       command(Menu::kTools, Command::kLineMonitor, "&Line Monitor...", &MainWindow::onLineMonitor),
+      command(Menu::kTools, Command::kFillByPosition, "&Fill by Position...",
+              &MainWindow::onFillByPosition),
       command(Menu::kHelp, Command::kManual, "&Manual", &MainWindow::onManual, K::HelpContents),
       command(Menu::kHelp, Command::kAbout, "&About chanedit", &MainWindow::onAbout),
   };
@@ -564,17 +571,38 @@ bool MainWindow::ImportFrom(const std::string& path) {
   ImportOutcome outcome;
   ApplyEdit(QStringLiteral("Import"),
             [&](ChannelList& list) { outcome = PlaceEntries(list, entries, plan); });
+  // The dialog showed which entries find no memory, and why.
   const int leftOut = outcome.LeftOut();
   SetStatusText("Imported " + std::to_string(entries.size() - static_cast<size_t>(leftOut)) +
-                " entries.");
-  if (leftOut == 0) return true;
-  std::vector<std::string> lines;
-  for (size_t i = 0; i < outcome.placed.size() && i < entries.size(); ++i)
-    if (outcome.placed[i] < 0) lines.push_back(EntryText(entries[i]) + ": " + outcome.reasons[i]);
-  std::string message = std::to_string(leftOut) + " entries were left out:";
-  for (const std::string& line : FirstOf(lines))
-    message += "\r\n" + line;
-  platform::MessageBox(message, "");
+                " entries" + (leftOut == 0 ? "." : ", " + std::to_string(leftOut) + " left out."));
+  return true;
+}
+
+void MainWindow::onFillByPosition() {
+  if (busy_) return;
+  FinishMemoryDialog();
+  // The catalogue is read from every installed table the first time only.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TransponderCatalogue& catalogue = InstalledCatalogue();
+  QApplication::restoreOverrideCursor();
+  FillFrom(catalogue);
+}
+
+bool MainWindow::FillFrom(const TransponderCatalogue& catalogue) {
+  if (busy_) return false;
+  FinishMemoryDialog();
+  FillDialog dialog(document_.List(), catalogue, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const FillPlan plan = dialog.Plan();
+  if (!plan.Ok() || plan.placements.empty()) return false;
+  const FillRequest request = dialog.Request();
+  ApplyEdit(
+      QStringLiteral("Fill by Position"), [&plan](ChannelList& list) { ApplyFill(list, plan); }, -1,
+      plan.placements.front().memory);
+  std::string summary = FillSummary(request, plan);
+  if (!summary.empty())
+    summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+  SetStatusText(summary);
   return true;
 }
 

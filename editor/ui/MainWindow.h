@@ -34,6 +34,8 @@ class GridView;
 
 namespace editor {
 
+class TransponderCatalogue;
+
 class ChannelListModel;
 class CheckListDialog;
 class MemoryDialog;
@@ -84,6 +86,7 @@ class MainWindow : public QMainWindow, private TransferView {
     kSelectAll,        // Edit > "S&elect All", Ctrl+A
     kFind,             // Edit > "&Find", Ctrl+F: the filter line above the grid
     kLineMonitor,      // Tools > "&Line Monitor..."
+    kFillByPosition,   // Tools > "&Fill by Position..."
     kCount
   };
   QAction* Action(Command command) const;
@@ -193,11 +196,18 @@ class MainWindow : public QMainWindow, private TransferView {
   void onFileSave();
   void onFileSaveAs();
   // Opens the import dialog (ImportDialog) on the installed scan tables; what it chooses is one
-  // step of the undo history. Entries that were left out are listed in a message with why.
+  // step of the undo history. The dialog shows which entries find no memory and why; the status
+  // line says how many were imported and left out.
   void onImport();
   // The import dialog showing the file `path` (none: empty), and the import it chooses. True when
   // something was imported.
   bool ImportFrom(const std::string& path);
+  // Tools > Fill by Position...: the dialog (FillDialog) on the catalogue of the installed
+  // transponder sources, built the first time it opens (InstalledCatalogue).
+  void onFillByPosition();
+  // The fill dialog on `catalogue`, and the fill it chooses: one step of the undo history named
+  // "Fill by Position"; the status line says what was placed. True when something was filled.
+  bool FillFrom(const TransponderCatalogue& catalogue);
   // Writes the list as CSV to a file chosen in the save dialog.
   void onExportCsv();
   void onOpenBackup();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -255,14 +256,56 @@ TEST_F(Import, SaysWhichEntriesFoundNoMemoryAndACancelChangesNothing) {
     ASSERT_TRUE(dialog.LoadFile(Data("import/scan-three-satellite-one-terrestrial.conf")));
     dialog.memorySpin->setValue(98);
     EXPECT_EQ(dialog.fitLabel->text(), "2 of the 3 checked entries fit.");
+    // Where each goes, and why the last finds no memory, in the dialog.
+    const QTreeWidget& list = *dialog.entryList;
+    EXPECT_EQ(list.topLevelItem(0)->text(5), "98");
+    EXPECT_EQ(list.topLevelItem(1)->text(5), "99");
+    EXPECT_EQ(list.topLevelItem(2)->text(5), "");
+    EXPECT_EQ(list.topLevelItem(2)->text(6), "no memory left for it");
+    dialog.memorySpin->setValue(97);
+    EXPECT_EQ(list.topLevelItem(2)->text(5), "99");
+    EXPECT_EQ(list.topLevelItem(2)->text(6), "");
+    dialog.memorySpin->setValue(98);
   });
   mainWindow.Action(Command::kImport)->trigger();
   EXPECT_EQ(Row(98)[2], "Das Erste ");
   EXPECT_EQ(Row(99)[2], "arte HD");
-  EXPECT_EQ(
-      dialogs.MessageTexts(),
-      std::vector<std::string>{
-          "1 entries were left out:\r\n11953 MHz H \"ZDF\" (line 28): no memory left for it"});
+  EXPECT_EQ(mainWindow.StatusText(), "Imported 2 entries, 1 left out.");
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// Check All and Check None, and Space on the selected entries, leave alone what can never be
+// placed.
+TEST_F(ImportDialog, ChecksAllNoneAndTheSelectedEntries) {
+  const std::vector<editor::ScanTable> tables = editor::InstalledScanTables();
+  const int astra = IndexOfTable(tables, "Astra-1L-19.2E");
+  ASSERT_GE(astra, 0) << "dtv-scan-tables is not installed";
+  editor::ImportDialog dialog(mainWindow.List(), tables, &mainWindow);
+  ASSERT_TRUE(dialog.LoadTable(astra));
+  const auto checked = [&dialog] { return static_cast<int>(dialog.CheckedEntries().size()); };
+  ASSERT_EQ(checked(), 23);
+  dialog.checkNoneButton->click();
+  EXPECT_EQ(checked(), 0);
+  EXPECT_FALSE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+  EXPECT_EQ(dialog.fitLabel->text(), "0 of the 0 checked entries fit.");
+  dialog.checkAllButton->click();
+  EXPECT_EQ(checked(), 23);
+  EXPECT_EQ(dialog.entryList->topLevelItem(0)->text(5), "0");
+
+  // Space: the selected entries all unchecked when all were checked, else all checked.
+  QTreeWidget& list = *dialog.entryList;
+  list.setCurrentItem(list.topLevelItem(0));
+  list.topLevelItem(1)->setSelected(true);
+  list.topLevelItem(list.topLevelItemCount() - 1)->setSelected(true);  // Ka band: never placed
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(&list, &space);
+  EXPECT_EQ(checked(), 21);
+  EXPECT_EQ(list.topLevelItem(0)->checkState(0), Qt::Unchecked);
+  EXPECT_EQ(list.topLevelItem(1)->checkState(0), Qt::Unchecked);
+  list.topLevelItem(0)->setCheckState(0, Qt::Checked);
+  QApplication::sendEvent(&list, &space);
+  EXPECT_EQ(checked(), 23);
+  EXPECT_EQ(list.topLevelItem(list.topLevelItemCount() - 1)->checkState(0), Qt::Unchecked);
 }
 
 // A CSV file: each row at its own memory, its satellite named; a file with a bad row refused.

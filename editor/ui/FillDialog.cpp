@@ -1,0 +1,304 @@
+#include "editor/ui/FillDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "editor/formats/CatalogueSources.h"
+#include "editor/model/ListDifferences.h"
+#include "editor/model/OrbitalPosition.h"
+#include "platform/Latin1.h"
+
+namespace editor {
+namespace {
+
+constexpr LnbProfile kProfiles[] = {LnbProfile::kUniversal, LnbProfile::kSingle,
+                                    LnbProfile::kCBand};
+
+// The preview's columns.
+enum PreviewColumn { kMemory, kPlacedPosition, kTransponder, kName, kReplaces };
+
+QString ProfileText(LnbProfile profile) {
+  switch (profile) {
+    case LnbProfile::kUniversal:
+      return QStringLiteral("Universal (9750/10600 MHz)");
+    case LnbProfile::kSingle:
+      return QStringLiteral("Single 10750");
+    case LnbProfile::kCBand:
+      return QStringLiteral("C-band 5150");
+  }
+  return QString();
+}
+
+QString SourcesText(const CataloguePosition& position) {
+  QStringList texts;
+  for (const CatalogueSource& source : position.sources) {
+    QString text = QFileInfo(QFile::decodeName(source.path.c_str())).fileName();
+    if (!source.date.empty())
+      text += QStringLiteral(" (%1)").arg(QString::fromStdString(source.date));
+    texts << text;
+  }
+  return texts.join(QStringLiteral(", "));
+}
+
+QString TransponderText(const ImportEntry& entry) {
+  const char letter = PolarisationLetter(entry.polarisation);
+  return letter ? QStringLiteral("%1 %2").arg(entry.frequencyMHz).arg(QChar::fromLatin1(letter))
+                : QString::number(entry.frequencyMHz);
+}
+
+}  // namespace
+
+FillDialog::FillDialog(const ChannelList& list, const TransponderCatalogue& catalogue,
+                       QWidget* parent)
+    : QDialog(parent), list_(list), catalogue_(catalogue) {
+  setWindowTitle(QStringLiteral("Fill by Position"));
+  fileDialog.Filter =
+      "All files|*|satellites.xml|*.xml|VDR channels.conf, DVBv5 or ZAP table (*.conf)|*.conf";
+  fileDialog.InitialDir = ".";
+  fileDialog.Title = "Add a source";
+  BuildControls();
+  ListPositions();
+  UpdatePlan();
+}
+
+void FillDialog::BuildControls() {
+  positionList = new QTreeWidget;
+  positionList->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Satellites"),
+                                 QStringLiteral("Ku"), QStringLiteral("C"),
+                                 QStringLiteral("Source and date"), QStringLiteral("Count"),
+                                 QStringLiteral("LNB")});
+  positionList->setRootIsDecorated(false);
+  positionList->setUniformRowHeights(true);
+  countSpin = new QSpinBox;
+  countSpin->setRange(0, ChannelList::kMemoryCount);
+  countSpin->setToolTip(QStringLiteral("0: a share of the free memories"));
+  lnbCombo = new QComboBox;
+  for (const LnbProfile profile : kProfiles)
+    lnbCombo->addItem(ProfileText(profile));
+  sourceButton = new QPushButton(QStringLiteral("Add &Source..."));
+  auto* positionRow = new QHBoxLayout;
+  auto* countLabel = new QLabel(QStringLiteral("&Count (0: a share of the free memories):"));
+  countLabel->setBuddy(countSpin);
+  auto* lnbLabel = new QLabel(QStringLiteral("&LNB:"));
+  lnbLabel->setBuddy(lnbCombo);
+  positionRow->addWidget(countLabel);
+  positionRow->addWidget(countSpin);
+  positionRow->addWidget(lnbLabel);
+  positionRow->addWidget(lnbCombo, 1);
+  positionRow->addWidget(sourceButton);
+
+  memorySpin = new QSpinBox;
+  memorySpin->setRange(0, ChannelList::kMemoryCount - 1);
+  overwriteCheck = new QCheckBox(QStringLiteral("&Overwrite"));
+  auto* placementRow = new QHBoxLayout;
+  auto* memoryLabel = new QLabel(QStringLiteral("From &memory:"));
+  memoryLabel->setBuddy(memorySpin);
+  placementRow->addWidget(memoryLabel);
+  placementRow->addWidget(memorySpin);
+  placementRow->addWidget(overwriteCheck);
+  placementRow->addStretch(1);
+
+  previewList = new QTreeWidget;
+  previewList->setHeaderLabels({QStringLiteral("Memory"), QStringLiteral("Position"),
+                                QStringLiteral("Transponder"), QStringLiteral("Name"),
+                                QStringLiteral("Replaces")});
+  previewList->setRootIsDecorated(false);
+  previewList->setUniformRowHeights(true);
+  slotsLabel = new QLabel;
+  slotsLabel->setWordWrap(true);
+  errorLabel = new QLabel;
+  errorLabel->setWordWrap(true);
+  errorLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+
+  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(positionList, 1);
+  layout->addLayout(positionRow);
+  layout->addLayout(placementRow);
+  layout->addWidget(previewList, 1);
+  layout->addWidget(slotsLabel);
+  layout->addWidget(errorLabel);
+  layout->addWidget(buttons);
+  resize(760, 640);
+
+  connect(positionList, &QTreeWidget::itemChanged, this, &FillDialog::UpdatePlan);
+  connect(positionList, &QTreeWidget::currentItemChanged, this, &FillDialog::ShowCurrent);
+  connect(countSpin, qOverload<int>(&QSpinBox::valueChanged), this, &FillDialog::StoreCurrent);
+  connect(lnbCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &FillDialog::StoreCurrent);
+  connect(sourceButton, &QPushButton::clicked, this, &FillDialog::onAddSource);
+  connect(memorySpin, qOverload<int>(&QSpinBox::valueChanged), this, &FillDialog::UpdatePlan);
+  connect(overwriteCheck, &QCheckBox::toggled, this, &FillDialog::UpdatePlan);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void FillDialog::ListPositions() {
+  // What was chosen stays chosen.
+  struct Choice {
+    bool checked;
+    int count;
+    int lnb;
+  };
+  std::map<int, Choice> chosen;
+  for (int i = 0; i < positionList->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = positionList->topLevelItem(i);
+    chosen[item->data(kPosition, Qt::UserRole).toInt()] = {
+        item->checkState(kPosition) == Qt::Checked, item->data(kCount, Qt::UserRole).toInt(),
+        item->data(kLnb, Qt::UserRole).toInt()};
+  }
+  updating_ = true;
+  positionList->clear();
+  QList<QTreeWidgetItem*> items;
+  for (const auto& [tenths, position] : Catalogue().Positions()) {
+    QStringList satellites;
+    for (const std::string& satellite : position.satellites)
+      satellites << platform::ToQString(satellite);
+    auto* item = new QTreeWidgetItem(
+        {QString::fromStdString(PositionText(tenths)), satellites.join(QStringLiteral(", ")),
+         QString::number(position.Count(Band::kKu)), QString::number(position.Count(Band::kC)),
+         SourcesText(position), QString(), QString()});
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setData(kPosition, Qt::UserRole, tenths);
+    item->setToolTip(kSource, item->text(kSource));
+    // A position with only C-band transponders is filled through a C-band LNB.
+    Choice choice{false, 0, position.Count(Band::kKu) == 0 && position.Count(Band::kC) > 0 ? 2 : 0};
+    if (const auto old = chosen.find(tenths); old != chosen.end()) choice = old->second;
+    item->setCheckState(kPosition, choice.checked ? Qt::Checked : Qt::Unchecked);
+    item->setData(kCount, Qt::UserRole, choice.count);
+    item->setText(kCount, QString::number(choice.count));
+    item->setData(kLnb, Qt::UserRole, choice.lnb);
+    item->setText(kLnb, QString::fromLatin1(LnbProfileName(kProfiles[choice.lnb])));
+    items << item;
+  }
+  positionList->addTopLevelItems(items);
+  for (int column : {kPosition, kKu, kC, kCount})
+    positionList->resizeColumnToContents(column);
+  updating_ = false;
+  if (!items.isEmpty()) positionList->setCurrentItem(items.first());
+  ShowCurrent();
+}
+
+QTreeWidgetItem* FillDialog::PositionItem(int tenths) const {
+  for (int i = 0; i < positionList->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = positionList->topLevelItem(i);
+    if (item->data(kPosition, Qt::UserRole).toInt() == tenths) return item;
+  }
+  return nullptr;
+}
+
+void FillDialog::ChoosePosition(int tenths, bool checked, int count, LnbProfile lnb) {
+  QTreeWidgetItem* item = PositionItem(tenths);
+  if (!item) return;
+  positionList->setCurrentItem(item);
+  countSpin->setValue(count);
+  lnbCombo->setCurrentIndex(static_cast<int>(lnb));
+  item->setCheckState(kPosition, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void FillDialog::ShowCurrent() {
+  const QTreeWidgetItem* item = positionList->currentItem();
+  countSpin->setEnabled(item != nullptr);
+  lnbCombo->setEnabled(item != nullptr);
+  if (!item) return;
+  updating_ = true;
+  countSpin->setValue(item->data(kCount, Qt::UserRole).toInt());
+  lnbCombo->setCurrentIndex(item->data(kLnb, Qt::UserRole).toInt());
+  updating_ = false;
+}
+
+void FillDialog::StoreCurrent() {
+  QTreeWidgetItem* item = positionList->currentItem();
+  if (updating_ || !item) return;
+  updating_ = true;
+  const int lnb = std::max(0, lnbCombo->currentIndex());
+  item->setData(kCount, Qt::UserRole, countSpin->value());
+  item->setText(kCount, QString::number(countSpin->value()));
+  item->setData(kLnb, Qt::UserRole, lnb);
+  item->setText(kLnb, QString::fromLatin1(LnbProfileName(kProfiles[lnb])));
+  updating_ = false;
+  UpdatePlan();
+}
+
+FillRequest FillDialog::Request() const {
+  FillRequest request;
+  request.fromMemory = memorySpin->value();
+  request.overwrite = overwriteCheck->isChecked();
+  for (int i = 0; i < positionList->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = positionList->topLevelItem(i);
+    if (item->checkState(kPosition) != Qt::Checked) continue;
+    FillPosition position;
+    position.tenths = item->data(kPosition, Qt::UserRole).toInt();
+    position.count = item->data(kCount, Qt::UserRole).toInt();
+    position.lnb = kProfiles[item->data(kLnb, Qt::UserRole).toInt()];
+    request.positions.push_back(position);
+  }
+  return request;
+}
+
+void FillDialog::UpdatePlan() {
+  if (updating_) return;
+  const FillRequest request = Request();
+  plan_ = FillPlan();
+  if (request.positions.empty())
+    plan_.error = "Check the positions to fill.";
+  else
+    plan_ = PlanFill(list_, Catalogue(), request);
+  QList<QTreeWidgetItem*> items;
+  for (const FillPlacement& placement : plan_.placements)
+    items << new QTreeWidgetItem(
+        {QString::number(placement.memory),
+         QString::fromStdString(PositionText(request.positions[placement.position].tenths)),
+         TransponderText(placement.entry), platform::ToQString(placement.value.name),
+         platform::ToQString(MemoryLine(list_, placement.memory))});
+  previewList->clear();
+  previewList->addTopLevelItems(items);
+  QStringList slotTexts;
+  for (size_t i = 0; i < plan_.slotsChosen.size() && i < request.positions.size(); ++i) {
+    const FillSlot& slot = plan_.slotsChosen[i];
+    slotTexts << QStringLiteral("%1: satellite %2 '%3'%4")
+                     .arg(QString::fromStdString(PositionText(request.positions[i].tenths)))
+                     .arg(slot.satellite)
+                     .arg(platform::ToQString(slot.name))
+                     .arg(slot.renamed ? QStringLiteral(" (named now)") : QString());
+  }
+  // Before anything is chosen, what to do is a hint rather than an error.
+  const bool nothing = request.positions.empty();
+  slotsLabel->setText(nothing ? platform::ToQString(plan_.error)
+                              : slotTexts.join(QStringLiteral("; ")));
+  slotsLabel->setVisible(!slotsLabel->text().isEmpty());
+  errorLabel->setText(nothing ? QString() : platform::ToQString(plan_.error));
+  errorLabel->setVisible(!errorLabel->text().isEmpty());
+  buttons->button(QDialogButtonBox::Ok)->setEnabled(plan_.Ok() && !plan_.placements.empty());
+}
+
+bool FillDialog::AddSource(const std::string& path) {
+  TransponderCatalogue copy = Catalogue();
+  std::string error;
+  if (!AddSourceFile(copy, path, error)) {
+    errorLabel->setText(platform::ToQString(error));
+    errorLabel->show();
+    return false;
+  }
+  own_ = std::move(copy);
+  ListPositions();
+  UpdatePlan();
+  return true;
+}
+
+void FillDialog::onAddSource() {
+  if (fileDialog.Execute()) AddSource(fileDialog.FileName);
+}
+
+}  // namespace editor
