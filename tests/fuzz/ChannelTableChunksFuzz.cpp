@@ -4,7 +4,6 @@
 // line's line feed or holds 251 bytes, only the last ends otherwise, none is empty but a last one,
 // and the chunks together are the whole text.
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,28 +14,10 @@
 #include "downloader/transfers/ChannelTablesTransfer.h"
 #include "platform/TextFile.h"
 #include "support/FuzzCheck.h"
-
-namespace {
-
-// The input as a file, without leaving one behind: a memory file, opened again by its name.
-class MemoryFile {
- public:
-  MemoryFile() : fd_(memfd_create("channel-tables-fuzz", 0)) { FUZZ_CHECK(fd_ >= 0); }
-  ~MemoryFile() { close(fd_); }
-  std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
-  void Write(const uint8_t* data, size_t size) {
-    FUZZ_CHECK(ftruncate(fd_, 0) == 0);
-    FUZZ_CHECK(pwrite(fd_, data, size, 0) == static_cast<ssize_t>(size));
-  }
-
- private:
-  int fd_;
-};
-
-}  // namespace
+#include "support/MemoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static MemoryFile memoryFile;
+  static fuzzsupport::MemoryFile memoryFile("channel-tables-fuzz");
   memoryFile.Write(data, size);
   const std::string text =
       platform::FromTextMode(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -11,7 +11,6 @@
 // - File > Import reads a DVBv5 text to the same entries and problems, and hands back the file's
 //   bytes.
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,27 +26,13 @@
 #include "editor/model/Placement.h"
 #include "editor/model/TunableBands.h"
 #include "support/FuzzCheck.h"
+#include "support/MemoryFile.h"
 
 namespace {
 
 using editor::ImportEntry;
 using editor::ReadProblem;
 using editor::ReadResult;
-
-// The input as a file, without leaving one behind: a memory file, opened again by its name.
-class MemoryFile {
- public:
-  MemoryFile() : fd_(memfd_create("dvbv5-reader-fuzz", 0)) { FUZZ_CHECK(fd_ >= 0); }
-  ~MemoryFile() { close(fd_); }
-  std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
-  void Write(const uint8_t* data, size_t size) {
-    FUZZ_CHECK(ftruncate(fd_, 0) == 0);
-    FUZZ_CHECK(pwrite(fd_, data, size, 0) == static_cast<ssize_t>(size));
-  }
-
- private:
-  int fd_;
-};
 
 bool SameEntry(const ImportEntry& a, const ImportEntry& b) {
   return a.frequencyMHz == b.frequencyMHz && a.polarisation == b.polarisation &&
@@ -122,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(read.entries.empty() && read.problems.empty());
   }
 
-  static MemoryFile input;
+  static fuzzsupport::MemoryFile input("dvbv5-reader-fuzz");
   input.Write(data, size);
   editor::ImportSource imported;
   std::string bytes, error;

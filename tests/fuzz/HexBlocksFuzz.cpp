@@ -5,7 +5,6 @@
 // download sends only a file that begins with ':'; the cutting does not look at the bytes, so
 // every file is tried.)
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -16,28 +15,10 @@
 #include "downloader/transfers/LoaderExchange.h"
 #include "platform/TextFile.h"
 #include "support/FuzzCheck.h"
-
-namespace {
-
-// The input as a file, without leaving one behind: a memory file, opened again by its name.
-class MemoryFile {
- public:
-  MemoryFile() : fd_(memfd_create("hex-blocks-fuzz", 0)) { FUZZ_CHECK(fd_ >= 0); }
-  ~MemoryFile() { close(fd_); }
-  std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
-  void Write(const uint8_t* data, size_t size) {
-    FUZZ_CHECK(ftruncate(fd_, 0) == 0);
-    FUZZ_CHECK(pwrite(fd_, data, size, 0) == static_cast<ssize_t>(size));
-  }
-
- private:
-  int fd_;
-};
-
-}  // namespace
+#include "support/MemoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static MemoryFile memoryFile;
+  static fuzzsupport::MemoryFile memoryFile("hex-blocks-fuzz");
   memoryFile.Write(data, size);
   const std::string text =
       platform::FromTextMode(std::string_view(reinterpret_cast<const char*>(data), size));
