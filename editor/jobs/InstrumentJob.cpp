@@ -12,7 +12,6 @@
 #include "instrument/LineTrace.h"
 #include "instrument/SerialLink.h"
 #include "platform/ComPorts.h"
-#include "platform/DialogService.h"
 
 namespace editor {
 namespace {
@@ -21,38 +20,17 @@ void Say(std::FILE* messages, const std::string& text) {
   std::fprintf(messages, "chanedit: %s\n", text.c_str());
 }
 
-// A message of the transfers, which the window would show in a box, as lines: its CR LF line
-// breaks as line ends, empty lines left out.
-class PrintedMessages : public platform::DialogService {
- public:
-  explicit PrintedMessages(std::FILE* messages) : messages_(messages) {}
-  platform::MsgAnswer Message(const platform::MessageRequest& request) override {
-    std::string text = request.text;
-    size_t start = 0;
-    while (start <= text.size()) {
-      size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) end = text.size();
-      if (end > start) Say(messages_, text.substr(start, end - start));
-      start = end + 2;
-    }
-    return platform::MsgAnswer::Ok;
+// A message that the window would show in a box, as lines: its CR LF line breaks as line ends,
+// empty lines left out.
+void SayLines(std::FILE* messages, const std::string& text) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) Say(messages, text.substr(start, end - start));
+    start = end + 2;
   }
-  bool ChooseFile(const platform::FileRequest&, std::string&) override { return false; }
-
- private:
-  std::FILE* messages_;
-};
-
-class PrintedMessagesInstalled {
- public:
-  explicit PrintedMessagesInstalled(std::FILE* messages) : dialogs_(messages) {
-    platform::SetDialogService(&dialogs_);
-  }
-  ~PrintedMessagesInstalled() { platform::SetDialogService(nullptr); }
-
- private:
-  PrintedMessages dialogs_;
-};
+}
 
 // The transfer's progress: only the port the instrument was found on is said.
 class PrintedView : public TransferView {
@@ -96,9 +74,9 @@ int FailureStatus(const InstrumentTransfer& transfer, bool portGiven) {
 }
 
 // What the transfer had to say, printed as the window shows it.
-void ShowMessages(const InstrumentTransfer& transfer) {
+void ShowMessages(const InstrumentTransfer& transfer, std::FILE* messages) {
   for (const std::string& text : transfer.Messages())
-    platform::MessageBox(text, "");
+    SayLines(messages, text);
 }
 
 bool AskYes(std::FILE* messages, std::FILE* answers, size_t changes) {
@@ -118,7 +96,7 @@ bool AskYes(std::FILE* messages, std::FILE* answers, size_t changes) {
 int Read(const InstrumentJob& job, InstrumentTransfer& transfer, ChannelList& list,
          std::FILE* messages) {
   const bool complete = transfer.Read();
-  ShowMessages(transfer);
+  ShowMessages(transfer, messages);
   // The read keeps each reply's memory number; which replies carried another one is said.
   if (const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
       !renumbered.empty())
@@ -152,7 +130,7 @@ int Write(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* mes
     return !answeredNo;
   };
   const InstrumentTransfer::WriteOutcome outcome = transfer.WriteSafely(steps);
-  ShowMessages(transfer);
+  ShowMessages(transfer, messages);
   switch (outcome) {
     case InstrumentTransfer::WriteOutcome::kVerified:
       Say(messages, "Written and verified.");
@@ -165,11 +143,10 @@ int Write(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* mes
       return kInstrumentJobAnsweredNo;
     case InstrumentTransfer::WriteOutcome::kRefused:
       // Every name, however many: a terminal scrolls.
-      platform::MessageBox(
-          WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()), "");
+      SayLines(messages, WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()));
       return kInstrumentJobBadUsageOrFile;
     case InstrumentTransfer::WriteOutcome::kVerifyFailed:
-      platform::MessageBox(transfer.MismatchMessage(), "");
+      SayLines(messages, transfer.MismatchMessage());
       return kInstrumentJobVerifyFailed;
     case InstrumentTransfer::WriteOutcome::kNotWritten:
       if (backupFailed) return kInstrumentJobBadUsageOrFile;
@@ -195,15 +172,16 @@ int Diff(const InstrumentJob& job, InstrumentTransfer& transfer, std::FILE* mess
       std::fprintf(out, "%s\n", line.c_str());
     return false;
   };
-  switch (transfer.WriteSafely(steps)) {
+  const InstrumentTransfer::WriteOutcome outcome = transfer.WriteSafely(steps);
+  ShowMessages(transfer, messages);
+  switch (outcome) {
     case InstrumentTransfer::WriteOutcome::kCancelled:
       return kInstrumentJobDone;
     case InstrumentTransfer::WriteOutcome::kNothingToWrite:
       Say(messages, "The instrument holds this list already: a write would change nothing.");
       return kInstrumentJobDone;
     case InstrumentTransfer::WriteOutcome::kRefused:
-      platform::MessageBox(
-          WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()), "");
+      SayLines(messages, WriteRefusalText(transfer.RefusedNames(), transfer.RefusedNames().size()));
       return kInstrumentJobBadUsageOrFile;
     default:
       break;
@@ -233,7 +211,6 @@ int RunInstrumentJob(const InstrumentJob& job, std::FILE* messages, std::FILE* a
   if (job.kind != InstrumentJob::Kind::kRead && !LoadListFile(job.file, list, messages))
     return kInstrumentJobBadUsageOrFile;
 
-  PrintedMessagesInstalled printed(messages);
   PrintedView view(messages);
   instrument::SerialLink link(EditorLinkSettings());
   InstrumentTransfer transfer(link, list, view);
