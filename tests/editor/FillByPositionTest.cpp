@@ -364,12 +364,18 @@ TEST(TransponderCatalogue, MergesTheTablesOfAPositionAndKeepsTheCBandApart) {
   EXPECT_EQ(astra->satellites,
             (std::vector<std::string>{"Astra 1KR/1L/1M/1N (19.2E)", "Astra-1KR", "Astra-1KR-19.2E",
                                       "Astra-1L", "Astra_C"}));
-  ASSERT_EQ(astra->sources.size(), 3u);
-  EXPECT_EQ(astra->sources[0].path, dir.Path());
-  EXPECT_EQ(astra->sources[1].path, std::string(TARVISK_TEST_DATA) + "/import/satellites.xml");
-  EXPECT_EQ(astra->sources[2].path, installed.scanfile);
-  EXPECT_EQ(astra->sources[2].date, "2024-03-01");  // the scanfile's own date
-  EXPECT_EQ(astra->sources[0].date, editor::FileDate(dir.File("Astra-1L-19.2E")));
+  // Sources are kept in the order of their paths, wherever the checkout and the temporary
+  // folder are.
+  std::map<std::string, std::string> dates;
+  for (const editor::CatalogueSource& source : astra->sources) dates[source.path] = source.date;
+  EXPECT_EQ(dates, (std::map<std::string, std::string>{
+                       {dir.Path(), editor::FileDate(dir.File("Astra-1L-19.2E"))},
+                       {std::string(TARVISK_TEST_DATA) + "/import/satellites.xml",
+                        editor::FileDate(std::string(TARVISK_TEST_DATA) + "/import/satellites.xml")},
+                       {installed.scanfile, "2024-03-01"}}));  // the scanfile's own date
+  EXPECT_TRUE(std::is_sorted(astra->sources.begin(), astra->sources.end(),
+                             [](const editor::CatalogueSource& a,
+                                const editor::CatalogueSource& b) { return a.path < b.path; }));
 
   const editor::CataloguePosition* thor = catalogue.Find(-8);
   ASSERT_NE(thor, nullptr);
