@@ -256,10 +256,13 @@ TEST_F(LineTraceOfEditor, TheLineMonitorOpensFromTheToolsMenuAndShowsTheRead) {
     if (c != '\x11' && c != '\x13') expected.push_back(c);
   EXPECT_EQ(received, expected);
   EXPECT_TRUE(lineMonitor->ViewText().contains(QStringLiteral("sent      GS\\r")));
-  // Closed, it takes nothing more.
+  // Closed, it takes nothing more. The second read goes to an instrument of its own: the
+  // stopped one's pseudo-terminal may be another test's by now.
   lineMonitor->close();
   const size_t kept = lineMonitor->Lines().Lines().size();
+  StartInstrument(1);
   mainWindow.onInstrumentRead();
+  ASSERT_EQ(statuses.back(), "Read 100 memories.");
   EXPECT_EQ(lineMonitor->Lines().Lines().size(), kept);
 }
 
