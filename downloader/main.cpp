@@ -6,6 +6,7 @@
 // it opens its window. The command line is read before anything needs a display: one that cannot
 // run is refused with its usage and status 2 on a machine without one too.
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "downloader/console/CommandLine.h"
@@ -14,6 +15,7 @@
 #include "instrument/LineTrace.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
+#include "platform/Translations.h"
 
 #ifdef DOWNLOADER_BASIC
 constexpr auto kVariant = downloader::Variant::Basic;
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
   if (!commandLine.OpensWindow())
     return downloader::RunFromCommandLine(commandLine, argc, argv, kProgram, kChannelLists);
   platform::Application app(argc, argv);
-  app.SetTitle("Firmware DL");
+  platform::InstallTranslations();  // the window speaks the desktop's language
+  app.SetTitle(QCoreApplication::translate("fwsend", "Firmware DL").toStdString());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.") +
                                       QLatin1String(kProgram));
   app.SetIcon(std::string("org.tarvisktools.") + kProgram);

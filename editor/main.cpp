@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/DialogService.h"
 #include "platform/SystemPorts.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
     }
   }
   platform::Application app(argc, argv);
-  app.SetTitle("Channel list editor");
+  platform::InstallTranslations();  // the window speaks the desktop's language
+  app.SetTitle(QCoreApplication::translate("chanedit", "Channel list editor").toStdString());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvisktools.chanedit"));
   app.SetIcon("org.tarvisktools.chanedit");
   std::string error;

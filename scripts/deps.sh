@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core   # the windows (and Qt's offscreen platform)
   libqt6svg6                # the windows' icons (SVG)
   qt6-serialport-dev        # the machine's list of serial ports (QSerialPortInfo)
+  qt6-l10n-tools qt6-tools-dev  # the windows' translations (lupdate, lrelease, their CMake functions)
+  qt6-translations-l10n     # Qt's own dialogs in the windows' languages (qtbase_*.qm)
   libgtest-dev              # the tests
   lpc21isp                  # the ISP tool the T/T2 download hands the port to
   libdvbv5-dev pkg-config   # the reader of DVBv5 files the editor's import uses

@@ -1,0 +1,272 @@
+// The windows in each of their languages: started in a German desktop they speak German, Qt's
+// own buttons included; in every language each window and dialog shows its labels and buttons
+// whole at its default size, and no letter marks two items of a menu, two menus or two controls
+// of a dialog.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "downloader/transfers/ChannelTablesTransfer.h"
+#include "downloader/window/AboutBox.h"
+#include "downloader/window/DownloaderWindow.h"
+#include "editor/formats/ScanTables.h"
+#include "editor/model/ChannelList.h"
+#include "editor/model/ListDifferences.h"
+#include "editor/model/TransponderCatalogue.h"
+#include "editor/ui/CheckListDialog.h"
+#include "editor/ui/FillDialog.h"
+#include "editor/ui/ImportDialog.h"
+#include "editor/ui/MainWindow.h"
+#include "editor/ui/MemoryDialog.h"
+#include "editor/ui/SatelliteNamesDialog.h"
+#include "editor/ui/SortDialog.h"
+#include "editor/ui/WriteChangesDialog.h"
+#include "monitor/LineMonitor.h"
+#include "platform/Translations.h"
+
+namespace {
+
+std::vector<std::string> AllLanguages() {
+  std::vector<std::string> languages{"en"};
+  for (const char* language : platform::kWindowLanguages)
+    languages.push_back(language);
+  return languages;
+}
+
+// The windows speak `language` from the next one made on.
+void Speak(const std::string& language) {
+  ASSERT_EQ(platform::InstallTranslations(QLocale(QString::fromStdString(language))).toStdString(),
+            language);
+}
+
+// Every window and dialog of the three programs, made in the language spoken now. The dialogs of
+// the main window that it makes itself are shown through it.
+struct Windows {
+  Windows() {
+    editor::ChannelList planned = list;
+    editor::ChannelMemory changed = planned.Memory(3);
+    changed.name = "Changed";
+    planned.SetMemory(3, changed);
+    const std::vector<editor::ScanTable> tables{{"Astra-19.2E", "/nowhere/Astra-19.2E"},
+                                                {"Hotbird-13.0E", "/nowhere/Hotbird-13.0E"}};
+    mainWindow = std::make_unique<editor::MainWindow>();
+    own.emplace_back(new editor::SortDialog(editor::SortOrder::kName, mainWindow.get()));
+    own.emplace_back(new editor::CheckListDialog(mainWindow.get()));
+    own.emplace_back(
+        new editor::WriteChangesDialog(list, planned, editor::Differences(list, planned),
+                                       "/home/user/.local/backup.clf", mainWindow.get()));
+    own.emplace_back(new editor::ImportDialog(list, tables, mainWindow.get()));
+    own.emplace_back(new editor::FillDialog(list, catalogue, mainWindow.get()));
+    own.emplace_back(new downloader::DownloaderWindow(downloader::Variant::Full,
+                                                      &downloader::kChannelListsTransfer));
+    own.emplace_back(new downloader::DownloaderWindow(downloader::Variant::Basic));
+    own.emplace_back(new downloader::AboutBox("fwsend"));
+    own.emplace_back(new monitor::LineMonitor());
+  }
+  ~Windows() {
+    for (QWidget* window : own)
+      delete window;
+  }
+  // The windows, each shown at its default size.
+  std::vector<QWidget*> Shown() {
+    std::vector<QWidget*> all{mainWindow.get(), mainWindow->memoryDialog(),
+                              mainWindow->namesDialog()};
+    all.insert(all.end(), own.begin(), own.end());
+    for (QWidget* window : all) {
+      window->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << Name(window);
+    }
+    QApplication::processEvents();
+    return all;
+  }
+  static std::string Name(const QWidget* window) { return window->metaObject()->className(); }
+
+  editor::ChannelList list;
+  editor::TransponderCatalogue catalogue;
+  std::unique_ptr<editor::MainWindow> mainWindow;
+  std::vector<QWidget*> own;
+};
+
+QString Plain(QString text) {
+  return text.remove(QStringLiteral("&&")).remove(u'&');
+}
+
+// The letter a text marks with &, lower-cased; none when it marks none.
+QChar Mnemonic(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return QChar();
+}
+
+// Each letter marks one item of `texts` at most.
+void ExpectNoLetterTwice(const QStringList& texts, const std::string& where) {
+  std::map<QChar, QString> taken;
+  for (const QString& text : texts) {
+    const QChar letter = Mnemonic(text);
+    if (letter.isNull()) continue;
+    const auto [at, first] = taken.emplace(letter, text);
+    EXPECT_TRUE(first) << where << ": '" << QString(letter).toStdString() << "' marks \""
+                       << at->second.toStdString() << "\" and \"" << text.toStdString() << "\"";
+  }
+}
+
+void ExpectMenusUnambiguous(const QMenuBar* bar, const std::string& where) {
+  QStringList titles;
+  for (const QAction* menu : bar->actions()) {
+    titles << menu->text();
+    if (!menu->menu()) continue;
+    QStringList items;
+    for (const QAction* item : menu->menu()->actions()) {
+      items << item->text();
+      if (item->menu()) {
+        QStringList inner;
+        for (const QAction* sub : item->menu()->actions())
+          inner << sub->text();
+        ExpectNoLetterTwice(inner, where + " > " + Plain(item->text()).toStdString());
+      }
+    }
+    ExpectNoLetterTwice(items, where + " > " + Plain(menu->text()).toStdString());
+  }
+  ExpectNoLetterTwice(titles, where + " menu bar");
+}
+
+TEST(WindowLanguages, NoLetterMarksTwoItemsOfAMenuOrTwoControlsOfADialogInAnyLanguage) {
+  for (const std::string& language : AllLanguages()) {
+    Speak(language);
+    Windows windows;
+    for (QWidget* window : windows.Shown()) {
+      const std::string where = language + " " + Windows::Name(window);
+      for (const QMenuBar* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        ExpectMenusUnambiguous(bar, where);
+      if (window == windows.mainWindow.get()) continue;  // its controls are its menus
+      QStringList controls;
+      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->window() == window) controls << button->text();
+      for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->window() == window && label->buddy())
+          controls << label->text();
+      for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (box->isVisible() && box->window() == window && box->isCheckable())
+          controls << box->title();
+      ExpectNoLetterTwice(controls, where);
+    }
+  }
+}
+
+// A text is whole when its widget is at least as wide as the text needs: a label that does not
+// wrap as wide as its text, a wrapping one as high as its text at its width, a button as wide as
+// its text and its frame.
+TEST(WindowLanguages, EveryLabelAndButtonShowsItsTextWholeInEveryLanguage) {
+  for (const std::string& language : AllLanguages()) {
+    Speak(language);
+    Windows windows;
+    for (QWidget* window : windows.Shown()) {
+      const std::string where = language + " " + Windows::Name(window);
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->window() != window || label->text().isEmpty()) continue;
+        const std::string what = where + " label \"" + label->text().toStdString() + "\"";
+        if (label->wordWrap())
+          EXPECT_GE(label->height(), label->heightForWidth(label->width())) << what;
+        else
+          EXPECT_GE(label->width(), label->minimumSizeHint().width()) << what;
+      }
+      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->window() != window || button->text().isEmpty())
+          continue;
+        if (!qobject_cast<const QPushButton*>(button) && !qobject_cast<const QCheckBox*>(button) &&
+            !qobject_cast<const QRadioButton*>(button))
+          continue;
+        // A push button's text within the part of it its label is drawn in; a check box's or
+        // radio button's with its indicator.
+        int needed = button->sizeHint().width();
+        int room = button->width();
+        if (qobject_cast<const QPushButton*>(button)) {
+          QStyleOptionButton option;
+          option.initFrom(button);
+          option.text = button->text();
+          needed = button->fontMetrics().horizontalAdvance(Plain(button->text()));
+          room = button->style()
+                     ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                     .width();
+        }
+        EXPECT_GE(room, needed) << where << " button \"" << button->text().toStdString() << "\"";
+      }
+      for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        if (box->isVisible() && box->window() == window && !box->title().isEmpty()) {
+          EXPECT_GE(box->width(), box->minimumSizeHint().width())
+              << where << " group \"" << box->title().toStdString() << "\"";
+        }
+      }
+    }
+  }
+}
+
+// A desktop set to German (LANGUAGE=de, as a user's session has it): the window's menus and a
+// message box of the program speak German, Qt's buttons too. The desktop's language is read once
+// by a process, so the window is made in a child started with it.
+TEST(WindowLanguages, AWindowStartedOnAGermanDesktopSpeaksGerman) {
+  ::setenv("LANGUAGE", "de", 1);
+  EXPECT_EXIT(
+      {
+        std::string wrong;
+        const auto expect = [&wrong](const QString& seen, const char* wanted) {
+          if (seen != QString::fromUtf8(wanted))
+            wrong += "\"" + seen.toStdString() + "\" instead of \"" + wanted + "\"\n";
+        };
+        expect(platform::InstallTranslations(), "de");
+        editor::MainWindow window;
+        window.show();
+        expect(window.FileMenu()->title(), "&Datei");
+        expect(window.EditMenu()->title(), "&Bearbeiten");
+        expect(window.HelpMenu()->title(), "&Hilfe");
+        // The About box, a message box of the program, with Qt's button.
+        QString text;
+        QString button;
+        QTimer::singleShot(0, [&text, &button] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          if (!box) return;
+          text = box->text();
+          if (!box->buttons().isEmpty()) button = box->buttons().front()->text();
+          box->accept();
+        });
+        window.onAbout();
+        if (!text.contains(QStringLiteral("Version")))
+          wrong += "the About box says \"" + text.toStdString() + "\"\n";
+        QMessageBox question(QMessageBox::Question, QStringLiteral("chanedit"), QString(),
+                             QMessageBox::Yes | QMessageBox::No);
+        expect(question.button(QMessageBox::Yes)->text(), "&Ja");
+        expect(question.button(QMessageBox::No)->text(), "&Nein");
+        std::fprintf(stderr, "%s", wrong.c_str());
+        std::exit(wrong.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::unsetenv("LANGUAGE");
+}
+
+}  // namespace
