@@ -367,12 +367,14 @@ TEST(TransponderCatalogue, MergesTheTablesOfAPositionAndKeepsTheCBandApart) {
   // Sources are kept in the order of their paths, wherever the checkout and the temporary
   // folder are.
   std::map<std::string, std::string> dates;
-  for (const editor::CatalogueSource& source : astra->sources) dates[source.path] = source.date;
-  EXPECT_EQ(dates, (std::map<std::string, std::string>{
-                       {dir.Path(), editor::FileDate(dir.File("Astra-1L-19.2E"))},
-                       {std::string(TARVISK_TEST_DATA) + "/import/satellites.xml",
-                        editor::FileDate(std::string(TARVISK_TEST_DATA) + "/import/satellites.xml")},
-                       {installed.scanfile, "2024-03-01"}}));  // the scanfile's own date
+  for (const editor::CatalogueSource& source : astra->sources)
+    dates[source.path] = source.date;
+  EXPECT_EQ(dates,
+            (std::map<std::string, std::string>{
+                {dir.Path(), editor::FileDate(dir.File("Astra-1L-19.2E"))},
+                {std::string(TARVISK_TEST_DATA) + "/import/satellites.xml",
+                 editor::FileDate(std::string(TARVISK_TEST_DATA) + "/import/satellites.xml")},
+                {installed.scanfile, "2024-03-01"}}));  // the scanfile's own date
   EXPECT_TRUE(std::is_sorted(astra->sources.begin(), astra->sources.end(),
                              [](const editor::CatalogueSource& a,
                                 const editor::CatalogueSource& b) { return a.path < b.path; }));
