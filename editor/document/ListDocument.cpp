@@ -5,6 +5,7 @@
 
 #include "editor/formats/CsvFile.h"
 #include "editor/formats/ImportFile.h"
+#include "platform/Latin1.h"
 #include "platform/TextFile.h"
 
 namespace editor {
@@ -99,7 +100,7 @@ std::vector<std::string> ListDocument::SaveProblems(ListFormat format) const {
 bool ListDocument::Save(const std::string& path, std::string& error) {
   const ListFormat format = FormatOfName(path);
   if (!SaveProblems(format).empty()) {
-    error = "the list holds what the file could not give back";
+    error = platform::FromQString(tr("the list holds what the file could not give back"));
     return false;
   }
   const std::string bytes =

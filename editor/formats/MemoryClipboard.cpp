@@ -4,8 +4,14 @@
 
 #include "editor/formats/CsvFile.h"
 #include "editor/model/FieldText.h"
+#include "platform/Translatable.h"
 
 namespace editor {
+
+const char kClipboardUnreadable[] =
+    TARVISK_TRANSLATABLE("MemoryClipboard", "The memories on the clipboard cannot be read.");
+const char kClipboardTextEmpty[] =
+    TARVISK_TRANSLATABLE("MemoryClipboard", "The text holds no memory.");
 namespace {
 
 constexpr std::string_view kMemoriesFirstLine = "tarvisk-memories 1";
@@ -107,7 +113,7 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
 
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
                       std::string& why) {
-  why = "The memories on the clipboard cannot be read.";
+  why = kClipboardUnreadable;
   memories.clear();
   std::vector<std::string_view> lines = Split(text, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -152,7 +158,7 @@ bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories
   const ReadResult<CsvRow> read = ReadCsv(csv, separator);
   const std::vector<ReadProblem>& problems = read.problems;
   if (problems.empty() && read.entries.empty()) {
-    why = "The text holds no memory.";
+    why = kClipboardTextEmpty;
     return false;
   }
   if (!problems.empty()) {

@@ -47,6 +47,10 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
 // line numbers.
 bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories, std::string& why);
 
+// Two of the reasons `why` gives, fixed texts the windows translate.
+extern const char kClipboardUnreadable[];
+extern const char kClipboardTextEmpty[];
+
 // Puts the memories at memory `at` and those after it, overwriting; what does not fit before
 // memory 99 ends is left out. The number of memories put.
 int PasteMemories(ChannelList& list, int at, const std::vector<ChannelMemory>& memories);

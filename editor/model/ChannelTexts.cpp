@@ -3,11 +3,24 @@
 #include <cstdio>
 
 #include "editor/model/ChannelList.h"
+#include "platform/Translatable.h"
 
 namespace editor {
 
-const char* const kColumnHeaders[kColumnCount] = {"Memory", "Freq",       "Channel name", "13/18V",
-                                                  "22KHz",  "Service ID", "Satellite"};
+// The grid's column headers: the memory number, the frequency in MHz, the channel name, the LNB
+// supply voltage, the 22 kHz tone, the service ID and the satellite's name.
+const char* const kColumnHeaders[kColumnCount] = {
+    TARVISK_TRANSLATABLE("ChannelColumns", "Memory"),
+    //: Column header: the memory's frequency in MHz.
+    TARVISK_TRANSLATABLE("ChannelColumns", "Freq"),
+    TARVISK_TRANSLATABLE("ChannelColumns", "Channel name"),
+    //: Column header: the LNB supply voltage, 13 V (vertical) or 18 V (horizontal).
+    TARVISK_TRANSLATABLE("ChannelColumns", "13/18V"),
+    //: Column header: the 22 kHz tone to the LNB, on or off.
+    TARVISK_TRANSLATABLE("ChannelColumns", "22KHz"),
+    TARVISK_TRANSLATABLE("ChannelColumns", "Service ID"),
+    //: Column header: the name of the memory's satellite.
+    TARVISK_TRANSLATABLE("ChannelColumns", "Satellite")};
 
 std::string MemoryText(int memory) {
   char text[24];

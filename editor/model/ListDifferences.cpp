@@ -3,6 +3,7 @@
 #include "editor/model/ChannelTexts.h"
 #include "editor/model/MemoryRecord.h"
 #include "instrument/ChannelRecord.h"
+#include "platform/Translatable.h"
 
 namespace editor {
 
@@ -24,8 +25,11 @@ ListDifferences Differences(const ChannelList& a, const ChannelList& b) {
   return differences;
 }
 
+//: What an empty channel memory shows in a list of changes, in place of its fields.
+const char kEmptyMemoryLine[] = TARVISK_TRANSLATABLE("ListDifferences", "Empty");
+
 std::string MemoryLine(const ChannelList& list, int memory) {
-  if (!list.Memory(memory).filled) return "Empty";
+  if (!list.Memory(memory).filled) return kEmptyMemoryLine;
   std::string line;
   for (int column = kColFreq; column < kColumnCount; ++column) {
     if (column != kColFreq) line += " | ";

@@ -26,6 +26,8 @@ ListDifferences Differences(const ChannelList& a, const ChannelList& b);
 // A memory as one line of text, its fields as the grid shows them and apart by " | "
 // ("11494 | Das Erste  | 18V | Off | 10301 | Astra 19.2"), or "Empty".
 std::string MemoryLine(const ChannelList& list, int memory);
+// The line of an empty memory, which the windows translate.
+extern const char kEmptyMemoryLine[];
 
 // One line per difference, names first: "Name 2: 'Sat 2     ' -> 'Astra 19.2'",
 // "Memory 5: Empty -> 11494 | Das Erste  | 18V | Off | 10301 | Astra 19.2".

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "editor/model/OrbitalPosition.h"
+#include "platform/Translatable.h"
 
 namespace editor {
+
+//: Why an entry of the import finds no memory: the memories from the chosen one up are taken.
+const char kNoMemoryLeft[] = TARVISK_TRANSLATABLE("Placement", "no memory left for it");
+
 namespace {
 
 // Whether the plan puts an entry into `memory`. A memory not in use (empty, or filled with
@@ -67,7 +72,7 @@ ImportOutcome PlaceEntries(ChannelList& list, const std::vector<ImportEntry>& en
       ++next;
     if (next == ChannelList::kMemoryCount) {
       outcome.placed.push_back(-1);
-      outcome.reasons.push_back("no memory left for it");
+      outcome.reasons.push_back(kNoMemoryLeft);
       continue;
     }
     list.SetMemory(next, MemoryFromEntry(entry, plan));

@@ -42,6 +42,9 @@ struct ImportOutcome {
   int LeftOut() const;
 };
 
+// The reason of an entry that finds no memory left, which the windows translate.
+extern const char kNoMemoryLeft[];
+
 // Places the entries in file order, each in the next memory the plan allows (from
 // plan.fromMemory up: the empty ones, skipping those in use; or every one when overwriting);
 // entries that find no memory ("no memory left for it") and those that are never placed

@@ -1,10 +1,12 @@
 #include "editor/transfers/InstrumentSearch.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "editor/transfers/TransferView.h"
 #include "instrument/Protocol.h"
 #include "platform/ComPorts.h"
+#include "platform/Latin1.h"
 
 namespace editor {
 namespace {
@@ -12,6 +14,16 @@ constexpr int kSettleMs = 200;    // before each port
 constexpr int kAnswerMs = 200;    // the longest a probe waits for its answer
 constexpr int kProbeGapMs = 100;  // after a probe without answer
 static_assert(kSearchPortCount == platform::kComPortCount);
+
+// The search's texts, as bytes (platform/Latin1.h); without a translator, the English ones.
+std::string Text(const char* text) {
+  return platform::FromQString(QCoreApplication::translate("InstrumentSearch", text));
+}
+
+std::string Text(const char* text, const std::string& arg) {
+  return platform::FromQString(
+      QCoreApplication::translate("InstrumentSearch", text).arg(platform::ToQString(arg)));
+}
 }  // namespace
 
 bool FindInstrument(instrument::SerialLink& link, TransferView& view,
@@ -28,7 +40,9 @@ bool FindInstrument(instrument::SerialLink& link, TransferView& view,
     // A port given as a device is named once, as it was given.
     const std::string device = com.name == com.device ? com.name : com.name + ": " + com.Label();
     view.SetDeviceText(device);
-    view.SetStatusText("Searching for Tarvisk on " + com.name + "...");
+    //: The status line while the search probes a port (%1, as COM1).
+    view.SetStatusText(
+        Text(QT_TRANSLATE_NOOP("InstrumentSearch", "Searching for Tarvisk on %1..."), com.name));
     link.WaitMs(kSettleMs);
     if (link.Abandoned() || com.device.empty()) return false;  // no device: nothing to try
     if (!link.OpenPort(com.device)) {
@@ -51,8 +65,9 @@ bool FindInstrument(instrument::SerialLink& link, TransferView& view,
       if (answer == instrument::SerialLink::ProbeAnswer::kFound) {
         link.receiveBuffer.Clear();
         link.SetReceiving(true);
-        view.SetDeviceText("Tarvisk on " + device);
-        view.SetStatusText("Tarvisk found.");
+        //: The status line's right end: the port (%1) the instrument was found on.
+        view.SetDeviceText(Text(QT_TRANSLATE_NOOP("InstrumentSearch", "Tarvisk on %1"), device));
+        view.SetStatusText(Text(QT_TRANSLATE_NOOP("InstrumentSearch", "Tarvisk found.")));
         return true;
       }
       // A line that does not take the probe is no line to the instrument.
@@ -73,7 +88,7 @@ bool FindInstrument(instrument::SerialLink& link, TransferView& view,
       if (tryPort(platform::CurrentComPort(n, &machinePorts))) return true;
   }
   view.SetDeviceText("");
-  view.SetStatusText("Tarvisk not found...");
+  view.SetStatusText(Text(QT_TRANSLATE_NOOP("InstrumentSearch", "Tarvisk not found...")));
   return false;
 }
 

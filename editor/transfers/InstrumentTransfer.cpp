@@ -6,27 +6,34 @@
 #include "instrument/ChannelCommands.h"
 #include "instrument/Protocol.h"
 #include "platform/ComPorts.h"
+#include "platform/Latin1.h"
 
 namespace editor {
 namespace {
+
+// The transfer's texts are bytes (platform/Latin1.h); without a translator, the English ones.
+std::string Text(const QString& text) {
+  return platform::FromQString(text);
+}
 
 // The message after a search that found no instrument: each port that has a device but could not
 // be used, with the reason, and what to do about a refused permission; or, when none of the ports
 // searched exists at all, which they were and what to do.
 std::string NotFoundMessage(const std::vector<UnusablePort>& unusable, bool noPortExists) {
-  std::string text = "ERROR, Tarvisk not found.";
+  std::string text = Text(InstrumentTransfer::tr("ERROR, Tarvisk not found."));
   if (noPortExists) return text + "\r\n\r\n" + platform::NoComPortText();
   if (unusable.empty()) return text;
-  text += "\r\n\r\nThese ports could not be used:";
+  text += "\r\n\r\n" + Text(InstrumentTransfer::tr("These ports could not be used:"));
   bool permission = false;
   for (const UnusablePort& port : unusable) {
     text += "\r\n" + port.com + " " + port.reason;
     permission = permission || port.problem == platform::PortProblem::kPermissionDenied;
   }
   if (permission)
-    text +=
-        "\r\n\r\nTo use a port refused for permission, add your user to the group dialout:"
-        "\r\n    sudo usermod -aG dialout $USER\r\nthen log out and in again.";
+    text += "\r\n\r\n" +
+            Text(InstrumentTransfer::tr("To use a port refused for permission, add your user to "
+                                        "the group dialout:\r\n    sudo usermod -aG dialout "
+                                        "$USER\r\nthen log out and in again."));
   return text;
 }
 
@@ -81,7 +88,7 @@ bool InstrumentTransfer::Exchange(const std::string& command) {
   link_.DiscardUnasked(
       prompt == std::string_view::npos ? before.size() : before.size() - prompt - 1, false);
   const platform::WriteResult sent = link_.SendText(command);
-  if (sent == platform::WriteResult::kNoPort) messages_.push_back("ERROR, No commport.");
+  if (sent == platform::WriteResult::kNoPort) messages_.push_back(Text(tr("ERROR, No commport.")));
   // A command the line does not take gets no answer either; nor does one on a line that hung up
   // (the receive has ended): no need to wait for it.
   if (sent == platform::WriteResult::kWritten &&
@@ -112,7 +119,8 @@ bool InstrumentTransfer::Exchange(const std::string& command) {
 
 std::string InstrumentTransfer::BackupText() const {
   if (backupPath_.empty()) return std::string();
-  return "Its list as it was before the write is kept in " + backupPath_ + ".";
+  return Text(tr("Its list as it was before the write is kept in %1.")
+                  .arg(platform::ToQString(backupPath_)));
 }
 
 std::string InstrumentTransfer::MismatchMessage() const {
@@ -120,41 +128,66 @@ std::string InstrumentTransfer::MismatchMessage() const {
 }
 
 std::string InstrumentTransfer::WriteProgressText() const {
-  // "name 0", "names 0 and 1", "names 0 to 4": the first `count` of them.
-  const auto first = [](const char* one, const char* many, int count) {
-    const std::string last = std::to_string(count - 1);
-    return count == 1   ? std::string(one) + " 0"
-           : count == 2 ? std::string(many) + " 0 and 1"
-                        : std::string(many) + " 0 to " + last;
-  };
-  if (namesConfirmed_ < instrument::kNameCount)
-    return "The write stopped at satellite name " + std::to_string(namesConfirmed_) +
-           ": the instrument confirmed " +
-           (namesConfirmed_ == 0 ? std::string("nothing")
-                                 : first("name", "names", namesConfirmed_)) +
-           " and no memory.";
-  if (memoriesConfirmed_ == 0)
-    return "The write stopped at memory 0: the instrument confirmed the names and no memory.";
-  return "The write stopped at memory " + std::to_string(memoriesConfirmed_) +
-         ": the last memory the instrument confirmed is " + std::to_string(memoriesConfirmed_ - 1) +
-         " (the names and " + first("memory", "memories", memoriesConfirmed_) + " were written).";
+  // The first names or memories confirmed: "name 0", "names 0 and 1", "names 0 to 4".
+  const int names = namesConfirmed_;
+  const int memories = memoriesConfirmed_;
+  if (names < instrument::kNameCount) {
+    switch (names) {
+      case 0:
+        return Text(
+            tr("The write stopped at satellite name 0: the instrument confirmed nothing "
+               "and no memory."));
+      case 1:
+        return Text(
+            tr("The write stopped at satellite name 1: the instrument confirmed name 0 "
+               "and no memory."));
+      case 2:
+        return Text(
+            tr("The write stopped at satellite name 2: the instrument confirmed names 0 "
+               "and 1 and no memory."));
+      default:
+        return Text(tr("The write stopped at satellite name %1: the instrument confirmed names 0 "
+                       "to %2 and no memory.")
+                        .arg(names)
+                        .arg(names - 1));
+    }
+  }
+  switch (memories) {
+    case 0:
+      return Text(
+          tr("The write stopped at memory 0: the instrument confirmed the names and no memory."));
+    case 1:
+      return Text(
+          tr("The write stopped at memory 1: the last memory the instrument confirmed is "
+             "0 (the names and memory 0 were written)."));
+    case 2:
+      return Text(
+          tr("The write stopped at memory 2: the last memory the instrument confirmed is "
+             "1 (the names and memories 0 and 1 were written)."));
+    default:
+      return Text(tr("The write stopped at memory %1: the last memory the instrument confirmed is "
+                     "%2 (the names and memories 0 to %2 were written).")
+                      .arg(memories)
+                      .arg(memories - 1));
+  }
 }
 
 void InstrumentTransfer::Report() {
   if (noAnswer_) {
-    std::string text = "ERROR, No answer from Tarvisk.";
+    std::string text = Text(tr("ERROR, No answer from Tarvisk."));
     switch (stage_) {
       case Stage::kBackupRead:
-        text += "\r\n\r\nIts list could not be read for the backup: nothing was written.";
+        text += "\r\n\r\n" +
+                Text(tr("Its list could not be read for the backup: nothing was written."));
         break;
       case Stage::kWriting:
         text += "\r\n\r\n" + WriteProgressText();
         if (!backupPath_.empty()) text += "\r\n\r\n" + BackupText();
         break;
       case Stage::kVerifyRead:
-        text +=
-            "\r\n\r\nThe list was written, but it could not be read back to verify it.\r\n\r\n" +
-            BackupText();
+        text += "\r\n\r\n" +
+                Text(tr("The list was written, but it could not be read back to verify it.")) +
+                "\r\n\r\n" + BackupText();
         break;
       case Stage::kOther:
         break;
@@ -198,7 +231,7 @@ bool InstrumentTransfer::Run(const std::string& status, const std::function<bool
   return done;
 }
 
-bool InstrumentTransfer::ReadInto(ChannelList& list, const std::string& progress, bool shown,
+bool InstrumentTransfer::ReadInto(ChannelList& list, const QString& progress, bool shown,
                                   bool exact) {
   // Only the bytes received for each command are parsed: from the fifth to the last received.
   if (!Exchange(instrument::kGetNames)) return false;
@@ -229,7 +262,7 @@ bool InstrumentTransfer::ReadInto(ChannelList& list, const std::string& progress
     // reply is skipped. An empty memory in the instrument leaves the list's as it was.
     if (record.frequency != 0 && ApplyRecord(record, list) && shown)
       view_.ListChanged(record.memory);
-    view_.SetStatusText(progress + std::to_string(i));
+    view_.SetStatusText(Text(progress.arg(i)));
     view_.SetProgress(i + 1, instrument::kMemoryCount);
   }
   return true;
@@ -249,7 +282,7 @@ bool InstrumentTransfer::WriteList() {
                       : instrument::DeleteChannelCommand(memory)))
       return false;
     memoriesConfirmed_ = memory + 1;
-    view_.SetStatusText("Writing to instrument. Memory:" + std::to_string(memory + 1));
+    view_.SetStatusText(Text(tr("Writing to instrument. Memory:%1").arg(memory + 1)));
     view_.SetProgress(memory + 1, instrument::kMemoryCount);
   }
   return true;
@@ -257,15 +290,23 @@ bool InstrumentTransfer::WriteList() {
 
 std::string InstrumentTransfer::RenumberedText(const std::vector<std::pair<int, int>>& renumbered) {
   if (renumbered.empty()) return std::string();
-  std::string text = "Answered with another memory number: ";
+  // The list of commands and the numbers they were answered with, as "CH05 as 7 and CH06 as 120
+  // (no memory: left out)"; the sentence around it is translated.
+  std::string list;
   for (size_t i = 0; i < renumbered.size(); ++i) {
-    if (i > 0) text += i + 1 == renumbered.size() ? " and " : ", ";
+    if (i > 0)
+      list += Text(i + 1 == renumbered.size() ? tr(" and ", "between the last two of a list")
+                                              : tr(", ", "between two of a list"));
     const int answered = renumbered[i].second;
-    text += instrument::GetChannelCommand(renumbered[i].first).substr(0, 4) + " as " +
-            std::to_string(answered);
-    if (!ChannelList::IsMemory(answered)) text += " (no memory: left out)";
+    const QString command =
+        platform::ToQString(instrument::GetChannelCommand(renumbered[i].first).substr(0, 4));
+    //: A command (%1, as CH05) that the instrument answered for memory %2.
+    list += Text(ChannelList::IsMemory(answered)
+                     ? tr("%1 as %2").arg(command).arg(answered)
+                     //: A command (%1, as CH05) answered with a number (%2) that is no memory.
+                     : tr("%1 as %2 (no memory: left out)").arg(command).arg(answered));
   }
-  return text + ".";
+  return Text(tr("Answered with another memory number: %1.").arg(platform::ToQString(list)));
 }
 
 bool InstrumentTransfer::Refuses() {
@@ -277,8 +318,9 @@ bool InstrumentTransfer::Refuses() {
 
 bool InstrumentTransfer::Read() {
   messages_.clear();
-  return Run("Reading from instrument",
-             [this] { return ReadInto(list_, "Reading from instrument. Memory:", true, false); });
+  return Run(Text(tr("Reading from instrument")), [this] {
+    return ReadInto(list_, tr("Reading from instrument. Memory:%1"), true, false);
+  });
 }
 
 bool InstrumentTransfer::Write() {
@@ -287,7 +329,7 @@ bool InstrumentTransfer::Write() {
     messages_.push_back(WriteRefusalText(refused_, kRefusedNamesShown));
     return false;
   }
-  return Run("Writing to instrument ", [this] {
+  return Run(Text(tr("Writing to instrument ")), [this] {
     stage_ = Stage::kWriting;
     return WriteList();
   });
@@ -302,11 +344,11 @@ InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteStep
   if (Refuses()) return WriteOutcome::kRefused;
   WriteOutcome outcome = WriteOutcome::kNotWritten;
   std::string backupProblem;
-  Run("Reading from instrument", [&] {
+  Run(Text(tr("Reading from instrument")), [&] {
     // The instrument's list, kept before anything is written.
     stage_ = Stage::kBackupRead;
     ChannelList meter;
-    if (!ReadInto(meter, "Reading from instrument for the backup. Memory:", false, true)) {
+    if (!ReadInto(meter, tr("Reading from instrument for the backup. Memory:%1"), false, true)) {
       if (!noAnswer_ && !link_.Abandoned()) backupProblem = failure_;
       return false;
     }
@@ -324,32 +366,34 @@ InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteStep
       return true;
     }
     // Nothing is written while the question waits.
-    view_.SetStatusText("Waiting for the answer: write the changes?");
+    view_.SetStatusText(Text(tr("Waiting for the answer: write the changes?")));
     if (!steps.confirm(meter, planned, differences)) {
       outcome = WriteOutcome::kCancelled;
       return true;
     }
 
-    view_.SetStatusText("Writing to instrument ");
+    view_.SetStatusText(Text(tr("Writing to instrument ")));
     outcome = WriteOutcome::kFailed;
     stage_ = Stage::kWriting;
     if (!WriteList()) return false;
     stage_ = Stage::kVerifyRead;
     ChannelList back;
-    if (!ReadInto(back, "Verifying. Memory:", false, true)) return false;
+    if (!ReadInto(back, tr("Verifying. Memory:%1"), false, true)) return false;
     mismatch_ = Differences(back, planned);
     outcome = mismatch_.Empty() ? WriteOutcome::kVerified : WriteOutcome::kVerifyFailed;
     return true;
   });
   if (!backupProblem.empty())
-    messages_.push_back("ERROR, the instrument's list could not be backed up: " + backupProblem +
-                        ".\r\n\r\nNothing was written.");
+    messages_.push_back(Text(tr("ERROR, the instrument's list could not be backed up: "
+                                "%1.\r\n\r\nNothing was written.")
+                                 .arg(platform::ToQString(backupProblem))));
   // A reply read back that could not be taken: the write went through, the verify did not.
   if (outcome == WriteOutcome::kFailed && stage_ == Stage::kVerifyRead && !noAnswer_ &&
       !link_.Abandoned())
     messages_.push_back(
-        "ERROR, The list was written, but it could not be read back to verify it: " + failure_ +
-        ".\r\n\r\n" + BackupText());
+        Text(tr("ERROR, The list was written, but it could not be read back to "
+                "verify it: %1.\r\n\r\n%2")
+                 .arg(platform::ToQString(failure_), platform::ToQString(BackupText()))));
   return outcome;
 }
 

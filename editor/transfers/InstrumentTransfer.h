@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +51,8 @@ constexpr const char* kFloodText =
 // A list whose names hold control characters is never written: the write refuses it before the
 // line carries anything (NamesWithControlCharacters).
 class InstrumentTransfer {
+  Q_DECLARE_TR_FUNCTIONS(InstrumentTransfer)
+
  public:
   // An instrument that has not shown its prompt this long after a command is taken as gone.
   static constexpr int kPromptTimeoutMs = 5000;
@@ -144,9 +148,9 @@ class InstrumentTransfer {
   bool Exchange(const std::string& command);
   // The GS and GC00 to GC99 exchanges into `list`, which gets the names and every memory the
   // instrument holds (an empty one in the instrument leaves the list's as it was); `progress`
-  // before the memory number in the status line; `shown`: `list` is the one the view shows.
+  // the status line's text, %1 the memory number; `shown`: `list` is the one the view shows.
   // `exact`: a reply with another memory number than the one asked for fails the read.
-  bool ReadInto(ChannelList& list, const std::string& progress, bool shown, bool exact);
+  bool ReadInto(ChannelList& list, const QString& progress, bool shown, bool exact);
   // The WS00 to WS09 and 100 WC or WD exchanges of the list.
   bool WriteList();
   // Refuses a list with control characters in its names: true, with refused_ filled.

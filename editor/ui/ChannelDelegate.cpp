@@ -30,10 +30,13 @@ QWidget* ChannelDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   combo->setFrame(false);
   switch (index.column() + 1) {
     case kColLnb:
-      combo->addItems({QStringLiteral("13V"), QStringLiteral("18V")});
+      //: The LNB supply voltages a memory chooses from: 13 volts (vertical polarisation) and
+      //: 18 volts (horizontal).
+      combo->addItems({tr("13V"), tr("18V")});
       break;
     case kColTone:
-      combo->addItems({QStringLiteral("Off"), QStringLiteral("On")});
+      //: The 22 kHz tone to the LNB (it switches to the high band): off or on.
+      combo->addItems({tr("Off"), tr("On")});
       break;
     default:
       for (int i = 0; i < ChannelList::kNameCount; ++i)

@@ -1,6 +1,7 @@
 #include "editor/ui/ChannelListModel.h"
 
 #include "editor/model/ChannelTexts.h"
+#include "editor/ui/ShownTexts.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -34,7 +35,20 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
   } else if (role != Qt::DisplayRole) {
     return QVariant();
   }
-  return platform::ToQString(CellText(list_, index.row(), column));
+  return CellShown(index.row(), column);
+}
+
+// A cell's text as the grid shows it: the voltage, the tone's "On" and "Off" and an empty memory's
+// "Empty" in the user's language, the rest as the list holds it.
+QString ChannelListModel::CellShown(int memory, int column) const {
+  if (column == kColMemory) return ShownMemoryText(list_, memory);
+  if (column == kColLnb && list_.Memory(memory).filled)
+    //: The LNB supply voltage: 13 volts (vertical polarisation) or 18 volts (horizontal).
+    return list_.Memory(memory).lnb18V ? tr("18V") : tr("13V");
+  if (column == kColTone && list_.Memory(memory).filled)
+    //: The 22 kHz tone to the LNB (it switches to the high band): on or off.
+    return list_.Memory(memory).toneOn ? tr("On") : tr("Off");
+  return platform::ToQString(CellText(list_, memory, column));
 }
 
 Qt::ItemFlags ChannelListModel::flags(const QModelIndex& index) const {
@@ -53,16 +67,19 @@ bool ChannelListModel::setData(const QModelIndex& index, const QVariant& value, 
 
 QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return QVariant();
-  if (orientation == Qt::Vertical) return platform::ToQString(CellText(list_, section, kColMemory));
+  if (orientation == Qt::Vertical) {
+    if (!ChannelList::IsMemory(section)) return QVariant();
+    return ShownMemoryText(list_, section);
+  }
   if (section < 0 || section >= kColumnCount - 1) return QVariant();
-  return QString::fromLatin1(kColumnHeaders[section + 1]);
+  return ColumnHeader(section + 1);
 }
 
 QString ChannelListModel::Text(int col, int row) const {
   if (col < 0 || col >= kColumnCount || row < 0 || row > ChannelList::kMemoryCount)
     return QString();
-  if (row == 0) return QString::fromLatin1(kColumnHeaders[col]);
-  return platform::ToQString(CellText(list_, row - 1, col));
+  if (row == 0) return ColumnHeader(col);
+  return CellShown(row - 1, col);
 }
 
 void ChannelListModel::MemoryChanged(int memory) {

@@ -50,6 +50,7 @@ class ChannelListModel : public QAbstractTableModel {
   void ListChanged();
 
  private:
+  QString CellShown(int memory, int column) const;
   const ChannelList& list_;
   CellEdit cellEdit_;
 };

@@ -10,7 +10,7 @@
 namespace editor {
 
 CheckListDialog::CheckListDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Check List"));
+  setWindowTitle(tr("Check List"));
   setModal(false);
   summaryLabel = new QLabel;
   warningList = new QListWidget;
@@ -33,10 +33,9 @@ void CheckListDialog::Show(const std::vector<ListWarning>& warnings) {
     auto* item = new QListWidgetItem(platform::ToQString(warning.text), warningList);
     item->setData(Qt::UserRole, warning.memory);
   }
-  summaryLabel->setText(
-      warnings.empty()
-          ? QStringLiteral("Nothing to warn about.")
-          : QStringLiteral("%1 warnings; activate one to choose its memory.").arg(warnings.size()));
+  summaryLabel->setText(warnings.empty() ? tr("Nothing to warn about.")
+                                         : tr("%n warnings; activate one to choose its memory.",
+                                              nullptr, static_cast<int>(warnings.size())));
   if (!warnings.empty()) warningList->setCurrentRow(0);
   show();
   raise();

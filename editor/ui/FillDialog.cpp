@@ -16,6 +16,7 @@
 #include "editor/formats/CatalogueSources.h"
 #include "editor/model/ListDifferences.h"
 #include "editor/model/OrbitalPosition.h"
+#include "editor/ui/ShownTexts.h"
 #include "platform/Latin1.h"
 
 namespace editor {
@@ -30,11 +31,14 @@ enum PreviewColumn { kMemory, kPlacedPosition, kTransponder, kName, kReplaces };
 QString ProfileText(LnbProfile profile) {
   switch (profile) {
     case LnbProfile::kUniversal:
-      return QStringLiteral("Universal (9750/10600 MHz)");
+      //: An LNB type: a universal Ku-band LNB with its two local oscillators.
+      return FillDialog::tr("Universal (9750/10600 MHz)");
     case LnbProfile::kSingle:
-      return QStringLiteral("Single 10750");
+      //: An LNB type: a single-band LNB with a 10750 MHz local oscillator.
+      return FillDialog::tr("Single 10750");
     case LnbProfile::kCBand:
-      return QStringLiteral("C-band 5150");
+      //: An LNB type: a C-band LNB with a 5150 MHz local oscillator.
+      return FillDialog::tr("C-band 5150");
   }
   return QString();
 }
@@ -44,7 +48,8 @@ QString SourcesText(const CataloguePosition& position) {
   for (const CatalogueSource& source : position.sources) {
     QString text = QFileInfo(QFile::decodeName(source.path.c_str())).fileName();
     if (!source.date.empty())
-      text += QStringLiteral(" (%1)").arg(QString::fromStdString(source.date));
+      //: A source file of the catalogue and its date: "%1 (%2)", the name and the date.
+      text = FillDialog::tr("%1 (%2)").arg(text, QString::fromStdString(source.date));
     texts << text;
   }
   return texts.join(QStringLiteral(", "));
@@ -61,11 +66,11 @@ QString TransponderText(const ImportEntry& entry) {
 FillDialog::FillDialog(const ChannelList& list, const TransponderCatalogue& catalogue,
                        QWidget* parent)
     : QDialog(parent), list_(list), catalogue_(catalogue) {
-  setWindowTitle(QStringLiteral("Fill by Position"));
+  setWindowTitle(tr("Fill by Position"));
   fileDialog.Filter =
       "All files|*|satellites.xml|*.xml|VDR channels.conf, DVBv5 or ZAP table (*.conf)|*.conf";
   fileDialog.InitialDir = ".";
-  fileDialog.Title = "Add a source";
+  fileDialog.Title = platform::FromQString(tr("Add a source"));
   BuildControls();
   ListPositions();
   UpdatePlan();
@@ -73,23 +78,24 @@ FillDialog::FillDialog(const ChannelList& list, const TransponderCatalogue& cata
 
 void FillDialog::BuildControls() {
   positionList = new QTreeWidget;
-  positionList->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Satellites"),
-                                 QStringLiteral("Ku"), QStringLiteral("C"),
-                                 QStringLiteral("Source and date"), QStringLiteral("Count"),
-                                 QStringLiteral("LNB")});
+  //: Column headers of the orbital positions: the position (as 19.2E), the satellites there, the
+  //: transponders in the Ku band and in the C band, the source files with their dates, how many
+  //: memories to fill, and the LNB type.
+  positionList->setHeaderLabels({tr("Position"), tr("Satellites"), tr("Ku"), tr("C"),
+                                 tr("Source and date"), tr("Count"), tr("LNB")});
   positionList->setRootIsDecorated(false);
   positionList->setUniformRowHeights(true);
   countSpin = new QSpinBox;
   countSpin->setRange(0, ChannelList::kMemoryCount);
-  countSpin->setToolTip(QStringLiteral("0: a share of the free memories"));
+  countSpin->setToolTip(tr("0: a share of the free memories"));
   lnbCombo = new QComboBox;
   for (const LnbProfile profile : kProfiles)
     lnbCombo->addItem(ProfileText(profile));
-  sourceButton = new QPushButton(QStringLiteral("Add &Source..."));
+  sourceButton = new QPushButton(tr("Add &Source..."));
   auto* positionRow = new QHBoxLayout;
-  auto* countLabel = new QLabel(QStringLiteral("&Count (0: a share of the free memories):"));
+  auto* countLabel = new QLabel(tr("&Count (0: a share of the free memories):"));
   countLabel->setBuddy(countSpin);
-  auto* lnbLabel = new QLabel(QStringLiteral("&LNB:"));
+  auto* lnbLabel = new QLabel(tr("&LNB:"));
   lnbLabel->setBuddy(lnbCombo);
   positionRow->addWidget(countLabel);
   positionRow->addWidget(countSpin);
@@ -99,9 +105,9 @@ void FillDialog::BuildControls() {
 
   memorySpin = new QSpinBox;
   memorySpin->setRange(0, ChannelList::kMemoryCount - 1);
-  overwriteCheck = new QCheckBox(QStringLiteral("&Overwrite"));
+  overwriteCheck = new QCheckBox(tr("&Overwrite"));
   auto* placementRow = new QHBoxLayout;
-  auto* memoryLabel = new QLabel(QStringLiteral("From &memory:"));
+  auto* memoryLabel = new QLabel(tr("From &memory:"));
   memoryLabel->setBuddy(memorySpin);
   placementRow->addWidget(memoryLabel);
   placementRow->addWidget(memorySpin);
@@ -109,9 +115,10 @@ void FillDialog::BuildControls() {
   placementRow->addStretch(1);
 
   previewList = new QTreeWidget;
-  previewList->setHeaderLabels({QStringLiteral("Memory"), QStringLiteral("Position"),
-                                QStringLiteral("Transponder"), QStringLiteral("Name"),
-                                QStringLiteral("Replaces")});
+  //: Column headers of the preview: the memory number filled, the orbital position, the
+  //: transponder (frequency and polarisation), the channel name given, and what the memory held.
+  previewList->setHeaderLabels(
+      {tr("Memory"), tr("Position"), tr("Transponder"), tr("Name"), tr("Replaces")});
   previewList->setRootIsDecorated(false);
   previewList->setUniformRowHeights(true);
   slotsLabel = new QLabel;
@@ -252,7 +259,7 @@ void FillDialog::UpdatePlan() {
   const FillRequest request = Request();
   plan_ = FillPlan();
   if (request.positions.empty())
-    plan_.error = "Check the positions to fill.";
+    plan_.error = platform::FromQString(tr("Check the positions to fill."));
   else
     plan_ = PlanFill(list_, Catalogue(), request);
   QList<QTreeWidgetItem*> items;
@@ -261,17 +268,17 @@ void FillDialog::UpdatePlan() {
         {QString::number(placement.memory),
          QString::fromStdString(PositionText(request.positions[placement.position].tenths)),
          TransponderText(placement.entry), platform::ToQString(placement.value.name),
-         platform::ToQString(MemoryLine(list_, placement.memory))});
+         ShownMemoryLine(list_, placement.memory)});
   previewList->clear();
   previewList->addTopLevelItems(items);
   QStringList slotTexts;
   for (size_t i = 0; i < plan_.slotsChosen.size() && i < request.positions.size(); ++i) {
     const FillSlot& slot = plan_.slotsChosen[i];
-    slotTexts << QStringLiteral("%1: satellite %2 '%3'%4")
-                     .arg(QString::fromStdString(PositionText(request.positions[i].tenths)))
-                     .arg(slot.satellite)
-                     .arg(platform::ToQString(slot.name))
-                     .arg(slot.renamed ? QStringLiteral(" (named now)") : QString());
+    const QString position = QString::fromStdString(PositionText(request.positions[i].tenths));
+    slotTexts << (slot.renamed ? tr("%1: satellite %2 '%3' (named now)")
+                               : tr("%1: satellite %2 '%3'"))
+                     .arg(position, QString::number(slot.satellite),
+                          platform::ToQString(slot.name));
   }
   // Before anything is chosen, what to do is a hint rather than an error.
   const bool nothing = request.positions.empty();

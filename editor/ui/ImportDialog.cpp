@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -48,40 +49,45 @@ QTreeWidgetItem* CheckedItem(const QStringList& texts) {
 ImportDialog::ImportDialog(const ChannelList& list, const std::vector<ScanTable>& tables,
                            QWidget* parent)
     : QDialog(parent), list_(list), tables_(tables) {
-  setWindowTitle(QStringLiteral("Import"));
-  fileDialog.Filter = "All files|*|CSV file (*.csv)|*.csv|ZAP channel list (*.conf)|*.conf";
+  setWindowTitle(tr("Import"));
+  // The filter's descriptions translated, its patterns as they are.
+  fileDialog.Filter = platform::FromQString(tr("All files")) + "|*|" +
+                      platform::FromQString(tr("CSV file (*.csv)")) + "|*.csv|" +
+                      platform::FromQString(tr("ZAP channel list (*.conf)")) + "|*.conf";
   fileDialog.InitialDir = ".";
-  fileDialog.Title = "Import from";
+  fileDialog.Title = platform::FromQString(tr("Import from"));
   BuildControls();
-  Clear("Choose a scan table or a file.");
+  Clear(platform::FromQString(tr("Choose a scan table or a file.")));
 }
 
 void ImportDialog::BuildControls() {
   tableCombo = new QComboBox;
-  tableCombo->addItem(QStringLiteral("(a scan table)"));
+  //: The scan table list's first entry, while no table is chosen.
+  tableCombo->addItem(tr("(a scan table)"));
   for (const ScanTable& table : tables_)
     tableCombo->addItem(QString::fromStdString(table.name));
   tableCombo->setEnabled(!tables_.empty());
-  fileButton = new QPushButton(QStringLiteral("&File..."));
+  fileButton = new QPushButton(tr("&File..."));
   sourceLabel = new QLabel;
   sourceLabel->setWordWrap(true);
   auto* sourceRow = new QHBoxLayout;
-  sourceRow->addWidget(new QLabel(QStringLiteral("&Scan table:")));
+  sourceRow->addWidget(new QLabel(tr("&Scan table:")));
   sourceRow->addWidget(tableCombo, 1);
   sourceRow->addWidget(fileButton);
   qobject_cast<QLabel*>(sourceRow->itemAt(0)->widget())->setBuddy(tableCombo);
 
   entryList = new QTreeWidget;
-  entryList->setHeaderLabels({QStringLiteral("MHz"), QStringLiteral("Pol."),
-                              QStringLiteral("kSym/s"), QStringLiteral("Name"),
-                              QStringLiteral("Service ID"), QStringLiteral("Memory"),
-                              QStringLiteral("Note")});
+  //: Column headers of the entries to import: the frequency in MHz, the polarisation (H, V, L or
+  //: R), the symbol rate in kilosymbols per second, the channel name, the service ID, the memory
+  //: it goes to, and why it is not placed.
+  entryList->setHeaderLabels({tr("MHz"), tr("Pol."), tr("kSym/s"), tr("Name"), tr("Service ID"),
+                              tr("Memory"), tr("Note")});
   entryList->setRootIsDecorated(false);
   entryList->setUniformRowHeights(true);
   entryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   entryList->installEventFilter(this);
-  checkAllButton = new QPushButton(QStringLiteral("Check &All"));
-  checkNoneButton = new QPushButton(QStringLiteral("Check N&one"));
+  checkAllButton = new QPushButton(tr("Check &All"));
+  checkNoneButton = new QPushButton(tr("Check N&one"));
   auto* checkRow = new QHBoxLayout;
   checkRow->addWidget(checkAllButton);
   checkRow->addWidget(checkNoneButton);
@@ -90,18 +96,18 @@ void ImportDialog::BuildControls() {
   skippedText->setReadOnly(true);
   skippedText->setMaximumHeight(70);
 
-  emptyRadio = new QRadioButton(QStringLiteral("Into the &empty memories from"));
-  overwriteRadio = new QRadioButton(QStringLiteral("Into e&very memory from, overwriting"));
+  emptyRadio = new QRadioButton(tr("Into the &empty memories from"));
+  overwriteRadio = new QRadioButton(tr("Into e&very memory from, overwriting"));
   emptyRadio->setChecked(true);
   memorySpin = new QSpinBox;
   memorySpin->setRange(0, ChannelList::kMemoryCount - 1);
   fitLabel = new QLabel;
-  auto* placement = new QGroupBox(QStringLiteral("Where they go"));
+  auto* placement = new QGroupBox(tr("Where they go"));
   auto* placementLayout = new QVBoxLayout(placement);
   placementLayout->addWidget(emptyRadio);
   placementLayout->addWidget(overwriteRadio);
   auto* memoryRow = new QHBoxLayout;
-  auto* memoryLabel = new QLabel(QStringLiteral("&Memory:"));
+  auto* memoryLabel = new QLabel(tr("&Memory:"));
   memoryLabel->setBuddy(memorySpin);
   memoryRow->addWidget(memoryLabel);
   memoryRow->addWidget(memorySpin, 1);
@@ -109,26 +115,28 @@ void ImportDialog::BuildControls() {
   placementLayout->addWidget(fitLabel);
 
   satelliteCombo = new QComboBox;
-  nameCheck = new QCheckBox(QStringLiteral("&Name it"));
+  nameCheck = new QCheckBox(tr("&Name it"));
   nameEdit = new QLineEdit;
   nameEdit->setMaxLength(ChannelList::kNameLength);
   renameLabel = new QLabel;
   renameLabel->setWordWrap(true);
   lnbCombo = new QComboBox;
-  lnbCombo->addItem(QStringLiteral("Universal (22 kHz from 11700 MHz)"));
-  lnbCombo->addItem(QStringLiteral("Single (no 22 kHz)"));
-  auto* settings = new QGroupBox(QStringLiteral("What they become"));
+  //: An LNB type: a universal LNB, the 22 kHz tone on from 11700 MHz up.
+  lnbCombo->addItem(tr("Universal (22 kHz from 11700 MHz)"));
+  //: An LNB type: a single-band LNB, the 22 kHz tone never on.
+  lnbCombo->addItem(tr("Single (no 22 kHz)"));
+  auto* settings = new QGroupBox(tr("What they become"));
   auto* settingsLayout = new QFormLayout(settings);
-  settingsLayout->addRow(QStringLiteral("Sa&tellite:"), satelliteCombo);
+  settingsLayout->addRow(tr("Sa&tellite:"), satelliteCombo);
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(nameCheck);
   nameRow->addWidget(nameEdit, 1);
   settingsLayout->addRow(nameRow);
   settingsLayout->addRow(renameLabel);
-  settingsLayout->addRow(QStringLiteral("&LNB:"), lnbCombo);
+  settingsLayout->addRow(tr("&LNB:"), lnbCombo);
 
   buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(sourceRow);
@@ -218,10 +226,9 @@ void ImportDialog::UpdateRename() {
   }
   const QString current = platform::ToQString(list_.Name(satellite));
   renameLabel->setText(
-      shown == 1 ? QStringLiteral("1 memory shows '%1' and will show the new name.").arg(current)
-                 : QStringLiteral("%1 memories show '%2' and will show the new name.")
-                       .arg(shown)
-                       .arg(current));
+      shown == 1
+          ? tr("1 memory shows '%1' and will show the new name.").arg(current)
+          : tr("%n memories show '%1' and will show the new name.", nullptr, shown).arg(current));
   renameLabel->show();
 }
 
@@ -229,7 +236,10 @@ void ImportDialog::accept() {
   if (nameCheck->isChecked() && nameCheck->isEnabled()) {
     const std::string name = platform::FromQString(nameEdit->text());
     if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
-      platform::MessageBox("The satellite's new name " + why + ": nothing was imported yet.", "");
+      platform::MessageBox(
+          platform::FromQString(tr("The satellite's new name %1: nothing was imported yet.")
+                                    .arg(platform::ToQString(why))),
+          "");
       return;
     }
   }
@@ -253,11 +263,12 @@ bool ImportDialog::LoadFile(const std::string& path) {
   }
   const ReadResult<CsvRow> csv = ReadCsv(text);
   if (!csv.problems.empty()) {
-    std::string message = "ERROR, " + path + " is refused, nothing was imported:";
+    std::string message = platform::FromQString(
+        tr("ERROR, %1 is refused, nothing was imported:").arg(platform::ToQString(path)));
     for (const std::string& line : ProblemLines(csv.problems))
       message += "\r\n" + line;
     platform::MessageBox(message, "");
-    Clear(what + " has bad rows.");
+    Clear(platform::FromQString(tr("%1 has bad rows.").arg(platform::ToQString(what))));
     return false;
   }
   ShowRows(csv.entries, what);
@@ -268,12 +279,20 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
   const auto untunable =
       std::count_if(source.entries.begin(), source.entries.end(),
                     [](const ImportEntry& e) { return !InstrumentTunes(e.frequencyMHz); });
-  Clear(what + (source.format == ImportFormat::kZap ? " (ZAP)" : " (DVBv5)") + ": " +
-        std::to_string(source.entries.size()) + " satellite entries" +
-        (untunable == 0 ? std::string(".")
-                        : ", " + std::to_string(untunable) +
-                              " of them outside the bands a meter tunes (950 to 2150, 3400 to "
-                              "4200 and 10700 to 12750 MHz): never placed."));
+  const int count = static_cast<int>(source.entries.size());
+  const QString name = platform::ToQString(what);
+  const QString format =
+      source.format == ImportFormat::kZap ? QStringLiteral("ZAP") : QStringLiteral("DVBv5");
+  //: What a file to import holds: %1 the file's name, %2 its format (DVBv5 or ZAP).
+  Clear(platform::FromQString(
+      untunable == 0
+          ? tr("%1 (%2): %n satellite entries.", nullptr, count).arg(name, format)
+          //: What a file to import holds: %1 the file's name, %2 its format (DVBv5 or ZAP), %3
+          //: how many of the entries the meter cannot tune.
+          : tr("%1 (%2): %n satellite entries, %3 of them outside the bands a meter tunes (950 to "
+               "2150, 3400 to 4200 and 10700 to 12750 MHz): never placed.",
+               nullptr, count)
+                .arg(name, format, QString::number(untunable))));
   format_ = source.format;
   entries_ = source.entries;
   QList<QTreeWidgetItem*> items;
@@ -299,7 +318,8 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
   entryList->showColumn(kSymbolRate);
   entryList->showColumn(kNote);
   if (!source.problems.empty()) {
-    QString skipped = QStringLiteral("Skipped:");
+    //: The heading of the lines a file to import holds that were not read.
+    QString skipped = tr("Skipped:");
     for (const ReadProblem& entry : source.problems)
       skipped += QStringLiteral("\n%1: %2")
                      .arg(platform::ToQString(entry.Where()), platform::ToQString(entry.reason));
@@ -316,8 +336,9 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
 }
 
 void ImportDialog::ShowRows(const std::vector<CsvRow>& rows, const std::string& what) {
-  Clear(what + " (CSV): " + std::to_string(rows.size()) +
-        " memories, each into its own memory number.");
+  Clear(platform::FromQString(tr("%1 (CSV): %n memories, each into its own memory number.", nullptr,
+                                 static_cast<int>(rows.size()))
+                                  .arg(platform::ToQString(what))));
   format_ = ImportFormat::kCsv;
   rows_ = rows;
   QList<QTreeWidgetItem*> items;
@@ -357,7 +378,7 @@ void ImportDialog::UpdateFit() {
   }
   const ImportPlan plan = Plan();
   const int fit = std::min(checked, FittingCount(list_, plan));
-  fitLabel->setText(QStringLiteral("%1 of the %2 checked entries fit.").arg(fit).arg(checked));
+  fitLabel->setText(tr("%1 of the %n checked entries fit.", nullptr, checked).arg(fit));
   // Where each checked entry goes, as the import will place it.
   std::vector<int> rows;
   std::vector<ImportEntry> entries;
@@ -380,7 +401,9 @@ void ImportDialog::UpdateFit() {
     if (outcome.placed[k] >= 0)
       item->setText(kMemory, QString::number(outcome.placed[k]));
     else
-      item->setText(kNote, platform::ToQString(outcome.reasons[k]));
+      item->setText(kNote, outcome.reasons[k] == kNoMemoryLeft
+                               ? QCoreApplication::translate("Placement", kNoMemoryLeft)
+                               : platform::ToQString(outcome.reasons[k]));
   }
 }
 

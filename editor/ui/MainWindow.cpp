@@ -44,6 +44,7 @@
 #include "editor/ui/MemoryDialog.h"
 #include "editor/ui/RecentFiles.h"
 #include "editor/ui/SatelliteNamesDialog.h"
+#include "editor/ui/ShownTexts.h"
 #include "editor/ui/SortDialog.h"
 #include "editor/ui/WriteChangesDialog.h"
 #include "instrument/LineTrace.h"
@@ -59,7 +60,6 @@
 
 namespace editor {
 namespace {
-const char kTitle[] = "Channel list editor";
 
 // The one local file that a drag carries; empty when it carries anything else, or more than one
 // file. What the file is, its text tells when it is opened (DetectFileKind). The name's bytes are
@@ -79,20 +79,30 @@ std::string DraggedListFile(const QMimeData* data) {
 std::string ShownName(const std::string& path) {
   return platform::FromQString(QFileInfo(QFile::decodeName(path.c_str())).fileName());
 }
+
+// Message boxes and the status line carry the bytes a text is made of (platform/Latin1.h).
+std::string Bytes(const QString& text) {
+  return platform::FromQString(text);
+}
+
+QString Shown(const std::string& bytes) {
+  return platform::ToQString(bytes);
+}
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       link_(EditorLinkSettings()),
       model_(new ChannelListModel(document_.List(), this)) {
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr("Channel list editor"));
   BuildGrid();
 
   statusLine_ = statusBar();
   statusLabel_ = new QLabel(statusLine_);
   statusLine_->addWidget(statusLabel_, 1);
   progressBar_ = new QProgressBar(statusLine_);
-  progressBar_->setFormat(QStringLiteral("Memory %v of %m"));
+  //: The progress of an instrument transfer: %v is the memory done, %m how many there are.
+  progressBar_->setFormat(tr("Memory %v of %m"));
   progressBar_->setMaximumWidth(200);
   progressBar_->hide();
   statusLine_->addWidget(progressBar_);
@@ -106,19 +116,30 @@ MainWindow::MainWindow(QWidget* parent)
   BuildEditing();
   FillRecentMenu();
 
-  openDialog_.Filter = "Channel list file|*.clf|CSV file|*.csv|All|*.*";
+  // The file dialogs' filters: "description|pattern|...", the descriptions translated, the
+  // patterns as they are.
+  //: A file dialog's filter: a channel list file (.clf) of the meter.
+  const std::string clf = Bytes(tr("Channel list file"));
+  const std::string csv = Bytes(tr("CSV file"));
+  //: A file dialog's filter: every file.
+  const std::string all = Bytes(tr("All"));
+  const std::string clfNamed = Bytes(tr("Channel list file (*.clf)"));
+  const std::string csvNamed = Bytes(tr("CSV file (*.csv)"));
+  //: A file dialog's filter: every file.
+  const std::string allNamed = Bytes(tr("All (*.*)"));
+  openDialog_.Filter = clf + "|*.clf|" + csv + "|*.csv|" + all + "|*.*";
   openDialog_.DefaultExt = "clf";
   openDialog_.InitialDir = ".";
-  saveDialog_.Filter = "Channel list file (*.clf)|*.clf|CSV file (*.csv)|*.csv|All (*.*)|*.*";
+  saveDialog_.Filter = clfNamed + "|*.clf|" + csvNamed + "|*.csv|" + allNamed + "|*.*";
   saveDialog_.DefaultExt = "clf";
   saveDialog_.InitialDir = ".";
-  csvDialog_.Filter = "CSV file (*.csv)|*.csv|All (*.*)|*.*";
+  csvDialog_.Filter = csvNamed + "|*.csv|" + allNamed + "|*.*";
   csvDialog_.DefaultExt = "csv";
   csvDialog_.InitialDir = ".";
-  csvDialog_.Title = "Export CSV";
-  backupDialog_.Filter = "Channel list file|*.clf|All|*.*";
+  csvDialog_.Title = Bytes(tr("Export CSV"));
+  backupDialog_.Filter = clf + "|*.clf|" + all + "|*.*";
   backupDialog_.DefaultExt = "clf";
-  backupDialog_.Title = "Open Meter Backup";
+  backupDialog_.Title = Bytes(tr("Open Meter Backup"));
 
   // What the instrument sends beyond the editor's limits: the message, or the end of the program.
 
@@ -158,7 +179,7 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildGrid() {
   channelGrid_ = new platform::GridView;
   channelGrid_->setModel(model_);
-  channelGrid_->SetCornerText(QString::fromLatin1(kColumnHeaders[kColMemory]));
+  channelGrid_->SetCornerText(ColumnHeader(kColMemory));
   channelGrid_->SetCurrentRow(0);
   // The grid fills the window between the menu bar and the status line.
   setCentralWidget(channelGrid_);
@@ -201,56 +222,63 @@ void MainWindow::BuildMenus() {
     return Entry{Item::kSeparator, menu, Command::kExit, nullptr, K::UnknownKey, none, nullptr};
   };
   const Entry table[] = {
-      command(Menu::kFile, Command::kInstrumentRead, "Instrument &Read",
+      command(Menu::kFile, Command::kInstrumentRead, QT_TR_NOOP("Instrument &Read"),
               &MainWindow::onInstrumentRead),
-      command(Menu::kFile, Command::kInstrumentWrite, "Instrument &Write",
+      command(Menu::kFile, Command::kInstrumentWrite, QT_TR_NOOP("Instrument &Write"),
               &MainWindow::onInstrumentWrite),
-      command(Menu::kFile, Command::kFileLoad, "File &Load", &MainWindow::onFileLoad, K::Open),
-      {Item::kRecentMenu, Menu::kFile, Command::kExit, "Open Rece&nt", K::UnknownKey, none,
-       nullptr},
-      command(Menu::kFile, Command::kFileSave, "File &Save", &MainWindow::onFileSave, K::Save),
+      command(Menu::kFile, Command::kFileLoad, QT_TR_NOOP("File &Load"), &MainWindow::onFileLoad,
+              K::Open),
+      {Item::kRecentMenu, Menu::kFile, Command::kExit, QT_TR_NOOP("Open Rece&nt"), K::UnknownKey,
+       none, nullptr},
+      command(Menu::kFile, Command::kFileSave, QT_TR_NOOP("File &Save"), &MainWindow::onFileSave,
+              K::Save),
       // Save As has no standard key on some desktops: Ctrl+Shift+S there.
-      command(Menu::kFile, Command::kFileSaveAs, "Save &As...", &MainWindow::onFileSaveAs,
-              K::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-      command(Menu::kFile, Command::kOpenBackup, "Open Meter &Backup...",
+      command(Menu::kFile, Command::kFileSaveAs, QT_TR_NOOP("Save &As..."),
+              &MainWindow::onFileSaveAs, K::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+      command(Menu::kFile, Command::kOpenBackup, QT_TR_NOOP("Open Meter &Backup..."),
               &MainWindow::onOpenBackup),
-      command(Menu::kFile, Command::kImport, "&Import...", &MainWindow::onImport),
-      command(Menu::kFile, Command::kExportCsv, "Export &CSV...", &MainWindow::onExportCsv),
-      command(Menu::kFile, Command::kExit, "&Exit", &MainWindow::onExit, K::Quit),
-      command(Menu::kNone, Command::kClearRecent, "&Clear Menu", &MainWindow::onClearRecent),
-      command(Menu::kEdit, Command::kUndo, "&Undo", &MainWindow::onUndo, K::Undo),
-      command(Menu::kEdit, Command::kRedo, "&Redo", &MainWindow::onRedo, K::Redo),
+      command(Menu::kFile, Command::kImport, QT_TR_NOOP("&Import..."), &MainWindow::onImport),
+      command(Menu::kFile, Command::kExportCsv, QT_TR_NOOP("Export &CSV..."),
+              &MainWindow::onExportCsv),
+      command(Menu::kFile, Command::kExit, QT_TR_NOOP("&Exit"), &MainWindow::onExit, K::Quit),
+      command(Menu::kNone, Command::kClearRecent, QT_TR_NOOP("&Clear Menu"),
+              &MainWindow::onClearRecent),
+      command(Menu::kEdit, Command::kUndo, QT_TR_NOOP("&Undo"), &MainWindow::onUndo, K::Undo),
+      command(Menu::kEdit, Command::kRedo, QT_TR_NOOP("&Redo"), &MainWindow::onRedo, K::Redo),
       separator(Menu::kEdit),
       // Cut to Select All take letters no other item of the Edit menu has.
-      command(Menu::kEdit, Command::kCut, "Cu&t", &MainWindow::onCut, K::Cut),
-      command(Menu::kEdit, Command::kCopy, "Cop&y", &MainWindow::onCopy, K::Copy),
-      command(Menu::kEdit, Command::kPaste, "P&aste", &MainWindow::onPaste, K::Paste),
-      command(Menu::kEdit, Command::kSelectAll, "S&elect All", &MainWindow::onSelectAll,
+      command(Menu::kEdit, Command::kCut, QT_TR_NOOP("Cu&t"), &MainWindow::onCut, K::Cut),
+      command(Menu::kEdit, Command::kCopy, QT_TR_NOOP("Cop&y"), &MainWindow::onCopy, K::Copy),
+      command(Menu::kEdit, Command::kPaste, QT_TR_NOOP("P&aste"), &MainWindow::onPaste, K::Paste),
+      command(Menu::kEdit, Command::kSelectAll, QT_TR_NOOP("S&elect All"), &MainWindow::onSelectAll,
               K::SelectAll),
       separator(Menu::kEdit),
-      command(Menu::kEdit, Command::kMoveUp, "Move U&p", &MainWindow::onMoveUp, K::UnknownKey,
-              Qt::CTRL | Qt::Key_Up),
-      command(Menu::kEdit, Command::kMoveDown, "Move Do&wn", &MainWindow::onMoveDown, K::UnknownKey,
-              Qt::CTRL | Qt::Key_Down),
-      command(Menu::kEdit, Command::kClearMemory, "&Clear Memory", &MainWindow::onClearMemory,
-              K::UnknownKey, QKeyCombination(Qt::Key_Delete)),
-      command(Menu::kEdit, Command::kSort, "S&ort...", &MainWindow::onSort),
-      command(Menu::kEdit, Command::kCheckList, "C&heck List...", &MainWindow::onCheckList),
-      command(Menu::kEdit, Command::kFind, "&Find", &MainWindow::onFind, K::Find),
+      command(Menu::kEdit, Command::kMoveUp, QT_TR_NOOP("Move U&p"), &MainWindow::onMoveUp,
+              K::UnknownKey, Qt::CTRL | Qt::Key_Up),
+      command(Menu::kEdit, Command::kMoveDown, QT_TR_NOOP("Move Do&wn"), &MainWindow::onMoveDown,
+              K::UnknownKey, Qt::CTRL | Qt::Key_Down),
+      command(Menu::kEdit, Command::kClearMemory, QT_TR_NOOP("&Clear Memory"),
+              &MainWindow::onClearMemory, K::UnknownKey, QKeyCombination(Qt::Key_Delete)),
+      command(Menu::kEdit, Command::kSort, QT_TR_NOOP("S&ort..."), &MainWindow::onSort),
+      command(Menu::kEdit, Command::kCheckList, QT_TR_NOOP("C&heck List..."),
+              &MainWindow::onCheckList),
+      command(Menu::kEdit, Command::kFind, QT_TR_NOOP("&Find"), &MainWindow::onFind, K::Find),
       separator(Menu::kEdit),
-      command(Menu::kEdit, Command::kSatelliteNames, "&Satellite Names",
+      command(Menu::kEdit, Command::kSatelliteNames, QT_TR_NOOP("&Satellite Names"),
               &MainWindow::onSatelliteNames),
-      command(Menu::kTools, Command::kLineMonitor, "&Line Monitor...", &MainWindow::onLineMonitor),
-      command(Menu::kTools, Command::kFillByPosition, "&Fill by Position...",
+      command(Menu::kTools, Command::kLineMonitor, QT_TR_NOOP("&Line Monitor..."),
+              &MainWindow::onLineMonitor),
+      command(Menu::kTools, Command::kFillByPosition, QT_TR_NOOP("&Fill by Position..."),
               &MainWindow::onFillByPosition),
-      command(Menu::kHelp, Command::kManual, "&Manual", &MainWindow::onManual, K::HelpContents),
-      command(Menu::kHelp, Command::kAbout, "&About chanedit", &MainWindow::onAbout),
+      command(Menu::kHelp, Command::kManual, QT_TR_NOOP("&Manual"), &MainWindow::onManual,
+              K::HelpContents),
+      command(Menu::kHelp, Command::kAbout, QT_TR_NOOP("&About chanedit"), &MainWindow::onAbout),
   };
 
-  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-  toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
-  helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+  fileMenu_ = menuBar()->addMenu(tr("&File"));
+  editMenu_ = menuBar()->addMenu(tr("&Edit"));
+  toolsMenu_ = menuBar()->addMenu(tr("&Tools"));
+  helpMenu_ = menuBar()->addMenu(tr("&Help"));
   const auto menuOf = [this](Menu menu) -> QMenu* {
     switch (menu) {
       case Menu::kFile:
@@ -273,10 +301,10 @@ void MainWindow::BuildMenus() {
       continue;
     }
     if (entry.item == Item::kRecentMenu) {
-      recentMenu_ = menu->addMenu(QString::fromLatin1(entry.text));
+      recentMenu_ = menu->addMenu(tr(entry.text));
       continue;
     }
-    auto* action = new QAction(QString::fromLatin1(entry.text), this);
+    auto* action = new QAction(tr(entry.text), this);
     QList<QKeySequence> keys;
     if (entry.standardKeys != K::UnknownKey) keys = QKeySequence::keyBindings(entry.standardKeys);
     if (keys.isEmpty() && entry.ownKey != QKeyCombination()) keys << QKeySequence(entry.ownKey);
@@ -308,10 +336,12 @@ void MainWindow::BuildEditing() {
   connect(&document_.History(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
   connect(&document_.History(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
   connect(&document_.History(), &QUndoStack::undoTextChanged, this, [undo](const QString& text) {
-    undo->setText(text.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + text);
+    //: Edit > Undo, naming the step it undoes (%1, as "Edit Memory 5").
+    undo->setText(text.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(text));
   });
   connect(&document_.History(), &QUndoStack::redoTextChanged, this, [redo](const QString& text) {
-    redo->setText(text.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + text);
+    //: Edit > Redo, naming the step it redoes (%1, as "Edit Memory 5").
+    redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
   });
   connect(&document_, &ListDocument::StateChanged, this, &MainWindow::UpdateTitle);
   connect(&document_, &ListDocument::MemoryChanged, this, &MainWindow::ListChanged);
@@ -469,8 +499,9 @@ void MainWindow::onInstrumentRead() {
   const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
   if (complete) {
     document_.Replace(document_.List(), std::string());
-    SetStatusText("Read " + std::to_string(instrument::kMemoryCount) + " memories." +
-                  (renumbered.empty() ? "" : " " + renumbered));
+    const std::string read =
+        Bytes(tr("Read %n memories.", nullptr, static_cast<int>(instrument::kMemoryCount)));
+    SetStatusText(renumbered.empty() ? read : read + " " + renumbered);
   } else {
     if (document_.List() != before) {
       document_.Replace(document_.List(), std::string());
@@ -500,10 +531,11 @@ void MainWindow::onInstrumentWrite() {
   ShowMessages(transfer.Messages());
   switch (outcome) {
     case InstrumentTransfer::WriteOutcome::kVerified:
-      SetStatusText("Written and verified.");
+      SetStatusText(Bytes(tr("Written and verified.")));
       break;
     case InstrumentTransfer::WriteOutcome::kNothingToWrite:
-      platform::MessageBox("The instrument holds this list already: nothing was written.", "");
+      platform::MessageBox(
+          Bytes(tr("The instrument holds this list already: nothing was written.")), "");
       break;
     case InstrumentTransfer::WriteOutcome::kVerifyFailed:
       platform::MessageBox(transfer.MismatchMessage(), "");
@@ -528,7 +560,8 @@ void MainWindow::ShowMessages(const std::vector<std::string>& messages) {
 void MainWindow::ReportTraceFailure() {
   std::string text;
   if (instrument::LineTrace::Process().TakeUnreportedFailure(text))
-    platform::MessageBox("ERROR, " + text, "");
+    //: A message: %1 says what went wrong.
+    platform::MessageBox(Bytes(tr("ERROR, %1").arg(Shown(text))), "");
 }
 
 void MainWindow::onOpenBackup() {
@@ -562,19 +595,21 @@ bool MainWindow::ImportFrom(const std::string& path) {
   if (dialog.exec() != QDialog::Accepted) return false;
   if (dialog.IsCsv()) {
     const std::vector<CsvRow> rows = dialog.CheckedRows();
-    ApplyEdit(QStringLiteral("Import"), [&rows](ChannelList& list) { ApplyCsv(list, rows); });
-    SetStatusText("Imported " + std::to_string(rows.size()) + " memories.");
+    //: A step of the undo history (Edit > Undo Import).
+    ApplyEdit(tr("Import"), [&rows](ChannelList& list) { ApplyCsv(list, rows); });
+    SetStatusText(Bytes(tr("Imported %n memories.", nullptr, static_cast<int>(rows.size()))));
     return true;
   }
   const std::vector<ImportEntry> entries = dialog.CheckedEntries();
   const ImportPlan plan = dialog.Plan();
   ImportOutcome outcome;
-  ApplyEdit(QStringLiteral("Import"),
-            [&](ChannelList& list) { outcome = PlaceEntries(list, entries, plan); });
+  ApplyEdit(tr("Import"), [&](ChannelList& list) { outcome = PlaceEntries(list, entries, plan); });
   // The dialog showed which entries find no memory, and why.
   const int leftOut = outcome.LeftOut();
-  SetStatusText("Imported " + std::to_string(entries.size() - static_cast<size_t>(leftOut)) +
-                " entries" + (leftOut == 0 ? "." : ", " + std::to_string(leftOut) + " left out."));
+  const int imported = static_cast<int>(entries.size()) - leftOut;
+  SetStatusText(Bytes(
+      leftOut == 0 ? tr("Imported %n entries.", nullptr, imported)
+                   : tr("Imported %n entries, %1 left out.", nullptr, imported).arg(leftOut)));
   return true;
 }
 
@@ -597,7 +632,7 @@ bool MainWindow::FillFrom(const TransponderCatalogue& catalogue) {
   if (!plan.Ok() || plan.placements.empty()) return false;
   const FillRequest request = dialog.Request();
   ApplyEdit(
-      QStringLiteral("Fill by Position"), [&plan](ChannelList& list) { ApplyFill(list, plan); }, -1,
+      tr("Fill by Position"), [&plan](ChannelList& list) { ApplyFill(list, plan); }, -1,
       plan.placements.front().memory);
   std::string summary = FillSummary(request, plan);
   if (!summary.empty())
@@ -613,16 +648,17 @@ void MainWindow::onExportCsv() {
   // CSV never goes into a channel list file's name: opening it, or saving it, would take it for
   // one.
   if (QByteArray::fromStdString(path).toLower().endsWith(".clf")) {
-    platform::MessageBox("ERROR, Can't save file '" + path +
-                             "'.\r\nA name ending in .clf is a channel list file's: CSV goes "
-                             "into a name ending in .csv.",
+    platform::MessageBox(Bytes(tr("ERROR, Can't save file '%1'.\r\nA name ending in .clf is a "
+                                  "channel list file's: CSV goes into a name ending in .csv.")
+                                   .arg(Shown(path))),
                          "");
     return;
   }
   if (!CanSave(path, ListFormat::kCsv)) return;
   std::string error;
   if (!platform::ReplaceFileContents(path, WriteCsv(document_.List()), error))
-    platform::MessageBox("ERROR, Can't save file '" + path + "'.\r\n" + error, "");
+    platform::MessageBox(
+        Bytes(tr("ERROR, Can't save file '%1'.\r\n%2").arg(Shown(path), Shown(error))), "");
 }
 
 void MainWindow::onCheckList() {
@@ -649,17 +685,18 @@ void MainWindow::onOpenRecent(const std::string& path) {
 
 void MainWindow::onManual() {
   if (QDesktopServices::openUrl(QUrl(QStringLiteral("man:chanedit(1)")))) return;
-  platform::MessageBox(
-      "No viewer of manual pages was found.\r\nThe manual is read in a terminal with: man chanedit",
-      "chanedit manual");
+  platform::MessageBox(Bytes(tr("No viewer of manual pages was found.\r\nThe manual is read in "
+                                "a terminal with: man chanedit")),
+                       Bytes(tr("chanedit manual")));
 }
 
 void MainWindow::onAbout() {
-  platform::MessageBox(std::string("chanedit ") + CommandLine::Version() +
-                           "\r\nThe channel list editor of the Tarvisk tools: the meter's 100 "
-                           "channel memories and 10 satellite names.\r\n\r\nThe manual: "
-                           "Help > Manual, or man chanedit in a terminal.",
-                       "About chanedit");
+  //: Help > About: %1 is the program's version.
+  platform::MessageBox(Bytes(tr("chanedit %1\r\nThe channel list editor of the Tarvisk tools: "
+                                "the meter's 100 channel memories and 10 satellite names.\r\n\r\n"
+                                "The manual: Help > Manual, or man chanedit in a terminal.")
+                                 .arg(Shown(CommandLine::Version()))),
+                       Bytes(tr("About chanedit")));
 }
 
 void MainWindow::onSatelliteNames() {
@@ -681,13 +718,15 @@ bool MainWindow::ApplyEdit(const QString& text, const ListEditCommand::Edit& edi
 // One step of the undo history each, when they change anything at all.
 void MainWindow::StoreMemory(int memory, const MemoryFields& fields) {
   ApplyEdit(
-      QStringLiteral("Edit Memory %1").arg(memory),
+      //: A step of the undo history: the memory dialog or a cell stored memory %1.
+      tr("Edit Memory %1").arg(memory),
       [memory, fields](ChannelList& list) { StoreMemoryFields(list, memory, fields); }, memory,
       memory);
 }
 
 void MainWindow::StoreNames(const SatelliteNames& names) {
-  ApplyEdit(QStringLiteral("Satellite Names"),
+  //: A step of the undo history: the satellite names were stored.
+  ApplyEdit(tr("Satellite Names"),
             [names](ChannelList& list) { StoreSatelliteNames(list, names); });
 }
 
@@ -710,7 +749,8 @@ void MainWindow::onUndo() {
   const std::vector<int> selection = step->SelectionBefore();
   const QString text = step->text();
   document_.History().undo();
-  SetStatusText(platform::FromQString("Undone: " + text + "."));
+  //: The status line after Edit > Undo: %1 names the step undone.
+  SetStatusText(Bytes(tr("Undone: %1.").arg(text)));
   if (selection.empty())
     SelectMemory(memory);
   else
@@ -727,7 +767,8 @@ void MainWindow::onRedo() {
   const std::vector<int> selection = step->SelectionAfter();
   const QString text = step->text();
   document_.History().redo();
-  SetStatusText(platform::FromQString("Redone: " + text + "."));
+  //: The status line after Edit > Redo: %1 names the step redone.
+  SetStatusText(Bytes(tr("Redone: %1.").arg(text)));
   if (selection.empty())
     SelectMemory(memory);
   else
@@ -746,12 +787,13 @@ void MainWindow::MoveSelected(int step) {
   std::vector<int> moved;
   for (const int memory : memories)
     moved.push_back(memory + step);
+  // Steps of the undo history.
+  const int count = static_cast<int>(memories.size());
   const QString text =
-      memories.size() == 1
-          ? QString::fromLatin1(step < 0 ? "Move Memory %1 Up" : "Move Memory %1 Down")
-                .arg(memories.front())
-          : QString::fromLatin1(step < 0 ? "Move %1 Memories Up" : "Move %1 Memories Down")
-                .arg(memories.size());
+      count == 1
+          ? (step < 0 ? tr("Move Memory %1 Up") : tr("Move Memory %1 Down")).arg(memories.front())
+          : (step < 0 ? tr("Move %n Memories Up", nullptr, count)
+                      : tr("Move %n Memories Down", nullptr, count));
   ApplyBlockEdit(
       text,
       [memories, step](ChannelList& list) {
@@ -778,7 +820,7 @@ void MainWindow::onMoveDown() {
 void MainWindow::onClearMemory() {
   if (busy_) return;
   FinishMemoryDialog();
-  ClearMemories(SelectedMemories(), QStringLiteral("Clear"));
+  ClearMemories(SelectedMemories(), false);
 }
 
 void MainWindow::onSort() {
@@ -792,16 +834,18 @@ void MainWindow::onSort() {
 
 void MainWindow::SortList(SortOrder order) {
   if (busy_) return;
-  ApplyEdit(order == SortOrder::kName ? QStringLiteral("Sort by Name")
-                                      : QStringLiteral("Sort by Satellite"),
+  //: Steps of the undo history: the list was sorted.
+  ApplyEdit(order == SortOrder::kName ? tr("Sort by Name") : tr("Sort by Satellite"),
             [order](ChannelList& list) { SortMemories(list, order); });
 }
 
 std::string MainWindow::UnsavedChangesText() const {
   const std::string& file = document_.File();
-  const std::string list =
-      file.empty() ? std::string("The channel list") : "The channel list '" + ShownName(file) + "'";
-  return list + " has been changed.\r\nDo you want to save the changes?";
+  return Bytes(file.empty()
+                   ? tr("The channel list has been changed.\r\nDo you want to save the changes?")
+                   : tr("The channel list '%1' has been changed.\r\nDo you want to save the "
+                        "changes?")
+                         .arg(Shown(ShownName(file))));
 }
 
 bool MainWindow::MaybeSave() {
@@ -829,9 +873,10 @@ bool MainWindow::SaveListAs() {
   const bool own = platform::IsSameFile(chosen, document_.File());
   if (platform::IsRegularFile(chosen) && (!own || document_.LoadedInPart()) &&
       platform::MessageBox(
-          "The file '" + chosen + "' already exists." +
-              (own ? " It holds lines that were not loaded, which saving loses." : "") +
-              "\r\nDo you want to replace it?",
+          Bytes((own ? tr("The file '%1' already exists. It holds lines that were not loaded, "
+                          "which saving loses.\r\nDo you want to replace it?")
+                     : tr("The file '%1' already exists.\r\nDo you want to replace it?"))
+                    .arg(Shown(chosen))),
           std::string(), platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok)
     return false;
   return WriteListFile(chosen);
@@ -862,9 +907,10 @@ bool MainWindow::SaveToListFile() {
 bool MainWindow::CanSave(const std::string& path, ListFormat format) {
   const std::vector<std::string> problems = document_.SaveProblems(format);
   if (problems.empty()) return true;
-  std::string message = "ERROR, Can't save file '" + path +
-                        "'.\r\nThe file could not give back what the list holds, and would be "
-                        "refused when it is opened:";
+  std::string message = Bytes(tr("ERROR, Can't save file '%1'.\r\nThe file could not give "
+                                 "back what the list holds, and would be refused when it is "
+                                 "opened:")
+                                  .arg(Shown(path)));
   for (const std::string& line : FirstOf(problems))
     message += "\r\n" + line;
   platform::MessageBox(message, std::string());
@@ -877,11 +923,13 @@ bool MainWindow::WriteListFile(const std::string& path) {
   if (!CanSave(path, FormatOfName(path))) return false;
   std::string error;
   if (!document_.Save(path, error)) {
-    platform::MessageBox("ERROR, Can't save file '" + path + "'.\r\n" + error, std::string());
+    platform::MessageBox(
+        Bytes(tr("ERROR, Can't save file '%1'.\r\n%2").arg(Shown(path), Shown(error))),
+        std::string());
     return false;
   }
   RecentFiles::Add(path);
-  SetStatusText("Saved " + ShownName(path) + ".");
+  SetStatusText(Bytes(tr("Saved %1.").arg(Shown(ShownName(path)))));
   return true;
 }
 
@@ -896,9 +944,11 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
     case ListOpening::Outcome::kCannotRead:
     case ListOpening::Outcome::kRefused:
       if (opening.outcome == ListOpening::Outcome::kRefused || reportFailure)
-        platform::MessageBox("ERROR, Can't load file '" + path + "'." +
-                                 (opening.reason.empty() ? "" : "\r\n" + opening.reason),
-                             std::string());
+        platform::MessageBox(
+            Bytes(opening.reason.empty() ? tr("ERROR, Can't load file '%1'.").arg(Shown(path))
+                                         : tr("ERROR, Can't load file '%1'.\r\n%2")
+                                               .arg(Shown(path), Shown(opening.reason))),
+            std::string());
       return false;
     case ListOpening::Outcome::kToImport:
       // Channels to import, not a list: the import opens on them.
@@ -906,7 +956,8 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
       return true;
     case ListOpening::Outcome::kRefusedRows: {
       std::string message =
-          "ERROR, Can't load file '" + path + "'.\r\nIt is refused, nothing was loaded:";
+          Bytes(tr("ERROR, Can't load file '%1'.\r\nIt is refused, nothing was loaded:")
+                    .arg(Shown(path)));
       for (const std::string& line : ProblemLines(opening.problems))
         message += "\r\n" + line;
       platform::MessageBox(message, std::string());
@@ -914,18 +965,19 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
     }
     case ListOpening::Outcome::kLoaded:
       RecentFiles::Add(path);
-      SetStatusText("Loaded " + ShownName(path) + ".");
+      SetStatusText(Bytes(tr("Loaded %1.").arg(Shown(ShownName(path)))));
       return true;
     case ListOpening::Outcome::kLoadedInPart:
       break;
   }
   RecentFiles::Add(path);
-  const std::string line = std::to_string(opening.clf.line);
-  SetStatusText("Loaded " + ShownName(path) + " as far as line " + line +
-                ", which cannot be read.");
-  platform::MessageBox("Line " + line + " of '" + path + "' cannot be read: " + opening.clf.reason +
-                           ".\r\nThe list holds what the lines before it give; line " + line +
-                           " and the lines after it were not loaded.",
+  const QString line = QString::number(opening.clf.line);
+  SetStatusText(Bytes(
+      tr("Loaded %1 as far as line %2, which cannot be read.").arg(Shown(ShownName(path)), line)));
+  platform::MessageBox(Bytes(tr("Line %1 of '%2' cannot be read: %3.\r\nThe list holds what the "
+                                "lines before it give; line %1 and the lines after it were not "
+                                "loaded.")
+                                 .arg(line, Shown(path), Shown(opening.clf.reason))),
                        std::string());
   return true;
 }
@@ -942,13 +994,15 @@ bool MainWindow::OpenListFile(const std::string& path) {
 // "Channel list editor" alone while there is neither a file nor a change; otherwise the file's
 // name (or "Untitled"), a star when modified, and the program's name.
 void MainWindow::UpdateTitle() {
-  QString title = QString::fromLatin1(kTitle);
+  QString title = tr("Channel list editor");
   const std::string& file = document_.File();
   if (!file.empty() || ListModified()) {
-    const QString name = file.empty() ? QStringLiteral("Untitled")
-                                      : QFileInfo(QFile::decodeName(file.c_str())).fileName();
-    title =
-        name + (ListModified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + title;
+    //: The window title's name of a list that has no file yet.
+    const QString name =
+        file.empty() ? tr("Untitled") : QFileInfo(QFile::decodeName(file.c_str())).fileName();
+    //: The window title: %1 the list's file name (a star after it when changed), %2 the
+    //: program's title.
+    title = tr("%1 - %2").arg(name + (ListModified() ? QStringLiteral("*") : QString()), title);
   }
   setWindowTitle(title);
 }

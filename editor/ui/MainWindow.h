@@ -296,9 +296,9 @@ class MainWindow : public QMainWindow, private TransferView {
   // first of each is the memory ApplyEdit is given).
   bool ApplyBlockEdit(const QString& text, const ListEditCommand::Edit& edit,
                       const std::vector<int>& before, const std::vector<int>& after);
-  // Empties the memories, one step of the undo history named "<verb> Memory 5" or "<verb> 3
-  // Memories"; false when there are none or all are empty already.
-  bool ClearMemories(const std::vector<int>& memories, const QString& verb);
+  // Empties the memories, one step of the undo history named "Clear Memory 5" or "Clear 3
+  // Memories" ("Cut ..." for a cut); false when there are none or all are empty already.
+  bool ClearMemories(const std::vector<int>& memories, bool cut);
   void StoreMemory(int memory, const MemoryFields& fields);
   void StoreNames(const SatelliteNames& names);
   // Stores an open memory dialog first, as a click on the main window does, and a cell being

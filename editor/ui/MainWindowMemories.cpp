@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,8 +27,9 @@
 
 namespace editor {
 namespace {
-QString Memories(size_t count) {
-  return count == 1 ? QStringLiteral("1 memory") : QStringLiteral("%1 memories").arg(count);
+// Message boxes and the status line carry the bytes a text is made of (platform/Latin1.h).
+std::string Bytes(const QString& text) {
+  return platform::FromQString(text);
 }
 }  // namespace
 
@@ -65,7 +67,7 @@ void MainWindow::BuildTableCommands() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   findLine_ = new QLineEdit(table);
-  findLine_->setPlaceholderText(QStringLiteral("Find: name, frequency or satellite"));
+  findLine_->setPlaceholderText(tr("Find: name, frequency or satellite"));
   findLine_->setClearButtonEnabled(true);
   findLine_->hide();
   findLine_->installEventFilter(this);
@@ -133,13 +135,14 @@ bool MainWindow::EditCell(int memory, int column, const QVariant& value) {
   switch (column) {
     case kColFreq:
       if (!ReadTypedFrequency(platform::FromQString(value.toString()), fields.frequency, why))
-        return refuse("Memory " + std::to_string(memory) + " keeps its frequency. " + why);
+        return refuse(Bytes(tr("Memory %1 keeps its frequency. %2")
+                                .arg(QString::number(memory), platform::ToQString(why))));
       break;
     case kColName:
       fields.name = platform::FromQString(value.toString());
       if (const std::string problem = ControlCharacterProblem(fields.name); !problem.empty())
-        return refuse("Memory " + std::to_string(memory) + " keeps its name: the name typed " +
-                      problem + ".");
+        return refuse(Bytes(tr("Memory %1 keeps its name: the name typed %2.")
+                                .arg(QString::number(memory), platform::ToQString(problem))));
       break;
     case kColServiceId:
       fields.serviceId = platform::FromQString(value.toString());
@@ -172,14 +175,22 @@ void MainWindow::onCopy() {
   mime->setData(QString::fromLatin1(kMemoriesMimeType),
                 QByteArray(own.data(), static_cast<qsizetype>(own.size())));
   QApplication::clipboard()->setMimeData(mime);
-  SetStatusText(platform::FromQString("Copied " + Memories(memories.size()) + "."));
+  const int count = static_cast<int>(memories.size());
+  SetStatusText(
+      Bytes(count == 1 ? tr("Copied 1 memory.") : tr("Copied %n memories.", nullptr, count)));
 }
 
-bool MainWindow::ClearMemories(const std::vector<int>& memories, const QString& verb) {
+bool MainWindow::ClearMemories(const std::vector<int>& memories, bool cut) {
   if (memories.empty()) return false;
+  // Steps of the undo history.
+  const int count = static_cast<int>(memories.size());
+  QString text;
+  if (count == 1)
+    text = (cut ? tr("Cut Memory %1") : tr("Clear Memory %1")).arg(memories.front());
+  else
+    text = cut ? tr("Cut %n Memories", nullptr, count) : tr("Clear %n Memories", nullptr, count);
   return ApplyBlockEdit(
-      memories.size() == 1 ? QStringLiteral("%1 Memory %2").arg(verb).arg(memories.front())
-                           : QStringLiteral("%1 %2 Memories").arg(verb).arg(memories.size()),
+      text,
       [memories](ChannelList& list) {
         for (const int memory : memories)
           ClearMemory(list, memory);
@@ -193,8 +204,9 @@ void MainWindow::onCut() {
   const std::vector<int> memories = SelectedMemories();
   if (memories.empty()) return;
   onCopy();
-  ClearMemories(memories, QStringLiteral("Cut"));
-  SetStatusText(platform::FromQString("Cut " + Memories(memories.size()) + "."));
+  ClearMemories(memories, true);
+  const int count = static_cast<int>(memories.size());
+  SetStatusText(Bytes(count == 1 ? tr("Cut 1 memory.") : tr("Cut %n memories.", nullptr, count)));
 }
 
 void MainWindow::onPaste() {
@@ -214,10 +226,13 @@ void MainWindow::onPaste() {
   } else if (clip && clip->hasText()) {
     read = ReadMemoriesCsv(clip->text().toStdString(), memories, why);
   } else {
-    why = "The clipboard holds no memories.";
+    why = Bytes(tr("The clipboard holds no memories."));
   }
   if (!read) {
-    platform::MessageBox("Nothing was pasted.\r\n" + why, std::string());
+    const QString reason = why == kClipboardUnreadable || why == kClipboardTextEmpty
+                               ? QCoreApplication::translate("MemoryClipboard", why.c_str())
+                               : platform::ToQString(why);
+    platform::MessageBox(Bytes(tr("Nothing was pasted.\r\n%1").arg(reason)), std::string());
     return;
   }
   const int at = selected.front();
@@ -227,18 +242,21 @@ void MainWindow::onPaste() {
   for (int i = 0; i < put; ++i)
     pasted.push_back(at + i);
   ApplyBlockEdit(
-      put == 1 ? QStringLiteral("Paste Memory %1").arg(at)
-               : QStringLiteral("Paste %1 Memories").arg(put),
+      // A step of the undo history.
+      put == 1 ? tr("Paste Memory %1").arg(at) : tr("Paste %n Memories", nullptr, put),
       [&memories, at](ChannelList& list) { PasteMemories(list, at, memories); }, selected, pasted);
   SelectMemories(pasted);
-  QString status =
-      "Pasted " + Memories(static_cast<size_t>(put)) + " at memory " + QString::number(at) + ".";
-  const size_t leftOut = memories.size() - static_cast<size_t>(put);
+  QString status = put == 1 ? tr("Pasted 1 memory at memory %1.").arg(at)
+                            : tr("Pasted %n memories at memory %1.", nullptr, put).arg(at);
+  const int leftOut = static_cast<int>(memories.size()) - put;
+  const int last = ChannelList::kMemoryCount - 1;
   if (leftOut > 0)
-    status += " " + Memories(leftOut) + " did not fit after memory " +
-              QString::number(ChannelList::kMemoryCount - 1) + " and " +
-              (leftOut == 1 ? "was" : "were") + " left out.";
-  SetStatusText(platform::FromQString(status));
+    status +=
+        " " + (leftOut == 1 ? tr("1 memory did not fit after memory %1 and was left out.").arg(last)
+                            : tr("%n memories did not fit after memory %1 and were left out.",
+                                 nullptr, leftOut)
+                                  .arg(last));
+  SetStatusText(Bytes(status));
 }
 
 void MainWindow::onSelectAll() {

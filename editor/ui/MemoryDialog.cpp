@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
 
 #include "editor/model/FieldText.h"
 #include "editor/model/LeadingNumber.h"
@@ -31,11 +30,11 @@ void LoadEdit(QLineEdit* edit, int limit, const std::string& text) {
   edit->setText(value);
 }
 
-QGroupBox* RadioPair(const char* title, QRadioButton*& first, const char* firstCaption,
-                     QRadioButton*& second, const char* secondCaption) {
-  auto* box = new QGroupBox(QString::fromLatin1(title));
-  first = new QRadioButton(QString::fromLatin1(firstCaption), box);
-  second = new QRadioButton(QString::fromLatin1(secondCaption), box);
+QGroupBox* RadioPair(const QString& title, QRadioButton*& first, const QString& firstCaption,
+                     QRadioButton*& second, const QString& secondCaption) {
+  auto* box = new QGroupBox(title);
+  first = new QRadioButton(firstCaption, box);
+  second = new QRadioButton(secondCaption, box);
   auto* layout = new QHBoxLayout(box);
   layout->addWidget(first);
   layout->addWidget(second);
@@ -47,7 +46,7 @@ QGroupBox* RadioPair(const char* title, QRadioButton*& first, const char* firstC
 MemoryDialog::MemoryDialog(QWidget* main)
     : QWidget(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(QStringLiteral("Memory 0"));
+  setWindowTitle(tr("Memory %1").arg(0));
   BuildControls();
   // As designed, and one line higher for the hint.
   setFixedSize(238, 297 + hintLabel->sizeHint().height());
@@ -66,13 +65,17 @@ void MemoryDialog::BuildControls() {
   satelliteCombo->setMaxVisibleItems(10);
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("RF Frequency"), frequencyEdit);
-  fields->addRow(QStringLiteral("Channel name"), channelNameEdit);
-  fields->addRow(QStringLiteral("Service ID"), serviceIdEdit);
-  fields->addRow(QStringLiteral("Satellite"), satelliteCombo);
+  fields->addRow(tr("RF Frequency"), frequencyEdit);
+  fields->addRow(tr("Channel name"), channelNameEdit);
+  fields->addRow(tr("Service ID"), serviceIdEdit);
+  fields->addRow(tr("Satellite"), satelliteCombo);
 
-  voltageGroup = RadioPair("13/18V", volt13Radio, "13V(V)", volt18Radio, "18V(H)");
-  toneGroup = RadioPair("22KHz", toneOffRadio, "Off", toneOnRadio, "On");
+  //: The LNB supply voltage: the group's title, then 13 volts (V: vertical polarisation) and
+  //: 18 volts (H: horizontal polarisation).
+  voltageGroup = RadioPair(tr("13/18V"), volt13Radio, tr("13V(V)"), volt18Radio, tr("18V(H)"));
+  //: The 22 kHz tone to the LNB (it switches to the high band): the group's title, then off and
+  //: on.
+  toneGroup = RadioPair(tr("22KHz"), toneOffRadio, tr("Off"), toneOnRadio, tr("On"));
   volt13Radio->setChecked(true);
   toneOffRadio->setChecked(true);
 
@@ -80,7 +83,7 @@ void MemoryDialog::BuildControls() {
   connect(frequencyEdit, &QLineEdit::textChanged, this, &MemoryDialog::UpdateHint);
   connect(serviceIdEdit, &QLineEdit::textChanged, this, &MemoryDialog::UpdateHint);
 
-  okButton = new QPushButton(QStringLiteral("Ok"));
+  okButton = new QPushButton(tr("Ok"));
   // Return and Enter press "Ok" when it has the focus, as Space does (a push button outside a
   // QDialog leaves them alone unless told); in the other controls keyPressEvent takes them.
   okButton->setAutoDefault(true);
@@ -109,9 +112,9 @@ void MemoryDialog::UpdateHint() {
   const std::string serviceId = platform::FromQString(serviceIdEdit->text());
   QString hint;
   if (LeadingNumber(frequency) < kEmptyBelow)
-    hint = QStringLiteral("The memory will be emptied.");
+    hint = tr("The memory will be emptied.");
   else if (LeadingNumber(serviceId) > kServiceIdCeiling)
-    hint = QStringLiteral("The service ID will be 0.");
+    hint = tr("The service ID will be 0.");
   hintLabel->setText(hint);
 }
 
@@ -130,9 +133,7 @@ void MemoryDialog::Open(int memory, const MemoryFields& fields, const SatelliteN
   raise();
   activateWindow();
 
-  char caption[32];
-  std::snprintf(caption, sizeof caption, "Memory %d", memory);
-  setWindowTitle(QString::fromLatin1(caption));
+  setWindowTitle(tr("Memory %1").arg(memory));
 
   LoadEdit(frequencyEdit, 5, fields.frequency);
   LoadEdit(channelNameEdit, 10, fields.name);
@@ -166,7 +167,8 @@ void MemoryDialog::onDeactivate() {
   if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
     refusing_ = true;
     platform::MessageBox(
-        "Memory " + std::to_string(memory_) + " was not stored: the channel name " + why + ".",
+        platform::FromQString(tr("Memory %1 was not stored: the channel name %2.")
+                                  .arg(QString::number(memory_), platform::ToQString(why))),
         std::string());
     refusing_ = false;
     return;

@@ -21,7 +21,7 @@ constexpr int kTitleRoom = 120;
 SatelliteNamesDialog::SatelliteNamesDialog(QWidget* main)
     : QWidget(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(QStringLiteral("Satellites"));
+  setWindowTitle(tr("Satellites"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(2);
@@ -31,7 +31,7 @@ SatelliteNamesDialog::SatelliteNamesDialog(QWidget* main)
     edit->setFixedWidth(121);
     layout->addWidget(edit, 0, Qt::AlignHCenter);
   }
-  okButton = new QPushButton(QStringLiteral("Ok"));
+  okButton = new QPushButton(tr("Ok"));
   okButton->setAutoDefault(true);  // Return and Enter press it when it has the focus
   connect(okButton, &QPushButton::clicked, this, &SatelliteNamesDialog::onOk);
   layout->addSpacing(8);
@@ -75,7 +75,8 @@ void SatelliteNamesDialog::onOk() {
     if (const std::string why = ControlCharacterProblem(names[i]); !why.empty()) {
       // Refused: the dialog stays open with what was typed, on the name to mend.
       platform::MessageBox(
-          "The name of satellite " + std::to_string(i) + " " + why + ": the names were not stored.",
+          platform::FromQString(tr("The name of satellite %1 %2: the names were not stored.")
+                                    .arg(QString::number(i), platform::ToQString(why))),
           std::string());
       nameEdits[i]->setFocus();
       return;

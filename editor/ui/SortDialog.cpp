@@ -8,12 +8,12 @@
 namespace editor {
 
 SortDialog::SortDialog(SortOrder initial, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Sort"));
-  auto* label = new QLabel(
-      QStringLiteral("Put the memories in use first, in this order; the empty ones follow."));
+  setWindowTitle(tr("Sort"));
+  auto* label =
+      new QLabel(tr("Put the memories in use first, in this order; the empty ones follow."));
   label->setWordWrap(true);
-  bySatelliteRadio = new QRadioButton(QStringLiteral("By &satellite, then frequency"));
-  byNameRadio = new QRadioButton(QStringLiteral("By &name"));
+  bySatelliteRadio = new QRadioButton(tr("By &satellite, then frequency"));
+  byNameRadio = new QRadioButton(tr("By &name"));
   (initial == SortOrder::kName ? byNameRadio : bySatelliteRadio)->setChecked(true);
   buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
