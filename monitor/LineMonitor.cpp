@@ -1,4 +1,4 @@
-#include "monitor/LineMonitor.h"
+#include "LineMonitor.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -14,6 +14,7 @@
 
 #include "platform/DialogService.h"
 #include "platform/FileDialog.h"
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 
 namespace monitor {
@@ -34,14 +35,18 @@ const char* KindWord(const instrument::TraceRecord& record) {
 }  // namespace
 
 LineMonitor::LineMonitor(QWidget* owner, size_t bound) : QWidget(owner, Qt::Window), lines_(bound) {
-  setWindowTitle(QStringLiteral("Line Monitor"));
-  pause_ = new QPushButton(QStringLiteral("&Pause"));
+  setWindowTitle(tr("Line Monitor"));
+  //: Button: stops the view from taking new lines of the line trace.
+  pause_ = new QPushButton(tr("&Pause"));
   pause_->setCheckable(true);
-  auto* clear = new QPushButton(QStringLiteral("&Clear"));
-  auto* save = new QPushButton(QStringLiteral("&Save As..."));
+  //: Button: empties the view of the line trace.
+  auto* clear = new QPushButton(tr("&Clear"));
+  auto* save = new QPushButton(tr("&Save As..."));
   shown_ = new QComboBox;
-  shown_->addItem(QStringLiteral("Text"));
-  shown_->addItem(QStringLiteral("Hex"));
+  //: How the bytes of the line trace are shown: as text.
+  shown_->addItem(tr("Text"));
+  //: How the bytes of the line trace are shown: as hexadecimal numbers.
+  shown_->addItem(tr("Hex"));
   count_ = new QLabel;
   view_ = new QPlainTextEdit;
   view_->setReadOnly(true);
@@ -53,7 +58,7 @@ LineMonitor::LineMonitor(QWidget* owner, size_t bound) : QWidget(owner, Qt::Wind
   controls->addWidget(pause_);
   controls->addWidget(clear);
   controls->addWidget(save);
-  controls->addWidget(new QLabel(QStringLiteral("Show:")));
+  controls->addWidget(new QLabel(tr("Show:")));
   controls->addWidget(shown_);
   controls->addStretch();
   controls->addWidget(count_);
@@ -223,12 +228,16 @@ void LineMonitor::Rebuild() {
 }
 
 void LineMonitor::UpdateCount() {
-  QString text = QStringLiteral("%1 lines").arg(lines_.Lines().size());
-  if (lines_.Dropped() > 0)
-    text += QStringLiteral(" (the last %1; %2 earlier left out)")
-                .arg(lines_.Bound())
-                .arg(lines_.Dropped());
-  count_->setText(text);
+  const int count = static_cast<int>(lines_.Lines().size());
+  if (lines_.Dropped() == 0) {
+    //: How many lines of the line trace the view holds.
+    count_->setText(tr("%n lines", nullptr, count));
+    return;
+  }
+  //: How many lines of the line trace the view holds, when the oldest lines were left out.
+  count_->setText(tr("%n lines (the last %1; %2 earlier left out)", nullptr, count)
+                      .arg(lines_.Bound())
+                      .arg(lines_.Dropped()));
 }
 
 void LineMonitor::onClear() {
@@ -238,14 +247,16 @@ void LineMonitor::onClear() {
 
 void LineMonitor::onSaveAs() {
   platform::FileDialog dialog(platform::FileDialogKind::Save);
-  dialog.Title = "Save Trace";
-  dialog.Filter = "Trace file (*.trace)|*.trace|All files (*)|*";
+  dialog.Title = platform::Sentence(tr("Save Trace"));
+  dialog.Filter = platform::Sentence(tr("Trace file (*.trace)")) + "|*.trace|" +
+                  platform::Sentence(tr("All files (*)")) + "|*";
   dialog.DefaultExt = "trace";
   dialog.InitialDir = ".";
   if (!dialog.Execute()) return;
   std::string error;
   if (!SaveTo(dialog.FileName, error))
-    platform::MessageBox("The trace was not saved.\r\n" + error, "Line Monitor");
+    platform::MessageBox(platform::Sentence(tr("The trace was not saved.\r\n%1"), {error}),
+                         platform::Sentence(tr("Line Monitor")));
 }
 
 bool LineMonitor::SaveTo(const std::string& path, std::string& error) const {

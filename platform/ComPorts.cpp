@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "Translatable.h"
+
 namespace platform {
 namespace {
 
@@ -82,7 +84,7 @@ std::string ComVariable(int n) {
 std::string ComPort::Label() const {
   switch (source) {
     case Source::kNone:
-      return "no device";
+      return TARVISK_TRANSLATABLE("platform::ComPorts", "no device");
     case Source::kVariable:
       return device + " (TARVISK_" + name + (description.empty() ? "" : ", " + description) + ")";
     case Source::kMachine:
@@ -168,10 +170,12 @@ bool NoComPortExists() {
 }
 
 std::string NoComPortText() {
-  return "COM1 to COM8 were looked at, and none of them exists: this machine has no serial port, "
-         "and no TARVISK_COMn names one.\r\nConnect the meter's USB serial adapter, or set "
-         "TARVISK_COM1 to the device of its line; ls /dev/ttyUSB* /dev/ttyACM* shows the "
-         "devices there are.";
+  return TARVISK_TRANSLATABLE(
+      "platform::ComPorts",
+      "COM1 to COM8 were looked at, and none of them exists: this machine has no serial port, "
+      "and no TARVISK_COMn names one.\r\nConnect the meter's USB serial adapter, or set "
+      "TARVISK_COM1 to the device of its line; ls /dev/ttyUSB* /dev/ttyACM* shows the "
+      "devices there are.");
 }
 
 ComPort CurrentComPort(int n, std::optional<std::vector<PortInfo>>* listed) {

@@ -30,7 +30,8 @@ struct ComPort {
   std::string description;  // the port's description from the machine's list, if it has one
   Source source = Source::kNone;
 
-  // For people: "/dev/ttyUSB0 (FT232R USB UART)", "/dev/pts/3 (TARVISK_COM1)", or "no device".
+  // For people: "/dev/ttyUSB0 (FT232R USB UART)", "/dev/pts/3 (TARVISK_COM1)", or "no device"
+  // (marked for the windows' translation in the context "platform::ComPorts").
   std::string Label() const;
 };
 
@@ -73,7 +74,8 @@ bool IsComPortName(const std::string& name);
 bool NoComPortExists();
 
 // What the programs say when no COM name stands for a device: which ports were looked at, that
-// none exists, and what to do (lines separated by CR LF).
+// none exists, and what to do (lines separated by CR LF). A window shows it translated in the
+// context "platform::ComPorts".
 std::string NoComPortText();
 
 // COM n (1..8) as it stands now. The machine's ports are listed only when no variable decides

@@ -12,6 +12,8 @@ namespace platform {
 enum class MsgButtons { Ok, OkCancel, YesNo };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
+// The texts are bytes as the program built them: a translated text is UTF-8, the program's own
+// bytes in it (names, data) stay as they are; the Qt dialogs show them with ShownText.
 struct MessageRequest {
   std::string text;  // bytes as the program built them, CR LF line breaks included
   std::string title;

@@ -11,11 +11,12 @@
 #include <QPointer>
 
 #include "Latin1.h"
+#include "ShownText.h"
 
 namespace platform {
 
 QStringList QtNameFilters(const std::string& filter) {
-  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+  const QStringList parts = ShownText(filter).split(QLatin1Char('|'));
   QStringList result;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString& description = parts[i];
@@ -79,12 +80,12 @@ std::string ChosenFileName(const QString& chosen, const std::string& offered) {
 }
 
 MsgAnswer QtDialogService::Message(const MessageRequest& request) {
-  QString text = ToQString(request.text);
+  QString text = ShownText(request.text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
   if (request.buttons == MsgButtons::OkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
   if (request.buttons == MsgButtons::YesNo) buttons = QMessageBox::Yes | QMessageBox::No;
-  QMessageBox box(QMessageBox::NoIcon, ToQString(request.title), text, buttons, DialogOwner());
+  QMessageBox box(QMessageBox::NoIcon, ShownText(request.title), text, buttons, DialogOwner());
   if (request.buttons == MsgButtons::YesNo) {
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -108,9 +109,9 @@ MsgAnswer QtDialogService::Message(const MessageRequest& request) {
 }
 
 SaveChoice QtDialogService::AskToSave(const QuestionRequest& request) {
-  QString text = ToQString(request.text);
+  QString text = ShownText(request.text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(QMessageBox::Warning, ToQString(request.title), text,
+  QMessageBox box(QMessageBox::Warning, ShownText(request.title), text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogOwner());
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -127,7 +128,7 @@ SaveChoice QtDialogService::AskToSave(const QuestionRequest& request) {
 bool QtDialogService::ChooseFile(const FileRequest& request, std::string& path) {
   // The desktop's own dialog where its platform theme offers one (through its portal where
   // there is one), else Qt's.
-  QFileDialog dialog(DialogOwner(), ToQString(request.title),
+  QFileDialog dialog(DialogOwner(), ShownText(request.title),
                      QFile::decodeName(request.initialDir.c_str()));
   // Neither dialog asks questions: the open dialog takes a name that does not exist, and the
   // save dialog leaves the question about an existing file to the program.

@@ -6,6 +6,7 @@
 
 #include "platform/CommSettings.h"
 #include "platform/LatencyCalls.h"
+#include "platform/Wording.h"
 
 namespace platform {
 
@@ -96,6 +97,9 @@ class SerialPort {
   // Problem() for people: the device and what is wrong with it, for example
   // "/dev/ttyUSB0: permission denied". Empty after a success.
   std::string Reason() const;
+  // Reason() as a sentence with the device (and what more it names) at %1, %2, its text marked
+  // for the windows' translation in the context "platform::SerialPort".
+  Wording ReasonWording() const;
 
   void SetHolderCheck(HolderCheck check) { holderCheck_ = check; }
 

@@ -32,6 +32,7 @@
 
 #include "ComPorts.h"
 #include "DeviceHolders.h"
+#include "Translatable.h"
 
 namespace platform {
 namespace {
@@ -249,28 +250,41 @@ void SerialPort::NameHolders() {
   }
 }
 
-std::string SerialPort::Reason() const {
+Wording SerialPort::ReasonWording() const {
   const std::string subject = device_.empty() ? requested_ : device_;
   switch (problem_) {
     case PortProblem::kNone:
-      return std::string();
+      return Wording{};
     case PortProblem::kNoDevice:
       if (device_.empty() && IsComName(requested_))
-        return subject + ": no such device (the machine has no serial port for it, and TARVISK_" +
-               requested_ + " is not set)";
-      return subject + ": no such device";
+        return {TARVISK_TRANSLATABLE("platform::SerialPort",
+                                     "%1: no such device (the machine has no serial port for it, "
+                                     "and TARVISK_%2 is not set)"),
+                {subject, requested_}};
+      return {TARVISK_TRANSLATABLE("platform::SerialPort", "%1: no such device"), {subject}};
     case PortProblem::kPermissionDenied:
-      return subject + ": permission denied";
+      return {TARVISK_TRANSLATABLE("platform::SerialPort", "%1: permission denied"), {subject}};
     case PortProblem::kHeld:
-      return subject + ": held by another program" + (holders_.empty() ? "" : ": " + holders_);
+      if (holders_.empty())
+        return {TARVISK_TRANSLATABLE("platform::SerialPort", "%1: held by another program"),
+                {subject}};
+      return {TARVISK_TRANSLATABLE("platform::SerialPort", "%1: held by another program: %2"),
+              {subject, holders_}};
     case PortProblem::kNotATerminal:
-      return subject + ": not a terminal";
+      return {TARVISK_TRANSLATABLE("platform::SerialPort", "%1: not a terminal"), {subject}};
     case PortProblem::kSettingsRefused:
-      return subject + ": the line settings were refused (" + error_ + ")";
+      return {
+          TARVISK_TRANSLATABLE("platform::SerialPort", "%1: the line settings were refused (%2)"),
+          {subject, error_}};
     case PortProblem::kOther:
       break;
   }
-  return error_;
+  // The system's own words about the step that failed.
+  return {"%1", {error_}};
+}
+
+std::string SerialPort::Reason() const {
+  return Filled(ReasonWording());
 }
 
 bool SerialPort::GetSettings(CommSettings& settings) {

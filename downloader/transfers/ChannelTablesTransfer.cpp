@@ -10,6 +10,7 @@
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 
 namespace downloader {
@@ -29,8 +30,10 @@ std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended)
   return chunk;
 }
 
+// The button's caption is translated by the window, in its context.
 const ExtraTransfer kChannelListsTransfer{
-    "Send Channel lists", ChannelTablesTransfer::kFileName,
+    QT_TRANSLATE_NOOP("downloader::DownloaderWindow", "Send Channel lists"),
+    ChannelTablesTransfer::kFileName,
     [](instrument::SerialLink& link, TransferView& view, platform::DialogService& dialogs,
        std::string& file, const FileChoice& choose) {
       ChannelTablesTransfer transfer(link, view, dialogs, file, choose);
@@ -60,12 +63,12 @@ TransferOutcome ChannelTablesTransfer::Run() {
     return size > 0 ? static_cast<float>(file.RawPosition()) * 100 / static_cast<float>(size)
                     : 100.0f;
   };
-  view_.SetStatusText(kSendingText);
+  view_.SetStatusText(platform::Sentence(tr(kSendingText)));
   std::string shown = PercentDone(0);
   view_.SetProgressText(shown);
   // The instrument takes the tables line by line, with nothing to undo: a stop between two chunks
   // leaves it with the lines sent so far, each whole.
-  view_.ShowAbortControl(true, kCancelCaption);
+  view_.ShowAbortControl(true, MessageText(kCancelCaption));
   TransferOutcome outcome = TransferOutcome::kDone;
   for (bool ended = false; !ended;) {
     const std::string chunk = ReadChannelTableChunk([&file] { return file.Get(); }, ended);
@@ -84,7 +87,7 @@ TransferOutcome ChannelTablesTransfer::Run() {
       break;
     }
   }
-  view_.ShowAbortControl(false, kCancelCaption);
+  view_.ShowAbortControl(false, MessageText(kCancelCaption));
   file.Close();
   // The end is told once the last byte has left the port, not while it waits in the driver; what
   // was handed to it before a stop goes out whole.
@@ -96,14 +99,14 @@ TransferOutcome ChannelTablesTransfer::Run() {
   view_.SetProgressText("");
   switch (outcome) {
     case TransferOutcome::kDone:
-      view_.SetStatusText(kSentText);
+      view_.SetStatusText(platform::Sentence(tr(kSentText)));
       break;
     case TransferOutcome::kCancelled:
-      view_.SetStatusText(kCancelledText);
+      view_.SetStatusText(platform::Sentence(tr(kCancelledText)));
       break;
     case TransferOutcome::kLineFailed:
       view_.SetStatusText("");
-      dialogs_.Message({kLineFailedText, ""});
+      dialogs_.Message({platform::Sentence(tr(kLineFailedText)), ""});
       break;
     default:
       view_.SetStatusText("");

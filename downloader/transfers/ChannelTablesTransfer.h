@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,13 +38,20 @@ std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended)
 // fails (a write fails, stays held, or the output never drains) ends the transfer there with a
 // message. Its messages go through `dialogs`.
 class ChannelTablesTransfer {
+  Q_DECLARE_TR_FUNCTIONS(downloader::ChannelTablesTransfer)
+
  public:
   static constexpr size_t kChunkSize = 251;
   static constexpr const char* kFileName = "ChannelTables.txt";
-  static constexpr const char* kSendingText = "Transmiting lists.";
-  static constexpr const char* kSentText = "Lists sent.";
-  static constexpr const char* kCancelledText = "Lists cancelled: sent in part.";
-  static constexpr const char* kLineFailedText = "Sending the lists failed.\r\nPlease try again.";
+  // The status texts and the message, marked for translation in the class's context.
+  static constexpr const char* kSendingText =
+      QT_TRANSLATE_NOOP("downloader::ChannelTablesTransfer", "Transmiting lists.");
+  static constexpr const char* kSentText =
+      QT_TRANSLATE_NOOP("downloader::ChannelTablesTransfer", "Lists sent.");
+  static constexpr const char* kCancelledText =
+      QT_TRANSLATE_NOOP("downloader::ChannelTablesTransfer", "Lists cancelled: sent in part.");
+  static constexpr const char* kLineFailedText = QT_TRANSLATE_NOOP(
+      "downloader::ChannelTablesTransfer", "Sending the lists failed.\r\nPlease try again.");
 
   ChannelTablesTransfer(instrument::SerialLink& link, TransferView& view,
                         platform::DialogService& dialogs, std::string fileName = kFileName,

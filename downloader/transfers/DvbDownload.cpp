@@ -12,18 +12,24 @@
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
+#include "platform/ShownText.h"
 
 namespace downloader {
 namespace {
 
 using platform::WriteResult;
 
-constexpr const char* kDownloadFailed = "Download failed.\r\n\r\nPlease try again.";
+constexpr const char* kDownloadFailed =
+    QT_TRANSLATE_NOOP("downloader::DvbDownload", "Download failed.\r\n\r\nPlease try again.");
 // While the module flashes the window offers no way out, and says to wait.
-constexpr const char* kFlashingText = "Wait: this takes 1 minute.";
-constexpr const char* kCancelledText =
+constexpr const char* kFlashingText =
+    QT_TRANSLATE_NOOP("downloader::DvbDownload", "Wait: this takes 1 minute.");
+constexpr const char* kCancelledText = QT_TRANSLATE_NOOP(
+    "downloader::DvbDownload",
     "Download cancelled.\r\n\r\nThe DVB module did not get the whole image and keeps its "
-    "firmware.\r\nSwitch the instrument off and on again before the next try.";
+    "firmware.\r\nSwitch the instrument off and on again before the next try.");
+//: The title of the DVB download's closing messages.
+constexpr const char* kInfoTitle = QT_TRANSLATE_NOOP("downloader::DvbDownload", "Info");
 
 }  // namespace
 
@@ -46,11 +52,11 @@ TransferOutcome DvbDownload::Run() {
     view_.EndTransfer();
     return TransferOutcome::kCancelled;
   }
-  view_.SetStatusText("Preparing for download.");
+  view_.SetStatusText(platform::Sentence(tr("Preparing for download.")));
   std::string image;
   const std::string problem = ReadInputFile(*chosen, kMaxImageSize, image);
   if (!problem.empty()) {
-    dialogs_.Message({problem, kErrorTitle});
+    dialogs_.Message({problem, MessageText(kErrorTitle)});
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
@@ -77,7 +83,7 @@ TransferOutcome DvbDownload::Run() {
     if (!ready) platform::ProcessMessages();
   }
   if (!ready) {
-    dialogs_.Message({kNoContact, kErrorTitle});
+    dialogs_.Message({MessageText(kNoContact), MessageText(kErrorTitle)});
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kNoContact;
   }
@@ -87,10 +93,10 @@ TransferOutcome DvbDownload::Run() {
   const WriteResult header = SendHeader(static_cast<unsigned>(image.size()));
   if (header == WriteResult::kNoPort) return PortClosedUnder(view_);
   if (header == WriteResult::kFailed) return LineFailed();
-  view_.SetStatusText("Downloading.");
+  view_.SetStatusText(platform::Sentence(tr("Downloading.")));
   // The module takes the image into its memory and flashes it only once it has all of it: until
   // then a stop leaves its firmware as it was, so the image can be cancelled between pieces.
-  view_.ShowAbortControl(true, kCancelCaption);
+  view_.ShowAbortControl(true, MessageText(kCancelCaption));
   for (size_t at = 0; at < image.size(); at += kPieceSize) {
     const auto* piece = reinterpret_cast<const uint8_t*>(image.data()) + at;
     const size_t size = std::min<size_t>(kPieceSize, image.size() - at);
@@ -106,9 +112,10 @@ TransferOutcome DvbDownload::Run() {
     platform::ProcessMessages();
   }
   // The last piece is out: the module flashes, and nothing may stop it now.
-  view_.ShowAbortControl(false, kCancelCaption);
-  view_.SetProgressText("FLASHING");
-  view_.SetStatusText(kFlashingText);
+  view_.ShowAbortControl(false, MessageText(kCancelCaption));
+  //: The large progress text while the DVB module writes the image into its flash memory.
+  view_.SetProgressText(platform::Sentence(tr("FLASHING")));
+  view_.SetStatusText(platform::Sentence(tr(kFlashingText)));
   return FlashWait();
 }
 
@@ -118,7 +125,8 @@ TransferOutcome DvbDownload::FlashWait() {
     link_.WaitUntil([this] { return !link_.Receiving(); }, 1000);
     if (!link_.IsOpen()) return PortClosedUnder(view_);
     if (link_.receiveBuffer.RecentlyReceived(instrument::kDvbSuccessText, kSuccessWindow)) {
-      dialogs_.Message({"Download comleted.\r\n\r\nPower off instrument.", "Info"});
+      dialogs_.Message({platform::Sentence(tr("Download comleted.\r\n\r\nPower off instrument.")),
+                        platform::Sentence(tr(kInfoTitle))});
       // The program ends once the reset word has left the port; one that did not is the line's
       // failure.
       const bool resetSent =
@@ -129,23 +137,23 @@ TransferOutcome DvbDownload::FlashWait() {
     if (!link_.Receiving()) return LineFailed();
     platform::ProcessMessages();
   }
-  dialogs_.Message({kDownloadFailed, "Info"});
+  dialogs_.Message({platform::Sentence(tr(kDownloadFailed)), platform::Sentence(tr(kInfoTitle))});
   view_.ExitProgram();
   return TransferOutcome::kNoContact;
 }
 
 TransferOutcome DvbDownload::LineFailed() {
-  view_.ShowAbortControl(false, kCancelCaption);
-  dialogs_.Message({kDownloadFailed, "Info"});
+  view_.ShowAbortControl(false, MessageText(kCancelCaption));
+  dialogs_.Message({platform::Sentence(tr(kDownloadFailed)), platform::Sentence(tr(kInfoTitle))});
   view_.ExitProgram();
   return TransferOutcome::kLineFailed;
 }
 
 TransferOutcome DvbDownload::Cancelled() {
-  view_.ShowAbortControl(false, kCancelCaption);
-  view_.SetProgressText(kCancelledLabel);
-  view_.SetStatusText("Download cancelled.");
-  dialogs_.Message({kCancelledText, "Info"});
+  view_.ShowAbortControl(false, MessageText(kCancelCaption));
+  view_.SetProgressText(MessageText(kCancelledLabel));
+  view_.SetStatusText(platform::Sentence(tr("Download cancelled.")));
+  dialogs_.Message({platform::Sentence(tr(kCancelledText)), platform::Sentence(tr(kInfoTitle))});
   view_.ReleaseAfterTransfer();
   return TransferOutcome::kCancelled;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <utility>
 
@@ -29,6 +30,8 @@ class TransferView;
 // outcome, and when the line fails (a write fails or stays held, or the line hangs up) after the
 // search: the message "Download failed." then says so at once.
 class DvbDownload {
+  Q_DECLARE_TR_FUNCTIONS(downloader::DvbDownload)
+
  public:
   static constexpr int kPieceSize = 1024;
   static constexpr int kSearchProbes = 20;

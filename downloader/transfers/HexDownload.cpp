@@ -13,6 +13,7 @@
 #include "instrument/SerialLink.h"
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 
 namespace downloader {
@@ -20,14 +21,19 @@ namespace {
 
 using platform::WriteResult;
 
-constexpr const char* kPowerOffInstructions =
+// Shown through the shared opening steps, which translate in the context of the shared texts.
+constexpr const char* kPowerOffInstructions = QT_TRANSLATE_NOOP(
+    "downloader::Messages",
     "1. Remove power and switch off Instrument.\r\n2. Klick OK\r\n3. Connect charger to "
     "Instrument...\r\n\r\nOBS! You have to use external powersupply (charger).\r\n          And "
-    "the powerswitch has to be OFF.";
-constexpr const char* kNotFirmware = "Not a valid Instrument-firmware file.";
-constexpr const char* kLostContact =
-    "Lost contact with Instrument.\r\nYou have to use the external powersupply...";
-constexpr const char* kNoReport = "Error while downloading.\r\nPlease try again...";
+    "the powerswitch has to be OFF.");
+constexpr const char* kNotFirmware =
+    QT_TRANSLATE_NOOP("downloader::HexDownload", "Not a valid Instrument-firmware file.");
+constexpr const char* kLostContact = QT_TRANSLATE_NOOP(
+    "downloader::HexDownload",
+    "Lost contact with Instrument.\r\nYou have to use the external powersupply...");
+constexpr const char* kNoReport =
+    QT_TRANSLATE_NOOP("downloader::HexDownload", "Error while downloading.\r\nPlease try again...");
 
 }  // namespace
 
@@ -41,7 +47,7 @@ void HexDownload::GiveUp() {
 }
 
 TransferOutcome HexDownload::LineFailed() {
-  dialogs_.Message({kNoReport, kErrorTitle});
+  dialogs_.Message({platform::Sentence(tr(kNoReport)), MessageText(kErrorTitle)});
   view_.EndTransfer();
   return TransferOutcome::kLineFailed;
 }
@@ -69,16 +75,16 @@ TransferOutcome HexDownload::Run() {
 std::optional<TransferOutcome> HexDownload::FindLoader() {
   // The search: the probe sends "F" every 50 ms until the starting loader answers, or until
   // "Abort Search..." stops it. It has no time limit.
-  view_.SetStatusText("Searching...");
+  view_.SetStatusText(MessageText(kSearchingText));
   loaderProbe_.Start();
   link_.receiveBuffer.Clear();
-  view_.ShowAbortControl(true, kAbortSearchCaption);
+  view_.ShowAbortControl(true, MessageText(kAbortSearchCaption));
   while (loaderProbe_.Active())
     platform::WaitForNextEvent();
-  view_.ShowAbortControl(false, kAbortSearchCaption);
+  view_.ShowAbortControl(false, MessageText(kAbortSearchCaption));
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (loaderProbe_.Failed()) {
-    dialogs_.Message({kNoContact, kErrorTitle});
+    dialogs_.Message({MessageText(kNoContact), MessageText(kErrorTitle)});
     GiveUp();
     return TransferOutcome::kLineFailed;
   }
@@ -94,11 +100,11 @@ std::optional<TransferOutcome> HexDownload::FindLoader() {
   }
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!ready) {
-    dialogs_.Message({kNoContact, kErrorTitle});
+    dialogs_.Message({MessageText(kNoContact), MessageText(kErrorTitle)});
     GiveUp();
     return link_.Receiving() ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
-  view_.SetStatusText("Found Instrument.");
+  view_.SetStatusText(MessageText(kFoundText));
   return std::nullopt;
 }
 
@@ -112,12 +118,12 @@ std::optional<TransferOutcome> HexDownload::OpenFirmware(platform::TextFileReade
   }
   view_.SetStatusText("");
   if (!file.Open(*chosen)) {
-    dialogs_.Message({InputFileProblem(*chosen, errno), kErrorTitle});
+    dialogs_.Message({InputFileProblem(*chosen, errno), MessageText(kErrorTitle)});
     view_.EndTransfer();
     return TransferOutcome::kBadFile;
   }
   if (file.Get() != ':') {
-    dialogs_.Message({kNotFirmware, kErrorTitle});
+    dialogs_.Message({platform::Sentence(tr(kNotFirmware)), MessageText(kErrorTitle)});
     GiveUp();
     return TransferOutcome::kBadFile;
   }
@@ -134,7 +140,7 @@ std::optional<TransferOutcome> HexDownload::ConfirmPrompt() {
   if (!link_.IsOpen()) return PortClosedUnder(view_);
   if (!link_.receiveBuffer.LastByteIs(instrument::kPrompt)) {
     if (!link_.Receiving()) return LineFailed();
-    dialogs_.Message({kLostContact, kErrorTitle});
+    dialogs_.Message({platform::Sentence(tr(kLostContact)), MessageText(kErrorTitle)});
     GiveUp();
     return TransferOutcome::kNoContact;
   }
@@ -186,12 +192,16 @@ TransferOutcome HexDownload::Report() {
     // The report is shown once "Q" has left the port; one that did not is the line's failure.
     const bool quitSent =
         SendCommand(instrument::kLoaderQuit) == WriteResult::kWritten && DrainOutput(link_);
-    dialogs_.Message({report_.text, "INFO"});
+    // The report is the loader's own text; the title is ours.
+    //: The title of the report the instrument's firmware loader gives at the end of a download.
+    dialogs_.Message({report_.text, platform::Sentence(
+                                        tr(QT_TRANSLATE_NOOP("downloader::HexDownload", "INFO")))});
     view_.ExitProgram();
     return quitSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;
   }
   const bool error = report_.kind == LoaderReport::Kind::kError;
-  dialogs_.Message({error ? LoaderErrorMessage(report_.text) : kNoReport, kErrorTitle});
+  dialogs_.Message({error ? LoaderErrorMessage(report_.text) : platform::Sentence(tr(kNoReport)),
+                    MessageText(kErrorTitle)});
   view_.EndTransfer();
   return error ? TransferOutcome::kInstrumentError : TransferOutcome::kNoContact;
 }

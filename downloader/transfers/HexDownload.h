@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,8 @@ class TransferView;
 // message of a download that went wrong, and the window is released. The text goes out without a
 // way to stop it: the loader programs each block as it comes.
 class HexDownload {
+  Q_DECLARE_TR_FUNCTIONS(downloader::HexDownload)
+
  public:
   static constexpr int kPromptTests = 20;  // 100 ms apart
 

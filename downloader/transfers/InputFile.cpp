@@ -2,25 +2,48 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 
 namespace downloader {
 
+namespace {
+
+constexpr const char* kEmpty = QT_TRANSLATE_NOOP("downloader::InputFile", "%1 is empty.");
+
+// A sentence about the file `path` (%1), with `more` at %2...
+std::string AboutFile(const char* sentence, const std::string& path,
+                      std::vector<std::string> more = {}) {
+  more.insert(more.begin(), path);
+  return platform::Sentence(QCoreApplication::translate("downloader::InputFile", sentence), more);
+}
+
+}  // namespace
+
 std::string InputFileProblem(const std::string& path, int error, size_t maxBytes) {
   switch (error) {
     case ENOENT:
-      return path + " can't be found.";
+      return AboutFile(QT_TRANSLATE_NOOP("downloader::InputFile", "%1 can't be found."), path);
     case EISDIR:
-      return path + " is a folder, not a file.";
+      return AboutFile(QT_TRANSLATE_NOOP("downloader::InputFile", "%1 is a folder, not a file."),
+                       path);
     case EINVAL:
-      return path + " is not a regular file.";
+      return AboutFile(QT_TRANSLATE_NOOP("downloader::InputFile", "%1 is not a regular file."),
+                       path);
     case EFBIG:
-      return path + " is too large: more than " + std::to_string(maxBytes) + " bytes.";
+      //: %1 is the file, %2 the largest size the transfer takes.
+      return AboutFile(
+          QT_TRANSLATE_NOOP("downloader::InputFile", "%1 is too large: more than %2 bytes."), path,
+          {std::to_string(maxBytes)});
     default:
-      return path + " can't be read: " + std::strerror(error) + ".";
+      //: %1 is the file, %2 the system's own words about why it cannot be read.
+      return AboutFile(QT_TRANSLATE_NOOP("downloader::InputFile", "%1 can't be read: %2."), path,
+                       {std::strerror(error)});
   }
 }
 
@@ -37,7 +60,7 @@ std::optional<std::string> FileOrChosen(const std::string& path, const FileChoic
 std::string ReadInputFile(const std::string& path, size_t maxBytes, std::string& bytes) {
   if (!platform::ReadRegularFile(path, maxBytes, bytes))
     return InputFileProblem(path, errno, maxBytes);
-  if (bytes.empty()) return path + " is empty.";
+  if (bytes.empty()) return AboutFile(kEmpty, path);
   return std::string();
 }
 
@@ -47,7 +70,7 @@ std::string OpenTextInput(platform::TextFileReader& file, const std::string& pat
   file.Rewind();
   if (empty) {
     file.Close();
-    return path + " is empty.";
+    return AboutFile(kEmpty, path);
   }
   return std::string();
 }

@@ -18,22 +18,31 @@
 #include "platform/DialogService.h"
 #include "platform/Pump.h"
 #include "platform/SerialPort.h"
+#include "platform/ShownText.h"
 
 namespace downloader {
 namespace {
 
 // "15 minutes", "12 seconds".
-std::string Duration(int ms) {
-  if (ms % 60000 == 0) return std::to_string(ms / 60000) + " minutes";
-  return std::to_string(ms / 1000) + " seconds";
+QString Duration(int ms) {
+  if (ms % 60000 == 0)
+    return QCoreApplication::translate("downloader::IspDownload", "%n minutes", nullptr,
+                                       ms / 60000);
+  return QCoreApplication::translate("downloader::IspDownload", "%n seconds", nullptr, ms / 1000);
 }
 
 // How the tool ended, for people.
 std::string ToolEnding(int status) {
-  if (status < 0)
-    return std::string(IspDownload::kToolName) + " was ended by signal " + std::to_string(-status) +
-           ".";
-  return std::string(IspDownload::kToolName) + " ended with status " + std::to_string(status) + ".";
+  if (status < 0) {
+    //: %1 is the ISP tool's name, %2 the number of the signal that ended it.
+    return platform::Sentence(
+        QCoreApplication::translate("downloader::IspDownload", "%1 was ended by signal %2."),
+        {IspDownload::kToolName, std::to_string(-status)});
+  }
+  //: %1 is the ISP tool's name, %2 its exit status.
+  return platform::Sentence(
+      QCoreApplication::translate("downloader::IspDownload", "%1 ended with status %2."),
+      {IspDownload::kToolName, std::to_string(status)});
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ TransferOutcome IspDownload::Run() {
   if (auto ended = FindInstrument(link_, view_, dialogs_, kSearchProbes)) return *ended;
   const TransferOutcome outcome = RunIspDownload();
   if (ranToEnd_) return outcome;
-  if (!problem_.empty()) dialogs_.Message({problem_, kErrorTitle});
+  if (!problem_.empty()) dialogs_.Message({problem_, MessageText(kErrorTitle)});
   // Back to the command interpreter, where the port is there to carry it.
   link_.SendText(instrument::kResetWord);
   view_.EndTransfer();
@@ -74,13 +83,14 @@ std::optional<TransferOutcome> IspDownload::ChooseImage() {
   std::string problem;
   // The tool's command line is split at blanks: a name with one would fall apart.
   if (image.find_first_of(" \t\r\n") != std::string::npos) {
-    problem = "The ISP tool takes no file name with a blank:\r\n" + image;
+    problem =
+        platform::Sentence(tr("The ISP tool takes no file name with a blank:\r\n%1"), {image});
   } else {
     std::string bytes;
     problem = ReadInputFile(image, kMaxImageSize, bytes);
   }
   if (!problem.empty()) {
-    dialogs_.Message({problem, kErrorTitle});
+    dialogs_.Message({problem, MessageText(kErrorTitle)});
     view_.ReleaseAfterTransfer();
     return TransferOutcome::kBadFile;
   }
@@ -117,7 +127,7 @@ void IspDownload::TakeBackFromTool() {
   QElapsedTimer sinceStart;
   sinceStart.start();
   auto stopped = [this] { return aborted_ || link_.Abandoned(); };
-  view_.ShowAbortControl(true, kAbortCaption);
+  view_.ShowAbortControl(true, platform::Sentence(tr(kAbortCaption)));
 
   // The tool's end wakes the wait as it happens: its process descriptor becomes readable. Where
   // the system has none, the tool is looked at every kToolLookMs.
@@ -156,7 +166,7 @@ void IspDownload::TakeBackFromTool() {
       link_.WaitUntil(stopped, kPauseMs);
     }
   }
-  view_.ShowAbortControl(false, kAbortCaption);
+  view_.ShowAbortControl(false, platform::Sentence(tr(kAbortCaption)));
 }
 
 TransferOutcome IspDownload::RunIspDownload() {
@@ -166,7 +176,9 @@ TransferOutcome IspDownload::RunIspDownload() {
   if (!link_.IsOpen()) return TransferOutcome::kNoPort;
   const platform::WriteResult command = link_.SendText(instrument::kIspCommand);
   if (command == platform::WriteResult::kFailed) {
-    problem_ = "Lost contact with Instrument.\r\n" + link_.Port().LastError();
+    //: %1 is the system's own words about the failed write.
+    problem_ =
+        platform::Sentence(tr("Lost contact with Instrument.\r\n%1"), {link_.Port().LastError()});
     return TransferOutcome::kLineFailed;
   }
   // A port closed under the download (the instrument flooded it) was said by who closed it.
@@ -182,7 +194,7 @@ TransferOutcome IspDownload::RunIspDownload() {
   const std::string commandLine = ToolCommandLine(portName_, imageFile_);
   if (!tool_.Start(commandLine)) {
     instrument::LineTrace::Process().Event("tool-refused", tool_.LastError());
-    problem_ = "Can't start the ISP tool.\r\n" + tool_.LastError();
+    problem_ = platform::Sentence(tr("Can't start the ISP tool.\r\n%1"), {tool_.LastError()});
     TakePortBack();
     return TransferOutcome::kToolFailed;
   }
@@ -201,12 +213,17 @@ TransferOutcome IspDownload::RunIspDownload() {
     const bool hung = tool_.IsRunning();
     EndTool();
     if (hung) {
-      problem_ = "The ISP tool did not finish within " + Duration(limits_.toolMs) +
-                 " and was ended.\r\nRemove power from Instrument and retry.";
+      //: %1 is how long the tool may run: "15 minutes", "12 seconds".
+      problem_ = platform::Sentence(tr("The ISP tool did not finish within %1 and was ended.\r\n"
+                                       "Remove power from Instrument and retry.")
+                                        .arg(Duration(limits_.toolMs)));
       if (TakePortBack()) return TransferOutcome::kNoContact;
       problem_ += "\r\n\r\n";
     }
-    problem_ += "ERROR, Can't use comport '" + portName_ + "'.\r\n" + link_.Port().Reason();
+    problem_ += platform::Sentence(
+        QCoreApplication::translate("downloader::TransferPort",
+                                    "ERROR, Can't use comport '%1'.\r\n%2"),
+        {portName_, platform::Translated("platform::SerialPort", link_.Port().ReasonWording())});
     return hung ? TransferOutcome::kNoContact : TransferOutcome::kLineFailed;
   }
   toolStatus_ = tool_.ExitStatus();
@@ -218,7 +235,9 @@ TransferOutcome IspDownload::RunIspDownload() {
   if (toolStatus_ != 0) {
     // The window goes on with the port: it receives again.
     link_.SetReceiving(true);
-    problem_ = "Download failed.\r\n" + ToolEnding(toolStatus_) + "\r\n\r\nPlease try again.";
+    //: %1 says how the ISP tool ended.
+    problem_ = platform::Sentence(tr("Download failed.\r\n%1\r\n\r\nPlease try again."),
+                                  {ToolEnding(toolStatus_)});
     return TransferOutcome::kInstrumentError;
   }
   // The restart is asked for once the reset word has left the port; one that did not is the
@@ -226,7 +245,9 @@ TransferOutcome IspDownload::RunIspDownload() {
   const bool resetSent =
       link_.SendText(instrument::kResetWord) == platform::WriteResult::kWritten &&
       DrainOutput(link_);
-  dialogs_.Message({kRestartText, "Restart", platform::MsgButtons::Ok, true});
+  //: The title of the message that asks to restart the instrument after the T/T2 download.
+  dialogs_.Message({platform::Sentence(tr(kRestartText)), platform::Sentence(tr("Restart")),
+                    platform::MsgButtons::Ok, true});
   ranToEnd_ = true;
   view_.ExitProgram();
   return resetSent ? TransferOutcome::kDone : TransferOutcome::kLineFailed;

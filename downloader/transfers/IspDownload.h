@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ class TransferView;
 // The tool never outlives the download: the abort control ends it while it runs, and so does the
 // program's end (EndTool); one still running kToolLimitMs after its start is ended too.
 class IspDownload {
+  Q_DECLARE_TR_FUNCTIONS(downloader::IspDownload)
+
  public:
   static constexpr int kSearchProbes = 20;  // 100 ms apart
   static constexpr const char* kImageFile = "t-t2.cod";
@@ -42,9 +45,12 @@ class IspDownload {
   static constexpr const char* kToolCommandFormat = "LPC21ISP -verify -wipe %s %s 38400 12000\r";
   static constexpr const char* kToolName = "LPC21ISP";
   static constexpr const char* kRestartText =
-      "Please remove power from instrument, wait a few seconds\r\nand then insert it again to "
-      "restart.";
-  static constexpr const char* kAbortCaption = "Abort";
+      QT_TRANSLATE_NOOP("downloader::IspDownload",
+                        "Please remove power from instrument, wait a few seconds\r\nand then "
+                        "insert it again to restart.");
+  //: The button that stops the ISP tool's run.
+  static constexpr const char* kAbortCaption =
+      QT_TRANSLATE_NOOP("downloader::IspDownload", "Abort");
   static constexpr int kCommandWaitMs = 500;  // after "Sx\r", before the port is given up
   static constexpr int kReleasePauses = 4;    // pauses of kPauseMs after that
   static constexpr int kPauseMs = 1000;       // also the time between reopen attempts

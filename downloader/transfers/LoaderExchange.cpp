@@ -1,6 +1,9 @@
 #include "LoaderExchange.h"
 
+#include <QCoreApplication>
 #include <cstdio>
+
+#include "platform/ShownText.h"
 
 namespace downloader {
 namespace {
@@ -45,8 +48,11 @@ LoaderReport ReadLoaderReport(std::string_view received) {
 }
 
 std::string LoaderErrorMessage(std::string_view text) {
-  return "Error while downloading.\r\n'" +
-         std::string(UpToZero(text).substr(0, kLongestErrorText)) + "'\r\nPlease try again...";
+  //: %1 is the fault as the instrument's firmware loader reports it.
+  return platform::Sentence(
+      QCoreApplication::translate("downloader::LoaderExchange",
+                                  "Error while downloading.\r\n'%1'\r\nPlease try again..."),
+      {std::string(UpToZero(text).substr(0, kLongestErrorText))});
 }
 
 }  // namespace downloader

@@ -13,7 +13,7 @@ std::optional<TransferOutcome> LockWithPort(instrument::SerialLink& link, Transf
                                             const char* noPortText) {
   view.LockForTransfer();
   if (!link.IsOpen()) {
-    dialogs.Message({noPortText, kErrorTitle});
+    dialogs.Message({MessageText(noPortText), MessageText(kErrorTitle)});
     view.ReleaseAfterTransfer();
     return TransferOutcome::kNoPort;
   }
@@ -22,7 +22,7 @@ std::optional<TransferOutcome> LockWithPort(instrument::SerialLink& link, Transf
 
 std::optional<TransferOutcome> AskToGoOn(TransferView& view, platform::DialogService& dialogs,
                                          const char* instructions) {
-  if (dialogs.Message({instructions, "", platform::MsgButtons::OkCancel}) ==
+  if (dialogs.Message({MessageText(instructions), "", platform::MsgButtons::OkCancel}) ==
       platform::MsgAnswer::Cancel) {
     view.ReleaseAfterTransfer();
     return TransferOutcome::kCancelled;
@@ -54,16 +54,16 @@ ProbeResult ProbeForPrompt(instrument::SerialLink& link, int probes) {
 
 std::optional<TransferOutcome> FindInstrument(instrument::SerialLink& link, TransferView& view,
                                               platform::DialogService& dialogs, int probes) {
-  view.SetStatusText("Searching...");
+  view.SetStatusText(MessageText(kSearchingText));
   const ProbeResult found = ProbeForPrompt(link, probes);
   if (found == ProbeResult::kNoPort) return PortClosedUnder(view);
   if (found != ProbeResult::kFound) {
-    dialogs.Message({kNoContact, kErrorTitle});
+    dialogs.Message({MessageText(kNoContact), MessageText(kErrorTitle)});
     view.ReleaseAfterTransfer();
     return found == ProbeResult::kLineFailed ? TransferOutcome::kLineFailed
                                              : TransferOutcome::kNoContact;
   }
-  view.SetStatusText("Found Instrument.");
+  view.SetStatusText(MessageText(kFoundText));
   return std::nullopt;
 }
 

@@ -1,8 +1,11 @@
 #include "TransferPort.h"
 
+#include <QCoreApplication>
+
 #include "downloader/transfers/Messages.h"
 #include "platform/ComPorts.h"
 #include "platform/DialogService.h"
+#include "platform/ShownText.h"
 
 namespace downloader {
 
@@ -12,8 +15,14 @@ PortOpening OpenConfiguredPort(instrument::SerialLink& link, const std::string& 
   // Nothing is taken from the line before it has its settings.
   link.SetReceiving(false);
   const instrument::SerialLink::SettingsOutcome settings = link.ApplyLineSettings();
-  if (!settings.read) dialogs.Message({"ERROR, Can't get commport state.", ""});
-  if (!settings.written) dialogs.Message({"ERROR, Can't set commport state.", ""});
+  if (!settings.read)
+    dialogs.Message({platform::Sentence(QCoreApplication::translate(
+                         "downloader::TransferPort", "ERROR, Can't get commport state.")),
+                     ""});
+  if (!settings.written)
+    dialogs.Message({platform::Sentence(QCoreApplication::translate(
+                         "downloader::TransferPort", "ERROR, Can't set commport state.")),
+                     ""});
   return settings.Applied() ? PortOpening::kOpened : PortOpening::kSettingsFailed;
 }
 
@@ -30,18 +39,25 @@ std::string NoComPortHint(const instrument::SerialLink& link, const std::string&
   if (link.Port().Problem() != platform::PortProblem::kNoDevice || !platform::IsComPortName(name) ||
       !platform::NoComPortExists())
     return std::string();
-  return platform::NoComPortText();
+  return platform::Sentence(
+      QCoreApplication::translate("platform::ComPorts", platform::NoComPortText().c_str()));
 }
 
 std::string CantUseText(const instrument::SerialLink& link, const std::string& name) {
-  std::string text = "ERROR, Can't use comport '" + name + "'.\r\n" + link.Port().Reason();
+  //: %1 is the COM name or device chosen, %2 the reason it cannot be used.
+  const std::string text = platform::Sentence(
+      QCoreApplication::translate("downloader::TransferPort",
+                                  "ERROR, Can't use comport '%1'.\r\n%2"),
+      {name, platform::Translated("platform::SerialPort", link.Port().ReasonWording())});
   const std::string hint = NoComPortHint(link, name);
   return hint.empty() ? text : text + "\r\n\r\n" + hint;
 }
 
 void AnswerOverflow(instrument::SerialLink& link, platform::DialogService& dialogs) {
   link.ClosePort();
-  dialogs.Message({kFloodText, kErrorTitle});
+  dialogs.Message(
+      {platform::Sentence(QCoreApplication::translate("downloader::TransferPort", kFloodText)),
+       MessageText(kErrorTitle)});
 }
 
 }  // namespace downloader

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 #include "instrument/SerialLink.h"
@@ -43,8 +44,9 @@ std::string NoComPortHint(const instrument::SerialLink& link, const std::string&
 // The instrument sends more than the program takes: it floods the line (it is not in its normal
 // mode, or another device is on the port).
 constexpr const char* kFloodText =
-    "The Instrument sends more than expected.\r\nIs it in its normal mode? Switch it off and on "
-    "again, and retry.";
+    QT_TRANSLATE_NOOP("downloader::TransferPort",
+                      "The Instrument sends more than expected.\r\nIs it in its normal mode? "
+                      "Switch it off and on again, and retry.");
 
 // What the downloader does when the instrument sent more than it takes, whichever limit it met:
 // the port is closed at once, so that nothing more is taken from the line and a running transfer

@@ -11,7 +11,8 @@ namespace downloader {
 AboutBox::AboutBox(const std::string& program, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   // The title bar is not shown, but task switchers and screen readers name the box by it.
-  setWindowTitle(QStringLiteral("About %1").arg(QString::fromStdString(program)));
+  //: The About box's title (shown by task switchers); %1 is the program: fwsend or fwbasic.
+  setWindowTitle(tr("About %1").arg(QString::fromStdString(program)));
   setFixedSize(264, 166);
   // The design's 13-pixel font is narrower than the desktop fonts here; 12 pixels keeps every
   // line inside the box.
@@ -39,13 +40,16 @@ AboutBox::AboutBox(const std::string& program, QWidget* parent)
     label->adjustSize();
   };
   // The version is the program's own, the one --version prints.
-  text(48, 16, QStringLiteral("Firmware Downloader " TARVISK_VERSION));
-  text(48, 40, QStringLiteral("Is used to transfer firmware to "));
+  //: The About box's first line; %1 is the version.
+  text(48, 16, tr("Firmware Downloader %1").arg(QStringLiteral(TARVISK_VERSION)));
+  //: The About box's second line; the meter's name follows on the line below it.
+  text(48, 40, tr("Is used to transfer firmware to "));
+  // The meter's and the maker's names are not translated.
   text(48, 56, QStringLiteral("QUINTAVEL S2/T2"));
-  text(16, 80, QStringLiteral("With support for DVB firmware upgrade"));
+  text(16, 80, tr("With support for DVB firmware upgrade"));
   text(168, 144, QStringLiteral("Tarvisk"), true);
 
-  okButton = new QPushButton(QStringLiteral("Ok"), panel);
+  okButton = new QPushButton(tr("Ok"), panel);
   okButton->setGeometry(96, 112, 75, 25);
   connect(okButton, &QPushButton::clicked, this, &AboutBox::onOk);
 

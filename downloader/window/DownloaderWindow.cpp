@@ -26,6 +26,7 @@
 #include "platform/Latin1.h"
 #include "platform/Pump.h"
 #include "platform/QtDialogService.h"
+#include "platform/ShownText.h"
 
 namespace downloader {
 namespace {
@@ -71,20 +72,21 @@ constexpr Layout kBasicLayout{120,
                               {0, 0, 0, 0},
                               {472, 10, 563, 789}};
 
-// Exit while a transfer runs: the question, and what a stop may leave behind.
-constexpr const char* kExitQuestion = "A transfer is running. Stop it and quit?";
-const char* StopWarning(RunningTransfer transfer) {
+// Exit while a transfer runs: what a stop may leave behind.
+QString StopWarning(RunningTransfer transfer) {
   switch (transfer) {
     case RunningTransfer::kInstrumentFirmware:
-      return "The Instrument may be left without working firmware.";
+      return DownloaderWindow::tr("The Instrument may be left without working firmware.");
     case RunningTransfer::kDvb:
-      return "The Instrument's DVB module may be left without working firmware.";
+      return DownloaderWindow::tr(
+          "The Instrument's DVB module may be left without working firmware.");
     case RunningTransfer::kTt2:
-      return "The Instrument's T/T2 module may be left without working firmware.";
+      return DownloaderWindow::tr(
+          "The Instrument's T/T2 module may be left without working firmware.");
     case RunningTransfer::kChannelTables:
       break;
   }
-  return "The Instrument may be left with part of the channel tables.";
+  return DownloaderWindow::tr("The Instrument may be left with part of the channel tables.");
 }
 
 // A transfer's choice of its file, in the window's file dialog, which offers the file chosen last.
@@ -96,7 +98,7 @@ FileChoice ChoiceIn(platform::FileDialog& dialog) {
 }
 
 QString Displayed(const std::string& text) {
-  QString shown = platform::ToQString(text);
+  QString shown = platform::ShownText(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
 }
@@ -116,7 +118,7 @@ DownloaderWindow::DownloaderWindow(Variant variant, const ExtraTransfer* channel
     if (!transferRunning_) {
       link.ClosePort();
       ShowSendButtons(false);
-      SetStatusText("Select Port...");
+      SetStatusText(SelectPortText());
       ShowPortMark();
     }
     AnswerOverflow(link, platform::Dialogs());
@@ -136,7 +138,7 @@ void DownloaderWindow::BuildWindow() {
     w->setGeometry(px(r.x), px(r.y), px(r.w), px(r.h));
   };
 
-  setWindowTitle(QStringLiteral("Firmware Downloader for Quintavel S2/T2"));
+  setWindowTitle(tr("Firmware Downloader for Quintavel S2/T2"));
   // Minimize only and no system menu: the title bar has no buttons and no close box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QFont font = QApplication::font();
@@ -161,22 +163,23 @@ void DownloaderWindow::BuildWindow() {
   progressLabel->setFont(big);
   place(progressLabel, layout.progress);
 
-  auto button = [&](const char* caption, const Rect& r, void (DownloaderWindow::*handler)()) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), client);
+  auto button = [&](const QString& caption, const Rect& r, void (DownloaderWindow::*handler)()) {
+    auto* b = new QPushButton(caption, client);
     place(b, r);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  instrumentFirmwareButton = button("Send Tarvisk Firmware", layout.instrumentFirmware,
+  instrumentFirmwareButton = button(tr("Send Tarvisk Firmware"), layout.instrumentFirmware,
                                     &DownloaderWindow::onSendInstrumentFirmware);
-  abortSearchButton =
-      button(kAbortSearchCaption, layout.abortSearch, &DownloaderWindow::onAbortSearch);
-  dvbButton = button("Send DVB Firmware", layout.dvb, &DownloaderWindow::onSendDvbFirmware);
-  tt2Button = button("Send T/T2 Firmware", layout.tt2, &DownloaderWindow::onSendTt2Firmware);
+  abortSearchButton = button(platform::ShownText(MessageText(kAbortSearchCaption)),
+                             layout.abortSearch, &DownloaderWindow::onAbortSearch);
+  dvbButton = button(tr("Send DVB Firmware"), layout.dvb, &DownloaderWindow::onSendDvbFirmware);
+  tt2Button = button(tr("Send T/T2 Firmware"), layout.tt2, &DownloaderWindow::onSendTt2Firmware);
+  // The caption is marked for translation where the transfer is (ChannelTablesTransfer.cpp).
   if (variant_ == Variant::Full && channelLists_)
-    channelListsButton =
-        button(channelLists_->caption, layout.channelLists, &DownloaderWindow::onSendChannelLists);
+    channelListsButton = button(tr(channelLists_->caption), layout.channelLists,
+                                &DownloaderWindow::onSendChannelLists);
   instrumentFirmwareButton->hide();
   abortSearchButton->hide();
 
@@ -193,12 +196,13 @@ void DownloaderWindow::BuildWindow() {
   logMinimum_ = QSize(px(layout.log.w) / 4, px(layout.log.h) / 8);
   client->installEventFilter(this);
 
-  portMenu = menuBar()->addMenu(QStringLiteral("&Port"));
+  portMenu = menuBar()->addMenu(tr("&Port"));
   // One item at most is marked: the port that is open.
   auto* portGroup = new QActionGroup(portMenu);
   portGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int n = 1; n <= 8; ++n) {
-    portActions[n - 1] = portMenu->addAction(QStringLiteral("COM &%1").arg(n));
+    //: An item of the Port menu: the serial port COM1..COM8; & marks its digit as the mnemonic.
+    portActions[n - 1] = portMenu->addAction(tr("COM &%1").arg(n));
     portActions[n - 1]->setCheckable(true);
     portGroup->addAction(portActions[n - 1]);
     const std::string name = "COM" + std::to_string(n);
@@ -207,26 +211,30 @@ void DownloaderWindow::BuildWindow() {
   // Ports come and go (USB adapters): the menu says what each COM item is as it opens.
   connect(portMenu, &QMenu::aboutToShow, this, &DownloaderWindow::UpdatePortMenu);
   UpdatePortMenu();
-  toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-  lineMonitorAction = toolsMenu->addAction(QStringLiteral("&Line Monitor..."));
+  toolsMenu = menuBar()->addMenu(tr("&Tools"));
+  lineMonitorAction = toolsMenu->addAction(tr("&Line Monitor..."));
   connect(lineMonitorAction, &QAction::triggered, this, &DownloaderWindow::onLineMonitor);
-  aboutAction = menuBar()->addAction(QStringLiteral("&About"));
+  //: A command of the menu bar: shows the About box.
+  aboutAction = menuBar()->addAction(tr("&About"));
   connect(aboutAction, &QAction::triggered, this, &DownloaderWindow::onAbout);
-  exitAction = menuBar()->addAction(QStringLiteral("&Exit"));
+  //: A command of the menu bar: ends the program.
+  exitAction = menuBar()->addAction(tr("&Exit"));
   connect(exitAction, &QAction::triggered, this, &DownloaderWindow::onExit);
 
-  hexFileDialog.Filter = "Firmware file (*.hex)|*.hex";
+  // A filter's description is translated, its pattern is not.
+  const std::string openFirmware = platform::Sentence(tr("Open Firmware file"));
+  hexFileDialog.Filter = platform::Sentence(tr("Firmware file (*.hex)")) + "|*.hex";
   hexFileDialog.InitialDir = ".";
-  hexFileDialog.Title = "Open Firmware file";
-  binFileDialog.Filter = "Firmware file (*.bin)|*.bin";
+  hexFileDialog.Title = openFirmware;
+  binFileDialog.Filter = platform::Sentence(tr("Firmware file (*.bin)")) + "|*.bin";
   binFileDialog.InitialDir = ".";
-  binFileDialog.Title = "Open Firmware file";
-  codFileDialog.Filter = "Firmware file (*.cod)|*.cod";
+  binFileDialog.Title = openFirmware;
+  codFileDialog.Filter = platform::Sentence(tr("Firmware file (*.cod)")) + "|*.cod";
   codFileDialog.InitialDir = ".";
-  codFileDialog.Title = "Open Firmware file";
-  channelTablesDialog.Filter = "Channel tables (*.txt)|*.txt";
+  codFileDialog.Title = openFirmware;
+  channelTablesDialog.Filter = platform::Sentence(tr("Channel tables (*.txt)")) + "|*.txt";
   channelTablesDialog.InitialDir = ".";
-  channelTablesDialog.Title = "Open Channel tables file";
+  channelTablesDialog.Title = platform::Sentence(tr("Open Channel tables file"));
   if (channelLists_) channelTablesFile = channelLists_->defaultFile;
 
   // The client area has the design size; the window can be widened to see the log.
@@ -234,11 +242,16 @@ void DownloaderWindow::BuildWindow() {
   if (screen) move(screen->availableGeometry().center() - rect().center());
 }
 
+std::string DownloaderWindow::SelectPortText() {
+  //: The status line while no port is open: the person chooses one in the Port menu.
+  return platform::Sentence(tr("Select Port..."));
+}
+
 void DownloaderWindow::onCreate() {
   link.ClosePort();
   SetProgressText("");
   ShowSendButtons(false);
-  SetStatusText("Select Port...");
+  SetStatusText(SelectPortText());
 }
 
 void DownloaderWindow::SetProgressText(const std::string& text) {
@@ -257,7 +270,7 @@ void DownloaderWindow::ShowSendButtons(bool visible) {
 }
 
 void DownloaderWindow::ShowAbortControl(bool visible, const std::string& caption) {
-  abortSearchButton->setText(platform::ToQString(caption));
+  abortSearchButton->setText(platform::ShownText(caption));
   abortSearchButton->setVisible(visible);
   if (visible) abortRequested_ = false;
 }
@@ -271,7 +284,7 @@ void DownloaderWindow::LockForTransfer() {
 void DownloaderWindow::ReleaseAfterTransfer() {
   transferRunning_ = false;
   ShowSendButtons(link.IsOpen());
-  if (!link.IsOpen()) SetStatusText("Select Port...");
+  if (!link.IsOpen()) SetStatusText(SelectPortText());
   ShowPortMark();
   portMenu->setEnabled(true);
   ReportTraceFailure();
@@ -280,7 +293,7 @@ void DownloaderWindow::ReleaseAfterTransfer() {
 void DownloaderWindow::ReportTraceFailure() {
   std::string text;
   if (instrument::LineTrace::Process().TakeUnreportedFailure(text))
-    platform::MessageBox(text, "ERROR");
+    platform::MessageBox(text, MessageText(kErrorTitle));
 }
 
 void DownloaderWindow::SelectPort(const std::string& name) {
@@ -291,13 +304,13 @@ void DownloaderWindow::SelectPort(const std::string& name) {
   if (link.IsOpen()) {
     link.ClosePort();
     ShowSendButtons(false);
-    SetStatusText("Select Port...");
+    SetStatusText(SelectPortText());
   }
   selectedPort = name;
   // A port whose settings failed (the messages said so) counts as open all the same.
   if (OpenTransferPort(link, name, platform::Dialogs()) == PortOpening::kNotOpened) {
     ShowSendButtons(false);
-    SetStatusText("Select Port...");
+    SetStatusText(SelectPortText());
     ShowPortMark();
     platform::MessageBox(CantUseText(link, name), "");
     return;
@@ -315,9 +328,14 @@ void DownloaderWindow::ShowPortMark() {
 void DownloaderWindow::UpdatePortMenu() {
   const std::vector<platform::ComPort> coms = platform::CurrentComPorts();
   for (int n = 1; n <= 8; ++n) {
-    QString label = platform::ToQString(coms[static_cast<size_t>(n - 1)].Label());
+    const platform::ComPort& com = coms[static_cast<size_t>(n - 1)];
+    QString label = com.source == platform::ComPort::Source::kNone
+                        ? QCoreApplication::translate("platform::ComPorts", com.Label().c_str())
+                        : platform::ShownText(com.Label());
     label.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic in a device's name
-    portActions[n - 1]->setText(QStringLiteral("COM &%1    %2").arg(n).arg(label));
+    //: An item of the Port menu: the serial port COM1..COM8 (its digit the mnemonic), then the
+    //: device it stands for now and its description, or that it has none.
+    portActions[n - 1]->setText(tr("COM &%1    %2").arg(n).arg(label));
   }
   ShowPortMark();
 }
@@ -337,8 +355,12 @@ void DownloaderWindow::onExit() {
 bool DownloaderWindow::ConfirmExit() {
   if (!transferRunning_) return true;
   // No is the default: Enter and Escape keep the transfer running.
-  return platform::MessageBox(std::string(kExitQuestion) + "\r\n\r\n" + StopWarning(running_),
-                              "Exit", platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
+  //: The question on Exit while a transfer runs; %1 says what a stop may leave behind.
+  const QString question = tr("A transfer is running. Stop it and quit?\r\n\r\n%1");
+  //: The title of the question asked on Exit while a transfer runs.
+  return platform::MessageBox(platform::Sentence(question.arg(StopWarning(running_))),
+                              platform::Sentence(tr("Exit")),
+                              platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
 }
 
 void DownloaderWindow::EndProgram() {

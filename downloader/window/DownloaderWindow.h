@@ -128,6 +128,8 @@ class DownloaderWindow : public QMainWindow, public TransferView {
 
  private:
   void BuildWindow();
+  // The status line while no port is open.
+  static std::string SelectPortText();
   void AppendLog(const std::string& text);
   // Lays the log out to the client area's right and bottom edges.
   void FitLog();
