@@ -17,6 +17,12 @@
 
 namespace platform {
 
+// A text of a window (a translated one, or one put together from them) as the bytes the
+// programs carry: its UTF-8.
+inline std::string ShownBytes(const QString& text) {
+  return text.toStdString();
+}
+
 // A translated sentence with `args` (bytes) put in at %1, %2...
 inline std::string Sentence(const QString& translated, const std::vector<std::string>& args = {}) {
   return FillIn(translated.toStdString(), args);

@@ -7,6 +7,7 @@
 #include "instrument/Protocol.h"
 #include "platform/ComPorts.h"
 #include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 namespace {
@@ -15,14 +16,13 @@ constexpr int kAnswerMs = 200;    // the longest a probe waits for its answer
 constexpr int kProbeGapMs = 100;  // after a probe without answer
 static_assert(kSearchPortCount == platform::kComPortCount);
 
-// The search's texts, as bytes (platform/Latin1.h); without a translator, the English ones.
+// The search's texts, as bytes (platform/ShownText.h); without a translator, the English ones.
 std::string Text(const char* text) {
-  return platform::FromQString(QCoreApplication::translate("InstrumentSearch", text));
+  return platform::ShownBytes(QCoreApplication::translate("InstrumentSearch", text));
 }
 
 std::string Text(const char* text, const std::string& arg) {
-  return platform::FromQString(
-      QCoreApplication::translate("InstrumentSearch", text).arg(platform::ToQString(arg)));
+  return platform::Sentence(QCoreApplication::translate("InstrumentSearch", text), {arg});
 }
 }  // namespace
 

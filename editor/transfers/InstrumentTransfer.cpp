@@ -7,13 +7,15 @@
 #include "instrument/Protocol.h"
 #include "platform/ComPorts.h"
 #include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 namespace {
 
-// The transfer's texts are bytes (platform/Latin1.h); without a translator, the English ones.
+// The transfer's texts are bytes: a translated text as its UTF-8, with the bytes of paths and
+// replies put in as they are (platform/ShownText.h); without a translator, the English ones.
 std::string Text(const QString& text) {
-  return platform::FromQString(text);
+  return platform::ShownBytes(text);
 }
 
 // The message after a search that found no instrument: each port that has a device but could not
@@ -21,7 +23,10 @@ std::string Text(const QString& text) {
 // searched exists at all, which they were and what to do.
 std::string NotFoundMessage(const std::vector<UnusablePort>& unusable, bool noPortExists) {
   std::string text = Text(InstrumentTransfer::tr("ERROR, Tarvisk not found."));
-  if (noPortExists) return text + "\r\n\r\n" + platform::NoComPortText();
+  if (noPortExists)
+    return text + "\r\n\r\n" +
+           Text(QCoreApplication::translate("platform::ComPorts",
+                                            platform::NoComPortText().c_str()));
   if (unusable.empty()) return text;
   text += "\r\n\r\n" + Text(InstrumentTransfer::tr("These ports could not be used:"));
   bool permission = false;
@@ -119,8 +124,8 @@ bool InstrumentTransfer::Exchange(const std::string& command) {
 
 std::string InstrumentTransfer::BackupText() const {
   if (backupPath_.empty()) return std::string();
-  return Text(tr("Its list as it was before the write is kept in %1.")
-                  .arg(platform::ToQString(backupPath_)));
+  return platform::Sentence(tr("Its list as it was before the write is kept in %1."),
+                            {backupPath_});
 }
 
 std::string InstrumentTransfer::MismatchMessage() const {
@@ -306,7 +311,7 @@ std::string InstrumentTransfer::RenumberedText(const std::vector<std::pair<int, 
                      //: A command (%1, as CH05) answered with a number (%2) that is no memory.
                      : tr("%1 as %2 (no memory: left out)").arg(command).arg(answered));
   }
-  return Text(tr("Answered with another memory number: %1.").arg(platform::ToQString(list)));
+  return platform::Sentence(tr("Answered with another memory number: %1."), {list});
 }
 
 bool InstrumentTransfer::Refuses() {
@@ -384,16 +389,16 @@ InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteStep
     return true;
   });
   if (!backupProblem.empty())
-    messages_.push_back(Text(tr("ERROR, the instrument's list could not be backed up: "
-                                "%1.\r\n\r\nNothing was written.")
-                                 .arg(platform::ToQString(backupProblem))));
+    messages_.push_back(platform::Sentence(tr("ERROR, the instrument's list could not be backed "
+                                              "up: %1.\r\n\r\nNothing was written."),
+                                           {backupProblem}));
   // A reply read back that could not be taken: the write went through, the verify did not.
   if (outcome == WriteOutcome::kFailed && stage_ == Stage::kVerifyRead && !noAnswer_ &&
       !link_.Abandoned())
     messages_.push_back(
-        Text(tr("ERROR, The list was written, but it could not be read back to "
-                "verify it: %1.\r\n\r\n%2")
-                 .arg(platform::ToQString(failure_), platform::ToQString(BackupText()))));
+        platform::Sentence(tr("ERROR, The list was written, but it could not be read back to "
+                              "verify it: %1.\r\n\r\n%2"),
+                           {failure_, BackupText()}));
   return outcome;
 }
 

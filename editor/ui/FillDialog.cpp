@@ -18,6 +18,7 @@
 #include "editor/model/OrbitalPosition.h"
 #include "editor/ui/ShownTexts.h"
 #include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 namespace {
@@ -70,7 +71,7 @@ FillDialog::FillDialog(const ChannelList& list, const TransponderCatalogue& cata
   fileDialog.Filter =
       "All files|*|satellites.xml|*.xml|VDR channels.conf, DVBv5 or ZAP table (*.conf)|*.conf";
   fileDialog.InitialDir = ".";
-  fileDialog.Title = platform::FromQString(tr("Add a source"));
+  fileDialog.Title = platform::ShownBytes(tr("Add a source"));
   BuildControls();
   ListPositions();
   UpdatePlan();
@@ -259,7 +260,7 @@ void FillDialog::UpdatePlan() {
   const FillRequest request = Request();
   plan_ = FillPlan();
   if (request.positions.empty())
-    plan_.error = platform::FromQString(tr("Check the positions to fill."));
+    plan_.error = platform::ShownBytes(tr("Check the positions to fill."));
   else
     plan_ = PlanFill(list_, Catalogue(), request);
   QList<QTreeWidgetItem*> items;
@@ -282,10 +283,10 @@ void FillDialog::UpdatePlan() {
   }
   // Before anything is chosen, what to do is a hint rather than an error.
   const bool nothing = request.positions.empty();
-  slotsLabel->setText(nothing ? platform::ToQString(plan_.error)
+  slotsLabel->setText(nothing ? platform::ShownText(plan_.error)
                               : slotTexts.join(QStringLiteral("; ")));
   slotsLabel->setVisible(!slotsLabel->text().isEmpty());
-  errorLabel->setText(nothing ? QString() : platform::ToQString(plan_.error));
+  errorLabel->setText(nothing ? QString() : platform::ShownText(plan_.error));
   errorLabel->setVisible(!errorLabel->text().isEmpty());
   buttons->button(QDialogButtonBox::Ok)->setEnabled(plan_.Ok() && !plan_.placements.empty());
 }
@@ -294,7 +295,7 @@ bool FillDialog::AddSource(const std::string& path) {
   TransponderCatalogue copy = Catalogue();
   std::string error;
   if (!AddSourceFile(copy, path, error)) {
-    errorLabel->setText(platform::ToQString(error));
+    errorLabel->setText(platform::ShownText(error));
     errorLabel->show();
     return false;
   }

@@ -25,6 +25,7 @@
 #include "editor/model/TunableBands.h"
 #include "platform/DialogService.h"
 #include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 namespace {
@@ -51,13 +52,13 @@ ImportDialog::ImportDialog(const ChannelList& list, const std::vector<ScanTable>
     : QDialog(parent), list_(list), tables_(tables) {
   setWindowTitle(tr("Import"));
   // The filter's descriptions translated, its patterns as they are.
-  fileDialog.Filter = platform::FromQString(tr("All files")) + "|*|" +
-                      platform::FromQString(tr("CSV file (*.csv)")) + "|*.csv|" +
-                      platform::FromQString(tr("ZAP channel list (*.conf)")) + "|*.conf";
+  fileDialog.Filter = platform::ShownBytes(tr("All files")) + "|*|" +
+                      platform::ShownBytes(tr("CSV file (*.csv)")) + "|*.csv|" +
+                      platform::ShownBytes(tr("ZAP channel list (*.conf)")) + "|*.conf";
   fileDialog.InitialDir = ".";
-  fileDialog.Title = platform::FromQString(tr("Import from"));
+  fileDialog.Title = platform::ShownBytes(tr("Import from"));
   BuildControls();
-  Clear(platform::FromQString(tr("Choose a scan table or a file.")));
+  Clear(platform::ShownBytes(tr("Choose a scan table or a file.")));
 }
 
 void ImportDialog::BuildControls() {
@@ -185,7 +186,7 @@ void ImportDialog::Clear(const std::string& why) {
   entryList->clear();
   skippedText->clear();
   skippedText->hide();
-  sourceLabel->setText(platform::ToQString(why));
+  sourceLabel->setText(platform::ShownText(why));
   UpdateFit();
 }
 
@@ -237,8 +238,8 @@ void ImportDialog::accept() {
     const std::string name = platform::FromQString(nameEdit->text());
     if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
       platform::MessageBox(
-          platform::FromQString(tr("The satellite's new name %1: nothing was imported yet.")
-                                    .arg(platform::ToQString(why))),
+          platform::ShownBytes(tr("The satellite's new name %1: nothing was imported yet.")
+                                   .arg(platform::ToQString(why))),
           "");
       return;
     }
@@ -248,7 +249,7 @@ void ImportDialog::accept() {
 
 bool ImportDialog::LoadFile(const std::string& path) {
   const std::string what =
-      platform::FromQString(QFileInfo(QFile::decodeName(path.c_str())).fileName());
+      platform::ShownBytes(QFileInfo(QFile::decodeName(path.c_str())).fileName());
   ImportSource source;
   std::string text, error;
   if (!ReadImportFile(path, source, text, error)) {
@@ -263,12 +264,12 @@ bool ImportDialog::LoadFile(const std::string& path) {
   }
   const ReadResult<CsvRow> csv = ReadCsv(text);
   if (!csv.problems.empty()) {
-    std::string message = platform::FromQString(
+    std::string message = platform::ShownBytes(
         tr("ERROR, %1 is refused, nothing was imported:").arg(platform::ToQString(path)));
     for (const std::string& line : ProblemLines(csv.problems))
       message += "\r\n" + line;
     platform::MessageBox(message, "");
-    Clear(platform::FromQString(tr("%1 has bad rows.").arg(platform::ToQString(what))));
+    Clear(platform::ShownBytes(tr("%1 has bad rows.").arg(platform::ToQString(what))));
     return false;
   }
   ShowRows(csv.entries, what);
@@ -336,9 +337,9 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
 }
 
 void ImportDialog::ShowRows(const std::vector<CsvRow>& rows, const std::string& what) {
-  Clear(platform::FromQString(tr("%1 (CSV): %n memories, each into its own memory number.", nullptr,
-                                 static_cast<int>(rows.size()))
-                                  .arg(platform::ToQString(what))));
+  Clear(platform::ShownBytes(tr("%1 (CSV): %n memories, each into its own memory number.", nullptr,
+                                static_cast<int>(rows.size()))
+                                 .arg(platform::ToQString(what))));
   format_ = ImportFormat::kCsv;
   rows_ = rows;
   QList<QTreeWidgetItem*> items;

@@ -56,6 +56,7 @@
 #include "platform/Latin1.h"
 #include "platform/Pump.h"
 #include "platform/QtDialogService.h"
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 
 namespace editor {
@@ -77,16 +78,17 @@ std::string DraggedListFile(const QMimeData* data) {
 
 // A file's name without its folder, as a message or the status line names it.
 std::string ShownName(const std::string& path) {
-  return platform::FromQString(QFileInfo(QFile::decodeName(path.c_str())).fileName());
+  return platform::ShownBytes(QFileInfo(QFile::decodeName(path.c_str())).fileName());
 }
 
-// Message boxes and the status line carry the bytes a text is made of (platform/Latin1.h).
+// Message boxes and the status line carry a text as its UTF-8, with the bytes of names and
+// paths put in as they are (platform/ShownText.h).
 std::string Bytes(const QString& text) {
-  return platform::FromQString(text);
+  return platform::ShownBytes(text);
 }
 
 QString Shown(const std::string& bytes) {
-  return platform::ToQString(bytes);
+  return platform::ShownText(bytes);
 }
 }  // namespace
 
@@ -437,8 +439,8 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::ShowPending() {
-  if (statusLabel_->text() != platform::ToQString(statusText_))
-    statusLabel_->setText(platform::ToQString(statusText_));
+  if (statusLabel_->text() != platform::ShownText(statusText_))
+    statusLabel_->setText(platform::ShownText(statusText_));
   if (progressTotal_ > 0) {
     progressBar_->setRange(0, progressTotal_);
     progressBar_->setValue(progressDone_);

@@ -24,12 +24,13 @@
 #include "platform/DialogService.h"
 #include "platform/GridView.h"
 #include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 namespace {
-// Message boxes and the status line carry the bytes a text is made of (platform/Latin1.h).
+// Message boxes and the status line carry a text as its UTF-8 (platform/ShownText.h).
 std::string Bytes(const QString& text) {
-  return platform::FromQString(text);
+  return platform::ShownBytes(text);
 }
 }  // namespace
 

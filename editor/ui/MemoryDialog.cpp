@@ -18,6 +18,7 @@
 #include "editor/model/LeadingNumber.h"
 #include "platform/DialogService.h"
 #include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 namespace {
@@ -167,8 +168,8 @@ void MemoryDialog::onDeactivate() {
   if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
     refusing_ = true;
     platform::MessageBox(
-        platform::FromQString(tr("Memory %1 was not stored: the channel name %2.")
-                                  .arg(QString::number(memory_), platform::ToQString(why))),
+        platform::ShownBytes(tr("Memory %1 was not stored: the channel name %2.")
+                                 .arg(QString::number(memory_), platform::ToQString(why))),
         std::string());
     refusing_ = false;
     return;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "downloader/transfers/ChannelTablesTransfer.h"
+#include "downloader/transfers/Messages.h"
 #include "downloader/window/AboutBox.h"
 #include "downloader/window/DownloaderWindow.h"
 #include "editor/formats/ScanTables.h"
@@ -77,9 +78,20 @@ struct Windows {
                                        "/home/user/.local/backup.clf", mainWindow.get()));
     own.emplace_back(new editor::ImportDialog(list, tables, mainWindow.get()));
     own.emplace_back(new editor::FillDialog(list, catalogue, mainWindow.get()));
-    own.emplace_back(new downloader::DownloaderWindow(downloader::Variant::Full,
-                                                      &downloader::kChannelListsTransfer));
-    own.emplace_back(new downloader::DownloaderWindow(downloader::Variant::Basic));
+    // The downloader with its send buttons, as once its port is chosen, and with the control
+    // that stops the search for the loader in their place.
+    for (const bool searching : {false, true}) {
+      for (const downloader::Variant variant :
+           {downloader::Variant::Full, downloader::Variant::Basic}) {
+        auto* downloaderWindow = new downloader::DownloaderWindow(
+            variant,
+            variant == downloader::Variant::Full ? &downloader::kChannelListsTransfer : nullptr);
+        downloaderWindow->ShowSendButtons(!searching);
+        downloaderWindow->ShowAbortControl(
+            searching, downloader::MessageText(downloader::kAbortSearchCaption));
+        own.emplace_back(downloaderWindow);
+      }
+    }
     own.emplace_back(new downloader::AboutBox("fwsend"));
     own.emplace_back(new monitor::LineMonitor());
   }
@@ -256,7 +268,7 @@ TEST(WindowLanguages, AWindowStartedOnAGermanDesktopSpeaksGerman) {
           box->accept();
         });
         window.onAbout();
-        if (!text.contains(QStringLiteral("Version")))
+        if (!text.contains(QStringLiteral("Das Handbuch: Hilfe > Handbuch")))
           wrong += "the About box says \"" + text.toStdString() + "\"\n";
         QMessageBox question(QMessageBox::Question, QStringLiteral("chanedit"), QString(),
                              QMessageBox::Yes | QMessageBox::No);
@@ -267,6 +279,23 @@ TEST(WindowLanguages, AWindowStartedOnAGermanDesktopSpeaksGerman) {
       },
       ::testing::ExitedWithCode(0), "");
   ::unsetenv("LANGUAGE");
+}
+
+// English counts one in the singular, in the windows; the command line, which loads no catalogue,
+// keeps its texts as they were.
+TEST(WindowLanguages, EnglishSaysOneInTheSingular) {
+  const auto count = [](const char* context, const char* text, int n) {
+    return QCoreApplication::translate(context, text, nullptr, n).toStdString();
+  };
+  const char* warnings = "%n warnings; activate one to choose its memory.";
+  const char* entries = "%1 (%2): %n satellite entries.";
+  Speak("en");
+  EXPECT_EQ(count("editor::CheckListDialog", warnings, 1),
+            "1 warning; activate one to choose its memory.");
+  EXPECT_EQ(count("editor::CheckListDialog", warnings, 2),
+            "2 warnings; activate one to choose its memory.");
+  EXPECT_EQ(count("editor::ImportDialog", entries, 1), "%1 (%2): 1 satellite entry.");
+  EXPECT_EQ(count("editor::ImportDialog", entries, 0), "%1 (%2): 0 satellite entries.");
 }
 
 }  // namespace
