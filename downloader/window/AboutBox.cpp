@@ -38,6 +38,13 @@ AboutBox::AboutBox(const std::string& program, QWidget* parent)
       label->setFont(f);
     }
     label->adjustSize();
+    // A line longer than the box has room for (a translation) goes on in a second line.
+    const int room = width() - x - 10;
+    if (label->width() > room) {
+      label->setWordWrap(true);
+      label->setFixedWidth(room);
+      label->adjustSize();
+    }
   };
   // The version is the program's own, the one --version prints.
   //: The About box's first line; %1 is the version.

@@ -1,5 +1,7 @@
 #include "editor/ui/FillDialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -122,6 +124,13 @@ void FillDialog::BuildControls() {
       {tr("Memory"), tr("Position"), tr("Transponder"), tr("Name"), tr("Replaces")});
   previewList->setRootIsDecorated(false);
   previewList->setUniformRowHeights(true);
+  // Each column at least as wide as its title, in every language.
+  for (QTreeWidget* list : {positionList, previewList}) {
+    QHeaderView* header = list->header();
+    for (int column = 0; column < header->count(); ++column)
+      header->resizeSection(column,
+                            std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+  }
   slotsLabel = new QLabel;
   slotsLabel->setWordWrap(true);
   errorLabel = new QLabel;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include <QApplication>
@@ -187,8 +188,11 @@ void MainWindow::BuildGrid() {
   setCentralWidget(channelGrid_);
   static const int kColWidths[kColumnCount] = {82, 68, 129, 56, 56, 79, 102};
   channelGrid_->SetFixedColumnWidth(kColWidths[kColMemory]);
+  // Each column as wide as the design has it, or as its title needs in the language shown.
   for (int col = 1; col < kColumnCount; ++col)
-    channelGrid_->setColumnWidth(col - 1, kColWidths[col]);
+    channelGrid_->setColumnWidth(
+        col - 1,
+        std::max(kColWidths[col], channelGrid_->horizontalHeader()->sectionSizeHint(col - 1)));
   // The channel name takes the width the other columns leave.
   channelGrid_->horizontalHeader()->setSectionResizeMode(kColName - 1, QHeaderView::Stretch);
   // Rows as high as the text needs, so that more memories fit in the window.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -203,10 +205,15 @@ TEST(WindowLanguages, EveryLabelAndButtonShowsItsTextWholeInEveryLanguage) {
       for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->window() != window || label->text().isEmpty()) continue;
         const std::string what = where + " label \"" + label->text().toStdString() + "\"";
-        if (label->wordWrap())
-          EXPECT_GE(label->height(), label->heightForWidth(label->width())) << what;
-        else
-          EXPECT_GE(label->width(), label->minimumSizeHint().width()) << what;
+        // The part of it the window shows: a label that runs past the edge of its window or
+        // of its parent is cut there.
+        const QRect shown = label->visibleRegion().boundingRect();
+        if (label->wordWrap()) {
+          EXPECT_GE(shown.height(), label->heightForWidth(label->width())) << what;
+          EXPECT_EQ(shown.width(), label->width()) << what;
+        } else {
+          EXPECT_GE(shown.width(), label->minimumSizeHint().width()) << what;
+        }
       }
       for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->window() != window || button->text().isEmpty())
@@ -227,7 +234,21 @@ TEST(WindowLanguages, EveryLabelAndButtonShowsItsTextWholeInEveryLanguage) {
                      ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
                      .width();
         }
+        room = std::min(room, button->visibleRegion().boundingRect().width());
         EXPECT_GE(room, needed) << where << " button \"" << button->text().toStdString() << "\"";
+      }
+      // The titles of the columns of lists and tables.
+      for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || header->window() != window ||
+            header->orientation() != Qt::Horizontal)
+          continue;
+        for (int column = 0; column < header->count(); ++column) {
+          if (header->isSectionHidden(column)) continue;
+          EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+              << where << " column \""
+              << header->model()->headerData(column, Qt::Horizontal).toString().toStdString()
+              << "\"";
+        }
       }
       for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
         if (box->isVisible() && box->window() == window && !box->title().isEmpty()) {
