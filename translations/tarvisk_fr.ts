@@ -249,7 +249,7 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>Is used to transfer firmware to </source>
         <extracomment>The About box&apos;s second line; the meter&apos;s name follows on the line below it.</extracomment>
-        <translation>Sert à transférer le micrologiciel vers </translation>
+        <translation>Transfère le micrologiciel vers </translation>
     </message>
     <message>
         <source>With support for DVB firmware upgrade</source>

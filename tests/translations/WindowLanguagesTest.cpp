@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "downloader/transfers/ChannelTablesTransfer.h"
@@ -237,6 +238,16 @@ TEST(WindowLanguages, EveryLabelAndButtonShowsItsTextWholeInEveryLanguage) {
         room = std::min(room, button->visibleRegion().boundingRect().width());
         EXPECT_GE(room, needed) << where << " button \"" << button->text().toStdString() << "\"";
       }
+      // No text stands over another: two labels that show a text never share a pixel.
+      std::vector<std::pair<QRect, const QLabel*>> texts;
+      for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->window() == window && !label->text().isEmpty())
+          texts.emplace_back(QRect(label->mapTo(window, QPoint(0, 0)), label->size()), label);
+      for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t k = i + 1; k < texts.size(); ++k)
+          EXPECT_FALSE(texts[i].first.intersects(texts[k].first))
+              << where << " labels \"" << texts[i].second->text().toStdString() << "\" and \""
+              << texts[k].second->text().toStdString() << "\"";
       // The titles of the columns of lists and tables.
       for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
         if (!header->isVisible() || header->window() != window ||
