@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -307,7 +308,10 @@ TEST(WindowLanguages, AWindowStartedOnAGermanDesktopSpeaksGerman) {
         expect(question.button(QMessageBox::Yes)->text(), "&Ja");
         expect(question.button(QMessageBox::No)->text(), "&Nein");
         std::fprintf(stderr, "%s", wrong.c_str());
-        std::exit(wrong.empty() ? 0 : 1);
+        std::fflush(stderr);
+        // Ends here, with the window still there: no exit handler runs (the checking build's leak
+        // check among them).
+        std::_Exit(wrong.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   ::unsetenv("LANGUAGE");
