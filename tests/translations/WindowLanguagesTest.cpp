@@ -172,104 +172,104 @@ void ExpectMenusUnambiguous(const QMenuBar* bar, const std::string& where) {
   ExpectNoLetterTwice(titles, where + " menu bar");
 }
 
-TEST(WindowLanguages, NoLetterMarksTwoItemsOfAMenuOrTwoControlsOfADialogInAnyLanguage) {
+// Runs `check` on every window, shown at its default size, in every language, with the
+// language and the window's name for the messages.
+void ForEveryWindowInEveryLanguage(const std::function<void(QWidget* window, const Windows& windows,
+                                                            const std::string& where)>& check) {
   for (const std::string& language : AllLanguages()) {
     Speak(language);
     Windows windows;
-    for (QWidget* window : windows.Shown()) {
-      const std::string where = language + " " + Windows::Name(window);
-      for (const QMenuBar* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
-        ExpectMenusUnambiguous(bar, where);
-      if (window == windows.mainWindow.get()) continue;  // its controls are its menus
-      QStringList controls;
-      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->window() == window) controls << button->text();
-      for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisible() && label->window() == window && label->buddy())
-          controls << label->text();
-      for (const QGroupBox* box : window->findChildren<QGroupBox*>())
-        if (box->isVisible() && box->window() == window && box->isCheckable())
-          controls << box->title();
-      ExpectNoLetterTwice(controls, where);
-    }
+    for (QWidget* window : windows.Shown())
+      check(window, windows, language + " " + Windows::Name(window));
   }
+}
+
+TEST(WindowLanguages, NoLetterMarksTwoItemsOfAMenuOrTwoControlsOfADialogInAnyLanguage) {
+  ForEveryWindowInEveryLanguage(
+      [](QWidget* window, const Windows& windows, const std::string& where) {
+        for (const QMenuBar* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+          ExpectMenusUnambiguous(bar, where);
+        if (window == windows.mainWindow.get()) return;  // its controls are its menus
+        QStringList controls;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+          if (button->isVisible() && button->window() == window) controls << button->text();
+        for (const QLabel* label : window->findChildren<QLabel*>())
+          if (label->isVisible() && label->window() == window && label->buddy())
+            controls << label->text();
+        for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+          if (box->isVisible() && box->window() == window && box->isCheckable())
+            controls << box->title();
+        ExpectNoLetterTwice(controls, where);
+      });
 }
 
 // A text is whole when its widget is at least as wide as the text needs: a label that does not
 // wrap as wide as its text, a wrapping one as high as its text at its width, a button as wide as
 // its text and its frame.
 TEST(WindowLanguages, EveryLabelAndButtonShowsItsTextWholeInEveryLanguage) {
-  for (const std::string& language : AllLanguages()) {
-    Speak(language);
-    Windows windows;
-    for (QWidget* window : windows.Shown()) {
-      const std::string where = language + " " + Windows::Name(window);
-      for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->window() != window || label->text().isEmpty()) continue;
-        const std::string what = where + " label \"" + label->text().toStdString() + "\"";
-        // The part of it the window shows: a label that runs past the edge of its window or
-        // of its parent is cut there.
-        const QRect shown = label->visibleRegion().boundingRect();
-        if (label->wordWrap()) {
-          EXPECT_GE(shown.height(), label->heightForWidth(label->width())) << what;
-          EXPECT_EQ(shown.width(), label->width()) << what;
-        } else {
-          EXPECT_GE(shown.width(), label->minimumSizeHint().width()) << what;
-        }
-      }
-      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->window() != window || button->text().isEmpty())
-          continue;
-        if (!qobject_cast<const QPushButton*>(button) && !qobject_cast<const QCheckBox*>(button) &&
-            !qobject_cast<const QRadioButton*>(button))
-          continue;
-        // A push button's text within the part of it its label is drawn in; a check box's or
-        // radio button's with its indicator.
-        int needed = button->sizeHint().width();
-        int room = button->width();
-        if (qobject_cast<const QPushButton*>(button)) {
-          QStyleOptionButton option;
-          option.initFrom(button);
-          option.text = button->text();
-          needed = button->fontMetrics().horizontalAdvance(Plain(button->text()));
-          room = button->style()
-                     ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
-                     .width();
-        }
-        room = std::min(room, button->visibleRegion().boundingRect().width());
-        EXPECT_GE(room, needed) << where << " button \"" << button->text().toStdString() << "\"";
-      }
-      // No text stands over another: two labels that show a text never share a pixel.
-      std::vector<std::pair<QRect, const QLabel*>> texts;
-      for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisible() && label->window() == window && !label->text().isEmpty())
-          texts.emplace_back(QRect(label->mapTo(window, QPoint(0, 0)), label->size()), label);
-      for (size_t i = 0; i < texts.size(); ++i)
-        for (size_t k = i + 1; k < texts.size(); ++k)
-          EXPECT_FALSE(texts[i].first.intersects(texts[k].first))
-              << where << " labels \"" << texts[i].second->text().toStdString() << "\" and \""
-              << texts[k].second->text().toStdString() << "\"";
-      // The titles of the columns of lists and tables.
-      for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
-        if (!header->isVisible() || header->window() != window ||
-            header->orientation() != Qt::Horizontal)
-          continue;
-        for (int column = 0; column < header->count(); ++column) {
-          if (header->isSectionHidden(column)) continue;
-          EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
-              << where << " column \""
-              << header->model()->headerData(column, Qt::Horizontal).toString().toStdString()
-              << "\"";
-        }
-      }
-      for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
-        if (box->isVisible() && box->window() == window && !box->title().isEmpty()) {
-          EXPECT_GE(box->width(), box->minimumSizeHint().width())
-              << where << " group \"" << box->title().toStdString() << "\"";
-        }
+  ForEveryWindowInEveryLanguage([](QWidget* window, const Windows&, const std::string& where) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->window() != window || label->text().isEmpty()) continue;
+      const std::string what = where + " label \"" + label->text().toStdString() + "\"";
+      // The part of it the window shows: a label that runs past the edge of its window or
+      // of its parent is cut there.
+      const QRect shown = label->visibleRegion().boundingRect();
+      if (label->wordWrap()) {
+        EXPECT_GE(shown.height(), label->heightForWidth(label->width())) << what;
+        EXPECT_EQ(shown.width(), label->width()) << what;
+      } else {
+        EXPECT_GE(shown.width(), label->minimumSizeHint().width()) << what;
       }
     }
-  }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible() || button->window() != window || button->text().isEmpty()) continue;
+      if (!qobject_cast<const QPushButton*>(button) && !qobject_cast<const QCheckBox*>(button) &&
+          !qobject_cast<const QRadioButton*>(button))
+        continue;
+      // A push button's text within the part of it its label is drawn in; a check box's or
+      // radio button's with its indicator.
+      int needed = button->sizeHint().width();
+      int room = button->width();
+      if (qobject_cast<const QPushButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        needed = button->fontMetrics().horizontalAdvance(Plain(button->text()));
+        room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+      }
+      room = std::min(room, button->visibleRegion().boundingRect().width());
+      EXPECT_GE(room, needed) << where << " button \"" << button->text().toStdString() << "\"";
+    }
+    // No text stands over another: two labels that show a text never share a pixel.
+    std::vector<std::pair<QRect, const QLabel*>> texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+      if (label->isVisible() && label->window() == window && !label->text().isEmpty())
+        texts.emplace_back(QRect(label->mapTo(window, QPoint(0, 0)), label->size()), label);
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t k = i + 1; k < texts.size(); ++k)
+        EXPECT_FALSE(texts[i].first.intersects(texts[k].first))
+            << where << " labels \"" << texts[i].second->text().toStdString() << "\" and \""
+            << texts[k].second->text().toStdString() << "\"";
+    // The titles of the columns of lists and tables.
+    for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
+      if (!header->isVisible() || header->window() != window ||
+          header->orientation() != Qt::Horizontal)
+        continue;
+      for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+            << where << " column \""
+            << header->model()->headerData(column, Qt::Horizontal).toString().toStdString() << "\"";
+      }
+    }
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+      if (box->isVisible() && box->window() == window && !box->title().isEmpty()) {
+        EXPECT_GE(box->width(), box->minimumSizeHint().width())
+            << where << " group \"" << box->title().toStdString() << "\"";
+      }
+    }
+  });
 }
 
 // A desktop set to German (LANGUAGE=de, as a user's session has it): the window's menus and a
