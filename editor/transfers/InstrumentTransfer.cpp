@@ -12,33 +12,28 @@
 namespace editor {
 namespace {
 
-// The transfer's texts are bytes: a translated text as its UTF-8, with the bytes of paths and
-// replies put in as they are (platform/ShownText.h); without a translator, the English ones.
-std::string Text(const QString& text) {
-  return platform::ShownBytes(text);
-}
-
 // The message after a search that found no instrument: each port that has a device but could not
 // be used, with the reason, and what to do about a refused permission; or, when none of the ports
 // searched exists at all, which they were and what to do.
 std::string NotFoundMessage(const std::vector<UnusablePort>& unusable, bool noPortExists) {
-  std::string text = Text(InstrumentTransfer::tr("ERROR, Tarvisk not found."));
+  std::string text = platform::ShownBytes(InstrumentTransfer::tr("ERROR, Tarvisk not found."));
   if (noPortExists)
     return text + "\r\n\r\n" +
-           Text(QCoreApplication::translate("platform::ComPorts",
-                                            platform::NoComPortText().c_str()));
+           platform::ShownBytes(QCoreApplication::translate("platform::ComPorts",
+                                                            platform::NoComPortText().c_str()));
   if (unusable.empty()) return text;
-  text += "\r\n\r\n" + Text(InstrumentTransfer::tr("These ports could not be used:"));
+  text +=
+      "\r\n\r\n" + platform::ShownBytes(InstrumentTransfer::tr("These ports could not be used:"));
   bool permission = false;
   for (const UnusablePort& port : unusable) {
     text += "\r\n" + port.com + " " + port.reason;
     permission = permission || port.problem == platform::PortProblem::kPermissionDenied;
   }
   if (permission)
-    text += "\r\n\r\n" +
-            Text(InstrumentTransfer::tr("To use a port refused for permission, add your user to "
-                                        "the group dialout:\r\n    sudo usermod -aG dialout "
-                                        "$USER\r\nthen log out and in again."));
+    text += "\r\n\r\n" + platform::ShownBytes(InstrumentTransfer::tr(
+                             "To use a port refused for permission, add your user to "
+                             "the group dialout:\r\n    sudo usermod -aG dialout "
+                             "$USER\r\nthen log out and in again."));
   return text;
 }
 
@@ -93,7 +88,8 @@ bool InstrumentTransfer::Exchange(const std::string& command) {
   link_.DiscardUnasked(
       prompt == std::string_view::npos ? before.size() : before.size() - prompt - 1, false);
   const platform::WriteResult sent = link_.SendText(command);
-  if (sent == platform::WriteResult::kNoPort) messages_.push_back(Text(tr("ERROR, No commport.")));
+  if (sent == platform::WriteResult::kNoPort)
+    messages_.push_back(platform::ShownBytes(tr("ERROR, No commport.")));
   // A command the line does not take gets no answer either; nor does one on a line that hung up
   // (the receive has ended): no need to wait for it.
   if (sent == platform::WriteResult::kWritten &&
@@ -139,51 +135,54 @@ std::string InstrumentTransfer::WriteProgressText() const {
   if (names < instrument::kNameCount) {
     switch (names) {
       case 0:
-        return Text(
+        return platform::ShownBytes(
             tr("The write stopped at satellite name 0: the instrument confirmed nothing "
                "and no memory."));
       case 1:
-        return Text(
+        return platform::ShownBytes(
             tr("The write stopped at satellite name 1: the instrument confirmed name 0 "
                "and no memory."));
       case 2:
-        return Text(
+        return platform::ShownBytes(
             tr("The write stopped at satellite name 2: the instrument confirmed names 0 "
                "and 1 and no memory."));
       default:
-        return Text(tr("The write stopped at satellite name %1: the instrument confirmed names 0 "
-                       "to %2 and no memory.")
-                        .arg(names)
-                        .arg(names - 1));
+        return platform::ShownBytes(
+            tr("The write stopped at satellite name %1: the instrument confirmed names 0 "
+               "to %2 and no memory.")
+                .arg(names)
+                .arg(names - 1));
     }
   }
   switch (memories) {
     case 0:
-      return Text(
+      return platform::ShownBytes(
           tr("The write stopped at memory 0: the instrument confirmed the names and no memory."));
     case 1:
-      return Text(
+      return platform::ShownBytes(
           tr("The write stopped at memory 1: the last memory the instrument confirmed is "
              "0 (the names and memory 0 were written)."));
     case 2:
-      return Text(
+      return platform::ShownBytes(
           tr("The write stopped at memory 2: the last memory the instrument confirmed is "
              "1 (the names and memories 0 and 1 were written)."));
     default:
-      return Text(tr("The write stopped at memory %1: the last memory the instrument confirmed is "
-                     "%2 (the names and memories 0 to %2 were written).")
-                      .arg(memories)
-                      .arg(memories - 1));
+      return platform::ShownBytes(
+          tr("The write stopped at memory %1: the last memory the instrument confirmed is "
+             "%2 (the names and memories 0 to %2 were written).")
+              .arg(memories)
+              .arg(memories - 1));
   }
 }
 
 void InstrumentTransfer::Report() {
   if (noAnswer_) {
-    std::string text = Text(tr("ERROR, No answer from Tarvisk."));
+    std::string text = platform::ShownBytes(tr("ERROR, No answer from Tarvisk."));
     switch (stage_) {
       case Stage::kBackupRead:
-        text += "\r\n\r\n" +
-                Text(tr("Its list could not be read for the backup: nothing was written."));
+        text +=
+            "\r\n\r\n" + platform::ShownBytes(
+                             tr("Its list could not be read for the backup: nothing was written."));
         break;
       case Stage::kWriting:
         text += "\r\n\r\n" + WriteProgressText();
@@ -191,7 +190,8 @@ void InstrumentTransfer::Report() {
         break;
       case Stage::kVerifyRead:
         text += "\r\n\r\n" +
-                Text(tr("The list was written, but it could not be read back to verify it.")) +
+                platform::ShownBytes(
+                    tr("The list was written, but it could not be read back to verify it.")) +
                 "\r\n\r\n" + BackupText();
         break;
       case Stage::kOther:
@@ -267,7 +267,7 @@ bool InstrumentTransfer::ReadInto(ChannelList& list, const QString& progress, bo
     // reply is skipped. An empty memory in the instrument leaves the list's as it was.
     if (record.frequency != 0 && ApplyRecord(record, list) && shown)
       view_.ListChanged(record.memory);
-    view_.SetStatusText(Text(progress.arg(i)));
+    view_.SetStatusText(platform::ShownBytes(progress.arg(i)));
     view_.SetProgress(i + 1, instrument::kMemoryCount);
   }
   return true;
@@ -287,7 +287,8 @@ bool InstrumentTransfer::WriteList() {
                       : instrument::DeleteChannelCommand(memory)))
       return false;
     memoriesConfirmed_ = memory + 1;
-    view_.SetStatusText(Text(tr("Writing to instrument. Memory:%1").arg(memory + 1)));
+    view_.SetStatusText(
+        platform::ShownBytes(tr("Writing to instrument. Memory:%1").arg(memory + 1)));
     view_.SetProgress(memory + 1, instrument::kMemoryCount);
   }
   return true;
@@ -300,16 +301,18 @@ std::string InstrumentTransfer::RenumberedText(const std::vector<std::pair<int, 
   std::string list;
   for (size_t i = 0; i < renumbered.size(); ++i) {
     if (i > 0)
-      list += Text(i + 1 == renumbered.size() ? tr(" and ", "between the last two of a list")
-                                              : tr(", ", "between two of a list"));
+      list += platform::ShownBytes(i + 1 == renumbered.size()
+                                       ? tr(" and ", "between the last two of a list")
+                                       : tr(", ", "between two of a list"));
     const int answered = renumbered[i].second;
     const QString command =
         platform::ToQString(instrument::GetChannelCommand(renumbered[i].first).substr(0, 4));
     //: A command (%1, as CH05) that the instrument answered for memory %2.
-    list += Text(ChannelList::IsMemory(answered)
-                     ? tr("%1 as %2").arg(command).arg(answered)
-                     //: A command (%1, as CH05) answered with a number (%2) that is no memory.
-                     : tr("%1 as %2 (no memory: left out)").arg(command).arg(answered));
+    list += platform::ShownBytes(
+        ChannelList::IsMemory(answered)
+            ? tr("%1 as %2").arg(command).arg(answered)
+            //: A command (%1, as CH05) answered with a number (%2) that is no memory.
+            : tr("%1 as %2 (no memory: left out)").arg(command).arg(answered));
   }
   return platform::Sentence(tr("Answered with another memory number: %1."), {list});
 }
@@ -323,7 +326,7 @@ bool InstrumentTransfer::Refuses() {
 
 bool InstrumentTransfer::Read() {
   messages_.clear();
-  return Run(Text(tr("Reading from instrument")), [this] {
+  return Run(platform::ShownBytes(tr("Reading from instrument")), [this] {
     return ReadInto(list_, tr("Reading from instrument. Memory:%1"), true, false);
   });
 }
@@ -334,7 +337,7 @@ bool InstrumentTransfer::Write() {
     messages_.push_back(WriteRefusalText(refused_, kRefusedNamesShown));
     return false;
   }
-  return Run(Text(tr("Writing to instrument ")), [this] {
+  return Run(platform::ShownBytes(tr("Writing to instrument ")), [this] {
     stage_ = Stage::kWriting;
     return WriteList();
   });
@@ -349,7 +352,7 @@ InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteStep
   if (Refuses()) return WriteOutcome::kRefused;
   WriteOutcome outcome = WriteOutcome::kNotWritten;
   std::string backupProblem;
-  Run(Text(tr("Reading from instrument")), [&] {
+  Run(platform::ShownBytes(tr("Reading from instrument")), [&] {
     // The instrument's list, kept before anything is written.
     stage_ = Stage::kBackupRead;
     ChannelList meter;
@@ -371,13 +374,13 @@ InstrumentTransfer::WriteOutcome InstrumentTransfer::WriteSafely(const WriteStep
       return true;
     }
     // Nothing is written while the question waits.
-    view_.SetStatusText(Text(tr("Waiting for the answer: write the changes?")));
+    view_.SetStatusText(platform::ShownBytes(tr("Waiting for the answer: write the changes?")));
     if (!steps.confirm(meter, planned, differences)) {
       outcome = WriteOutcome::kCancelled;
       return true;
     }
 
-    view_.SetStatusText(Text(tr("Writing to instrument ")));
+    view_.SetStatusText(platform::ShownBytes(tr("Writing to instrument ")));
     outcome = WriteOutcome::kFailed;
     stage_ = Stage::kWriting;
     if (!WriteList()) return false;

@@ -82,15 +82,6 @@ std::string ShownName(const std::string& path) {
   return platform::ShownBytes(QFileInfo(QFile::decodeName(path.c_str())).fileName());
 }
 
-// Message boxes and the status line carry a text as its UTF-8, with the bytes of names and
-// paths put in as they are (platform/ShownText.h).
-std::string Bytes(const QString& text) {
-  return platform::ShownBytes(text);
-}
-
-QString Shown(const std::string& bytes) {
-  return platform::ShownText(bytes);
-}
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -122,14 +113,14 @@ MainWindow::MainWindow(QWidget* parent)
   // The file dialogs' filters: "description|pattern|...", the descriptions translated, the
   // patterns as they are.
   //: A file dialog's filter: a channel list file (.clf) of the meter.
-  const std::string clf = Bytes(tr("Channel list file"));
-  const std::string csv = Bytes(tr("CSV file"));
+  const std::string clf = platform::ShownBytes(tr("Channel list file"));
+  const std::string csv = platform::ShownBytes(tr("CSV file"));
   //: A file dialog's filter: every file.
-  const std::string all = Bytes(tr("All"));
-  const std::string clfNamed = Bytes(tr("Channel list file (*.clf)"));
-  const std::string csvNamed = Bytes(tr("CSV file (*.csv)"));
+  const std::string all = platform::ShownBytes(tr("All"));
+  const std::string clfNamed = platform::ShownBytes(tr("Channel list file (*.clf)"));
+  const std::string csvNamed = platform::ShownBytes(tr("CSV file (*.csv)"));
   //: A file dialog's filter: every file.
-  const std::string allNamed = Bytes(tr("All (*.*)"));
+  const std::string allNamed = platform::ShownBytes(tr("All (*.*)"));
   openDialog_.Filter = clf + "|*.clf|" + csv + "|*.csv|" + all + "|*.*";
   openDialog_.DefaultExt = "clf";
   openDialog_.InitialDir = ".";
@@ -139,10 +130,10 @@ MainWindow::MainWindow(QWidget* parent)
   csvDialog_.Filter = csvNamed + "|*.csv|" + allNamed + "|*.*";
   csvDialog_.DefaultExt = "csv";
   csvDialog_.InitialDir = ".";
-  csvDialog_.Title = Bytes(tr("Export CSV"));
+  csvDialog_.Title = platform::ShownBytes(tr("Export CSV"));
   backupDialog_.Filter = clf + "|*.clf|" + all + "|*.*";
   backupDialog_.DefaultExt = "clf";
-  backupDialog_.Title = Bytes(tr("Open Meter Backup"));
+  backupDialog_.Title = platform::ShownBytes(tr("Open Meter Backup"));
 
   // What the instrument sends beyond the editor's limits: the message, or the end of the program.
 
@@ -505,8 +496,8 @@ void MainWindow::onInstrumentRead() {
   const std::string renumbered = InstrumentTransfer::RenumberedText(transfer.Renumbered());
   if (complete) {
     document_.Replace(document_.List(), std::string());
-    const std::string read =
-        Bytes(tr("Read %n memories.", nullptr, static_cast<int>(instrument::kMemoryCount)));
+    const std::string read = platform::ShownBytes(
+        tr("Read %n memories.", nullptr, static_cast<int>(instrument::kMemoryCount)));
     SetStatusText(renumbered.empty() ? read : read + " " + renumbered);
   } else {
     if (document_.List() != before) {
@@ -537,11 +528,12 @@ void MainWindow::onInstrumentWrite() {
   ShowMessages(transfer.Messages());
   switch (outcome) {
     case InstrumentTransfer::WriteOutcome::kVerified:
-      SetStatusText(Bytes(tr("Written and verified.")));
+      SetStatusText(platform::ShownBytes(tr("Written and verified.")));
       break;
     case InstrumentTransfer::WriteOutcome::kNothingToWrite:
       platform::MessageBox(
-          Bytes(tr("The instrument holds this list already: nothing was written.")), "");
+          platform::ShownBytes(tr("The instrument holds this list already: nothing was written.")),
+          "");
       break;
     case InstrumentTransfer::WriteOutcome::kVerifyFailed:
       platform::MessageBox(transfer.MismatchMessage(), "");
@@ -567,7 +559,7 @@ void MainWindow::ReportTraceFailure() {
   std::string text;
   if (instrument::LineTrace::Process().TakeUnreportedFailure(text))
     //: A message: %1 says what went wrong.
-    platform::MessageBox(Bytes(tr("ERROR, %1").arg(Shown(text))), "");
+    platform::MessageBox(platform::ShownBytes(tr("ERROR, %1").arg(platform::ShownText(text))), "");
 }
 
 void MainWindow::onOpenBackup() {
@@ -603,7 +595,8 @@ bool MainWindow::ImportFrom(const std::string& path) {
     const std::vector<CsvRow> rows = dialog.CheckedRows();
     //: A step of the undo history (Edit > Undo Import).
     ApplyEdit(tr("Import"), [&rows](ChannelList& list) { ApplyCsv(list, rows); });
-    SetStatusText(Bytes(tr("Imported %n memories.", nullptr, static_cast<int>(rows.size()))));
+    SetStatusText(
+        platform::ShownBytes(tr("Imported %n memories.", nullptr, static_cast<int>(rows.size()))));
     return true;
   }
   const std::vector<ImportEntry> entries = dialog.CheckedEntries();
@@ -613,7 +606,7 @@ bool MainWindow::ImportFrom(const std::string& path) {
   // The dialog showed which entries find no memory, and why.
   const int leftOut = outcome.LeftOut();
   const int imported = static_cast<int>(entries.size()) - leftOut;
-  SetStatusText(Bytes(
+  SetStatusText(platform::ShownBytes(
       leftOut == 0 ? tr("Imported %n entries.", nullptr, imported)
                    : tr("Imported %n entries, %1 left out.", nullptr, imported).arg(leftOut)));
   return true;
@@ -654,17 +647,20 @@ void MainWindow::onExportCsv() {
   // CSV never goes into a channel list file's name: opening it, or saving it, would take it for
   // one.
   if (QByteArray::fromStdString(path).toLower().endsWith(".clf")) {
-    platform::MessageBox(Bytes(tr("ERROR, Can't save file '%1'.\r\nA name ending in .clf is a "
-                                  "channel list file's: CSV goes into a name ending in .csv.")
-                                   .arg(Shown(path))),
-                         "");
+    platform::MessageBox(
+        platform::ShownBytes(tr("ERROR, Can't save file '%1'.\r\nA name ending in .clf is a "
+                                "channel list file's: CSV goes into a name ending in .csv.")
+                                 .arg(platform::ShownText(path))),
+        "");
     return;
   }
   if (!CanSave(path, ListFormat::kCsv)) return;
   std::string error;
   if (!platform::ReplaceFileContents(path, WriteCsv(document_.List()), error))
     platform::MessageBox(
-        Bytes(tr("ERROR, Can't save file '%1'.\r\n%2").arg(Shown(path), Shown(error))), "");
+        platform::ShownBytes(tr("ERROR, Can't save file '%1'.\r\n%2")
+                                 .arg(platform::ShownText(path), platform::ShownText(error))),
+        "");
 }
 
 void MainWindow::onCheckList() {
@@ -691,18 +687,20 @@ void MainWindow::onOpenRecent(const std::string& path) {
 
 void MainWindow::onManual() {
   if (QDesktopServices::openUrl(QUrl(QStringLiteral("man:chanedit(1)")))) return;
-  platform::MessageBox(Bytes(tr("No viewer of manual pages was found.\r\nThe manual is read in "
-                                "a terminal with: man chanedit")),
-                       Bytes(tr("chanedit manual")));
+  platform::MessageBox(
+      platform::ShownBytes(tr("No viewer of manual pages was found.\r\nThe manual is read in "
+                              "a terminal with: man chanedit")),
+      platform::ShownBytes(tr("chanedit manual")));
 }
 
 void MainWindow::onAbout() {
   //: Help > About: %1 is the program's version.
-  platform::MessageBox(Bytes(tr("chanedit %1\r\nThe channel list editor of the Tarvisk tools: "
-                                "the meter's 100 channel memories and 10 satellite names.\r\n\r\n"
-                                "The manual: Help > Manual, or man chanedit in a terminal.")
-                                 .arg(Shown(CommandLine::Version()))),
-                       Bytes(tr("About chanedit")));
+  platform::MessageBox(
+      platform::ShownBytes(tr("chanedit %1\r\nThe channel list editor of the Tarvisk tools: "
+                              "the meter's 100 channel memories and 10 satellite names.\r\n\r\n"
+                              "The manual: Help > Manual, or man chanedit in a terminal.")
+                               .arg(platform::ShownText(CommandLine::Version()))),
+      platform::ShownBytes(tr("About chanedit")));
 }
 
 void MainWindow::onSatelliteNames() {
@@ -756,7 +754,7 @@ void MainWindow::onUndo() {
   const QString text = step->text();
   document_.History().undo();
   //: The status line after Edit > Undo: %1 names the step undone.
-  SetStatusText(Bytes(tr("Undone: %1.").arg(text)));
+  SetStatusText(platform::ShownBytes(tr("Undone: %1.").arg(text)));
   if (selection.empty())
     SelectMemory(memory);
   else
@@ -774,7 +772,7 @@ void MainWindow::onRedo() {
   const QString text = step->text();
   document_.History().redo();
   //: The status line after Edit > Redo: %1 names the step redone.
-  SetStatusText(Bytes(tr("Redone: %1.").arg(text)));
+  SetStatusText(platform::ShownBytes(tr("Redone: %1.").arg(text)));
   if (selection.empty())
     SelectMemory(memory);
   else
@@ -847,11 +845,11 @@ void MainWindow::SortList(SortOrder order) {
 
 std::string MainWindow::UnsavedChangesText() const {
   const std::string& file = document_.File();
-  return Bytes(file.empty()
-                   ? tr("The channel list has been changed.\r\nDo you want to save the changes?")
+  return platform::ShownBytes(
+      file.empty() ? tr("The channel list has been changed.\r\nDo you want to save the changes?")
                    : tr("The channel list '%1' has been changed.\r\nDo you want to save the "
                         "changes?")
-                         .arg(Shown(ShownName(file))));
+                         .arg(platform::ShownText(ShownName(file))));
 }
 
 bool MainWindow::MaybeSave() {
@@ -879,10 +877,11 @@ bool MainWindow::SaveListAs() {
   const bool own = platform::IsSameFile(chosen, document_.File());
   if (platform::IsRegularFile(chosen) && (!own || document_.LoadedInPart()) &&
       platform::MessageBox(
-          Bytes((own ? tr("The file '%1' already exists. It holds lines that were not loaded, "
-                          "which saving loses.\r\nDo you want to replace it?")
-                     : tr("The file '%1' already exists.\r\nDo you want to replace it?"))
-                    .arg(Shown(chosen))),
+          platform::ShownBytes(
+              (own ? tr("The file '%1' already exists. It holds lines that were not loaded, "
+                        "which saving loses.\r\nDo you want to replace it?")
+                   : tr("The file '%1' already exists.\r\nDo you want to replace it?"))
+                  .arg(platform::ShownText(chosen))),
           std::string(), platform::MsgButtons::OkCancel) != platform::MsgAnswer::Ok)
     return false;
   return WriteListFile(chosen);
@@ -913,10 +912,11 @@ bool MainWindow::SaveToListFile() {
 bool MainWindow::CanSave(const std::string& path, ListFormat format) {
   const std::vector<std::string> problems = document_.SaveProblems(format);
   if (problems.empty()) return true;
-  std::string message = Bytes(tr("ERROR, Can't save file '%1'.\r\nThe file could not give "
-                                 "back what the list holds, and would be refused when it is "
-                                 "opened:")
-                                  .arg(Shown(path)));
+  std::string message =
+      platform::ShownBytes(tr("ERROR, Can't save file '%1'.\r\nThe file could not give "
+                              "back what the list holds, and would be refused when it is "
+                              "opened:")
+                               .arg(platform::ShownText(path)));
   for (const std::string& line : FirstOf(problems))
     message += "\r\n" + line;
   platform::MessageBox(message, std::string());
@@ -930,12 +930,13 @@ bool MainWindow::WriteListFile(const std::string& path) {
   std::string error;
   if (!document_.Save(path, error)) {
     platform::MessageBox(
-        Bytes(tr("ERROR, Can't save file '%1'.\r\n%2").arg(Shown(path), Shown(error))),
+        platform::ShownBytes(tr("ERROR, Can't save file '%1'.\r\n%2")
+                                 .arg(platform::ShownText(path), platform::ShownText(error))),
         std::string());
     return false;
   }
   RecentFiles::Add(path);
-  SetStatusText(Bytes(tr("Saved %1.").arg(Shown(ShownName(path)))));
+  SetStatusText(platform::ShownBytes(tr("Saved %1.").arg(platform::ShownText(ShownName(path)))));
   return true;
 }
 
@@ -951,9 +952,11 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
     case ListOpening::Outcome::kRefused:
       if (opening.outcome == ListOpening::Outcome::kRefused || reportFailure)
         platform::MessageBox(
-            Bytes(opening.reason.empty() ? tr("ERROR, Can't load file '%1'.").arg(Shown(path))
-                                         : tr("ERROR, Can't load file '%1'.\r\n%2")
-                                               .arg(Shown(path), Shown(opening.reason))),
+            platform::ShownBytes(
+                opening.reason.empty()
+                    ? tr("ERROR, Can't load file '%1'.").arg(platform::ShownText(path))
+                    : tr("ERROR, Can't load file '%1'.\r\n%2")
+                          .arg(platform::ShownText(path), platform::ShownText(opening.reason))),
             std::string());
       return false;
     case ListOpening::Outcome::kToImport:
@@ -961,9 +964,9 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
       ImportFrom(path);
       return true;
     case ListOpening::Outcome::kRefusedRows: {
-      std::string message =
-          Bytes(tr("ERROR, Can't load file '%1'.\r\nIt is refused, nothing was loaded:")
-                    .arg(Shown(path)));
+      std::string message = platform::ShownBytes(
+          tr("ERROR, Can't load file '%1'.\r\nIt is refused, nothing was loaded:")
+              .arg(platform::ShownText(path)));
       for (const std::string& line : ProblemLines(opening.problems))
         message += "\r\n" + line;
       platform::MessageBox(message, std::string());
@@ -971,20 +974,23 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
     }
     case ListOpening::Outcome::kLoaded:
       RecentFiles::Add(path);
-      SetStatusText(Bytes(tr("Loaded %1.").arg(Shown(ShownName(path)))));
+      SetStatusText(
+          platform::ShownBytes(tr("Loaded %1.").arg(platform::ShownText(ShownName(path)))));
       return true;
     case ListOpening::Outcome::kLoadedInPart:
       break;
   }
   RecentFiles::Add(path);
   const QString line = QString::number(opening.clf.line);
-  SetStatusText(Bytes(
-      tr("Loaded %1 as far as line %2, which cannot be read.").arg(Shown(ShownName(path)), line)));
-  platform::MessageBox(Bytes(tr("Line %1 of '%2' cannot be read: %3.\r\nThe list holds what the "
-                                "lines before it give; line %1 and the lines after it were not "
-                                "loaded.")
-                                 .arg(line, Shown(path), Shown(opening.clf.reason))),
-                       std::string());
+  SetStatusText(platform::ShownBytes(tr("Loaded %1 as far as line %2, which cannot be read.")
+                                         .arg(platform::ShownText(ShownName(path)), line)));
+  platform::MessageBox(
+      platform::ShownBytes(
+          tr("Line %1 of '%2' cannot be read: %3.\r\nThe list holds what the "
+             "lines before it give; line %1 and the lines after it were not "
+             "loaded.")
+              .arg(line, platform::ShownText(path), platform::ShownText(opening.clf.reason))),
+      std::string());
   return true;
 }
 

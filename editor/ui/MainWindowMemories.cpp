@@ -27,12 +27,6 @@
 #include "platform/ShownText.h"
 
 namespace editor {
-namespace {
-// Message boxes and the status line carry a text as its UTF-8 (platform/ShownText.h).
-std::string Bytes(const QString& text) {
-  return platform::ShownBytes(text);
-}
-}  // namespace
 
 void MainWindow::BuildTableCommands() {
   // Several rows, and the context menu of the commands on them.
@@ -136,14 +130,16 @@ bool MainWindow::EditCell(int memory, int column, const QVariant& value) {
   switch (column) {
     case kColFreq:
       if (!ReadTypedFrequency(platform::FromQString(value.toString()), fields.frequency, why))
-        return refuse(Bytes(tr("Memory %1 keeps its frequency. %2")
-                                .arg(QString::number(memory), platform::ToQString(why))));
+        return refuse(
+            platform::ShownBytes(tr("Memory %1 keeps its frequency. %2")
+                                     .arg(QString::number(memory), platform::ToQString(why))));
       break;
     case kColName:
       fields.name = platform::FromQString(value.toString());
       if (const std::string problem = ControlCharacterProblem(fields.name); !problem.empty())
-        return refuse(Bytes(tr("Memory %1 keeps its name: the name typed %2.")
-                                .arg(QString::number(memory), platform::ToQString(problem))));
+        return refuse(
+            platform::ShownBytes(tr("Memory %1 keeps its name: the name typed %2.")
+                                     .arg(QString::number(memory), platform::ToQString(problem))));
       break;
     case kColServiceId:
       fields.serviceId = platform::FromQString(value.toString());
@@ -177,8 +173,8 @@ void MainWindow::onCopy() {
                 QByteArray(own.data(), static_cast<qsizetype>(own.size())));
   QApplication::clipboard()->setMimeData(mime);
   const int count = static_cast<int>(memories.size());
-  SetStatusText(
-      Bytes(count == 1 ? tr("Copied 1 memory.") : tr("Copied %n memories.", nullptr, count)));
+  SetStatusText(platform::ShownBytes(count == 1 ? tr("Copied 1 memory.")
+                                                : tr("Copied %n memories.", nullptr, count)));
 }
 
 bool MainWindow::ClearMemories(const std::vector<int>& memories, bool cut) {
@@ -207,7 +203,8 @@ void MainWindow::onCut() {
   onCopy();
   ClearMemories(memories, true);
   const int count = static_cast<int>(memories.size());
-  SetStatusText(Bytes(count == 1 ? tr("Cut 1 memory.") : tr("Cut %n memories.", nullptr, count)));
+  SetStatusText(platform::ShownBytes(count == 1 ? tr("Cut 1 memory.")
+                                                : tr("Cut %n memories.", nullptr, count)));
 }
 
 void MainWindow::onPaste() {
@@ -227,13 +224,14 @@ void MainWindow::onPaste() {
   } else if (clip && clip->hasText()) {
     read = ReadMemoriesCsv(clip->text().toStdString(), memories, why);
   } else {
-    why = Bytes(tr("The clipboard holds no memories."));
+    why = platform::ShownBytes(tr("The clipboard holds no memories."));
   }
   if (!read) {
     const QString reason = why == kClipboardUnreadable || why == kClipboardTextEmpty
                                ? QCoreApplication::translate("MemoryClipboard", why.c_str())
                                : platform::ToQString(why);
-    platform::MessageBox(Bytes(tr("Nothing was pasted.\r\n%1").arg(reason)), std::string());
+    platform::MessageBox(platform::ShownBytes(tr("Nothing was pasted.\r\n%1").arg(reason)),
+                         std::string());
     return;
   }
   const int at = selected.front();
@@ -257,7 +255,7 @@ void MainWindow::onPaste() {
                             : tr("%n memories did not fit after memory %1 and were left out.",
                                  nullptr, leftOut)
                                   .arg(last));
-  SetStatusText(Bytes(status));
+  SetStatusText(platform::ShownBytes(status));
 }
 
 void MainWindow::onSelectAll() {
