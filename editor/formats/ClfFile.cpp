@@ -52,6 +52,13 @@ bool IsBlankText(std::string_view text) {
   return true;
 }
 
+// Whether what follows the end-of-file mark holds no data: blanks, line ends and further marks.
+bool IsBlankTail(std::string_view text) {
+  for (const char c : text)
+    if (!IsBlank(c) && c != '\n' && c != '\r' && c != platform::kCtrlZ) return false;
+  return true;
+}
+
 // The fields of one memory line, read one after the other from its start. Each returns "" when
 // the field reads, else why not.
 class MemoryLine {
@@ -142,6 +149,12 @@ std::string ReadMemoryLine(std::string_view line, instrument::ChannelRecord& rec
 ClfRead ReadChannelList(std::string_view text, ChannelList& list) {
   for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
     list.SetMemory(memory, EmptyMemory());
+  // A text-mode read ends at the end-of-file mark; what follows it is read only to see whether it
+  // holds data that such a read would lose.
+  const size_t mark = text.find(platform::kCtrlZ);
+  const std::string_view afterMark =
+      mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+  text = text.substr(0, mark);
   size_t end = text.find('\n');
   std::string_view line = text.substr(0, end);
   std::string_view rest = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -175,6 +188,12 @@ ClfRead ReadChannelList(std::string_view text, ChannelList& list) {
     if (std::string problem = ReadMemoryLine(line, record); !problem.empty())
       return {false, number, std::move(problem)};
     ApplyRecord(record, list);
+  }
+  if (!IsBlankTail(afterMark)) {
+    // The mark's line: the one it stands in (its text up to the mark was read above).
+    const int markLine = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return {false, markLine,
+            "an end-of-file mark (Ctrl+Z) ends the text here, and lines with data follow it"};
   }
   return {};
 }

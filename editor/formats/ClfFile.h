@@ -8,7 +8,9 @@
 //           22 kHz flag, service ID, satellite index
 //
 // Both functions work on the text as a text-mode file holds it (line ends are "\n"; the caller
-// turns them into CR LF on writing and drops the CR bytes on reading).
+// turns them into CR LF on writing and drops the CR bytes on reading). Reading takes the text up
+// to its first end-of-file mark (Ctrl-Z), as a text-mode read does, and looks past it only to see
+// that nothing but blanks and line ends follow.
 
 #include <string>
 #include <string_view>
@@ -39,7 +41,9 @@ struct ClfRead {
 // - a field is missing or no number, or a number is too large for an int;
 // - the memory number is not 0 to 99;
 // - the frequency is not above 0, the service ID not 0 to 65535, the satellite not 0 to 9;
-// - something other than blanks follows the satellite.
+// - something other than blanks follows the satellite;
+// - it holds the end-of-file mark (Ctrl-Z) and data follows the mark: a text-mode read would end
+//   there and lose the memories after it.
 // Lines of nothing but blanks hold no data and are passed over, wherever they are. The flags
 // take any number: 0 is off, anything else on. The lines may come in any order; of two lines for
 // one memory the later one counts.

@@ -1,5 +1,6 @@
 #include "editor/formats/ListFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -87,7 +88,10 @@ ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& 
     return ListFileRead::kRefused;
   }
   kind = found;
-  text = found == FileKind::kClf ? platform::FromTextMode(raw) : std::move(raw);
+  // A list file's CR bytes go as a text-mode read drops them; its end-of-file mark stays for
+  // ReadChannelList, which ends there but says when data follows it.
+  if (found == FileKind::kClf) raw.erase(std::remove(raw.begin(), raw.end(), '\r'), raw.end());
+  text = std::move(raw);
   return ListFileRead::kRead;
 }
 

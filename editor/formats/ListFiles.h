@@ -38,12 +38,13 @@ enum class ListFileRead {
 };
 
 // Reads a file to open it, whole or not at all, and tells what it is (DetectFileKind). A channel
-// list file's text is as a text-mode read gives it (FromTextMode); a CSV's, DVBv5's or ZAP's is
-// the bytes as they are. Refused: a list (.clf or CSV) larger than kMaxListFileBytes, a file to
-// import larger than the import takes (kMaxImportFileBytes), a .clf holding a NUL byte anywhere
-// (the editor never writes one: such a file is something else). Anything but kRead leaves `text`
-// as it was and puts the reason into `reason` ("Larger than 1 MiB", "Not a regular file", the
-// system's "No such file or directory").
+// list file's text is its bytes without the CR bytes, as a text-mode read drops them; its
+// end-of-file mark (Ctrl-Z) stays, for ReadChannelList to end there and to see whether data
+// follows it. A CSV's, DVBv5's or ZAP's is the bytes as they are. Refused: a list (.clf or CSV)
+// larger than kMaxListFileBytes, a file to import larger than the import takes
+// (kMaxImportFileBytes), a .clf holding a NUL byte anywhere (the editor never writes one: such a
+// file is something else). Anything but kRead leaves `text` as it was and puts the reason into
+// `reason` ("Larger than 1 MiB", "Not a regular file", the system's "No such file or directory").
 ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& text,
                           std::string& reason);
 

@@ -159,6 +159,11 @@ TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
   TempDir::Write(dir.File("nul.clf"), std::string(100, ' ') + std::string("\r\n\0", 3));
   TempDir::Write(dir.File("channels.zap"), kZap);
   TempDir::Write(dir.File("control.conf"), "A\x13:11494:h:0:22000:1:2:3\n");
+  // The typo fixed, but an end-of-file mark after memory 1: a text-mode read would stop there.
+  std::string marked = TempDir::Read(Data("typo-in-frequency.clf"));
+  marked.replace(marked.find("12l88"), 5, "12188");
+  marked.insert(marked.find("\n02,") + 1, "\x1a");
+  TempDir::Write(dir.File("marked.clf"), marked);
   ASSERT_EQ(::mkfifo(dir.File("pipe.clf").c_str(), 0600), 0);
   struct Case {
     const char* what;
@@ -213,6 +218,13 @@ TEST(ListJob, AFileThatCannotBeReadOrIsRefusedSavesNothing) {
        {"chanedit: " + Data("typo-in-frequency.clf") +
         " is refused, nothing was changed: line 4 cannot be read: frequency '12l88' is not a "
         "number\n"}},
+      {"a list with an end-of-file mark before memory lines",
+       dir.File("marked.clf"),
+       "",
+       dir.File("out.clf"),
+       {"chanedit: " + dir.File("marked.clf") +
+        " is refused, nothing was changed: line 4 cannot be read: an end-of-file mark (Ctrl+Z) "
+        "ends the text here, and lines with data follow it\n"}},
       {"an import over a list with a line that cannot be read",
        Data("typo-in-frequency.clf"),
        dir.File("channels.zap"),
@@ -340,6 +352,17 @@ TEST(ListJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
       {{"chanedit", "--fill", "19.2E:0", "--save", "o"}, true, "the count is 1 to 100"},
       {{"chanedit", "--fill", "19.2E:101", "--save", "o"}, true, "the count is 1 to 100"},
       {{"chanedit", "--fill", "19.2E"}, true, "--save"},
+      {{"chanedit", "--fill", "19.2E:12@3", "--fill", "13E@9", "--name-slots", "--save", "o"},
+       true,
+       ""},
+      {{"chanedit", "--fill", "19.2E@10", "--save", "o"}, true, "the satellite is 0 to 9"},
+      {{"chanedit", "--fill", "19.2E@", "--save", "o"}, true, "the satellite is 0 to 9"},
+      {{"chanedit", "--fill", "19.2E", "--name-slots", "--save", "o"},
+       true,
+       "--name-slots goes with --fill POSITION@SATELLITE"},
+      {{"chanedit", "--import", "t", "--name-slots", "--save", "o"},
+       true,
+       "--name-slots goes with --fill POSITION@SATELLITE"},
       {{"chanedit", "--fill", "19.2E", "--satellite", "3", "--save", "o"},
        true,
        "--fill does not go with --satellite"},
