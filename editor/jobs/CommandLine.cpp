@@ -59,8 +59,10 @@ CommandLine::CommandLine()
       version_({QStringLiteral("v"), QStringLiteral("version")},
                QStringLiteral("Print the program's version and exit.")),
       import_(QStringLiteral("import"),
-              QStringLiteral("Without a window: import SOURCE, a transponder table or channel "
-                             "list in the DVBv5 or ZAP format, or a CSV file, into the list."),
+              QStringLiteral("Without a window: import SOURCE into the list: a transponder "
+                             "table or channel list (DVBv5, ZAP, satellites.xml, VDR "
+                             "channels.conf, scanfile.dvb), a CSV file, or an installed table by "
+                             "its name (Hotbird-13.0E)."),
               QStringLiteral("SOURCE")),
       toMemory_(QStringLiteral("to-memory"),
                 QStringLiteral("Place the imported entries from memory N up (0 unless told)."),
@@ -106,8 +108,13 @@ CommandLine::CommandLine()
                            "0.8W, 30W) with COUNT memories (unless told: the free memories shared "
                            "evenly) of its transponders that the LNB receives, spread over the "
                            "LNB's states and the band, on the satellite slot that shows the "
-                           "position or a free one named for it. Given once per position."),
-            QStringLiteral("POSITION[:COUNT]")),
+                           "position or a free one named for it, or on SATELLITE (0 to 9). Given "
+                           "once per position."),
+            QStringLiteral("POSITION[:COUNT][@SATELLITE]")),
+      nameSlots_(QStringLiteral("name-slots"),
+                 QStringLiteral("With --fill POSITION@SATELLITE: name that satellite for its "
+                                "position even when memories use it (they then show the new "
+                                "name).")),
       source_(QStringLiteral("source"),
               QStringLiteral("With --fill or --positions: add the transponders of FILE (DVBv5, "
                              "ZAP, satellites.xml, VDR channels.conf, scanfile.dvb) to the "
@@ -135,9 +142,9 @@ CommandLine::CommandLine()
   // (-platform offscreen), not a row of one-letter options.
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const QCommandLineOption* option :
-       {&help_, &version_, &import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_,
-        &satelliteName_, &lnb_, &save_, &positions_, &check_, &port_, &read_, &write_, &diff_,
-        &yes_, &trace_})
+       {&help_,      &version_,   &import_,        &fill_, &nameSlots_, &source_,    &toMemory_,
+        &overwrite_, &satellite_, &satelliteName_, &lnb_,  &save_,      &positions_, &check_,
+        &port_,      &read_,      &write_,         &diff_, &yes_,       &trace_})
     parser_.addOption(*option);
   for (const WindowOption& known : kWindowOptions) {
     QCommandLineOption option(QString::fromLatin1(known.name), QString(),
@@ -198,8 +205,9 @@ std::string CommandLine::InfoText() const {
 
 bool CommandLine::RunsWithoutWindow() const {
   for (const QCommandLineOption* option :
-       {&import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
-        &save_, &positions_, &check_, &port_, &read_, &write_, &diff_, &yes_})
+       {&import_, &fill_, &nameSlots_, &source_, &toMemory_, &overwrite_, &satellite_,
+        &satelliteName_, &lnb_, &save_, &positions_, &check_, &port_, &read_, &write_, &diff_,
+        &yes_})
     if (parser_.isSet(*option)) return true;
   return false;
 }
@@ -225,8 +233,8 @@ bool CommandLine::Job(InstrumentJob& job, std::string& error) const {
                                                            : diff_;
   const std::string name = "--" + used.names().first().toStdString();
   for (const QCommandLineOption* option :
-       {&import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_,
-        &save_, &positions_, &check_})
+       {&import_, &fill_, &nameSlots_, &source_, &toMemory_, &overwrite_, &satellite_,
+        &satelliteName_, &lnb_, &save_, &positions_, &check_})
     if (parser_.isSet(*option)) {
       error = name + " does not go with --" + option->names().first().toStdString() + ".";
       return false;
@@ -262,22 +270,34 @@ bool CommandLine::Job(InstrumentJob& job, std::string& error) const {
 
 namespace {
 
-// "19.2E" or "19.2E:12".
+// "19.2E", "19.2E:12", "19.2E@3" or "19.2E:12@3".
 bool ReadFill(const QString& text, FillPosition& position, std::string& error) {
   const std::string value = text.toStdString();
-  const size_t colon = value.find(':');
+  const size_t at = value.find('@');
+  const std::string positionAndCount = value.substr(0, at);
+  const size_t colon = positionAndCount.find(':');
   position = FillPosition();
-  if (!ReadPositionText(value.substr(0, colon), position.tenths)) {
+  if (!ReadPositionText(positionAndCount.substr(0, colon), position.tenths)) {
     error =
         "--fill takes an orbital position such as 19.2E, 13E, 0.8W or 30W, perhaps with a "
-        "count (19.2E:12), not " +
+        "count (19.2E:12) and a satellite (19.2E:12@3), not " +
         value + ".";
     return false;
   }
-  if (colon != std::string::npos && !NumberIn(QString::fromStdString(value.substr(colon + 1)), 1,
-                                              ChannelList::kMemoryCount, position.count)) {
+  if (colon != std::string::npos &&
+      !NumberIn(QString::fromStdString(positionAndCount.substr(colon + 1)), 1,
+                ChannelList::kMemoryCount, position.count)) {
     error = "--fill " + value + ": the count is 1 to 100.";
     return false;
+  }
+  if (at != std::string::npos) {
+    int satellite = 0;
+    if (!NumberIn(QString::fromStdString(value.substr(at + 1)), 0, ChannelList::kNameCount - 1,
+                  satellite)) {
+      error = "--fill " + value + ": the satellite is 0 to 9.";
+      return false;
+    }
+    position.satellite = satellite;
   }
   return true;
 }
@@ -300,8 +320,8 @@ bool CommandLine::Job(ListJob& job, std::string& error) const {
         return false;
       };
   if (parser_.isSet(positions_)) {
-    if (refuseBeside("--positions", {&import_, &fill_, &toMemory_, &overwrite_, &satellite_,
-                                     &satelliteName_, &lnb_, &save_, &check_}))
+    if (refuseBeside("--positions", {&import_, &fill_, &nameSlots_, &toMemory_, &overwrite_,
+                                     &satellite_, &satelliteName_, &lnb_, &save_, &check_}))
       return false;
     if (!job.list.empty()) {
       error = "--positions takes no FILE.";
@@ -311,8 +331,8 @@ bool CommandLine::Job(ListJob& job, std::string& error) const {
     return true;
   }
   if (parser_.isSet(check_)) {
-    if (refuseBeside("--check", {&import_, &fill_, &source_, &toMemory_, &overwrite_, &satellite_,
-                                 &satelliteName_, &lnb_, &save_}))
+    if (refuseBeside("--check", {&import_, &fill_, &nameSlots_, &source_, &toMemory_, &overwrite_,
+                                 &satellite_, &satelliteName_, &lnb_, &save_}))
       return false;
     if (job.list.empty()) {
       error = "--check looks at a list: name it, chanedit LIST --check.";
@@ -336,14 +356,20 @@ bool CommandLine::Job(ListJob& job, std::string& error) const {
       error = "--source goes with --fill or --positions.";
       return false;
     }
+    if (parser_.isSet(nameSlots_)) {
+      error = "--name-slots goes with --fill POSITION@SATELLITE.";
+      return false;
+    }
   } else if (parser_.isSet(fill_)) {
     if (refuseBeside("--fill", {&satellite_, &satelliteName_})) return false;
   } else {
     for (const QCommandLineOption* option :
-         {&toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &source_})
+         {&toMemory_, &overwrite_, &satellite_, &satelliteName_, &lnb_, &source_, &nameSlots_})
       if (parser_.isSet(*option)) {
         error = "--" + option->names().first().toStdString() +
-                (option == &source_ ? " goes with --fill or --positions." : " goes with --import.");
+                (option == &source_      ? " goes with --fill or --positions."
+                 : option == &nameSlots_ ? " goes with --fill POSITION@SATELLITE."
+                                         : " goes with --import.");
         return false;
       }
   }
@@ -376,11 +402,18 @@ bool CommandLine::Job(ListJob& job, std::string& error) const {
   }
   // The import's tone: from 11700 MHz up with a universal LNB, never with the others.
   job.plan.lnb = lnb == LnbProfile::kUniversal ? LnbRule::kUniversal : LnbRule::kSingle;
+  bool slotChosen = false;
   for (const QString& text : parser_.values(fill_)) {
     FillPosition position;
     if (!ReadFill(text, position, error)) return false;
     position.lnb = lnb;
+    position.renameSlot = position.satellite && parser_.isSet(nameSlots_);
+    slotChosen = slotChosen || position.satellite;
     job.fills.push_back(position);
+  }
+  if (parser_.isSet(nameSlots_) && !slotChosen) {
+    error = "--name-slots goes with --fill POSITION@SATELLITE.";
+    return false;
   }
   return true;
 }

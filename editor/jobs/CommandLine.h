@@ -81,6 +81,7 @@ class CommandLine {
   QCommandLineOption write_;
   QCommandLineOption yes_;
   QCommandLineOption fill_;
+  QCommandLineOption nameSlots_;
   QCommandLineOption source_;
   QCommandLineOption positions_;
   QCommandLineOption check_;

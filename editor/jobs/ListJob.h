@@ -61,8 +61,9 @@ constexpr int kJobWarnings = 1;
 int RunListJob(const ListJob& job, std::FILE* messages, std::FILE* out = stdout);
 
 // The catalogue's line for a position: "19.2E  Astra, Astra-1KR, ...  Ku 140, C 0, IF 0  left out
-// 30  /usr/share/dvb/dvb-s 2019-09-25" (the satellites, the transponders per band, the entries
-// left out when there are any, each source and the date of its data).
+// 30 that the meter does not tune (18507 to 18774 MHz)  /usr/share/dvb/dvb-s 2019-09-25" (the
+// satellites, the transponders per band, the entries left out when there are any and why, each
+// source and the date of its data).
 std::string PositionLine(const CataloguePosition& position);
 
 // Loads the list file `path` into `list`, whole or not at all: a CSV (by its header, or a name

@@ -4,8 +4,10 @@
 #include <array>
 #include <set>
 
+#include "editor/model/FieldText.h"
 #include "editor/model/OrbitalPosition.h"
 #include "editor/model/Placement.h"
+#include "platform/Translatable.h"
 
 namespace editor {
 namespace {
@@ -31,10 +33,74 @@ bool Takes(const ChannelList& list, int memory, const FillRequest& request) {
   return request.overwrite || !list.Memory(memory).InUse();
 }
 
-FillPlan Failed(std::string why) {
+// A name as the list shows it, without the blanks that fill its field in a channel list file.
+std::string_view WithoutTrailingBlanks(std::string_view name) {
+  while (!name.empty() && name.back() == ' ')
+    name.remove_suffix(1);
+  return name;
+}
+
+// "memories 0 to 9", "memory 5", "memories 2 to 4 and 6 to 9": the memories, in ascending order,
+// as runs.
+std::string MemoryRuns(const std::vector<int>& memories) {
+  std::vector<std::string> runs;
+  for (size_t i = 0; i < memories.size();) {
+    size_t j = i;
+    while (j + 1 < memories.size() && memories[j + 1] == memories[j] + 1)
+      ++j;
+    runs.push_back(i == j ? std::to_string(memories[i])
+                          : std::to_string(memories[i]) + " to " + std::to_string(memories[j]));
+    i = j + 1;
+  }
+  std::string text = memories.size() == 1 ? "memory " : "memories ";
+  for (size_t k = 0; k < runs.size(); ++k)
+    text += (k == 0 ? "" : k + 1 == runs.size() ? " and " : ", ") + runs[k];
+  return text;
+}
+
+FillPlan Failed(platform::Wording why) {
   FillPlan plan;
-  plan.error = std::move(why);
+  plan.error = platform::Filled(why);
+  plan.errorWording = std::move(why);
   return plan;
+}
+
+// A sentence about a position and what its LNB receives, in the words of the profile.
+platform::Wording NoTransponder(LnbProfile lnb, const std::string& where) {
+  switch (lnb) {
+    case LnbProfile::kSingle:
+      return {TARVISK_TRANSLATABLE("FillByPosition",
+                                   "%1 has no transponder that a single LNB receives"),
+              {where}};
+    case LnbProfile::kCBand:
+      return {
+          TARVISK_TRANSLATABLE("FillByPosition", "%1 has no transponder that a cband LNB receives"),
+          {where}};
+    case LnbProfile::kUniversal:
+      break;
+  }
+  return {
+      TARVISK_TRANSLATABLE("FillByPosition", "%1 has no transponder that a universal LNB receives"),
+      {where}};
+}
+
+platform::Wording TooFew(LnbProfile lnb, const std::string& where, size_t has, int asked) {
+  std::vector<std::string> args{where, std::to_string(has), std::to_string(asked)};
+  switch (lnb) {
+    case LnbProfile::kSingle:
+      return {TARVISK_TRANSLATABLE("FillByPosition",
+                                   "%1 has %2 transponders that a single LNB receives, not %3"),
+              args};
+    case LnbProfile::kCBand:
+      return {TARVISK_TRANSLATABLE("FillByPosition",
+                                   "%1 has %2 transponders that a cband LNB receives, not %3"),
+              args};
+    case LnbProfile::kUniversal:
+      break;
+  }
+  return {TARVISK_TRANSLATABLE("FillByPosition",
+                               "%1 has %2 transponders that a universal LNB receives, not %3"),
+          args};
 }
 
 }  // namespace
@@ -113,16 +179,24 @@ std::vector<ImportEntry> ChooseTransponders(const std::vector<ImportEntry>& cand
 
 std::string SlotNameFor(const CataloguePosition& position) {
   std::string name = PositionText(position.tenths);
-  if (!position.satellites.empty()) name += " " + position.satellites.front();
+  // The first satellite name that can go to the meter: a control character in a name would
+  // upset the line.
+  for (const std::string& satellite : position.satellites)
+    if (ControlCharacterProblem(satellite).empty()) {
+      name += " " + satellite;
+      break;
+    }
   name.resize(std::min(name.size(), size_t{ChannelList::kNameLength}));
   return name;
 }
 
 FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue,
                   const FillRequest& request) {
-  if (request.positions.empty()) return Failed("no position to fill");
+  if (request.positions.empty())
+    return Failed({TARVISK_TRANSLATABLE("FillByPosition", "no position to fill"), {}});
   if (!ChannelList::IsMemory(request.fromMemory))
-    return Failed("memory " + std::to_string(request.fromMemory) + " is not 0 to 99");
+    return Failed({TARVISK_TRANSLATABLE("FillByPosition", "memory %1 is not 0 to 99"),
+                   {std::to_string(request.fromMemory)}});
   const size_t n = request.positions.size();
   std::vector<const CataloguePosition*> found(n);
   std::vector<std::vector<ImportEntry>> candidates(n);
@@ -132,23 +206,25 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
     const std::string where = PositionText(asked.tenths);
     for (size_t j = 0; j < i; ++j)
       if (request.positions[j].tenths == asked.tenths && request.positions[j].lnb == asked.lnb)
-        return Failed(where + " is asked for twice");
+        return Failed({TARVISK_TRANSLATABLE("FillByPosition", "%1 is asked for twice"), {where}});
     found[i] = catalogue.Find(asked.tenths);
-    if (!found[i]) return Failed(where + " is not in the catalogue");
+    if (!found[i])
+      return Failed(
+          {TARVISK_TRANSLATABLE("FillByPosition", "%1 is not in the catalogue"), {where}});
     candidates[i] = FillCandidates(*found[i], asked.lnb);
-    const std::string receives =
-        std::string(" that a ") + LnbProfileName(asked.lnb) + " LNB receives";
-    if (candidates[i].empty()) return Failed(where + " has no transponder" + receives);
+    if (candidates[i].empty()) return Failed(NoTransponder(asked.lnb, where));
     if (asked.count < 0)
-      return Failed(where + ": a count of " + std::to_string(asked.count) + " memories");
+      return Failed({TARVISK_TRANSLATABLE("FillByPosition", "%1: a count of %2 memories"),
+                     {where, std::to_string(asked.count)}});
     if (asked.count > static_cast<int>(candidates[i].size()))
-      return Failed(where + " has " + std::to_string(candidates[i].size()) + " transponders" +
-                    receives + ", not " + std::to_string(asked.count));
+      return Failed(TooFew(asked.lnb, where, candidates[i].size(), asked.count));
     if (asked.satellite && (*asked.satellite < 0 || *asked.satellite >= ChannelList::kNameCount))
-      return Failed("satellite " + std::to_string(*asked.satellite) + " is not 0 to 9");
+      return Failed({TARVISK_TRANSLATABLE("FillByPosition", "satellite %1 is not 0 to 9"),
+                     {std::to_string(*asked.satellite)}});
     plan.available.push_back(static_cast<int>(candidates[i].size()));
-    plan.leftOut.push_back(static_cast<int>(found[i]->leftOut.size() +
-                                            found[i]->transponders.size() - candidates[i].size()));
+    plan.untunable.push_back(static_cast<int>(found[i]->leftOut.size()));
+    plan.notReceived.push_back(
+        static_cast<int>(found[i]->transponders.size() - candidates[i].size()));
   }
 
   // The counts: each position's own; the free memories left shared over the others.
@@ -159,13 +235,17 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
   int asked = 0;
   for (size_t i = 0; i < n; ++i)
     asked += counts[i] = request.positions[i].count;
-  const std::string freeText =
-      std::to_string(free) +
-      (request.overwrite ? " memories from memory " : " empty memories from memory ") +
-      std::to_string(request.fromMemory) + " up";
+  const std::string freeCount = std::to_string(free), from = std::to_string(request.fromMemory);
   if (asked > free)
-    return Failed("the fill asks for " + std::to_string(asked) + " memories; there are " +
-                  freeText);
+    return Failed(
+        {request.overwrite
+             ? TARVISK_TRANSLATABLE("FillByPosition",
+                                    "the fill asks for %1 memories; there are %2 memories from "
+                                    "memory %3 up")
+             : TARVISK_TRANSLATABLE("FillByPosition",
+                                    "the fill asks for %1 memories; there are %2 empty memories "
+                                    "from memory %3 up"),
+         {std::to_string(asked), freeCount, from}});
   for (int rest = free - asked, given = 1; rest > 0 && given > 0;) {
     given = 0;
     for (size_t i = 0; i < n && rest > 0; ++i)
@@ -177,8 +257,15 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
   }
   for (size_t i = 0; i < n; ++i)
     if (counts[i] == 0)
-      return Failed(PositionText(request.positions[i].tenths) + " gets no memory: there are " +
-                    freeText + ", all asked for");
+      return Failed(
+          {request.overwrite
+               ? TARVISK_TRANSLATABLE("FillByPosition",
+                                      "%1 gets no memory: there are %2 memories from memory %3 "
+                                      "up, all asked for")
+               : TARVISK_TRANSLATABLE("FillByPosition",
+                                      "%1 gets no memory: there are %2 empty memories from "
+                                      "memory %3 up, all asked for"),
+           {PositionText(request.positions[i].tenths), freeCount, from}});
 
   // The slots.
   std::set<int> claimed;
@@ -200,11 +287,14 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
       for (const bool defaultNameOnly : {true, false})
         for (int s = 0; s < ChannelList::kNameCount && chosen < 0; ++s)
           if (!claimed.count(s) && MemoriesOnSatellite(list, s) == 0 &&
-              (!defaultNameOnly || list.Name(s) == ChannelList::DefaultName(s)))
+              (!defaultNameOnly ||
+               WithoutTrailingBlanks(list.Name(s)) == ChannelList::DefaultName(s)))
             chosen = s;
       if (chosen < 0)
-        return Failed("no satellite slot is free for " + PositionText(position.tenths) +
-                      ": every one is in use and none shows the position; choose one");
+        return Failed({TARVISK_TRANSLATABLE("FillByPosition",
+                                            "no satellite slot is free for %1: every one is in "
+                                            "use and none shows the position; choose one"),
+                       {PositionText(position.tenths)}});
       slot.satellite = chosen;
       slot.renamed = !slot.shownPosition;
     }
@@ -249,24 +339,24 @@ void ApplyFill(ChannelList& list, const FillPlan& plan) {
 std::string FillSummary(const FillRequest& request, const FillPlan& plan) {
   if (!plan.Ok()) return plan.error;
   std::string text = "placed " + std::to_string(plan.placements.size()) + " memories:";
-  int leftOut = 0;
+  int untunable = 0, notReceived = 0;
   for (size_t i = 0; i < request.positions.size(); ++i) {
-    int count = 0, first = -1, last = -1;
+    std::vector<int> memories;
     for (const FillPlacement& placement : plan.placements)
-      if (placement.position == i) {
-        ++count;
-        if (first < 0) first = placement.memory;
-        last = placement.memory;
-      }
+      if (placement.position == i) memories.push_back(placement.memory);
     text += std::string(i == 0 ? " " : ", ") + PositionText(request.positions[i].tenths) + " " +
-            std::to_string(count) + " (memories " + std::to_string(first) + " to " +
-            std::to_string(last) + ", satellite " + std::to_string(plan.slotsChosen[i].satellite) +
-            " \"" + plan.slotsChosen[i].name + "\"" +
-            (plan.slotsChosen[i].renamed ? " named so" : "") + ")";
-    leftOut += plan.leftOut[i];
+            std::to_string(memories.size()) + " (" + MemoryRuns(memories) + ", satellite " +
+            std::to_string(plan.slotsChosen[i].satellite) + " \"" + plan.slotsChosen[i].name +
+            "\"" + (plan.slotsChosen[i].renamed ? " named so" : "") + ")";
+    untunable += plan.untunable[i];
+    notReceived += plan.notReceived[i];
   }
-  return text + "; left out " + std::to_string(leftOut) +
-         " that the meter does not tune or the LNB does not receive";
+  if (untunable == 0 && notReceived == 0) return text + "; left out none";
+  text += "; left out ";
+  if (untunable > 0) text += std::to_string(untunable) + " that the meter does not tune";
+  if (untunable > 0 && notReceived > 0) text += " and ";
+  if (notReceived > 0) text += std::to_string(notReceived) + " that the LNB does not receive";
+  return text;
 }
 
 }  // namespace editor

@@ -13,6 +13,7 @@
 #include "editor/model/ChannelList.h"
 #include "editor/model/ImportEntry.h"
 #include "editor/model/TransponderCatalogue.h"
+#include "platform/Wording.h"
 
 namespace editor {
 
@@ -63,11 +64,12 @@ struct FillSlot {
 
 struct FillPlan {
   std::string error;                      // why the fill cannot be made; nothing else is then set
+  platform::Wording errorWording;         // the same, for a window to translate
   std::vector<FillPlacement> placements;  // by memory
   std::vector<FillSlot> slotsChosen;      // one per position of the request, in its order
   std::vector<int> available;             // per position: the transponders the LNB receives
-  std::vector<int> leftOut;  // per position: the source's entries the meter does not tune, or
-                             // that the LNB does not receive
+  std::vector<int> untunable;    // per position: the sources' entries the meter does not tune
+  std::vector<int> notReceived;  // per position: the transponders the LNB does not receive
   bool Ok() const { return error.empty(); }
 };
 
@@ -105,8 +107,9 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
 void ApplyFill(ChannelList& list, const FillPlan& plan);
 
 // One line for people: "placed 20 memories: 19.2E 10 (memories 0 to 9, satellite 0 \"19.2E
-// Astr\"), 13.0E 10 (memories 10 to 19, satellite 1 \"13.0E Hotb\"); left out 30 that the meter
-// does not tune or the LNB does not receive".
+// Astr\" named so), 13.0E 10 (memories 10 to 12 and 14 to 20, satellite 1 \"13.0E Hotb\" named
+// so); left out 30 that the meter does not tune and 4 that the LNB does not receive" (or "left
+// out none").
 std::string FillSummary(const FillRequest& request, const FillPlan& plan);
 
 }  // namespace editor

@@ -22,7 +22,9 @@ namespace editor {
 
 // Tools > Fill by Position...: the catalogue's positions (their satellites, how many transponders
 // in the Ku and C bands, where the data came from and its date), each with a check box, a count
-// of memories (0: a share of the free memories) and an LNB profile; where the memories go (the
+// of memories (0: a share of the free memories), an LNB profile and a satellite slot (chosen by
+// the slot rule unless the person picks one; a slot that memories use is named for the position
+// only when the person asks for it); where the memories go (the
 // empty ones from a memory up, or every one from it up, overwriting); and the plan for that
 // choice (PlanFill), memory by memory, remade at every change. When the choice cannot be filled
 // the dialog says why and OK is off. More sources (satellites.xml, VDR channels.conf,
@@ -35,12 +37,14 @@ class FillDialog : public QDialog {
   FillDialog(const ChannelList& list, const TransponderCatalogue& catalogue, QWidget* parent);
 
   // The positions' columns; the check box stands in the first.
-  enum PositionColumn { kPosition, kSatellites, kKu, kC, kSource, kCount, kLnb };
+  enum PositionColumn { kPosition, kSatellites, kKu, kC, kSource, kCount, kLnb, kSlot };
 
   // Components.
   QTreeWidget* positionList = nullptr;
   QSpinBox* countSpin = nullptr;        // the current position's count
   QComboBox* lnbCombo = nullptr;        // the current position's LNB profile, as LnbProfile
+  QComboBox* slotCombo = nullptr;       // its satellite slot: "Automatic", then 0 to 9
+  QCheckBox* renameCheck = nullptr;     // name the chosen slot for the position even when in use
   QPushButton* sourceButton = nullptr;  // "Add &Source...": a file for the catalogue
   QSpinBox* memorySpin = nullptr;       // the first memory
   QCheckBox* overwriteCheck = nullptr;  // "&Overwrite"
@@ -53,8 +57,10 @@ class FillDialog : public QDialog {
   // The row of a position; null when the catalogue has none there.
   QTreeWidgetItem* PositionItem(int tenths) const;
   // Checks (or unchecks) a position with its count and profile, as the person does in its row.
+  // `satellite` -1: the slot rule chooses.
   void ChoosePosition(int tenths, bool checked, int count = 0,
-                      LnbProfile lnb = LnbProfile::kUniversal);
+                      LnbProfile lnb = LnbProfile::kUniversal, int satellite = -1,
+                      bool rename = false);
   // Adds the file to the catalogue (AddSourceFile) and lists the positions again, keeping what was
   // chosen. False, with why in the error label, when it adds nothing.
   bool AddSource(const std::string& path);

@@ -35,6 +35,7 @@
 #include "editor/model/FieldText.h"
 #include "editor/model/ListCheck.h"
 #include "editor/model/ListDifferences.h"
+#include "editor/model/OrbitalPosition.h"
 #include "editor/model/Placement.h"
 #include "editor/transfers/InstrumentTransfer.h"
 #include "editor/ui/ChannelListModel.h"
@@ -633,10 +634,20 @@ bool MainWindow::FillFrom(const TransponderCatalogue& catalogue) {
   ApplyEdit(
       tr("Fill by Position"), [&plan](ChannelList& list) { ApplyFill(list, plan); }, -1,
       plan.placements.front().memory);
-  std::string summary = FillSummary(request, plan);
-  if (!summary.empty())
-    summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
-  SetStatusText(summary);
+  // The status line: how many memories each position got, and on which satellite.
+  QStringList positions;
+  for (size_t i = 0; i < request.positions.size() && i < plan.slotsChosen.size(); ++i) {
+    const int count = static_cast<int>(
+        std::count_if(plan.placements.begin(), plan.placements.end(),
+                      [i](const FillPlacement& placement) { return placement.position == i; }));
+    //: One position of a fill in the status line: "19.2E: 50 on satellite 0".
+    positions << tr("%1: %n on satellite %2", nullptr, count)
+                     .arg(QString::fromStdString(PositionText(request.positions[i].tenths)))
+                     .arg(plan.slotsChosen[i].satellite);
+  }
+  SetStatusText(platform::ShownBytes(
+      tr("Filled %n memories: %1.", nullptr, static_cast<int>(plan.placements.size()))
+          .arg(positions.join(QStringLiteral(", ")))));
   return true;
 }
 

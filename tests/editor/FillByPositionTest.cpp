@@ -279,6 +279,21 @@ TEST(PlanFill, TakesTheSlotThatShowsThePositionElseAFreeOneNamedForIt) {
        {"0 '19.2E Astr' named", "4 'HotBird13E' kept"},
        ""},
       {"west is not east", {{0, "Sat 19.2W"}}, {0}, {At(192, 1)}, {"1 '19.2E Astr' named"}, ""},
+      {"names as a channel list file holds them, blank-filled: the default name still first",
+       {{0, "Sat 0     "},
+        {1, "My Dish   "},
+        {2, "Sat 2     "},
+        {3, "Sat 3     "},
+        {4, "Sat 4     "},
+        {5, "Sat 5     "},
+        {6, "Sat 6     "},
+        {7, "Sat 7     "},
+        {8, "Sat 8     "},
+        {9, "Sat 9     "}},
+       {0},
+       {At(192, 1)},
+       {"2 '19.2E Astr' named"},
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -316,6 +331,31 @@ TEST(PlanFill, TakesTheSlotThatShowsThePositionElseAFreeOneNamedForIt) {
     editor::ApplyFill(filled, plan);
     EXPECT_EQ(filled.Name(2), rename ? "19.2E Astr" : "Sat 2");
     EXPECT_EQ(filled.Memory(1), plan.placements[0].value);
+  }
+}
+
+// The slot's name: the position, then the first satellite name that can go to the meter.
+TEST(PlanFill, NamesASlotWithoutAControlCharacter) {
+  editor::CataloguePosition position;
+  position.tenths = 777;
+  const struct {
+    std::vector<std::string> satellites;
+    std::string name;
+  } cases[] = {
+      {{}, "77.7E"},
+      {{"Good"}, "77.7E Good"},
+      {{"A\x13"
+        "b",
+        "Good"},
+       "77.7E Good"},
+      {{"A\x13"
+        "b"},
+       "77.7E"},
+      {{"Bad\x7f"}, "77.7E"},
+  };
+  for (const auto& c : cases) {
+    position.satellites = c.satellites;
+    EXPECT_EQ(editor::SlotNameFor(position), c.name);
   }
 }
 

@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "ChannelLists.h"
+#include "editor/formats/CatalogueSources.h"
 #include "editor/formats/ClfFile.h"
+#include "editor/formats/ImportFile.h"
+#include "editor/formats/ScanTables.h"
 #include "editor/jobs/CommandLine.h"
 #include "editor/jobs/ListJob.h"
+#include "editor/model/FillByPosition.h"
+#include "editor/model/Placement.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 
 namespace editortest {
 namespace {
 
+using editor::LnbProfile;
 using testsupport::TempDir;
 
 std::string Data(const std::string& name) {
@@ -81,11 +87,29 @@ TEST(FillJob, FillsTwoPositionsIntoTheFreeMemoriesOfAList) {
       {Q(Data("worked-example.clf")), "--fill", "19.2E:8", "--fill", "13E", "--save", Q(out)});
   ASSERT_EQ(run.status, editor::kJobDone) << run.said;
   const editor::ChannelList list = Saved(out);
-  // Memories 0, 3 and 12 were in use: 19.2E takes 1, 2, 4 to 9; 13.0E the 89 others.
+  // Memories 0, 3 and 12 were in use: 19.2E takes 1, 2, 4 to 9; 13.0E the 89 others. Left out:
+  // what the installed tables hold at the two positions that the meter does not tune, and what a
+  // universal LNB does not receive there (the C band).
+  std::vector<std::string> problems;
+  const editor::TransponderCatalogue catalogue = editor::BuildCatalogue({}, problems);
+  int untunable = 0, notReceived = 0;
+  for (const int tenths : {192, 130}) {
+    const editor::CataloguePosition* position = catalogue.Find(tenths);
+    ASSERT_NE(position, nullptr);
+    untunable += static_cast<int>(position->leftOut.size());
+    for (const editor::ImportEntry& entry : position->transponders)
+      notReceived += !editor::ProfileReceives(LnbProfile::kUniversal, entry.frequencyMHz);
+  }
+  std::string leftOut =
+      untunable > 0 ? std::to_string(untunable) + " that the meter does not tune" : std::string();
+  if (notReceived > 0)
+    leftOut += (leftOut.empty() ? "" : " and ") + std::to_string(notReceived) +
+               " that the LNB does not receive";
   EXPECT_EQ(run.out,
-            "placed 97 memories: 19.2E 8 (memories 1 to 9, satellite 3 \"19.2E Astr\" named so), "
-            "13.0E 89 (memories 10 to 99, satellite 4 \"13.0E Hotb\" named so); left out " +
-                run.out.substr(run.out.find("left out ") + 9));
+            "placed 97 memories: 19.2E 8 (memories 1 to 2 and 4 to 9, satellite 3 \"19.2E Astr\" "
+            "named so), 13.0E 89 (memories 10 to 11 and 13 to 99, satellite 4 \"13.0E Hotb\" "
+            "named so); left out " +
+                (leftOut.empty() ? "none" : leftOut) + "\n");
   EXPECT_EQ(Row(list, 0)[2], "Channel 1 ");
   EXPECT_EQ(Row(list, 3)[2], "C Test    ");
   EXPECT_EQ(list.Name(3), "19.2E Astr");
@@ -101,6 +125,31 @@ TEST(FillJob, FillsTwoPositionsIntoTheFreeMemoriesOfAList) {
   EXPECT_EQ(onAstra, 8);
   EXPECT_EQ(tones, 4);  // two in each of the four states
   EXPECT_EQ(high, 4);
+}
+
+// A satellite chosen with @: the fill goes there; a slot in use keeps its name unless
+// --name-slots asks for the position's.
+TEST(FillJob, ASatelliteChosenTakesTheFillAndIsRenamedOnlyWhenAsked) {
+  TempDir dir;
+  for (const bool rename : {false, true}) {
+    SCOPED_TRACE(rename ? "--name-slots" : "as it is");
+    const std::string out = dir.File(rename ? "renamed.clf" : "kept.clf");
+    QStringList arguments = {Q(Data("worked-example.clf")), "--fill", "19.2E:2@1", "--save",
+                             Q(out)};
+    if (rename) arguments << "--name-slots";
+    const JobRun run = RunLine(arguments);
+    ASSERT_EQ(run.status, editor::kJobDone) << run.said;
+    const editor::ChannelList before = Saved(Data("worked-example.clf"));
+    const editor::ChannelList list = Saved(out);
+    ASSERT_GT(editor::MemoriesOnSatellite(before, 1), 0);  // the slot is in use
+    EXPECT_EQ(list.Name(1), rename ? "19.2E Astr" : before.Name(1));
+    EXPECT_EQ(list.Memory(1).satellite, 1);
+    EXPECT_EQ(list.Memory(2).satellite, 1);
+    EXPECT_NE(run.out.find(rename ? "satellite 1 \"19.2E Astr\" named so)"
+                                  : "satellite 1 \"" + before.Name(1) + "\")"),
+              std::string::npos)
+        << run.out;
+  }
 }
 
 TEST(FillJob, APositionOrCountThatDoesNotFitIsAnErrorAndNothingIsSaved) {
@@ -166,9 +215,18 @@ TEST(FillJob, ImportFindsAnInstalledTableByNameAndSumsUpInOneLine) {
   TempDir dir;
   const JobRun run = RunLine({"--import", "Hotbird-13.0E", "--save", Q(dir.File("out.clf"))});
   ASSERT_EQ(run.status, editor::kJobDone) << run.said;
-  EXPECT_EQ(run.out,
-            "Hotbird-13.0E: placed 95 (memories 0 to 94, satellite 0 \"Sat 0\"), left out 0\n");
-  EXPECT_EQ(Saved(dir.File("out.clf")).Memory(94).InUse(), true);
+  // As many as the installed table holds, whatever its version.
+  editor::ImportSource source;
+  std::string text, error;
+  ASSERT_TRUE(editor::ReadImportFile(std::string(editor::kScanTablesFolder) + "/Hotbird-13.0E",
+                                     source, text, error))
+      << error;
+  const size_t count = source.entries.size();
+  ASSERT_GT(count, 1u);
+  ASSERT_LE(count, 100u);
+  EXPECT_EQ(run.out, "Hotbird-13.0E: placed " + std::to_string(count) + " (memories 0 to " +
+                         std::to_string(count - 1) + ", satellite 0 \"Sat 0\"), left out 0\n");
+  EXPECT_EQ(Saved(dir.File("out.clf")).Memory(static_cast<int>(count) - 1).InUse(), true);
   // A name that is no file and no table is the file that cannot be read.
   const JobRun missing = RunLine({"--import", "Nowhere-1.0E", "--save", Q(dir.File("o2.clf"))});
   EXPECT_EQ(missing.status, editor::kJobBadUsageOrFile);

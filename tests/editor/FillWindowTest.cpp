@@ -110,7 +110,8 @@ TEST_F(FillByPosition, FillsWhatThePreviewListsAsOneStep) {
   EXPECT_TRUE(mainWindow.ListModified());
   EXPECT_EQ(mainWindow.History().count(), 1);
   EXPECT_EQ(mainWindow.Action(Command::kUndo)->text(), "&Undo Fill by Position");
-  EXPECT_EQ(mainWindow.StatusText().rfind("Placed 5 memories", 0), 0u) << mainWindow.StatusText();
+  EXPECT_EQ(mainWindow.StatusText(),
+            "Filled 5 memories: 30.0W: 2 on satellite 1, 19.2E: 3 on satellite 2.");
   mainWindow.Action(Command::kUndo)->trigger();
   EXPECT_TRUE(mainWindow.List() == before);
   EXPECT_FALSE(mainWindow.ListModified());
@@ -157,6 +158,46 @@ TEST_F(FillByPosition, AChoiceThatCannotBeFilledSaysWhyAndChangesNothing) {
   EXPECT_TRUE(mainWindow.List() == before);
   EXPECT_EQ(mainWindow.History().count(), 0);
   EXPECT_FALSE(mainWindow.ListModified());
+}
+
+// With every slot in use and none showing the position, the slot rule finds none: the person
+// chooses one in the dialog. A chosen slot in use keeps its name unless the person asks for the
+// position's name, and the dialog says how many memories in use will show it.
+TEST_F(FillByPosition, ASlotInUseIsTakenOnlyAsChosenAndRenamedOnlyWhenAsked) {
+  for (int satellite = 0; satellite < editor::ChannelList::kNameCount; ++satellite)
+    Fill(90 + satellite, {"", "11000", "Taken", "13V", "Off", "1", ""}, satellite);
+  Fill(89, {"", "11100", "Also 4", "13V", "Off", "1", ""}, 4);
+  const editor::TransponderCatalogue catalogue = FixtureCatalogue();
+  const struct {
+    const char* what;
+    int satellite;  // -1: the slot rule
+    bool rename;
+    bool fits;
+    const char* said;  // the slot line, or the error
+  } cases[] = {
+      {"no slot left to the rule", -1, false, false,
+       "no satellite slot is free for 19.2E: every one is in use and none shows the position; "
+       "choose one"},
+      {"a slot chosen keeps its name", 4, false, true, "19.2E: satellite 4 'Sat 4'"},
+      {"a slot chosen and named for the position", 4, true, true,
+       "19.2E: satellite 4 '19.2E Astr' (named now; 2 memories in use show the new name)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkFillDialog([&c](editor::FillDialog& dialog) {
+      dialog.ChoosePosition(192, true, 2, LnbProfile::kUniversal, c.satellite, c.rename);
+      EXPECT_EQ(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled(), c.fits);
+      EXPECT_EQ((c.fits ? dialog.slotsLabel : dialog.errorLabel)->text().toStdString(), c.said);
+      EXPECT_EQ(dialog.renameCheck->isEnabled(), c.satellite >= 0);
+    });
+    EXPECT_EQ(mainWindow.FillFrom(catalogue), c.fits);
+    if (!c.fits) continue;
+    const editor::ChannelList& list = mainWindow.List();
+    EXPECT_EQ(list.Memory(0).satellite, 4);
+    EXPECT_EQ(list.Name(4), c.rename ? "19.2E Astr" : "Sat 4");
+    EXPECT_EQ(list.Memory(94).satellite, 4);  // the memory that was there shows it too
+    mainWindow.Action(Command::kUndo)->trigger();
+  }
 }
 
 // Tools > Fill by Position... on the installed tables, with a file of one's own added to them: an
