@@ -94,11 +94,7 @@ std::vector<Column> TableColumns(std::string_view text, char& separator) {
   std::vector<Column> columns;
   for (const std::string_view field : fields)
     columns.push_back(ColumnOf(field));
-  const bool fullHeader =
-      Fields(kCsvHeader, ',').size() == fields.size() &&
-      std::equal(fields.begin(), fields.end(), Fields(kCsvHeader, ',').begin(),
-                 [](std::string_view a, std::string_view b) { return Lower(Cell(a)) == b; });
-  if (fullHeader || fields.size() < 2 ||
+  if (IsListCsvHeaderText(text) || fields.size() < 2 ||
       std::count(columns.begin(), columns.end(), kFrequency) != 1)
     return {};
   return columns;
@@ -209,6 +205,14 @@ std::string CsvTextAsUtf8(std::string_view text) {
       AppendUtf8(utf8, c);
   }
   return utf8;
+}
+
+bool IsListCsvHeaderText(std::string_view text) {
+  const std::vector<std::string_view> fields = Fields(FirstLine(text), CsvSeparator(text));
+  const std::vector<std::string_view> names = Fields(kCsvHeader, ',');
+  return fields.size() == names.size() &&
+         std::equal(fields.begin(), fields.end(), names.begin(),
+                    [](std::string_view a, std::string_view b) { return Lower(Cell(a)) == b; });
 }
 
 char CsvSeparator(std::string_view text) {

@@ -22,6 +22,10 @@ std::string CsvTextAsUtf8(std::string_view text);
 // whichever splits it into the most fields; ',' when none does.
 char CsvSeparator(std::string_view text);
 
+// Whether the first line is the list's own CSV header (kCsvHeader), its fields with blanks and
+// quotes around them aside and in any case, separated by ',', ';' or a tab (CsvSeparator).
+bool IsListCsvHeaderText(std::string_view text);
+
 // Whether the first line is the header of a table to import: its fields (blanks and quotes
 // around them aside, in any case) name a frequency column ("frequency", "freq", "mhz") and at
 // least one other field; columns it does not know are passed over. The list's own CSV header is

@@ -157,7 +157,8 @@ void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ReadResult<Impor
   const bool hasFrequency = frequency != kNotGiven && frequency != 0;
 
   // libdvbv5 keeps the section name, or NULL for "[CHANNEL]".
-  std::string what = "[" + (dvb->channel ? ShownName(dvb->channel) : "CHANNEL") + "]";
+  const std::string named = "[" + (dvb->channel ? ShownName(dvb->channel) : "CHANNEL") + "]";
+  std::string what = named;
   if (hasFrequency) what += " " + std::to_string(frequency);
   const int line = section ? section->line : 0;
   if (system == kNotGiven || system == SYS_UNDEFINED) {
@@ -170,7 +171,8 @@ void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ReadResult<Impor
   }
   if (section)
     if (const std::string why = Dvbv5ValueProblem(*section); !why.empty()) {
-      read.problems.push_back({line, what, why});
+      // The frequency libdvbv5 made of a value it could not keep is none to show.
+      read.problems.push_back({line, why.rfind("frequency", 0) == 0 ? named : what, why});
       return;
     }
   if (!hasFrequency) {

@@ -80,8 +80,7 @@ ImportFormat DetectFormat(std::string_view text) {
   Lines lines(text);
   std::string_view line;
   if (lines.Next(line)) {
-    const char separator = CsvSeparator(line);
-    if (Fields(line, separator) == Fields(kCsvHeader, ',')) return ImportFormat::kCsv;
+    if (IsListCsvHeaderText(text)) return ImportFormat::kCsv;
     if (IsCsvTableText(text)) return ImportFormat::kCsvTable;
   }
 

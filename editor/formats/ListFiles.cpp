@@ -24,9 +24,25 @@ bool NamedClf(const std::string& path) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return end == ".clf";
 }
+
+constexpr size_t kNamesLineLength = ChannelList::kNameCount * ChannelList::kNameLength;
+
+// Whether the first line is a channel list file's names line: 100 characters, blanks after them
+// aside. Ten names may hold anything, colons too, so that their line alone can look like another
+// format's.
+bool StartsWithNamesLine(std::string_view bytes) {
+  const std::string_view line = bytes.substr(0, bytes.find('\n'));
+  if (line.size() < kNamesLineLength) return false;
+  for (const char c : line.substr(kNamesLineLength))
+    if (c != ' ' && c != '\t' && c != '\r') return false;
+  return true;
+}
 }  // namespace
 
 FileKind DetectFileKind(const std::string& path, std::string_view bytes) {
+  // A file named as a channel list file that starts with a names line is one, whatever its
+  // names look like.
+  if (NamedClf(path) && StartsWithNamesLine(bytes)) return FileKind::kClf;
   switch (DetectFormat(bytes)) {
     case ImportFormat::kCsv:
       return FileKind::kCsv;

@@ -282,14 +282,14 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
                     [](const ImportEntry& e) { return !InstrumentTunes(e.frequencyMHz); });
   const int count = static_cast<int>(source.entries.size());
   const QString name = platform::ToQString(what);
-  const QString format =
-      source.format == ImportFormat::kZap ? QStringLiteral("ZAP") : QStringLiteral("DVBv5");
-  //: What a file to import holds: %1 the file's name, %2 its format (DVBv5 or ZAP).
+  const QString format = QString::fromLatin1(ImportFormatName(source.format));
+  //: What a file to import holds: %1 the file's name, %2 its format (DVBv5, ZAP, satellites.xml,
+  //: VDR channels.conf, scanfile.dvb, CSV table).
   Clear(platform::FromQString(
       untunable == 0
           ? tr("%1 (%2): %n satellite entries.", nullptr, count).arg(name, format)
-          //: What a file to import holds: %1 the file's name, %2 its format (DVBv5 or ZAP), %3
-          //: how many of the entries the meter cannot tune.
+          //: What a file to import holds: %1 the file's name, %2 its format (DVBv5, ZAP, ...),
+          //: %3 how many of the entries the meter cannot tune.
           : tr("%1 (%2): %n satellite entries, %3 of them outside the bands a meter tunes (950 to "
                "2150, 3400 to 4200 and 10700 to 12750 MHz): never placed.",
                nullptr, count)

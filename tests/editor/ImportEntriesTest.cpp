@@ -22,6 +22,7 @@
 #include "ChannelLists.h"
 #include "editor/formats/CsvFile.h"
 #include "editor/formats/ImportFile.h"
+#include "editor/formats/ListFiles.h"
 #include "editor/formats/ScanTables.h"
 #include "editor/formats/ZapReader.h"
 #include "editor/model/ChannelList.h"
@@ -292,9 +293,9 @@ TEST(ReadDvbv5File, SkipsAnEntryWhoseValuesDoNotFitWithItsLine) {
       {"a second SERVICE_ID", "SERVICE_ID = 5\nSERVICE_ID = 99999\nFREQUENCY = 12000000\n",
        "line 5 [Two] 12000000: service ID 99999 is not 0 to 65535"},
       {"frequency -5", "SERVICE_ID = 5\nFREQUENCY = -5\n",
-       "line 5 [Two] 4294967291: frequency -5 is not above 0"},
+       "line 5 [Two]: frequency -5 is not above 0"},
       {"frequency beyond 32 bits", "SERVICE_ID = 5\nFREQUENCY = 99999999999\n",
-       "line 5 [Two] 1215752191: frequency '99999999999' is too large"},
+       "line 5 [Two]: frequency '99999999999' is too large"},
       {"a comment after a value", "SERVICE_ID = 5 # five\nFREQUENCY = 12000000\n", ""},
   };
   for (const Case& c : cases) {
@@ -471,6 +472,12 @@ TEST(DetectFormat, TellsTheFormatsApartByTheirText) {
       {"semicolons", "memory;frequency;name;lnb;tone;service_id;satellite;satellite_name\n",
        ImportFormat::kCsv},
       {"a table by semicolons", "Frequency;Pol\n11494;H\n", ImportFormat::kCsvTable},
+      {"the list's header quoted",
+       "\"memory\",\"frequency\",\"name\",\"lnb\",\"tone\",\"service_id\",\"satellite\","
+       "\"satellite_name\"\r\n",
+       ImportFormat::kCsv},
+      {"the list's header capitalised, by semicolons",
+       "Memory;Frequency;Name;LNB;Tone;Service_ID;Satellite;Satellite_Name\n", ImportFormat::kCsv},
       {"a header without a frequency", "memory,name\n", ImportFormat::kUnknown},
       {"DVBv5", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n", ImportFormat::kDvbv5},
       {"DVBv5 after comments and blank lines",
@@ -511,6 +518,21 @@ TEST(DetectFormat, TellsTheFormatsApartByTheirText) {
   for (const char* table : {"Astra-19.2E", "Hotbird-13.0E", "Eutelsat-10A-10.0E"})
     EXPECT_EQ(editor::DetectFormat(TempDir::Read(kTables + "/" + table)), ImportFormat::kDvbv5)
         << table;
+}
+
+// A channel list file's names may hold colons: named .clf and starting with its names line, it
+// is a list, whatever the names look like; the same text under another name is judged by it.
+TEST(DetectFileKind, AChannelListFileIsOneWhateverItsNamesHold) {
+  const std::string names = "a:b:c:d:e:f:g:h:i:j " + std::string(80, ' ');
+  ASSERT_EQ(names.size(), 100u);
+  const std::string text = names + "\r\n01,11494,Das Erste ,0,0,28106,0\r\n";
+  ASSERT_EQ(editor::DetectFormat(text), ImportFormat::kZap);
+  EXPECT_EQ(editor::DetectFileKind("list.clf", text), editor::FileKind::kClf);
+  EXPECT_EQ(editor::DetectFileKind("LIST.CLF", names + "   \n"), editor::FileKind::kClf);
+  EXPECT_EQ(editor::DetectFileKind("list.conf", text), editor::FileKind::kZap);
+  // A .clf name does not make a short first line a names line.
+  EXPECT_EQ(editor::DetectFileKind("list.clf", "A:12000:h:0:27500:1:2:3\n"),
+            editor::FileKind::kZap);
 }
 
 // --- Reading a file for File > Import
