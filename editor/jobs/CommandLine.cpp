@@ -5,7 +5,7 @@
 #include "editor/model/FieldText.h"
 #include "editor/model/OrbitalPosition.h"
 #include "instrument/LineTrace.h"
-#include "platform/FileDialog.h"
+#include "platform/FileNames.h"
 #include "platform/Latin1.h"
 
 namespace editor {

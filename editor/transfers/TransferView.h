@@ -6,7 +6,8 @@ namespace editor {
 
 // What Instrument Read and Instrument Write show while they run. The main window implements it
 // with its status line and menus; a transfer run without a window implements it otherwise.
-// Messages do not go through here but through the dialog service.
+// Messages do not go through here: the transfer keeps them (InstrumentTransfer::Messages) and its
+// caller shows them.
 class TransferView {
  public:
   virtual ~TransferView() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <functional>
 
 namespace editor {
 
@@ -16,6 +17,23 @@ inline DialogKey DialogKeyOf(const QKeyEvent& e) {
   if (enter && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return DialogKey::kStore;
   if (e.key() == Qt::Key_Escape && e.modifiers() == Qt::NoModifier) return DialogKey::kClose;
   return DialogKey::kOther;
+}
+
+// Carries out what the key does in such a dialog: `store` for Enter, `close` for Escape. False
+// for any other key, which the dialog's usual handling then takes.
+inline bool TakeDialogKey(const QKeyEvent& e, const std::function<void()>& store,
+                          const std::function<void()>& close) {
+  switch (DialogKeyOf(e)) {
+    case DialogKey::kStore:
+      store();
+      return true;
+    case DialogKey::kClose:
+      close();
+      return true;
+    case DialogKey::kOther:
+      break;
+  }
+  return false;
 }
 
 }  // namespace editor

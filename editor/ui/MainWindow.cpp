@@ -347,7 +347,7 @@ void MainWindow::BuildEditing() {
 
   setAcceptDrops(true);
   UpdateTitle();
-  BuildTableCommands();
+  BuildMemoryCommands();
 }
 
 void MainWindow::FillRecentMenu() {

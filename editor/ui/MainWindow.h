@@ -105,7 +105,7 @@ class MainWindow : public QMainWindow, private TransferView {
   monitor::LineMonitor* LineMonitorWindow() const { return lineMonitor_; }
   QStatusBar* StatusLine() const { return statusLine_; }
   // The grid's context menu: Cut, Copy, Paste, Select All, Move Up, Move Down, Clear Memory.
-  QMenu* TableMenu() const { return tableMenu_; }
+  QMenu* GridMenu() const { return gridMenu_; }
   // Find's filter line above the grid (hidden until Find).
   QLineEdit* FindLine() const { return findLine_; }
   // The grid and what it shows.
@@ -278,7 +278,7 @@ class MainWindow : public QMainWindow, private TransferView {
   void StoreSettings() const;
   // The commands on several memories (Cut, Copy, Paste, Select All), the grid's context menu,
   // editing in place and Find.
-  void BuildTableCommands();
+  void BuildMemoryCommands();
   // An edit in place: `value` into `column` of memory n as the memory dialog stores it.
   bool EditCell(int memory, int column, const QVariant& value);
   // Hides the rows that do not match the filter line.
@@ -352,7 +352,7 @@ class MainWindow : public QMainWindow, private TransferView {
   QMenu* toolsMenu_ = nullptr;
   monitor::LineMonitor* lineMonitor_ = nullptr;
   std::array<QAction*, static_cast<size_t>(Command::kCount)> actions_{};  // by Command
-  QMenu* tableMenu_ = nullptr;
+  QMenu* gridMenu_ = nullptr;
   QLineEdit* findLine_ = nullptr;
   MemoryDialog* memoryDialog_ = nullptr;
   SatelliteNamesDialog* namesDialog_ = nullptr;

@@ -28,14 +28,14 @@
 
 namespace editor {
 
-void MainWindow::BuildTableCommands() {
+void MainWindow::BuildMemoryCommands() {
   // Several rows, and the context menu of the commands on them.
   channelGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  tableMenu_ = new QMenu(this);
-  tableMenu_->addActions({Action(Command::kCut), Action(Command::kCopy), Action(Command::kPaste),
+  gridMenu_ = new QMenu(this);
+  gridMenu_->addActions({Action(Command::kCut), Action(Command::kCopy), Action(Command::kPaste),
                           Action(Command::kSelectAll)});
-  tableMenu_->addSeparator();
-  tableMenu_->addActions(
+  gridMenu_->addSeparator();
+  gridMenu_->addActions(
       {Action(Command::kMoveUp), Action(Command::kMoveDown), Action(Command::kClearMemory)});
   // On the cells and on the fixed "Memory" column alike.
   for (QWidget* where : {static_cast<QWidget*>(channelGrid_),
@@ -43,7 +43,7 @@ void MainWindow::BuildTableCommands() {
     where->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(where, &QWidget::customContextMenuRequested, this, [this, where](const QPoint& at) {
       QWidget* surface = where == channelGrid_ ? channelGrid_->viewport() : where;
-      if (!busy_) tableMenu_->popup(surface->mapToGlobal(at));
+      if (!busy_) gridMenu_->popup(surface->mapToGlobal(at));
     });
   }
 

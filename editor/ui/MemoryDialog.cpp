@@ -195,17 +195,9 @@ void MemoryDialog::onCancel() {
 
 void MemoryDialog::keyPressEvent(QKeyEvent* e) {
   // Keys that a field leaves alone arrive here.
-  switch (DialogKeyOf(*e)) {
-    case DialogKey::kStore:
-      onOk();
-      return;
-    case DialogKey::kClose:
-      onCancel();
-      return;
-    case DialogKey::kOther:
-      break;
-  }
-  QWidget::keyPressEvent(e);
+  if (!TakeDialogKey(
+          *e, [this] { onOk(); }, [this] { onCancel(); }))
+    QWidget::keyPressEvent(e);
 }
 
 bool MemoryDialog::event(QEvent* e) {

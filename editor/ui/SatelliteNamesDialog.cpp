@@ -92,17 +92,9 @@ void SatelliteNamesDialog::onCancel() {
 
 void SatelliteNamesDialog::keyPressEvent(QKeyEvent* e) {
   // Keys that an edit leaves alone arrive here.
-  switch (DialogKeyOf(*e)) {
-    case DialogKey::kStore:
-      onOk();
-      return;
-    case DialogKey::kClose:
-      onCancel();
-      return;
-    case DialogKey::kOther:
-      break;
-  }
-  QWidget::keyPressEvent(e);
+  if (!TakeDialogKey(
+          *e, [this] { onOk(); }, [this] { onCancel(); }))
+    QWidget::keyPressEvent(e);
 }
 
 }  // namespace editor

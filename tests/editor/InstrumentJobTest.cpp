@@ -32,7 +32,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-class MeterJobs : public InstrumentTest {
+class InstrumentJobs : public InstrumentTest {
  protected:
   // Runs `job`; the answers typed at the question, if any, come from `typed` on a "terminal".
   int Run(const InstrumentJob& job, const char* typed = nullptr) {
@@ -67,7 +67,7 @@ class MeterJobs : public InstrumentTest {
   testsupport::TempDir dir;
 };
 
-TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
+TEST_F(InstrumentJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
   const std::string device = StartInstrument(2).DevicePath();
   editor::ChannelList demo;
   ASSERT_TRUE(Transfer().Read());  // the demo list as a read gives it
@@ -102,7 +102,7 @@ TEST_F(MeterJobs, ReadSavesTheInstrumentsListOrSaysWhyNot) {
   }
 }
 
-TEST_F(MeterJobs, ASilentInstrumentIsNoAnswer) {
+TEST_F(InstrumentJobs, ASilentInstrumentIsNoAnswer) {
   sim::VirtualInstrument::Options options;
   options.faults.silence = true;
   StartInstrument(1, options);
@@ -115,7 +115,7 @@ TEST_F(MeterJobs, ASilentInstrumentIsNoAnswer) {
 
 // A read that stops says why; one whose replies carried other memory numbers than asked for
 // keeps them (the Part's rule) and says which.
-TEST_F(MeterJobs, ReadSaysWhyItStoppedAndWhichRepliesCarriedAnotherNumber) {
+TEST_F(InstrumentJobs, ReadSaysWhyItStoppedAndWhichRepliesCarriedAnotherNumber) {
   sim::VirtualInstrument::Options options;
   options.faults.sixFieldsMemory = 4;
   sim::VirtualInstrument& instrument = StartInstrument(1, options);
@@ -138,7 +138,7 @@ TEST_F(MeterJobs, ReadSaysWhyItStoppedAndWhichRepliesCarriedAnotherNumber) {
 
 // A list whose names hold control characters is refused before anything is sent, every name
 // listed; the exit status is that of a file that cannot be used.
-TEST_F(MeterJobs, WriteRefusesNamesWithControlCharactersBeforeSendingAnything) {
+TEST_F(InstrumentJobs, WriteRefusesNamesWithControlCharactersBeforeSendingAnything) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   editor::ChannelList bad;
   for (int m = 0; m < 25; ++m)
@@ -158,7 +158,7 @@ TEST_F(MeterJobs, WriteRefusesNamesWithControlCharactersBeforeSendingAnything) {
   EXPECT_TRUE(Backups().empty());
 }
 
-TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
+TEST_F(InstrumentJobs, WriteBacksUpAsksWritesAndVerifies) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   const std::string worked = Fixture("worked-example.clf");
 
@@ -188,7 +188,7 @@ TEST_F(MeterJobs, WriteBacksUpAsksWritesAndVerifies) {
 }
 
 // --diff: what a write would change, on standard output; nothing written, nothing backed up.
-TEST_F(MeterJobs, DiffPrintsWhatAWriteWouldChangeAndWritesNothing) {
+TEST_F(InstrumentJobs, DiffPrintsWhatAWriteWouldChangeAndWritesNothing) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   const InstrumentJob diff{InstrumentJob::Kind::kDiff, "", Fixture("worked-example.clf"), false};
   EXPECT_EQ(Run(diff), editor::kInstrumentJobDone) << printed;
@@ -212,7 +212,7 @@ TEST_F(MeterJobs, DiffPrintsWhatAWriteWouldChangeAndWritesNothing) {
 
 // A list with a line that cannot be read is refused before the meter is looked for: status 2,
 // the line named, not one byte on the line, the meter's memories as they were.
-TEST_F(MeterJobs, AListWithALineThatCannotBeReadIsNotWritten) {
+TEST_F(InstrumentJobs, AListWithALineThatCannotBeReadIsNotWritten) {
   sim::VirtualInstrument& instrument = StartInstrument(1);
   EXPECT_EQ(Run(Write(Fixture("typo-in-frequency.clf"), true)), kBadUsageOrFile);
   EXPECT_NE(printed.find("typo-in-frequency.clf is refused, nothing was changed: line 4 cannot be "
@@ -224,7 +224,7 @@ TEST_F(MeterJobs, AListWithALineThatCannotBeReadIsNotWritten) {
   EXPECT_TRUE(Backups().empty());
 }
 
-TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
+TEST_F(InstrumentJobs, AWriteThatFailsSaysHowByItsStatus) {
   struct Case {
     const char* what;
     sim::Faults faults;
@@ -287,7 +287,7 @@ TEST_F(MeterJobs, AWriteThatFailsSaysHowByItsStatus) {
   }
 }
 
-TEST(MeterJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
+TEST(InstrumentJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
   struct Case {
     QStringList arguments;
     std::string error;  // a part of the message; empty: the job is made
@@ -335,7 +335,7 @@ TEST(MeterJobCommandLine, OptionsMakeTheJobOrSayWhatIsWrong) {
 }
 
 // The program itself, with no display: its exit status and what it saved.
-TEST_F(MeterJobs, TheProgramReadsWithoutADisplay) {
+TEST_F(InstrumentJobs, TheProgramReadsWithoutADisplay) {
   StartInstrument(1);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

@@ -35,7 +35,7 @@ void PressWhereTheFocusIs(Qt::Key key) {
   QTest::keyClick(focus, key);
 }
 
-// (The keys on the grid: TableCommandsTest.cpp.)
+// (The keys on the grid: MemoryCommandsTest.cpp.)
 
 // The keys in the memory dialog: it opens with the frequency selected, so that what is typed
 // replaces it; Enter in any control stores and closes it, Escape closes it without storing, Tab

@@ -322,7 +322,7 @@ TEST_F(OpeningTheMemoryDialog, EnterAndDoubleClickOpenIt) {
   platform::GridView* grid = mainWindow.Grid();
 
   grid->SetCurrentRow(4);
-  // (A character typed edits the cell in place: TableCommandsTest.cpp.)
+  // (A character typed edits the cell in place: MemoryCommandsTest.cpp.)
   QTest::keyClick(grid, Qt::Key_Backspace);
   EXPECT_FALSE(memoryDialog.isVisible());
   QTest::keyClick(grid, Qt::Key_Return);

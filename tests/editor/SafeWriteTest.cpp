@@ -42,7 +42,7 @@ std::string WholeRead() {
   return commands;
 }
 
-TEST(MeterChanges, TheInstrumentHoldsTheFieldsAsTheyTravel) {
+TEST(ListDifferences, TheInstrumentHoldsTheFieldsAsTheyTravel) {
   ChannelList list;
   list.SetName(3, "Astra");
   list.SetMemory(4, Filled(11494, "Erste", true, false, 10301, 3));
@@ -57,7 +57,7 @@ TEST(MeterChanges, TheInstrumentHoldsTheFieldsAsTheyTravel) {
   EXPECT_EQ(editor::AsInstrumentHolds(held), held);
 }
 
-TEST(MeterChanges, DifferencesAreListedNamesFirstAsTheGridShowsThem) {
+TEST(ListDifferences, DifferencesAreListedNamesFirstAsTheGridShowsThem) {
   ChannelList meter;
   meter.SetMemory(2, Filled(3900, "C Test", true, false, 7, 0));
   meter.SetMemory(9, Filled(12000, "Gone", false, true, 1, 1));
@@ -82,7 +82,7 @@ TEST(MeterChanges, DifferencesAreListedNamesFirstAsTheGridShowsThem) {
   EXPECT_TRUE(editor::Differences(table, table).Empty());
 }
 
-TEST(MeterChanges, AVerifyFailureNamesWhereTheInstrumentDiffers) {
+TEST(ListDifferences, AVerifyFailureNamesWhereTheInstrumentDiffers) {
   struct Case {
     ListDifferences mismatch;
     std::string where;
@@ -98,7 +98,7 @@ TEST(MeterChanges, AVerifyFailureNamesWhereTheInstrumentDiffers) {
         "ERROR, Verify failed: the instrument does not hold what was written in " + c.where + ".");
 }
 
-TEST(MeterBackup, TheFolderIsTheUsersDataFolder) {
+TEST(InstrumentBackup, TheFolderIsTheUsersDataFolder) {
   struct Case {
     const char* dataHome;
     const char* home;
@@ -118,7 +118,7 @@ TEST(MeterBackup, TheFolderIsTheUsersDataFolder) {
   }
 }
 
-TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
+TEST(InstrumentBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
   testsupport::ScopedEnv zone("TZ", "UTC");
   ::tzset();
   EXPECT_EQ(editor::InstrumentBackupName(0), "1970-01-01_00-00-00.clf");
@@ -154,7 +154,7 @@ TEST(MeterBackup, IsSavedWholeUnderItsTimeAndNeverReplacesAnother) {
 // writing to two meters would: threads of one process and processes of their own, all started
 // at once. Every backup takes a name of its own (within one second the names collide, and the
 // second writer must take the next) and holds its list whole.
-TEST(MeterBackup, WritersAtTheSameMomentEachTakeANameOfTheirOwn) {
+TEST(InstrumentBackup, WritersAtTheSameMomentEachTakeANameOfTheirOwn) {
   testsupport::TempDir dir;
   const std::string folder = dir.File("backups");
   constexpr int kThreads = 3, kProcesses = 3, kEach = 12;

@@ -26,26 +26,14 @@
 #include "editor/model/MemoryRecord.h"
 #include "support/ChannelListTables.h"
 #include "support/FuzzCheck.h"
+#include "support/FuzzedList.h"
 
 using editor::ChannelList;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   fuzzsupport::ChannelListTables saved;
-  for (int i = 0; i < ChannelList::kNameCount && in.ConsumeBool(); ++i)
-    saved.list.SetName(i, in.ConsumeRandomLengthString(16));
-  while (in.remaining_bytes() > 0) {
-    const int memory = in.ConsumeIntegralInRange(0, ChannelList::kMemoryCount - 1);
-    editor::ChannelMemory value;
-    value.filled = in.ConsumeBool();
-    value.frequency = in.ConsumeIntegral<int>();
-    value.name = in.ConsumeRandomLengthString(16);
-    value.lnb18V = in.ConsumeBool();
-    value.toneOn = in.ConsumeBool();
-    value.serviceId = in.ConsumeIntegral<int>();
-    value.satellite = in.ConsumeIntegralInRange(-2, ChannelList::kNameCount + 1);
-    saved.list.SetMemory(memory, value);
-  }
+  saved.list = fuzzsupport::ConsumeChannelList(in);
 
   const std::string file = saved.Save();
   fuzzsupport::ChannelListTables loaded;

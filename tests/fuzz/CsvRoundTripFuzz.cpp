@@ -16,26 +16,13 @@
 #include "editor/formats/CsvFile.h"
 #include "editor/model/FieldText.h"
 #include "support/FuzzCheck.h"
+#include "support/FuzzedList.h"
 
 using editor::ChannelList;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  ChannelList list;
-  for (int i = 0; i < ChannelList::kNameCount && in.ConsumeBool(); ++i)
-    list.SetName(i, in.ConsumeRandomLengthString(16));
-  while (in.remaining_bytes() > 0) {
-    const int memory = in.ConsumeIntegralInRange(0, ChannelList::kMemoryCount - 1);
-    editor::ChannelMemory value;
-    value.filled = in.ConsumeBool();
-    value.frequency = in.ConsumeIntegral<int>();
-    value.name = in.ConsumeRandomLengthString(16);
-    value.lnb18V = in.ConsumeBool();
-    value.toneOn = in.ConsumeBool();
-    value.serviceId = in.ConsumeIntegral<int>();
-    value.satellite = in.ConsumeIntegralInRange(-2, ChannelList::kNameCount + 1);
-    list.SetMemory(memory, value);
-  }
+  const ChannelList list = fuzzsupport::ConsumeChannelList(in);
 
   bool carried = true;
   for (int m = 0; m < ChannelList::kMemoryCount; ++m) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/FileDialog.h"
+#include "platform/FileNames.h"
 #include "platform/QtDialogService.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

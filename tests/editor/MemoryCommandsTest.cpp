@@ -32,7 +32,7 @@ namespace {
 using Command = editor::MainWindow::Command;
 using editor::ChannelList;
 using editor::ChannelMemory;
-using TableCommands = InstrumentTest;
+using MemoryCommands = InstrumentTest;
 
 void SetClipboardText(const std::string& text) {
   QApplication::clipboard()->setText(QString::fromStdString(text));
@@ -56,7 +56,7 @@ std::vector<int> Range(int first, int last) {
 // The keys on the grid, with memories 3, 4 and 5 filled and memory 4 selected, the list changed
 // since it was saved to its own file (memory 9 cleared): what each does. The dialogs for a file
 // are cancelled, and the question before File Load is answered Discard.
-TEST_F(TableCommands, KeysOnTheGrid) {
+TEST_F(MemoryCommands, KeysOnTheGrid) {
   testsupport::TempDir dir;
   const std::string file = dir.File("list.clf");
   mainWindow.show();
@@ -183,7 +183,7 @@ TEST_F(TableCommands, KeysOnTheGrid) {
 
 // While a cell's line edit has the keyboard, the keys edit its text: Delete, Ctrl+A, Ctrl+C and
 // Ctrl+Z are the line's, not the menus'. The other commands store the cell first.
-TEST_F(TableCommands, KeysInACellsEditorAreTheEditors) {
+TEST_F(MemoryCommands, KeysInACellsEditorAreTheEditors) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   platform::GridView* grid = mainWindow.Grid();
@@ -222,7 +222,7 @@ TEST_F(TableCommands, KeysInACellsEditorAreTheEditors) {
 // A window closed while a cell is edited in place goes without storing it, and without harm: its
 // list does not hold what was typed when it goes, and the storing that waited for the event loop
 // touches no other window's list.
-TEST_F(TableCommands, AWindowGoesWhileACellIsEdited) {
+TEST_F(MemoryCommands, AWindowGoesWhileACellIsEdited) {
   const ChannelList before = mainWindow.List();
   auto other = std::make_unique<editor::MainWindow>();
   other->show();
@@ -244,7 +244,7 @@ TEST_F(TableCommands, AWindowGoesWhileACellIsEdited) {
 }
 
 // An edit in place stores as the memory dialog does, one step of the undo history each.
-TEST_F(TableCommands, EditsInPlaceStoreByTheMemoryDialogsRules) {
+TEST_F(MemoryCommands, EditsInPlaceStoreByTheMemoryDialogsRules) {
   QAbstractItemModel* model = mainWindow.Grid()->model();
   SetName(3, "Hot Bird");
   const ChannelMemory start = Filled(11778, "Four", false, false, 4, 1);
@@ -364,7 +364,7 @@ TEST_F(TableCommands, EditsInPlaceStoreByTheMemoryDialogsRules) {
 }
 
 // F2 on the drop-down columns offers the choices; a choice is stored at once.
-TEST_F(TableCommands, DropDownsOfferTheChoices) {
+TEST_F(MemoryCommands, DropDownsOfferTheChoices) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   platform::GridView* grid = mainWindow.Grid();
@@ -424,7 +424,7 @@ TEST_F(TableCommands, DropDownsOfferTheChoices) {
 
 // A block of memories moves by one as a whole, the selection with it; at either end nothing
 // happens. Each move is one step of the undo history.
-TEST_F(TableCommands, SeveralRowsMoveAsABlockAndNotPastTheEnds) {
+TEST_F(MemoryCommands, SeveralRowsMoveAsABlockAndNotPastTheEnds) {
   ChannelList numbered;
   for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
     numbered.SetMemory(memory, Filled(10000 + memory, "M" + std::to_string(memory), false, false,
@@ -506,7 +506,7 @@ TEST_F(TableCommands, SeveralRowsMoveAsABlockAndNotPastTheEnds) {
   }
 }
 
-TEST_F(TableCommands, ClearOfSeveralRowsIsOneStep) {
+TEST_F(MemoryCommands, ClearOfSeveralRowsIsOneStep) {
   for (int memory = 10; memory < 15; ++memory)
     Fill(memory, Filled(11000 + memory, "M", false, false, memory, 3));
   const ChannelList before = mainWindow.List();
@@ -524,7 +524,7 @@ TEST_F(TableCommands, ClearOfSeveralRowsIsOneStep) {
 
 // Copied in one window, pasted in another: every memory as it was, empty ones and those of
 // frequency 0 included; the paste is one step there.
-TEST_F(TableCommands, CopyAndPasteBetweenTwoWindows) {
+TEST_F(MemoryCommands, CopyAndPasteBetweenTwoWindows) {
   Fill(10, Filled(11778, "Ten  ", true, true, 1001, 2));
   Fill(11, editor::EmptyMemory(7));
   Fill(12, Filled(0, "Zero freq", false, false, 7, 6));
@@ -587,7 +587,7 @@ TEST_F(TableCommands, CopyAndPasteBetweenTwoWindows) {
 
 // Plain text from a spreadsheet: CSV with or without its header, or cells separated by tabs.
 // Text that is not memories changes nothing, and a message says why.
-TEST_F(TableCommands, PasteFromCsvText) {
+TEST_F(MemoryCommands, PasteFromCsvText) {
   struct Case {
     const char* name;
     std::string text;
@@ -642,7 +642,7 @@ TEST_F(TableCommands, PasteFromCsvText) {
   }
 }
 
-TEST_F(TableCommands, TheContextMenuHoldsTheCommandsOnTheSelectedMemories) {
+TEST_F(MemoryCommands, TheContextMenuHoldsTheCommandsOnTheSelectedMemories) {
   std::vector<QAction*> expected = {mainWindow.Action(Command::kCut),
                                     mainWindow.Action(Command::kCopy),
                                     mainWindow.Action(Command::kPaste),
@@ -652,7 +652,7 @@ TEST_F(TableCommands, TheContextMenuHoldsTheCommandsOnTheSelectedMemories) {
                                     mainWindow.Action(Command::kMoveDown),
                                     mainWindow.Action(Command::kClearMemory)};
   std::vector<QAction*> items;
-  for (QAction* action : mainWindow.TableMenu()->actions())
+  for (QAction* action : mainWindow.GridMenu()->actions())
     items.push_back(action->isSeparator() ? nullptr : action);
   EXPECT_EQ(items, expected);
   EXPECT_EQ(mainWindow.Grid()->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -666,14 +666,14 @@ TEST_F(TableCommands, TheContextMenuHoldsTheCommandsOnTheSelectedMemories) {
     const QPoint point(10, grid->rowViewportPosition(3) + 5);
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, where->mapToGlobal(point));
     QApplication::sendEvent(where, &event);
-    EXPECT_TRUE(platform::PumpUntil([this] { return mainWindow.TableMenu()->isVisible(); }, 2000));
-    mainWindow.TableMenu()->hide();
+    EXPECT_TRUE(platform::PumpUntil([this] { return mainWindow.GridMenu()->isVisible(); }, 2000));
+    mainWindow.GridMenu()->hide();
   }
 }
 
 // Find shows only the memories whose name, frequency or satellite holds the text, without case;
 // the rows keep their numbers, and the commands act on the rows shown. Escape shows them all.
-TEST_F(TableCommands, FindShowsOnlyTheMatchingMemories) {
+TEST_F(MemoryCommands, FindShowsOnlyTheMatchingMemories) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   platform::GridView* grid = mainWindow.Grid();
