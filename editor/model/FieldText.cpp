@@ -43,6 +43,12 @@ std::string ControlCharacterProblem(std::string_view name) {
   return {};
 }
 
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
+  return text;
+}
+
 std::vector<std::string> FirstOf(const std::vector<std::string>& lines, size_t shown) {
   if (lines.size() <= shown) return lines;
   std::vector<std::string> first(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));

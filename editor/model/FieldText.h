@@ -26,6 +26,10 @@ bool IsControlCharacter(char c);
 // Why a name cannot be taken ("holds the control character 0x13"), or "" when it can.
 std::string ControlCharacterProblem(std::string_view name);
 
+// The text without the blanks at its end, as a name filled with blanks to its field (a channel
+// list file's) is compared with one typed.
+std::string_view WithoutTrailingBlanks(std::string_view text);
+
 // The lines of a report as a message shows them: at most the first `shown` (20: a message box of
 // them fits on the screen), then how many more there are ("and 12 more").
 constexpr size_t kLinesShown = 20;

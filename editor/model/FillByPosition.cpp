@@ -33,13 +33,6 @@ bool Takes(const ChannelList& list, int memory, const FillRequest& request) {
   return request.overwrite || !list.Memory(memory).InUse();
 }
 
-// A name as the list shows it, without the blanks that fill its field in a channel list file.
-std::string_view WithoutTrailingBlanks(std::string_view name) {
-  while (!name.empty() && name.back() == ' ')
-    name.remove_suffix(1);
-  return name;
-}
-
 // "memories 0 to 9", "memory 5", "memories 2 to 4 and 6 to 9": the memories, in ascending order,
 // as runs.
 std::string MemoryRuns(const std::vector<int>& memories) {

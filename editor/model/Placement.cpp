@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/model/FieldText.h"
 #include "editor/model/OrbitalPosition.h"
 #include "platform/Translatable.h"
 
@@ -18,19 +19,13 @@ bool Takes(const ChannelList& list, int memory, const ImportPlan& plan) {
   return plan.overwrite || !list.Memory(memory).InUse();
 }
 
-std::string FrequencyName(const ImportEntry& entry) {
+}  // namespace
+
+std::string TransponderName(const ImportEntry& entry) {
   std::string name = std::to_string(entry.frequencyMHz);
   if (const char letter = PolarisationLetter(entry.polarisation)) name += std::string(" ") + letter;
   return name;
 }
-
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ')
-    text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
 
 ChannelMemory MemoryFromEntry(const ImportEntry& entry, const ImportPlan& plan) {
   ChannelMemory memory;
@@ -39,7 +34,7 @@ ChannelMemory MemoryFromEntry(const ImportEntry& entry, const ImportPlan& plan) 
   memory.lnb18V =
       entry.polarisation == Polarisation::kHorizontal || entry.polarisation == Polarisation::kLeft;
   memory.toneOn = plan.lnb == LnbRule::kUniversal && entry.frequencyMHz >= 11700;
-  memory.name = entry.name.empty() ? FrequencyName(entry) : entry.name;
+  memory.name = entry.name.empty() ? TransponderName(entry) : entry.name;
   memory.name.resize(std::min(memory.name.size(), size_t{ChannelList::kNameLength}));
   memory.serviceId = entry.hasServiceId ? entry.serviceId : 0;
   memory.satellite = plan.satellite;

@@ -26,10 +26,13 @@ struct ImportPlan {
   LnbRule lnb = LnbRule::kUniversal;
 };
 
+// The name an entry without a service's name gets: its frequency in MHz and polarisation
+// letter ("11494 H"); the frequency alone without a polarisation.
+std::string TransponderName(const ImportEntry& entry);
+
 // The memory an entry becomes: the frequency; 18 V for horizontal or left, else 13 V; the tone
-// by the LNB rule; the entry's name, or without one the frequency and the polarisation's letter
-// ("%d %c", "11362 H"; "%d" without a polarisation), cut to 10 characters; the service ID, else
-// 0; the plan's satellite.
+// by the LNB rule; the entry's name, or without one its TransponderName ("%d %c", "11362 H"; "%d"
+// without a polarisation), cut to 10 characters; the service ID, else 0; the plan's satellite.
 ChannelMemory MemoryFromEntry(const ImportEntry& entry, const ImportPlan& plan);
 
 // How many entries the plan can place in `list`: the memories from plan.fromMemory up that it

@@ -82,12 +82,6 @@ QString SlotText(int satellite, bool rename) {
   return rename ? QStringLiteral("%1!").arg(satellite) : QString::number(satellite);
 }
 
-QString TransponderText(const ImportEntry& entry) {
-  const char letter = PolarisationLetter(entry.polarisation);
-  return letter ? QStringLiteral("%1 %2").arg(entry.frequencyMHz).arg(QChar::fromLatin1(letter))
-                : QString::number(entry.frequencyMHz);
-}
-
 }  // namespace
 
 FillDialog::FillDialog(const ChannelList& list, const TransponderCatalogue& catalogue,
@@ -357,8 +351,8 @@ void FillDialog::UpdatePlan() {
     items << new QTreeWidgetItem(
         {QString::number(placement.memory),
          QString::fromStdString(PositionText(request.positions[placement.position].tenths)),
-         TransponderText(placement.entry), platform::ToQString(placement.value.name),
-         ShownMemoryLine(list_, placement.memory)});
+         QString::fromStdString(TransponderName(placement.entry)),
+         platform::ToQString(placement.value.name), ShownMemoryLine(list_, placement.memory)});
   previewList->clear();
   previewList->addTopLevelItems(items);
   QStringList slotTexts;
