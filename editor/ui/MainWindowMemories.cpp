@@ -33,7 +33,7 @@ void MainWindow::BuildMemoryCommands() {
   channelGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   gridMenu_ = new QMenu(this);
   gridMenu_->addActions({Action(Command::kCut), Action(Command::kCopy), Action(Command::kPaste),
-                          Action(Command::kSelectAll)});
+                         Action(Command::kSelectAll)});
   gridMenu_->addSeparator();
   gridMenu_->addActions(
       {Action(Command::kMoveUp), Action(Command::kMoveDown), Action(Command::kClearMemory)});
