@@ -2,8 +2,9 @@
 // show it in its dialog, and to import it into an empty list; and how long a file with a field of
 // 10 MB takes to be refused (a CSV) or shown (a ZAP name), the refusal's message box included.
 // The catalogue by orbital position of every installed table: built the first time (as the Fill by
-// Position dialog's opening builds it) and again with the files in the page cache; and a fill of
-// 100 memories over four positions.
+// Position dialog's opening builds it) and again with the files in the page cache; the Fill by
+// Position dialog opened the first time (the catalogue built, the dialog made and shown with every
+// position) and again; and a fill of 100 memories over four positions.
 // The dialogs run on Qt's offscreen platform; each figure is the median of several runs.
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "editor/model/ChannelList.h"
 #include "editor/model/FillByPosition.h"
 #include "editor/model/Placement.h"
+#include "editor/ui/FillDialog.h"
 #include "editor/ui/ImportDialog.h"
 #include "platform/Application.h"
 #include "platform/DialogService.h"
@@ -68,12 +70,24 @@ double MedianMs(const std::function<void()>& work) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::Application app(argc, argv);
-  // The catalogue first, before anything else of this process has read the tables.
+  // The Fill by Position dialog's first opening, before anything else of this process has read
+  // the tables: the catalogue built, then the dialog made and shown with every position.
+  const editor::ChannelList emptyList;
+  const auto openFillDialog = [&emptyList](const editor::TransponderCatalogue& catalogue) {
+    editor::FillDialog fillDialog(emptyList, catalogue, nullptr);
+    fillDialog.show();
+    QApplication::processEvents();
+  };
   const auto coldStart = std::chrono::steady_clock::now();
   const editor::TransponderCatalogue& installed = editor::InstalledCatalogue();
   const double catalogueCold =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - coldStart)
           .count();
+  openFillDialog(installed);
+  const double fillDialogFirst =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - coldStart)
+          .count();
+  const double fillDialogAgain = MedianMs([&] { openFillDialog(installed); });
   const double catalogueKept = MedianMs([] { (void)editor::InstalledCatalogue(); });
   const double catalogueWarm = MedianMs([] {
     std::vector<std::string> problems;
@@ -105,8 +119,9 @@ int main(int argc, char** argv) {
   }
   std::printf("the catalogue: %zu positions, %d transponders, from %d tables\n",
               installed.Positions().size(), installed.TransponderCount(), installed.SourceCount());
-  std::printf("%-44s %8.2f ms (once)\n", "built the first time (the dialog's opening)",
-              catalogueCold);
+  std::printf("%-44s %8.2f ms (once)\n", "built the first time", catalogueCold);
+  std::printf("%-44s %8.2f ms (once)\n", "Fill by Position opened the first time", fillDialogFirst);
+  std::printf("%-44s %8.2f ms\n", "Fill by Position opened again", fillDialogAgain);
   std::printf("%-44s %8.2f ms\n", "asked for again (kept)", catalogueKept);
   std::printf("%-44s %8.2f ms\n", "built again, the tables in the page cache", catalogueWarm);
   std::printf("%-44s %8.2f ms (%zu memories)\n", "fill of 19.2E, 13.0E, 28.2E, 23.5E", fill,
@@ -183,7 +198,9 @@ int main(int argc, char** argv) {
               "a CSV of a 10 MB field refused, message shown", refused, messages.lastLength);
   std::printf("%-44s %8.2f ms\n", "a ZAP line of a 10 MB name shown", listed);
 
-  std::printf("\ntarget: the dialog shown in under %.0f ms, the catalogue built in under %.0f ms\n",
-              kTargetMs, kCatalogueTargetMs);
-  return dialog < kTargetMs && catalogueCold < kCatalogueTargetMs ? 0 : 1;
+  std::printf(
+      "\ntarget: the import dialog shown in under %.0f ms, Fill by Position opened the first time "
+      "(the catalogue built) in under %.0f ms\n",
+      kTargetMs, kCatalogueTargetMs);
+  return dialog < kTargetMs && fillDialogFirst < kCatalogueTargetMs ? 0 : 1;
 }
