@@ -12,6 +12,8 @@
 
 #include "ChannelLists.h"
 #include "editor/formats/CatalogueSources.h"
+#include "editor/formats/ImportFile.h"
+#include "editor/formats/ScanTables.h"
 #include "editor/model/ChannelList.h"
 #include "editor/model/FillByPosition.h"
 #include "editor/model/OrbitalPosition.h"
@@ -430,13 +432,31 @@ TEST(TransponderCatalogue, ReadsEveryInstalledTable) {
   std::vector<std::string> problems;
   const TransponderCatalogue catalogue = editor::BuildCatalogue({}, problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
-  EXPECT_GE(catalogue.SourceCount(), 300);
+  const std::vector<editor::ScanTable> tables = editor::InstalledScanTables();
+  EXPECT_GT(catalogue.SourceCount(), 0);
+  EXPECT_LE(catalogue.SourceCount(), static_cast<int>(tables.size()));
   const editor::CataloguePosition* astra = catalogue.Find(192);
   ASSERT_NE(astra, nullptr);
-  // Astra-1KR (21), -1L (53), -1M (28), -1N (30) and Astra-19.2E (1) overlap: more than the
-  // largest, fewer than the sum.
-  EXPECT_GT(astra->Count(Band::kKu), 53);
-  EXPECT_LT(astra->Count(Band::kKu), 133);
+  // The tables of 19.2E (Astra-19.2E, Astra-1KR-19.2E, -1L-, ... as the installed version has
+  // them) overlap: their Ku-band transponders merged are at least the largest table's and at most
+  // all of them.
+  size_t largest = 0, sum = 0;
+  for (const editor::ScanTable& table : tables) {
+    if (table.name.size() < 6 || table.name.compare(table.name.size() - 6, 6, "-19.2E") != 0)
+      continue;
+    editor::ImportSource source;
+    std::string text, error;
+    ASSERT_TRUE(editor::ReadImportFile(table.path, source, text, error)) << error;
+    std::set<std::pair<int, Polarisation>> ku;
+    for (const ImportEntry& entry : source.entries)
+      if (entry.frequencyMHz >= 10700 && entry.frequencyMHz <= 12750)
+        ku.insert({entry.frequencyMHz, entry.polarisation});
+    largest = std::max(largest, ku.size());
+    sum += ku.size();
+  }
+  ASSERT_GT(largest, 0u);
+  EXPECT_GE(astra->Count(Band::kKu), static_cast<int>(largest));
+  EXPECT_LE(astra->Count(Band::kKu), static_cast<int>(sum));
   for (const ImportEntry& entry : astra->transponders)
     EXPECT_TRUE(editor::InstrumentTunes(entry.frequencyMHz));
   // A C-band table is the C band of its position.

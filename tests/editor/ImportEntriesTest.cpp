@@ -922,20 +922,27 @@ TEST(ImportEntries, NeverPlacesAnEntryTheMeterCannotTune) {
   for (int m = next; m < ChannelList::kMemoryCount; ++m)
     EXPECT_FALSE(list.Memory(m).filled) << m;
 
+  // The installed Astra 1L table holds Ka-band transponders besides its Ku-band ones: those are
+  // left out, whatever the table's version holds, and the others fill the memories from 0 on.
   const ImportSource astra = ReadDvbv5(kTables + "/Astra-1L-19.2E");
-  ASSERT_EQ(astra.entries.size(), 53u);
+  ASSERT_FALSE(astra.entries.empty());
   ChannelList fresh;
   const editor::ImportOutcome table = editor::PlaceEntries(fresh, astra.entries, plan);
-  EXPECT_EQ(table.LeftOut(), 30);
+  int tunable = 0;
   for (size_t i = 0; i < astra.entries.size(); ++i) {
-    if (astra.entries[i].frequencyMHz < 18000) continue;
+    if (astra.entries[i].frequencyMHz <= 12750) {
+      ++tunable;
+      continue;
+    }
     EXPECT_EQ(table.placed[i], -1) << astra.entries[i].frequencyMHz;
     EXPECT_EQ(table.reasons[i], std::to_string(astra.entries[i].frequencyMHz) + outside);
   }
-  for (int m = 0; m < ChannelList::kMemoryCount; ++m)
+  ASSERT_LE(tunable, ChannelList::kMemoryCount);
+  EXPECT_EQ(table.LeftOut(), static_cast<int>(astra.entries.size()) - tunable);
+  for (int m = 0; m < ChannelList::kMemoryCount; ++m) {
+    EXPECT_EQ(fresh.Memory(m).InUse(), m < tunable) << m;
     EXPECT_LE(fresh.Memory(m).frequency, 12750) << m;
-  EXPECT_TRUE(fresh.Memory(22).InUse());  // 23 entries placed, in memories 0 to 22
-  EXPECT_EQ(editortest::Row(fresh, 23)[0], " 23  Empty");
+  }
 }
 
 // A second import does not take satellite 0 with the first one's memories: the slot named for
