@@ -14,9 +14,11 @@ if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$cache"
   rm -rf build-asan
 fi
 # -O1 and line tables only: the sanitizers' reports keep their file and line, and the tree builds
-# in four fifths of the time that -O2 with full debugging information takes.
+# in four fifths of the time that -O2 with full debugging information takes. No benchmark runs
+# there: their programs are left out.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DTARVISK_SANITIZE=ON >/dev/null
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DTARVISK_SANITIZE=ON \
+  -DTARVISK_BENCH=OFF >/dev/null
 if (($# > 0)); then
   cmake --build build-asan -j2 --target "$@"
 else
