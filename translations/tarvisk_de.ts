@@ -336,7 +336,7 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>the %1 is missing</source>
         <extracomment>%1 names a field of a channel list file&apos;s line (as &quot;frequency&quot;).</extracomment>
-        <translation>%1 fehlt</translation>
+        <translation>Feld %1 fehlt</translation>
     </message>
     <message>
         <source>%1 %2 is not a number</source>
@@ -361,7 +361,7 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>the line ends after the %1: the %2 is missing</source>
         <extracomment>%1 and %2 name fields of a channel list file&apos;s line (as &quot;frequency&quot; and &quot;name&quot;).</extracomment>
-        <translation>die Zeile endet nach %1: %2 fehlt</translation>
+        <translation>die Zeile endet nach dem Feld %1: Feld %2 fehlt</translation>
     </message>
     <message>
         <source>the name is cut short by the end of the line: %1 of %2 characters</source>

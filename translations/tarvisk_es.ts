@@ -600,7 +600,7 @@ No se escribió nada.</translation>
     <message>
         <source>is longer than %1 bytes, which no service name is</source>
         <extracomment>Why a service&apos;s name cannot be taken: %1 is the most bytes a DVB service name has (255). The sentence follows the name (&quot;name &apos;Abc...&apos; is longer than 255 bytes, ...&quot;).</extracomment>
-        <translation>supera los %1 bytes, algo que ningún nombre de servicio hace</translation>
+        <translation>supera los %1 bytes, más que cualquier nombre de servicio</translation>
     </message>
     <message>
         <source>frequency %1 is too low for kHz: MHz written where kHz belong</source>

@@ -346,17 +346,17 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>%1 %2 is too large</source>
         <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
-        <translation>%1 %2 est trop grand</translation>
+        <translation>%1 %2 : valeur trop grande</translation>
     </message>
     <message>
         <source>%1 %2 is not above %3</source>
         <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is the number the file holds in it, %3 the number it must be above.</extracomment>
-        <translation>%1 %2 n&apos;est pas supérieur à %3</translation>
+        <translation>%1 %2 : valeur non supérieure à %3</translation>
     </message>
     <message>
         <source>%1 %2 is not %3 to %4</source>
         <extracomment>%1 names a field (as &quot;memory&quot;), %2 is the number the file holds in it, %3 to %4 the numbers it takes.</extracomment>
-        <translation>%1 %2 n&apos;est pas compris entre %3 et %4</translation>
+        <translation>%1 %2 : valeur hors de la plage %3 à %4</translation>
     </message>
     <message>
         <source>the line ends after the %1: the %2 is missing</source>
@@ -600,7 +600,7 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>is longer than %1 bytes, which no service name is</source>
         <extracomment>Why a service&apos;s name cannot be taken: %1 is the most bytes a DVB service name has (255). The sentence follows the name (&quot;name &apos;Abc...&apos; is longer than 255 bytes, ...&quot;).</extracomment>
-        <translation>dépasse %1 octets, ce qu&apos;aucun nom de service ne fait</translation>
+        <translation>dépasse %1 octets, plus que tout nom de service</translation>
     </message>
     <message>
         <source>frequency %1 is too low for kHz: MHz written where kHz belong</source>

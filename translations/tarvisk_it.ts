@@ -356,7 +356,7 @@ Non è stato scritto nulla.</translation>
     <message>
         <source>%1 %2 is not %3 to %4</source>
         <extracomment>%1 names a field (as &quot;memory&quot;), %2 is the number the file holds in it, %3 to %4 the numbers it takes.</extracomment>
-        <translation>%1 %2 non è compreso tra %3 e %4</translation>
+        <translation>%1 %2 è fuori dall&apos;intervallo da %3 a %4</translation>
     </message>
     <message>
         <source>the line ends after the %1: the %2 is missing</source>
@@ -600,7 +600,7 @@ Non è stato scritto nulla.</translation>
     <message>
         <source>is longer than %1 bytes, which no service name is</source>
         <extracomment>Why a service&apos;s name cannot be taken: %1 is the most bytes a DVB service name has (255). The sentence follows the name (&quot;name &apos;Abc...&apos; is longer than 255 bytes, ...&quot;).</extracomment>
-        <translation>supera i %1 byte, cosa che nessun nome di servizio fa</translation>
+        <translation>supera i %1 byte, più di qualsiasi nome di servizio</translation>
     </message>
     <message>
         <source>frequency %1 is too low for kHz: MHz written where kHz belong</source>

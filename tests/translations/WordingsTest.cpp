@@ -185,7 +185,7 @@ TEST_F(GermanWindow, RefusesAFileThatDoesNotReadInGerman) {
        "Zeile 2 von '" + folder.File("typo.clf") +
            "' ist nicht lesbar: Frequenz '12l88' ist keine Zahl."},
       {"short.clf", std::string(100, ' ') + "\n02,11778\n",
-       "ist nicht lesbar: die Zeile endet nach Frequenz: Name fehlt."},
+       "ist nicht lesbar: die Zeile endet nach dem Feld Frequenz: Feld Name fehlt."},
       {"rows.csv",
        std::string(editor::kCsvHeader) +
            "\r\n7,11778,One,18V,Off,70000,2,Sat 2\r\n7,3,\x13,18V,On,1,2,Sat 2\r\n8,3,"
