@@ -1,7 +1,7 @@
 // The windows in each of their languages: started in a German desktop they speak German, Qt's
-// own buttons included; in every language each window and dialog shows its labels and buttons
-// whole at its default size, and no letter marks two items of a menu, two menus or two controls
-// of a dialog.
+// own buttons included; in every language each window and dialog shows its labels, buttons and
+// the items of its lists (the Check List's longest warnings among them) whole at its default size,
+// and no letter marks two items of a menu, two menus or two controls of a dialog.
 
 #include <gtest/gtest.h>
 
