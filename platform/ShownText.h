@@ -29,9 +29,29 @@ inline std::string Sentence(const QString& translated, const std::vector<std::st
 }
 
 // A wording of code without Qt (its text marked with TARVISK_TRANSLATABLE(context, ...)),
-// translated.
+// translated: its text in `context`, the wordings that go into it each in its own, the form of
+// its count that the language wants. A text of no context (a pattern) stays as it is.
+inline std::string Translated(const char* context, const Wording& wording);
+
+// A wording translated in the context it carries.
+inline std::string Translated(const Wording& wording) {
+  return Translated(wording.context, wording);
+}
+
 inline std::string Translated(const char* context, const Wording& wording) {
-  return Sentence(QCoreApplication::translate(context, wording.text), wording.args);
+  std::vector<std::string> args;
+  args.reserve(wording.args.size());
+  for (const WordingArg& arg : wording.args)
+    args.push_back(arg.wording.empty() ? arg.bytes : Translated(arg.wording.front()));
+  const char* text = wording.text ? wording.text : "";
+  if (!context) return FillIn(text, args, wording.count);
+  const QString translated = QCoreApplication::translate(context, text, nullptr, wording.count);
+  // No catalogue has the text (English ones without their singular loaded): it is said as the
+  // command line says it, in the English singular for one.
+  if (wording.count == 1 && wording.one &&
+      translated == QString::fromUtf8(text).replace(QStringLiteral("%n"), QStringLiteral("1")))
+    return FillIn(wording.one, args, wording.count);
+  return FillIn(translated.toStdString(), args, wording.count);
 }
 
 // Bytes as a window shows them: each valid UTF-8 sequence (a translated text) as its character,

@@ -201,11 +201,97 @@ Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>ListCheck</name>
+    <message>
+        <source>the name holds %1, which a .clf file saves as blanks</source>
+        <translation>der Name enthält %1; eine .clf-Datei speichert das als Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the name holds the control character %1, which Instrument Write refuses</source>
+        <translation>der Name enthält das Steuerzeichen %1, das &apos;Messgerät schreiben&apos; ablehnt</translation>
+    </message>
+    <message>
+        <source>the name holds the control characters %1, which Instrument Write refuses</source>
+        <translation>der Name enthält die Steuerzeichen %1, die &apos;Messgerät schreiben&apos; ablehnt</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <extracomment>A warning of Check List about a memory: %1 is its number, %2 what is wrong with it.</extracomment>
+        <translation>Speicherplatz %1: %2</translation>
+    </message>
+    <message>
+        <source>the same frequency, polarisation and satellite as memory %1</source>
+        <translation>dieselbe Frequenz, Polarisation und derselbe Satellit wie Speicherplatz %1</translation>
+    </message>
+    <message>
+        <source>the tone is on at %1 MHz; a universal LNB wants it off below 11700 MHz</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>der 22-kHz-Ton ist bei %1 MHz an; ein Universal-LNB braucht ihn unter 11700 MHz aus</translation>
+    </message>
+    <message>
+        <source>the tone is off at %1 MHz; a universal LNB wants it on from 11700 MHz up</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>der 22-kHz-Ton ist bei %1 MHz aus; ein Universal-LNB braucht ihn ab 11700 MHz an</translation>
+    </message>
+    <message>
+        <source>service ID %1 is not 0 to 65535</source>
+        <translation>Service-ID %1 liegt nicht zwischen 0 und 65535</translation>
+    </message>
+    <message>
+        <source>Satellite %1: %2</source>
+        <extracomment>A warning of Check List about a satellite name: %1 is the satellite&apos;s number, %2 what is wrong with its name.</extracomment>
+        <translation>Satellit %1: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the memory&apos;s number, %2 its channel name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Speicherplatz %1: &quot;%2&quot; enthält %3</translation>
+    </message>
+    <message>
+        <source>Satellite %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the satellite&apos;s number, %2 its name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Satellit %1: &quot;%2&quot; enthält %3</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: a name holds control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>FEHLER, &apos;Messgerät schreiben&apos; lehnt diese Liste ab: Ein Name enthält Steuerzeichen, die die Leitung zum Messgerät stören (XON und XOFF halten sie an, CR beendet einen Befehl). Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: names hold control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>FEHLER, &apos;Messgerät schreiben&apos; lehnt diese Liste ab: Namen enthalten Steuerzeichen, die die Leitung zum Messgerät stören (XON und XOFF halten sie an, CR beendet einen Befehl). Es wurde nichts gesendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more names (Edit &gt; Check List shows every one)</source>
+        <translation>
+            <numerusform>... und %n weiterer Name (Bearbeiten &gt; Liste prüfen zeigt alle)</numerusform>
+            <numerusform>... und %n weitere Namen (Bearbeiten &gt; Liste prüfen zeigt alle)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListDifferences</name>
     <message>
         <source>Empty</source>
         <extracomment>What an empty channel memory shows in a list of changes, in place of its fields.</extracomment>
         <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>ListEdits</name>
+    <message>
+        <source>%1 is not a frequency: type a whole number of MHz, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the text typed, in quotes.</extracomment>
+        <translation>%1 ist keine Frequenz: Geben Sie eine ganze Zahl in MHz ein oder 0, um den Speicherplatz zu leeren.</translation>
+    </message>
+    <message>
+        <source>The frequency %1 is too large.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, in quotes.</extracomment>
+        <translation>Die Frequenz %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is below %2 MHz, where a memory keeps no frequency: type %2 or more, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, %2 the lowest frequency a memory keeps (3000).</extracomment>
+        <translation>%1 MHz liegt unter %2 MHz, wo ein Speicherplatz keine Frequenz behält: Geben Sie %2 oder mehr ein oder 0, um den Speicherplatz zu leeren.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +304,24 @@ Es wurde nichts geschrieben.</translation>
         <source>The text holds no memory.</source>
         <translation>Der Text enthält keinen Speicherplatz.</translation>
     </message>
+    <message>
+        <source>The memories on the clipboard are refused: the name of the memory on line %1 %2.</source>
+        <extracomment>%1 is the line of the clipboard&apos;s text that holds the memory, %2 why its name is refused (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>Die Speicherplätze in der Zwischenablage werden abgelehnt: Der Name des Speicherplatzes in Zeile %1 %2.</translation>
+    </message>
+    <message>
+        <source>The text is not memories as CSV:</source>
+        <extracomment>The first line of why a text is not pasted; the problems of its lines follow.</extracomment>
+        <translation>Der Text enthält keine Speicherplätze als CSV:</translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <extracomment>The last line of why a text is not pasted, after the first problems of its lines: %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>(und %n weiteres)</numerusform>
+            <numerusform>(und %n weitere)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Placement</name>
@@ -225,6 +329,393 @@ Es wurde nichts geschrieben.</translation>
         <source>no memory left for it</source>
         <extracomment>Why an entry of the import finds no memory: the memories from the chosen one up are taken.</extracomment>
         <translation>kein Speicherplatz mehr frei</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProblem</name>
+    <message>
+        <source>the %1 is missing</source>
+        <extracomment>%1 names a field of a channel list file&apos;s line (as &quot;frequency&quot;).</extracomment>
+        <translation>Feld %1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1 %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too large</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1 %2 ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not above %3</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is the number the file holds in it, %3 the number it must be above.</extracomment>
+        <translation>%1 %2 ist nicht größer als %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not %3 to %4</source>
+        <extracomment>%1 names a field (as &quot;memory&quot;), %2 is the number the file holds in it, %3 to %4 the numbers it takes.</extracomment>
+        <translation>%1 %2 liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>the line ends after the %1: the %2 is missing</source>
+        <extracomment>%1 and %2 name fields of a channel list file&apos;s line (as &quot;frequency&quot; and &quot;name&quot;).</extracomment>
+        <translation>die Zeile endet nach dem Feld %1: Feld %2 fehlt</translation>
+    </message>
+    <message>
+        <source>the name is cut short by the end of the line: %1 of %2 characters</source>
+        <extracomment>%1 is how many characters of a channel name a line holds, %2 how many a name has (10).</extracomment>
+        <translation>der Name wird vom Zeilenende abgeschnitten: %1 von %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>no comma after the %1 characters of the name</source>
+        <extracomment>%1 is how many characters a channel name has in the file (10).</extracomment>
+        <translation>kein Komma nach den %1 Zeichen des Namens</translation>
+    </message>
+    <message>
+        <source>memory</source>
+        <extracomment>A field of a channel list file&apos;s line: the memory&apos;s number.</extracomment>
+        <translation>Speicherplatz</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>A field of a channel list file&apos;s line: the channel&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>13/18V flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the LNB supply voltage, 13 or 18 V.</extracomment>
+        <translation>13/18-V-Flag</translation>
+    </message>
+    <message>
+        <source>22KHz flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the 22 kHz tone, on or off.</extracomment>
+        <translation>22-kHz-Flag</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <extracomment>A field of a channel list file&apos;s line: the satellite&apos;s number.</extracomment>
+        <translation>Satellit</translation>
+    </message>
+    <message numerus="yes">
+        <source>the satellite names line is %n characters long, not %1</source>
+        <extracomment>%n is how many characters the first line of a channel list file holds, %1 how many it must hold (100: ten names of 10).</extracomment>
+        <translation>
+            <numerusform>die Zeile der Satellitennamen ist %n Zeichen lang statt %1</numerusform>
+            <numerusform>die Zeile der Satellitennamen ist %n Zeichen lang statt %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a quote inside a field without quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a CR that ends no line, outside quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting: a CR byte that is not before an LF.</extracomment>
+        <translation>ein CR außerhalb von Anführungszeichen, das keine Zeile beendet</translation>
+    </message>
+    <message>
+        <source>a quote left open at the end of the text</source>
+        <extracomment>A fault of a CSV text&apos;s quoting.</extracomment>
+        <translation>ein am Textende offenes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 %2 is longer than %3 characters</source>
+        <extracomment>%1 is a CSV column (as &quot;name&quot;), %2 what a line holds in it, quoted, %3 the most characters a name has (10).</extracomment>
+        <translation>%1 %2 ist länger als %3 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither %3 nor %4</source>
+        <extracomment>%1 is a CSV column (as &quot;lnb&quot;), %2 what a line holds in it, quoted, %3 and %4 the two words it takes (as 13V and 18V).</extracomment>
+        <translation>%1 %2 ist weder %3 noch %4</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <extracomment>Why a field of a CSV file cannot be read: its bytes are no UTF-8 text.</extracomment>
+        <translation>kein UTF-8</translation>
+    </message>
+    <message>
+        <source>a character Latin-1 cannot hold (%1)</source>
+        <extracomment>Why a field of a CSV file cannot be read: %1 is a character (as U+20AC) beyond the Latin-1 characters the list holds.</extracomment>
+        <translation>ein Zeichen, das Latin-1 nicht kennt (%1)</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>A line of a CSV file that holds nothing.</extracomment>
+        <translation>eine leere Zeile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, not %1</source>
+        <extracomment>%n is how many fields a line of a file holds, %1 how many it must hold.</extracomment>
+        <translation>
+            <numerusform>%n Feld statt %1</numerusform>
+            <numerusform>%n Felder statt %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>memory %1 is on line %2 already</source>
+        <extracomment>Two lines of a CSV file for one memory: %1 is the memory, %2 the earlier line.</extracomment>
+        <translation>Speicherplatz %1 steht schon in Zeile %2</translation>
+    </message>
+    <message>
+        <source>frequency %1 is not above 0</source>
+        <extracomment>%1 is the frequency a line of a CSV file gives.</extracomment>
+        <translation>Frequenz %1 ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <source>frequency 0 is not above 0 (an empty memory has no row)</source>
+        <translation>Frequenz 0 ist nicht größer als 0 (ein leerer Speicherplatz hat keine Zeile)</translation>
+    </message>
+    <message>
+        <source>satellite %1 is named %2 on line %3, not %4</source>
+        <extracomment>Two lines of a CSV file that name one satellite differently: %1 is the satellite&apos;s number, %2 the earlier name, %3 the earlier line, %4 this line&apos;s name.</extracomment>
+        <translation>Satellit %1 heißt in Zeile %3 %2, nicht %4</translation>
+    </message>
+    <message>
+        <source>the first line is not the header %1</source>
+        <extracomment>%1 is the header line a CSV file of the editor starts with (the names of its columns).</extracomment>
+        <translation>die erste Zeile ist nicht die Kopfzeile %1</translation>
+    </message>
+    <message>
+        <source>frequency 0</source>
+        <extracomment>An entry whose frequency is 0, which tunes nothing.</extracomment>
+        <translation>Frequenz 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, more than the header&apos;s %1</source>
+        <extracomment>%n is how many fields a line of a spreadsheet&apos;s table holds, %1 how many columns its header names.</extracomment>
+        <translation>
+            <numerusform>%n Feld, mehr als die %1 der Kopfzeile</numerusform>
+            <numerusform>%n Felder, mehr als die %1 der Kopfzeile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not H, V, L or R</source>
+        <extracomment>%1 is what a line holds for the polarisation, quoted; H, V, L and R are what it takes.</extracomment>
+        <translation>Polarisation %1 ist nicht H, V, L oder R</translation>
+    </message>
+    <message>
+        <source>name %1 %2</source>
+        <extracomment>%1 is a service&apos;s name, quoted, %2 why it cannot be taken (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>Name %1 %2</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <extracomment>An entry that gives no frequency.</extracomment>
+        <translation>keine Frequenz</translation>
+    </message>
+    <message>
+        <source>cable (%1), not a satellite entry</source>
+        <extracomment>An entry of a cable delivery system (%1, as DVB-C), which the meter does not tune.</extracomment>
+        <translation>Kabel (%1), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>terrestrial (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial delivery system (%1, as DVB-T), which the meter does not tune.</extracomment>
+        <translation>terrestrisch (%1), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>terrestrial radio (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial radio system (%1, as DAB), which the meter does not tune.</extracomment>
+        <translation>terrestrischer Hörfunk (%1), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>satellite (%1), not DVB-S or DVB-S2</source>
+        <extracomment>An entry of a satellite delivery system (%1, as ISDB-S) other than the two the meter receives.</extracomment>
+        <translation>Satellit (%1), nicht DVB-S oder DVB-S2</translation>
+    </message>
+    <message>
+        <source>delivery system %1, not a satellite entry</source>
+        <extracomment>An entry of a delivery system that libdvbv5 numbers %1 and the meter does not tune.</extracomment>
+        <translation>Übertragungssystem %1, kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>no delivery system</source>
+        <extracomment>An entry of a DVBv5 file that names no delivery system.</extracomment>
+        <translation>kein Übertragungssystem</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <extracomment>Why an entry&apos;s name cannot be taken: %1 says why (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>Name %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number.</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number, %2 how the file names the entry there (as &quot;[CH25: RTL] 506000000&quot;).</extracomment>
+        <translation>Zeile %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The end of a list of problems that shows the first ones: %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <extracomment>The name of a field that a reason names, as in &quot;frequency &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The name of a field that a reason names, as in &quot;symbol rate &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>Symbolrate</translation>
+    </message>
+    <message>
+        <source>service ID</source>
+        <extracomment>The name of a field that a reason names, as in &quot;service ID &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>Service-ID</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1...&apos; (%n more characters)</source>
+        <extracomment>A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.</extracomment>
+        <translation>
+            <numerusform>&apos;%1...&apos; (%n weiteres Zeichen)</numerusform>
+            <numerusform>&apos;%1...&apos; (%n weitere Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>holds the control character %1</source>
+        <extracomment>Why a name cannot be taken: %1 is the control character (as 0x13). The sentence follows what has the name (&quot;name &apos;Ab&apos; holds the control character 0x13&quot;).</extracomment>
+        <translation>enthält das Steuerzeichen %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above %3</source>
+        <extracomment>%1 names a field (as &quot;service ID&quot;), %2 is what the file holds in it, quoted, %3 the largest number the field takes.</extracomment>
+        <translation>%1 %2 ist größer als %3</translation>
+    </message>
+    <message>
+        <source>is longer than %1 bytes, which no service name is</source>
+        <extracomment>Why a service&apos;s name cannot be taken: %1 is the most bytes a DVB service name has (255). The sentence follows the name (&quot;name &apos;Abc...&apos; is longer than 255 bytes, ...&quot;).</extracomment>
+        <translation>ist länger als %1 Byte; so lang ist kein Dienstname</translation>
+    </message>
+    <message>
+        <source>frequency %1 is too low for kHz: MHz written where kHz belong</source>
+        <extracomment>%1 is a frequency that a file gives in kHz, too low to be one: it is in MHz.</extracomment>
+        <translation>Frequenz %1 ist zu niedrig für kHz: MHz statt kHz angegeben</translation>
+    </message>
+    <message>
+        <source>frequency is too large</source>
+        <extracomment>A frequency in kHz larger than any the editor keeps.</extracomment>
+        <translation>Frequenz ist zu groß</translation>
+    </message>
+    <message>
+        <source>polarization %1 is not 0, 1, 2 or 3</source>
+        <extracomment>%1 is a transponder&apos;s polarization attribute in a satellites.xml, quoted; 0 to 3 are what it takes.</extracomment>
+        <translation>Polarisation %1 ist nicht 0, 1, 2 oder 3</translation>
+    </message>
+    <message>
+        <source>its satellite&apos;s position %1 is not tenths of a degree from -1800 to 1800</source>
+        <extracomment>%1 is the position attribute of a transponder&apos;s satellite in a satellites.xml, quoted.</extracomment>
+        <translation>die Position %1 seines Satelliten ist nicht in Zehntelgrad von -1800 bis 1800</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;, not a satellite entry</source>
+        <extracomment>A transponder of a satellites.xml in a list (%1, as &lt;cable&gt;) of no satellite.</extracomment>
+        <translation>&lt;%1&gt;, kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>the XML stops being readable here (%1), the rest is not read</source>
+        <extracomment>%1 is why the XML reader stops (its own words).</extracomment>
+        <translation>das XML ist ab hier nicht mehr lesbar (%1), der Rest wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>section %1, not a satellite entry</source>
+        <extracomment>A line of a scan table in a section (%1, quoted: the system before the &apos;/&apos;) of no satellite system.</extracomment>
+        <translation>Abschnitt %1, kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>first word %1 is neither S nor S2</source>
+        <extracomment>A line of a scan table (its first word %1, quoted) that is no DVB-S or DVB-S2 transponder.</extracomment>
+        <translation>erstes Wort %1 ist weder S noch S2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words, not at least 4</source>
+        <extracomment>%n is how many words a line of a scan table holds; a transponder&apos;s line has at least 4.</extracomment>
+        <translation>
+            <numerusform>%n Wort statt mindestens 4</numerusform>
+            <numerusform>%n Wörter statt mindestens 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>outside any section</source>
+        <extracomment>A line of a scan table before its first section (&quot;[dvb-s/...]&quot;).</extracomment>
+        <translation>außerhalb jedes Abschnitts</translation>
+    </message>
+    <message>
+        <source>no source</source>
+        <extracomment>A line of a VDR channels.conf without a source (the field that names the satellite).</extracomment>
+        <translation>keine Quelle</translation>
+    </message>
+    <message>
+        <source>cable (source C), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a cable channel (its source is C).</extracomment>
+        <translation>Kabel (Quelle C), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>terrestrial (source T), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a terrestrial channel (its source is T).</extracomment>
+        <translation>terrestrisch (Quelle T), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>terrestrial (ATSC, source A), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of an ATSC channel (its source is A).</extracomment>
+        <translation>terrestrisch (ATSC, Quelle A), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>source %1, not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf whose source (%1, quoted) is no satellite.</extracomment>
+        <translation>Quelle %1, kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>source %1 gives no orbital position</source>
+        <extracomment>A satellite source of a VDR channels.conf (%1, quoted) that is no orbital position (as S19.2E).</extracomment>
+        <translation>Quelle %1 nennt keine Orbitposition</translation>
+    </message>
+    <message>
+        <source>parameters %1 do not read</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) that is no list of parameters.</extracomment>
+        <translation>Parameter %1 sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>parameters %1 give no polarisation (H, V, L or R)</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) without the letter of a polarisation.</extracomment>
+        <translation>Parameter %1 nennen keine Polarisation (H, V, L oder R)</translation>
+    </message>
+    <message>
+        <source>terrestrial (tzap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a terrestrial receiver (tzap).</extracomment>
+        <translation>terrestrisch (tzap), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>cable (czap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a cable receiver (czap).</extracomment>
+        <translation>Kabel (czap), kein Satelliteneintrag</translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not h, v, l or r</source>
+        <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
+        <translation>Polarisation %1 ist nicht h, v, l oder r</translation>
+    </message>
+</context>
+<context>
+    <name>TunableBands</name>
+    <message>
+        <source>%1 MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 MHz)</source>
+        <translation>%1 MHz liegt außerhalb der Bänder des Messgeräts (950 bis 2150, 3400 bis 4200 und 10700 bis 12750 MHz)</translation>
     </message>
 </context>
 <context>
@@ -1805,6 +2296,19 @@ Den USB-Seriell-Adapter des Messgeräts anschließen oder TARVISK_COM1 auf das G
     <message>
         <source>%1: the line settings were refused (%2)</source>
         <translation>%1: Leitungseinstellungen abgelehnt (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Wording</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list in a sentence: its last two items, as &quot;0x0d and 0x0a&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list in a sentence: an item and the rest of the list after it, as &quot;CR, LF and Ctrl-Z&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

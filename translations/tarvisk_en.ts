@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ListCheck</name>
+    <message numerus="yes">
+        <source>... and %n more names (Edit &gt; Check List shows every one)</source>
+        <translation>
+            <numerusform>... and %n more name (Edit &gt; Check List shows every one)</numerusform>
+            <numerusform>... and %n more names (Edit &gt; Check List shows every one)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MemoryClipboard</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <extracomment>The last line of why a text is not pasted, after the first problems of its lines: %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>(and %n more)</numerusform>
+            <numerusform>(and %n more)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReadProblem</name>
+    <message numerus="yes">
+        <source>the satellite names line is %n characters long, not %1</source>
+        <extracomment>%n is how many characters the first line of a channel list file holds, %1 how many it must hold (100: ten names of 10).</extracomment>
+        <translation>
+            <numerusform>the satellite names line is %n character long, not %1</numerusform>
+            <numerusform>the satellite names line is %n characters long, not %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, not %1</source>
+        <extracomment>%n is how many fields a line of a file holds, %1 how many it must hold.</extracomment>
+        <translation>
+            <numerusform>%n field, not %1</numerusform>
+            <numerusform>%n fields, not %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, more than the header&apos;s %1</source>
+        <extracomment>%n is how many fields a line of a spreadsheet&apos;s table holds, %1 how many columns its header names.</extracomment>
+        <translation>
+            <numerusform>%n field, more than the header&apos;s %1</numerusform>
+            <numerusform>%n fields, more than the header&apos;s %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The end of a list of problems that shows the first ones: %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1...&apos; (%n more characters)</source>
+        <extracomment>A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.</extracomment>
+        <translation>
+            <numerusform>&apos;%1...&apos; (%n more character)</numerusform>
+            <numerusform>&apos;%1...&apos; (%n more characters)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words, not at least 4</source>
+        <extracomment>%n is how many words a line of a scan table holds; a transponder&apos;s line has at least 4.</extracomment>
+        <translation>
+            <numerusform>%n word, not at least 4</numerusform>
+            <numerusform>%n words, not at least 4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>editor::CheckListDialog</name>
     <message numerus="yes">
         <source>%n warnings; activate one to choose its memory.</source>

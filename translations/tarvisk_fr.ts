@@ -201,11 +201,97 @@ Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
+    <name>ListCheck</name>
+    <message>
+        <source>the name holds %1, which a .clf file saves as blanks</source>
+        <translation>le nom contient %1, qu&apos;un fichier .clf enregistre comme des espaces</translation>
+    </message>
+    <message>
+        <source>the name holds the control character %1, which Instrument Write refuses</source>
+        <translation>le nom contient le caractère de contrôle %1, que refuse « Écrire dans le mesureur »</translation>
+    </message>
+    <message>
+        <source>the name holds the control characters %1, which Instrument Write refuses</source>
+        <translation>le nom contient les caractères de contrôle %1, que refuse « Écrire dans le mesureur »</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <extracomment>A warning of Check List about a memory: %1 is its number, %2 what is wrong with it.</extracomment>
+        <translation>Mémoire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the same frequency, polarisation and satellite as memory %1</source>
+        <translation>même fréquence, polarisation et satellite que la mémoire %1</translation>
+    </message>
+    <message>
+        <source>the tone is on at %1 MHz; a universal LNB wants it off below 11700 MHz</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>le 22 kHz est actif à %1 MHz ; un LNB universel le veut coupé sous 11700 MHz</translation>
+    </message>
+    <message>
+        <source>the tone is off at %1 MHz; a universal LNB wants it on from 11700 MHz up</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>le 22 kHz est coupé à %1 MHz ; un LNB universel le veut actif dès 11700 MHz</translation>
+    </message>
+    <message>
+        <source>service ID %1 is not 0 to 65535</source>
+        <translation>l&apos;ID service %1 n&apos;est pas compris entre 0 et 65535</translation>
+    </message>
+    <message>
+        <source>Satellite %1: %2</source>
+        <extracomment>A warning of Check List about a satellite name: %1 is the satellite&apos;s number, %2 what is wrong with its name.</extracomment>
+        <translation>Satellite %1 : %2</translation>
+    </message>
+    <message>
+        <source>Memory %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the memory&apos;s number, %2 its channel name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Mémoire %1 : &quot;%2&quot; contient %3</translation>
+    </message>
+    <message>
+        <source>Satellite %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the satellite&apos;s number, %2 its name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Satellite %1 : &quot;%2&quot; contient %3</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: a name holds control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>ERREUR, « Écrire dans le mesureur » refuse cette liste : un nom contient des caractères de contrôle, qui perturbent la ligne vers le mesureur (XON et XOFF la bloquent, CR termine une commande). Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: names hold control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>ERREUR, « Écrire dans le mesureur » refuse cette liste : des noms contiennent des caractères de contrôle, qui perturbent la ligne vers le mesureur (XON et XOFF la bloquent, CR termine une commande). Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more names (Edit &gt; Check List shows every one)</source>
+        <translation>
+            <numerusform>... et %n autre nom (Édition &gt; Vérifier la liste les montre tous)</numerusform>
+            <numerusform>... et %n autres noms (Édition &gt; Vérifier la liste les montre tous)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListDifferences</name>
     <message>
         <source>Empty</source>
         <extracomment>What an empty channel memory shows in a list of changes, in place of its fields.</extracomment>
         <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>ListEdits</name>
+    <message>
+        <source>%1 is not a frequency: type a whole number of MHz, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the text typed, in quotes.</extracomment>
+        <translation>%1 n&apos;est pas une fréquence : saisissez un nombre entier de MHz, ou 0 pour vider la mémoire.</translation>
+    </message>
+    <message>
+        <source>The frequency %1 is too large.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, in quotes.</extracomment>
+        <translation>La fréquence %1 est trop grande.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is below %2 MHz, where a memory keeps no frequency: type %2 or more, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, %2 the lowest frequency a memory keeps (3000).</extracomment>
+        <translation>%1 MHz est inférieur à %2 MHz, où une mémoire ne garde aucune fréquence : saisissez %2 ou plus, ou 0 pour vider la mémoire.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +304,24 @@ Rien n&apos;a été écrit.</translation>
         <source>The text holds no memory.</source>
         <translation>Le texte ne contient aucune mémoire.</translation>
     </message>
+    <message>
+        <source>The memories on the clipboard are refused: the name of the memory on line %1 %2.</source>
+        <extracomment>%1 is the line of the clipboard&apos;s text that holds the memory, %2 why its name is refused (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>Les mémoires du presse-papiers sont refusées : le nom de la mémoire de la ligne %1 %2.</translation>
+    </message>
+    <message>
+        <source>The text is not memories as CSV:</source>
+        <extracomment>The first line of why a text is not pasted; the problems of its lines follow.</extracomment>
+        <translation>Le texte n&apos;est pas une suite de mémoires au format CSV :</translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <extracomment>The last line of why a text is not pasted, after the first problems of its lines: %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>(et %n autre)</numerusform>
+            <numerusform>(et %n autres)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Placement</name>
@@ -225,6 +329,393 @@ Rien n&apos;a été écrit.</translation>
         <source>no memory left for it</source>
         <extracomment>Why an entry of the import finds no memory: the memories from the chosen one up are taken.</extracomment>
         <translation>plus aucune mémoire libre</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProblem</name>
+    <message>
+        <source>the %1 is missing</source>
+        <extracomment>%1 names a field of a channel list file&apos;s line (as &quot;frequency&quot;).</extracomment>
+        <translation>champ %1 manquant</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1 %2 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too large</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1 %2 : valeur trop grande</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not above %3</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is the number the file holds in it, %3 the number it must be above.</extracomment>
+        <translation>%1 %2 : valeur non supérieure à %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not %3 to %4</source>
+        <extracomment>%1 names a field (as &quot;memory&quot;), %2 is the number the file holds in it, %3 to %4 the numbers it takes.</extracomment>
+        <translation>%1 %2 : valeur hors de la plage %3 à %4</translation>
+    </message>
+    <message>
+        <source>the line ends after the %1: the %2 is missing</source>
+        <extracomment>%1 and %2 name fields of a channel list file&apos;s line (as &quot;frequency&quot; and &quot;name&quot;).</extracomment>
+        <translation>la ligne s&apos;arrête après le champ %1 : champ %2 manquant</translation>
+    </message>
+    <message>
+        <source>the name is cut short by the end of the line: %1 of %2 characters</source>
+        <extracomment>%1 is how many characters of a channel name a line holds, %2 how many a name has (10).</extracomment>
+        <translation>le nom est coupé par la fin de la ligne : %1 caractères sur %2</translation>
+    </message>
+    <message>
+        <source>no comma after the %1 characters of the name</source>
+        <extracomment>%1 is how many characters a channel name has in the file (10).</extracomment>
+        <translation>pas de virgule après les %1 caractères du nom</translation>
+    </message>
+    <message>
+        <source>memory</source>
+        <extracomment>A field of a channel list file&apos;s line: the memory&apos;s number.</extracomment>
+        <translation>mémoire</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>A field of a channel list file&apos;s line: the channel&apos;s name.</extracomment>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>13/18V flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the LNB supply voltage, 13 or 18 V.</extracomment>
+        <translation>indicateur 13/18V</translation>
+    </message>
+    <message>
+        <source>22KHz flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the 22 kHz tone, on or off.</extracomment>
+        <translation>indicateur 22 kHz</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <extracomment>A field of a channel list file&apos;s line: the satellite&apos;s number.</extracomment>
+        <translation>satellite</translation>
+    </message>
+    <message numerus="yes">
+        <source>the satellite names line is %n characters long, not %1</source>
+        <extracomment>%n is how many characters the first line of a channel list file holds, %1 how many it must hold (100: ten names of 10).</extracomment>
+        <translation>
+            <numerusform>la ligne des noms de satellites fait %n caractère au lieu de %1</numerusform>
+            <numerusform>la ligne des noms de satellites fait %n caractères au lieu de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>du texte après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quote inside a field without quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>un guillemet dans un champ sans guillemets</translation>
+    </message>
+    <message>
+        <source>a CR that ends no line, outside quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting: a CR byte that is not before an LF.</extracomment>
+        <translation>un CR hors guillemets qui ne termine aucune ligne</translation>
+    </message>
+    <message>
+        <source>a quote left open at the end of the text</source>
+        <extracomment>A fault of a CSV text&apos;s quoting.</extracomment>
+        <translation>un guillemet resté ouvert à la fin du texte</translation>
+    </message>
+    <message>
+        <source>%1 %2 is longer than %3 characters</source>
+        <extracomment>%1 is a CSV column (as &quot;name&quot;), %2 what a line holds in it, quoted, %3 the most characters a name has (10).</extracomment>
+        <translation>%1 %2 dépasse %3 caractères</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither %3 nor %4</source>
+        <extracomment>%1 is a CSV column (as &quot;lnb&quot;), %2 what a line holds in it, quoted, %3 and %4 the two words it takes (as 13V and 18V).</extracomment>
+        <translation>%1 %2 n&apos;est ni %3 ni %4</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <extracomment>Why a field of a CSV file cannot be read: its bytes are no UTF-8 text.</extracomment>
+        <translation>pas de l&apos;UTF-8</translation>
+    </message>
+    <message>
+        <source>a character Latin-1 cannot hold (%1)</source>
+        <extracomment>Why a field of a CSV file cannot be read: %1 is a character (as U+20AC) beyond the Latin-1 characters the list holds.</extracomment>
+        <translation>un caractère absent du Latin-1 (%1)</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>A line of a CSV file that holds nothing.</extracomment>
+        <translation>une ligne vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, not %1</source>
+        <extracomment>%n is how many fields a line of a file holds, %1 how many it must hold.</extracomment>
+        <translation>
+            <numerusform>%n champ au lieu de %1</numerusform>
+            <numerusform>%n champs au lieu de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>memory %1 is on line %2 already</source>
+        <extracomment>Two lines of a CSV file for one memory: %1 is the memory, %2 the earlier line.</extracomment>
+        <translation>la mémoire %1 figure déjà à la ligne %2</translation>
+    </message>
+    <message>
+        <source>frequency %1 is not above 0</source>
+        <extracomment>%1 is the frequency a line of a CSV file gives.</extracomment>
+        <translation>la fréquence %1 n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <source>frequency 0 is not above 0 (an empty memory has no row)</source>
+        <translation>la fréquence 0 n&apos;est pas supérieure à 0 (une mémoire vide n&apos;a pas de ligne)</translation>
+    </message>
+    <message>
+        <source>satellite %1 is named %2 on line %3, not %4</source>
+        <extracomment>Two lines of a CSV file that name one satellite differently: %1 is the satellite&apos;s number, %2 the earlier name, %3 the earlier line, %4 this line&apos;s name.</extracomment>
+        <translation>le satellite %1 s&apos;appelle %2 à la ligne %3, et non %4</translation>
+    </message>
+    <message>
+        <source>the first line is not the header %1</source>
+        <extracomment>%1 is the header line a CSV file of the editor starts with (the names of its columns).</extracomment>
+        <translation>la première ligne n&apos;est pas l&apos;en-tête %1</translation>
+    </message>
+    <message>
+        <source>frequency 0</source>
+        <extracomment>An entry whose frequency is 0, which tunes nothing.</extracomment>
+        <translation>fréquence 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, more than the header&apos;s %1</source>
+        <extracomment>%n is how many fields a line of a spreadsheet&apos;s table holds, %1 how many columns its header names.</extracomment>
+        <translation>
+            <numerusform>%n champ, plus que les %1 de l&apos;en-tête</numerusform>
+            <numerusform>%n champs, plus que les %1 de l&apos;en-tête</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not H, V, L or R</source>
+        <extracomment>%1 is what a line holds for the polarisation, quoted; H, V, L and R are what it takes.</extracomment>
+        <translation>la polarisation %1 n&apos;est pas H, V, L ou R</translation>
+    </message>
+    <message>
+        <source>name %1 %2</source>
+        <extracomment>%1 is a service&apos;s name, quoted, %2 why it cannot be taken (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>nom %1 %2</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <extracomment>An entry that gives no frequency.</extracomment>
+        <translation>pas de fréquence</translation>
+    </message>
+    <message>
+        <source>cable (%1), not a satellite entry</source>
+        <extracomment>An entry of a cable delivery system (%1, as DVB-C), which the meter does not tune.</extracomment>
+        <translation>câble (%1), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial delivery system (%1, as DVB-T), which the meter does not tune.</extracomment>
+        <translation>terrestre (%1), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial radio (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial radio system (%1, as DAB), which the meter does not tune.</extracomment>
+        <translation>radio terrestre (%1), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>satellite (%1), not DVB-S or DVB-S2</source>
+        <extracomment>An entry of a satellite delivery system (%1, as ISDB-S) other than the two the meter receives.</extracomment>
+        <translation>satellite (%1), ni DVB-S ni DVB-S2</translation>
+    </message>
+    <message>
+        <source>delivery system %1, not a satellite entry</source>
+        <extracomment>An entry of a delivery system that libdvbv5 numbers %1 and the meter does not tune.</extracomment>
+        <translation>système de diffusion %1, pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>no delivery system</source>
+        <extracomment>An entry of a DVBv5 file that names no delivery system.</extracomment>
+        <translation>pas de système de diffusion</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <extracomment>Why an entry&apos;s name cannot be taken: %1 says why (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>nom %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number.</extracomment>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number, %2 how the file names the entry there (as &quot;[CH25: RTL] 506000000&quot;).</extracomment>
+        <translation>ligne %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The end of a list of problems that shows the first ones: %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <extracomment>The name of a field that a reason names, as in &quot;frequency &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>fréquence</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The name of a field that a reason names, as in &quot;symbol rate &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>débit symbole</translation>
+    </message>
+    <message>
+        <source>service ID</source>
+        <extracomment>The name of a field that a reason names, as in &quot;service ID &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>ID service</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1...&apos; (%n more characters)</source>
+        <extracomment>A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.</extracomment>
+        <translation>
+            <numerusform>&apos;%1...&apos; (%n caractère de plus)</numerusform>
+            <numerusform>&apos;%1...&apos; (%n caractères de plus)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>holds the control character %1</source>
+        <extracomment>Why a name cannot be taken: %1 is the control character (as 0x13). The sentence follows what has the name (&quot;name &apos;Ab&apos; holds the control character 0x13&quot;).</extracomment>
+        <translation>contient le caractère de contrôle %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above %3</source>
+        <extracomment>%1 names a field (as &quot;service ID&quot;), %2 is what the file holds in it, quoted, %3 the largest number the field takes.</extracomment>
+        <translation>%1 %2 dépasse %3</translation>
+    </message>
+    <message>
+        <source>is longer than %1 bytes, which no service name is</source>
+        <extracomment>Why a service&apos;s name cannot be taken: %1 is the most bytes a DVB service name has (255). The sentence follows the name (&quot;name &apos;Abc...&apos; is longer than 255 bytes, ...&quot;).</extracomment>
+        <translation>dépasse %1 octets, plus que tout nom de service</translation>
+    </message>
+    <message>
+        <source>frequency %1 is too low for kHz: MHz written where kHz belong</source>
+        <extracomment>%1 is a frequency that a file gives in kHz, too low to be one: it is in MHz.</extracomment>
+        <translation>la fréquence %1 est trop basse pour des kHz : des MHz écrits à la place de kHz</translation>
+    </message>
+    <message>
+        <source>frequency is too large</source>
+        <extracomment>A frequency in kHz larger than any the editor keeps.</extracomment>
+        <translation>la fréquence est trop grande</translation>
+    </message>
+    <message>
+        <source>polarization %1 is not 0, 1, 2 or 3</source>
+        <extracomment>%1 is a transponder&apos;s polarization attribute in a satellites.xml, quoted; 0 to 3 are what it takes.</extracomment>
+        <translation>la polarisation %1 n&apos;est pas 0, 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>its satellite&apos;s position %1 is not tenths of a degree from -1800 to 1800</source>
+        <extracomment>%1 is the position attribute of a transponder&apos;s satellite in a satellites.xml, quoted.</extracomment>
+        <translation>la position %1 de son satellite n&apos;est pas en dixièmes de degré de -1800 à 1800</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;, not a satellite entry</source>
+        <extracomment>A transponder of a satellites.xml in a list (%1, as &lt;cable&gt;) of no satellite.</extracomment>
+        <translation>&lt;%1&gt;, pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>the XML stops being readable here (%1), the rest is not read</source>
+        <extracomment>%1 is why the XML reader stops (its own words).</extracomment>
+        <translation>le XML devient illisible ici (%1), la suite n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>section %1, not a satellite entry</source>
+        <extracomment>A line of a scan table in a section (%1, quoted: the system before the &apos;/&apos;) of no satellite system.</extracomment>
+        <translation>section %1, pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>first word %1 is neither S nor S2</source>
+        <extracomment>A line of a scan table (its first word %1, quoted) that is no DVB-S or DVB-S2 transponder.</extracomment>
+        <translation>le premier mot %1 n&apos;est ni S ni S2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words, not at least 4</source>
+        <extracomment>%n is how many words a line of a scan table holds; a transponder&apos;s line has at least 4.</extracomment>
+        <translation>
+            <numerusform>%n mot au lieu d&apos;au moins 4</numerusform>
+            <numerusform>%n mots au lieu d&apos;au moins 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>outside any section</source>
+        <extracomment>A line of a scan table before its first section (&quot;[dvb-s/...]&quot;).</extracomment>
+        <translation>hors de toute section</translation>
+    </message>
+    <message>
+        <source>no source</source>
+        <extracomment>A line of a VDR channels.conf without a source (the field that names the satellite).</extracomment>
+        <translation>pas de source</translation>
+    </message>
+    <message>
+        <source>cable (source C), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a cable channel (its source is C).</extracomment>
+        <translation>câble (source C), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial (source T), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a terrestrial channel (its source is T).</extracomment>
+        <translation>terrestre (source T), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial (ATSC, source A), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of an ATSC channel (its source is A).</extracomment>
+        <translation>terrestre (ATSC, source A), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>source %1, not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf whose source (%1, quoted) is no satellite.</extracomment>
+        <translation>source %1, pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>source %1 gives no orbital position</source>
+        <extracomment>A satellite source of a VDR channels.conf (%1, quoted) that is no orbital position (as S19.2E).</extracomment>
+        <translation>la source %1 ne donne aucune position orbitale</translation>
+    </message>
+    <message>
+        <source>parameters %1 do not read</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) that is no list of parameters.</extracomment>
+        <translation>les paramètres %1 sont illisibles</translation>
+    </message>
+    <message>
+        <source>parameters %1 give no polarisation (H, V, L or R)</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) without the letter of a polarisation.</extracomment>
+        <translation>les paramètres %1 ne donnent aucune polarisation (H, V, L ou R)</translation>
+    </message>
+    <message>
+        <source>terrestrial (tzap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a terrestrial receiver (tzap).</extracomment>
+        <translation>terrestre (tzap), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>cable (czap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a cable receiver (czap).</extracomment>
+        <translation>câble (czap), pas une entrée satellite</translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not h, v, l or r</source>
+        <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
+        <translation>la polarisation %1 n&apos;est pas h, v, l ou r</translation>
+    </message>
+</context>
+<context>
+    <name>TunableBands</name>
+    <message>
+        <source>%1 MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 MHz)</source>
+        <translation>%1 MHz est hors des bandes d&apos;un mesureur (950 à 2150, 3400 à 4200 et 10700 à 12750 MHz)</translation>
     </message>
 </context>
 <context>
@@ -1805,6 +2296,19 @@ Branchez l&apos;adaptateur série USB du mesureur, ou réglez TARVISK_COM1 sur l
     <message>
         <source>%1: the line settings were refused (%2)</source>
         <translation>%1 : les réglages de ligne ont été refusés (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Wording</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list in a sentence: its last two items, as &quot;0x0d and 0x0a&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list in a sentence: an item and the rest of the list after it, as &quot;CR, LF and Ctrl-Z&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

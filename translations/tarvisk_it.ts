@@ -29,11 +29,11 @@
     <message>
         <source>22KHz</source>
         <extracomment>Column header: the 22 kHz tone to the LNB, on or off.</extracomment>
-        <translation>22kHz</translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation>Service ID</translation>
+        <translation>ID servizio</translation>
     </message>
     <message>
         <source>Satellite</source>
@@ -201,11 +201,97 @@ Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
+    <name>ListCheck</name>
+    <message>
+        <source>the name holds %1, which a .clf file saves as blanks</source>
+        <translation>il nome contiene %1, che un file .clf salva come spazi</translation>
+    </message>
+    <message>
+        <source>the name holds the control character %1, which Instrument Write refuses</source>
+        <translation>il nome contiene il carattere di controllo %1, che &apos;Scrivi su misuratore&apos; rifiuta</translation>
+    </message>
+    <message>
+        <source>the name holds the control characters %1, which Instrument Write refuses</source>
+        <translation>il nome contiene i caratteri di controllo %1, che &apos;Scrivi su misuratore&apos; rifiuta</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <extracomment>A warning of Check List about a memory: %1 is its number, %2 what is wrong with it.</extracomment>
+        <translation>Memoria %1: %2</translation>
+    </message>
+    <message>
+        <source>the same frequency, polarisation and satellite as memory %1</source>
+        <translation>stessa frequenza, polarizzazione e satellite della memoria %1</translation>
+    </message>
+    <message>
+        <source>the tone is on at %1 MHz; a universal LNB wants it off below 11700 MHz</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>il tono 22 kHz è attivo a %1 MHz; un LNB universale lo vuole spento sotto 11700 MHz</translation>
+    </message>
+    <message>
+        <source>the tone is off at %1 MHz; a universal LNB wants it on from 11700 MHz up</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>il tono 22 kHz è spento a %1 MHz; un LNB universale lo vuole attivo da 11700 MHz in su</translation>
+    </message>
+    <message>
+        <source>service ID %1 is not 0 to 65535</source>
+        <translation>l&apos;ID servizio %1 non è compreso tra 0 e 65535</translation>
+    </message>
+    <message>
+        <source>Satellite %1: %2</source>
+        <extracomment>A warning of Check List about a satellite name: %1 is the satellite&apos;s number, %2 what is wrong with its name.</extracomment>
+        <translation>Satellite %1: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the memory&apos;s number, %2 its channel name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Memoria %1: &quot;%2&quot; contiene %3</translation>
+    </message>
+    <message>
+        <source>Satellite %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the satellite&apos;s number, %2 its name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Satellite %1: &quot;%2&quot; contiene %3</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: a name holds control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>ERRORE, &apos;Scrivi su misuratore&apos; rifiuta questa lista: un nome contiene caratteri di controllo, che disturbano la linea verso il misuratore (XON e XOFF la bloccano, CR termina un comando). Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: names hold control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>ERRORE, &apos;Scrivi su misuratore&apos; rifiuta questa lista: alcuni nomi contengono caratteri di controllo, che disturbano la linea verso il misuratore (XON e XOFF la bloccano, CR termina un comando). Non è stato inviato nulla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more names (Edit &gt; Check List shows every one)</source>
+        <translation>
+            <numerusform>... e %n altro nome (Modifica &gt; Controlla lista li mostra tutti)</numerusform>
+            <numerusform>... e altri %n nomi (Modifica &gt; Controlla lista li mostra tutti)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListDifferences</name>
     <message>
         <source>Empty</source>
         <extracomment>What an empty channel memory shows in a list of changes, in place of its fields.</extracomment>
         <translation>Vuota</translation>
+    </message>
+</context>
+<context>
+    <name>ListEdits</name>
+    <message>
+        <source>%1 is not a frequency: type a whole number of MHz, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the text typed, in quotes.</extracomment>
+        <translation>%1 non è una frequenza: digitare un numero intero di MHz, oppure 0 per svuotare la memoria.</translation>
+    </message>
+    <message>
+        <source>The frequency %1 is too large.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, in quotes.</extracomment>
+        <translation>La frequenza %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is below %2 MHz, where a memory keeps no frequency: type %2 or more, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, %2 the lowest frequency a memory keeps (3000).</extracomment>
+        <translation>%1 MHz è sotto %2 MHz, dove una memoria non conserva alcuna frequenza: digitare %2 o più, oppure 0 per svuotare la memoria.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +304,24 @@ Non è stato scritto nulla.</translation>
         <source>The text holds no memory.</source>
         <translation>Il testo non contiene memorie.</translation>
     </message>
+    <message>
+        <source>The memories on the clipboard are refused: the name of the memory on line %1 %2.</source>
+        <extracomment>%1 is the line of the clipboard&apos;s text that holds the memory, %2 why its name is refused (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>Le memorie negli appunti sono rifiutate: il nome della memoria alla riga %1 %2.</translation>
+    </message>
+    <message>
+        <source>The text is not memories as CSV:</source>
+        <extracomment>The first line of why a text is not pasted; the problems of its lines follow.</extracomment>
+        <translation>Il testo non contiene memorie in formato CSV:</translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <extracomment>The last line of why a text is not pasted, after the first problems of its lines: %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>(e %n altro)</numerusform>
+            <numerusform>(e altri %n)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Placement</name>
@@ -225,6 +329,393 @@ Non è stato scritto nulla.</translation>
         <source>no memory left for it</source>
         <extracomment>Why an entry of the import finds no memory: the memories from the chosen one up are taken.</extracomment>
         <translation>nessuna memoria libera rimasta</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProblem</name>
+    <message>
+        <source>the %1 is missing</source>
+        <extracomment>%1 names a field of a channel list file&apos;s line (as &quot;frequency&quot;).</extracomment>
+        <translation>manca il campo %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1 %2 non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too large</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1 %2 è troppo grande</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not above %3</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is the number the file holds in it, %3 the number it must be above.</extracomment>
+        <translation>%1 %2 non è maggiore di %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not %3 to %4</source>
+        <extracomment>%1 names a field (as &quot;memory&quot;), %2 is the number the file holds in it, %3 to %4 the numbers it takes.</extracomment>
+        <translation>%1 %2 è fuori dall&apos;intervallo da %3 a %4</translation>
+    </message>
+    <message>
+        <source>the line ends after the %1: the %2 is missing</source>
+        <extracomment>%1 and %2 name fields of a channel list file&apos;s line (as &quot;frequency&quot; and &quot;name&quot;).</extracomment>
+        <translation>la riga finisce dopo il campo %1: manca il campo %2</translation>
+    </message>
+    <message>
+        <source>the name is cut short by the end of the line: %1 of %2 characters</source>
+        <extracomment>%1 is how many characters of a channel name a line holds, %2 how many a name has (10).</extracomment>
+        <translation>il nome è troncato dalla fine della riga: %1 caratteri su %2</translation>
+    </message>
+    <message>
+        <source>no comma after the %1 characters of the name</source>
+        <extracomment>%1 is how many characters a channel name has in the file (10).</extracomment>
+        <translation>manca la virgola dopo i %1 caratteri del nome</translation>
+    </message>
+    <message>
+        <source>memory</source>
+        <extracomment>A field of a channel list file&apos;s line: the memory&apos;s number.</extracomment>
+        <translation>memoria</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>A field of a channel list file&apos;s line: the channel&apos;s name.</extracomment>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>13/18V flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the LNB supply voltage, 13 or 18 V.</extracomment>
+        <translation>indicatore 13/18V</translation>
+    </message>
+    <message>
+        <source>22KHz flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the 22 kHz tone, on or off.</extracomment>
+        <translation>indicatore 22 kHz</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <extracomment>A field of a channel list file&apos;s line: the satellite&apos;s number.</extracomment>
+        <translation>satellite</translation>
+    </message>
+    <message numerus="yes">
+        <source>the satellite names line is %n characters long, not %1</source>
+        <extracomment>%n is how many characters the first line of a channel list file holds, %1 how many it must hold (100: ten names of 10).</extracomment>
+        <translation>
+            <numerusform>la riga dei nomi dei satelliti è lunga %n carattere invece di %1</numerusform>
+            <numerusform>la riga dei nomi dei satelliti è lunga %n caratteri invece di %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>testo dopo le virgolette di chiusura</translation>
+    </message>
+    <message>
+        <source>a quote inside a field without quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>virgolette in un campo senza virgolette</translation>
+    </message>
+    <message>
+        <source>a CR that ends no line, outside quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting: a CR byte that is not before an LF.</extracomment>
+        <translation>un CR fuori dalle virgolette che non chiude alcuna riga</translation>
+    </message>
+    <message>
+        <source>a quote left open at the end of the text</source>
+        <extracomment>A fault of a CSV text&apos;s quoting.</extracomment>
+        <translation>virgolette lasciate aperte alla fine del testo</translation>
+    </message>
+    <message>
+        <source>%1 %2 is longer than %3 characters</source>
+        <extracomment>%1 is a CSV column (as &quot;name&quot;), %2 what a line holds in it, quoted, %3 the most characters a name has (10).</extracomment>
+        <translation>%1 %2 supera i %3 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither %3 nor %4</source>
+        <extracomment>%1 is a CSV column (as &quot;lnb&quot;), %2 what a line holds in it, quoted, %3 and %4 the two words it takes (as 13V and 18V).</extracomment>
+        <translation>%1 %2 non è né %3 né %4</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <extracomment>Why a field of a CSV file cannot be read: its bytes are no UTF-8 text.</extracomment>
+        <translation>non è UTF-8</translation>
+    </message>
+    <message>
+        <source>a character Latin-1 cannot hold (%1)</source>
+        <extracomment>Why a field of a CSV file cannot be read: %1 is a character (as U+20AC) beyond the Latin-1 characters the list holds.</extracomment>
+        <translation>un carattere che Latin-1 non contiene (%1)</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>A line of a CSV file that holds nothing.</extracomment>
+        <translation>una riga vuota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, not %1</source>
+        <extracomment>%n is how many fields a line of a file holds, %1 how many it must hold.</extracomment>
+        <translation>
+            <numerusform>%n campo invece di %1</numerusform>
+            <numerusform>%n campi invece di %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>memory %1 is on line %2 already</source>
+        <extracomment>Two lines of a CSV file for one memory: %1 is the memory, %2 the earlier line.</extracomment>
+        <translation>la memoria %1 è già alla riga %2</translation>
+    </message>
+    <message>
+        <source>frequency %1 is not above 0</source>
+        <extracomment>%1 is the frequency a line of a CSV file gives.</extracomment>
+        <translation>la frequenza %1 non è maggiore di 0</translation>
+    </message>
+    <message>
+        <source>frequency 0 is not above 0 (an empty memory has no row)</source>
+        <translation>la frequenza 0 non è maggiore di 0 (una memoria vuota non ha riga)</translation>
+    </message>
+    <message>
+        <source>satellite %1 is named %2 on line %3, not %4</source>
+        <extracomment>Two lines of a CSV file that name one satellite differently: %1 is the satellite&apos;s number, %2 the earlier name, %3 the earlier line, %4 this line&apos;s name.</extracomment>
+        <translation>il satellite %1 si chiama %2 alla riga %3, non %4</translation>
+    </message>
+    <message>
+        <source>the first line is not the header %1</source>
+        <extracomment>%1 is the header line a CSV file of the editor starts with (the names of its columns).</extracomment>
+        <translation>la prima riga non è l&apos;intestazione %1</translation>
+    </message>
+    <message>
+        <source>frequency 0</source>
+        <extracomment>An entry whose frequency is 0, which tunes nothing.</extracomment>
+        <translation>frequenza 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, more than the header&apos;s %1</source>
+        <extracomment>%n is how many fields a line of a spreadsheet&apos;s table holds, %1 how many columns its header names.</extracomment>
+        <translation>
+            <numerusform>%n campo, più dei %1 dell&apos;intestazione</numerusform>
+            <numerusform>%n campi, più dei %1 dell&apos;intestazione</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not H, V, L or R</source>
+        <extracomment>%1 is what a line holds for the polarisation, quoted; H, V, L and R are what it takes.</extracomment>
+        <translation>la polarizzazione %1 non è H, V, L o R</translation>
+    </message>
+    <message>
+        <source>name %1 %2</source>
+        <extracomment>%1 is a service&apos;s name, quoted, %2 why it cannot be taken (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>nome %1 %2</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <extracomment>An entry that gives no frequency.</extracomment>
+        <translation>nessuna frequenza</translation>
+    </message>
+    <message>
+        <source>cable (%1), not a satellite entry</source>
+        <extracomment>An entry of a cable delivery system (%1, as DVB-C), which the meter does not tune.</extracomment>
+        <translation>cavo (%1), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial delivery system (%1, as DVB-T), which the meter does not tune.</extracomment>
+        <translation>terrestre (%1), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial radio (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial radio system (%1, as DAB), which the meter does not tune.</extracomment>
+        <translation>radio terrestre (%1), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>satellite (%1), not DVB-S or DVB-S2</source>
+        <extracomment>An entry of a satellite delivery system (%1, as ISDB-S) other than the two the meter receives.</extracomment>
+        <translation>satellite (%1), né DVB-S né DVB-S2</translation>
+    </message>
+    <message>
+        <source>delivery system %1, not a satellite entry</source>
+        <extracomment>An entry of a delivery system that libdvbv5 numbers %1 and the meter does not tune.</extracomment>
+        <translation>sistema di trasmissione %1, non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>no delivery system</source>
+        <extracomment>An entry of a DVBv5 file that names no delivery system.</extracomment>
+        <translation>nessun sistema di trasmissione</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <extracomment>Why an entry&apos;s name cannot be taken: %1 says why (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>nome %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number.</extracomment>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number, %2 how the file names the entry there (as &quot;[CH25: RTL] 506000000&quot;).</extracomment>
+        <translation>riga %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The end of a list of problems that shows the first ones: %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <extracomment>The name of a field that a reason names, as in &quot;frequency &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>frequenza</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The name of a field that a reason names, as in &quot;symbol rate &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>symbol rate</translation>
+    </message>
+    <message>
+        <source>service ID</source>
+        <extracomment>The name of a field that a reason names, as in &quot;service ID &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>ID servizio</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1...&apos; (%n more characters)</source>
+        <extracomment>A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.</extracomment>
+        <translation>
+            <numerusform>&apos;%1...&apos; (%n carattere in più)</numerusform>
+            <numerusform>&apos;%1...&apos; (%n caratteri in più)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>holds the control character %1</source>
+        <extracomment>Why a name cannot be taken: %1 is the control character (as 0x13). The sentence follows what has the name (&quot;name &apos;Ab&apos; holds the control character 0x13&quot;).</extracomment>
+        <translation>contiene il carattere di controllo %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above %3</source>
+        <extracomment>%1 names a field (as &quot;service ID&quot;), %2 is what the file holds in it, quoted, %3 the largest number the field takes.</extracomment>
+        <translation>%1 %2 supera %3</translation>
+    </message>
+    <message>
+        <source>is longer than %1 bytes, which no service name is</source>
+        <extracomment>Why a service&apos;s name cannot be taken: %1 is the most bytes a DVB service name has (255). The sentence follows the name (&quot;name &apos;Abc...&apos; is longer than 255 bytes, ...&quot;).</extracomment>
+        <translation>supera i %1 byte, più di qualsiasi nome di servizio</translation>
+    </message>
+    <message>
+        <source>frequency %1 is too low for kHz: MHz written where kHz belong</source>
+        <extracomment>%1 is a frequency that a file gives in kHz, too low to be one: it is in MHz.</extracomment>
+        <translation>la frequenza %1 è troppo bassa per essere in kHz: MHz scritti al posto dei kHz</translation>
+    </message>
+    <message>
+        <source>frequency is too large</source>
+        <extracomment>A frequency in kHz larger than any the editor keeps.</extracomment>
+        <translation>la frequenza è troppo grande</translation>
+    </message>
+    <message>
+        <source>polarization %1 is not 0, 1, 2 or 3</source>
+        <extracomment>%1 is a transponder&apos;s polarization attribute in a satellites.xml, quoted; 0 to 3 are what it takes.</extracomment>
+        <translation>la polarizzazione %1 non è 0, 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>its satellite&apos;s position %1 is not tenths of a degree from -1800 to 1800</source>
+        <extracomment>%1 is the position attribute of a transponder&apos;s satellite in a satellites.xml, quoted.</extracomment>
+        <translation>la posizione %1 del suo satellite non è in decimi di grado da -1800 a 1800</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;, not a satellite entry</source>
+        <extracomment>A transponder of a satellites.xml in a list (%1, as &lt;cable&gt;) of no satellite.</extracomment>
+        <translation>&lt;%1&gt;, non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>the XML stops being readable here (%1), the rest is not read</source>
+        <extracomment>%1 is why the XML reader stops (its own words).</extracomment>
+        <translation>l&apos;XML smette di essere leggibile qui (%1), il resto non viene letto</translation>
+    </message>
+    <message>
+        <source>section %1, not a satellite entry</source>
+        <extracomment>A line of a scan table in a section (%1, quoted: the system before the &apos;/&apos;) of no satellite system.</extracomment>
+        <translation>sezione %1, non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>first word %1 is neither S nor S2</source>
+        <extracomment>A line of a scan table (its first word %1, quoted) that is no DVB-S or DVB-S2 transponder.</extracomment>
+        <translation>la prima parola %1 non è né S né S2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words, not at least 4</source>
+        <extracomment>%n is how many words a line of a scan table holds; a transponder&apos;s line has at least 4.</extracomment>
+        <translation>
+            <numerusform>%n parola invece di almeno 4</numerusform>
+            <numerusform>%n parole invece di almeno 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>outside any section</source>
+        <extracomment>A line of a scan table before its first section (&quot;[dvb-s/...]&quot;).</extracomment>
+        <translation>fuori da ogni sezione</translation>
+    </message>
+    <message>
+        <source>no source</source>
+        <extracomment>A line of a VDR channels.conf without a source (the field that names the satellite).</extracomment>
+        <translation>nessuna sorgente</translation>
+    </message>
+    <message>
+        <source>cable (source C), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a cable channel (its source is C).</extracomment>
+        <translation>cavo (sorgente C), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial (source T), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a terrestrial channel (its source is T).</extracomment>
+        <translation>terrestre (sorgente T), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>terrestrial (ATSC, source A), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of an ATSC channel (its source is A).</extracomment>
+        <translation>terrestre (ATSC, sorgente A), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>source %1, not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf whose source (%1, quoted) is no satellite.</extracomment>
+        <translation>sorgente %1, non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>source %1 gives no orbital position</source>
+        <extracomment>A satellite source of a VDR channels.conf (%1, quoted) that is no orbital position (as S19.2E).</extracomment>
+        <translation>la sorgente %1 non indica alcuna posizione orbitale</translation>
+    </message>
+    <message>
+        <source>parameters %1 do not read</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) that is no list of parameters.</extracomment>
+        <translation>i parametri %1 non sono leggibili</translation>
+    </message>
+    <message>
+        <source>parameters %1 give no polarisation (H, V, L or R)</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) without the letter of a polarisation.</extracomment>
+        <translation>i parametri %1 non indicano alcuna polarizzazione (H, V, L o R)</translation>
+    </message>
+    <message>
+        <source>terrestrial (tzap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a terrestrial receiver (tzap).</extracomment>
+        <translation>terrestre (tzap), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>cable (czap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a cable receiver (czap).</extracomment>
+        <translation>cavo (czap), non è una voce satellite</translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not h, v, l or r</source>
+        <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
+        <translation>la polarizzazione %1 non è h, v, l o r</translation>
+    </message>
+</context>
+<context>
+    <name>TunableBands</name>
+    <message>
+        <source>%1 MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 MHz)</source>
+        <translation>%1 MHz è fuori dalle bande che un misuratore sintonizza (da 950 a 2150, da 3400 a 4200 e da 10700 a 12750 MHz)</translation>
     </message>
 </context>
 <context>
@@ -244,7 +735,7 @@ Non è stato scritto nulla.</translation>
     <message>
         <source>Firmware Downloader %1</source>
         <extracomment>The About box&apos;s first line; %1 is the version.</extracomment>
-        <translation>Firmware Downloader %1</translation>
+        <translation>Caricatore firmware %1</translation>
     </message>
     <message>
         <source>Is used to transfer firmware to </source>
@@ -305,7 +796,7 @@ Riprovare.</translation>
     </message>
     <message>
         <source>Firmware Downloader for Quintavel S2/T2</source>
-        <translation>Firmware Downloader per Quintavel S2/T2</translation>
+        <translation>Caricatore firmware per Quintavel S2/T2</translation>
     </message>
     <message>
         <source>Send Tarvisk Firmware</source>
@@ -909,7 +1400,7 @@ Is it in its normal mode? Switch it off and on again, and retry.</source>
     </message>
     <message>
         <source>Service ID</source>
-        <translation>Service ID</translation>
+        <translation>ID servizio</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -1550,7 +2041,7 @@ La lista contiene ciò che danno le righe precedenti; la riga %1 e le successive
     </message>
     <message>
         <source>Service ID</source>
-        <translation>Service ID</translation>
+        <translation>ID servizio</translation>
     </message>
     <message>
         <source>Satellite</source>
@@ -1572,7 +2063,7 @@ La lista contiene ciò che danno le righe precedenti; la riga %1 e le successive
     <message>
         <source>22KHz</source>
         <extracomment>The 22 kHz tone to the LNB (it switches to the high band): the group&apos;s title, then off and on.</extracomment>
-        <translation>22kHz</translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1592,7 +2083,7 @@ La lista contiene ciò che danno le righe precedenti; la riga %1 e le successive
     </message>
     <message>
         <source>The service ID will be 0.</source>
-        <translation>Il Service ID sarà 0.</translation>
+        <translation>L&apos;ID servizio sarà 0.</translation>
     </message>
     <message>
         <source>Memory %1 was not stored: the channel name %2.</source>
@@ -1805,6 +2296,19 @@ Collegare l&apos;adattatore seriale USB del misuratore, oppure impostare TARVISK
     <message>
         <source>%1: the line settings were refused (%2)</source>
         <translation>%1: impostazioni di linea rifiutate (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Wording</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list in a sentence: its last two items, as &quot;0x0d and 0x0a&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list in a sentence: an item and the rest of the list after it, as &quot;CR, LF and Ctrl-Z&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

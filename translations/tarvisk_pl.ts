@@ -201,11 +201,98 @@ Nic nie zapisano.</translation>
     </message>
 </context>
 <context>
+    <name>ListCheck</name>
+    <message>
+        <source>the name holds %1, which a .clf file saves as blanks</source>
+        <translation>nazwa zawiera %1, które plik .clf zapisuje jako spacje</translation>
+    </message>
+    <message>
+        <source>the name holds the control character %1, which Instrument Write refuses</source>
+        <translation>nazwa zawiera znak sterujący %1, który odrzuca „Zapisz do miernika”</translation>
+    </message>
+    <message>
+        <source>the name holds the control characters %1, which Instrument Write refuses</source>
+        <translation>nazwa zawiera znaki sterujące %1, które odrzuca „Zapisz do miernika”</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <extracomment>A warning of Check List about a memory: %1 is its number, %2 what is wrong with it.</extracomment>
+        <translation>Pamięć %1: %2</translation>
+    </message>
+    <message>
+        <source>the same frequency, polarisation and satellite as memory %1</source>
+        <translation>ta sama częstotliwość, polaryzacja i satelita co w pamięci %1</translation>
+    </message>
+    <message>
+        <source>the tone is on at %1 MHz; a universal LNB wants it off below 11700 MHz</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>ton 22 kHz jest włączony przy %1 MHz; uniwersalny LNB wymaga, by poniżej 11700 MHz był wyłączony</translation>
+    </message>
+    <message>
+        <source>the tone is off at %1 MHz; a universal LNB wants it on from 11700 MHz up</source>
+        <extracomment>The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB, whose high band the tone chooses.</extracomment>
+        <translation>ton 22 kHz jest wyłączony przy %1 MHz; uniwersalny LNB wymaga, by od 11700 MHz był włączony</translation>
+    </message>
+    <message>
+        <source>service ID %1 is not 0 to 65535</source>
+        <translation>ID usługi %1 spoza zakresu od 0 do 65535</translation>
+    </message>
+    <message>
+        <source>Satellite %1: %2</source>
+        <extracomment>A warning of Check List about a satellite name: %1 is the satellite&apos;s number, %2 what is wrong with its name.</extracomment>
+        <translation>Satelita %1: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the memory&apos;s number, %2 its channel name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Pamięć %1: &quot;%2&quot; zawiera %3</translation>
+    </message>
+    <message>
+        <source>Satellite %1: &quot;%2&quot; holds %3</source>
+        <extracomment>A name that Instrument Write refuses: %1 the satellite&apos;s number, %2 its name (each control character in it written out, as backslash x13), %3 the control characters (as 0x13).</extracomment>
+        <translation>Satelita %1: &quot;%2&quot; zawiera %3</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: a name holds control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>BŁĄD, „Zapisz do miernika” odrzuca tę listę: nazwa zawiera znaki sterujące, które zakłócają łącze z miernikiem (XON i XOFF je wstrzymują, CR kończy polecenie). Nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>ERROR, Instrument Write refuses this list: names hold control characters, which upset the line to the instrument (XON and XOFF hold it, CR ends a command). Nothing was sent.</source>
+        <translation>BŁĄD, „Zapisz do miernika” odrzuca tę listę: nazwy zawierają znaki sterujące, które zakłócają łącze z miernikiem (XON i XOFF je wstrzymują, CR kończy polecenie). Nic nie wysłano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more names (Edit &gt; Check List shows every one)</source>
+        <translation>
+            <numerusform>... i jeszcze %n nazwa (Edycja &gt; Sprawdź listę pokazuje wszystkie)</numerusform>
+            <numerusform>... i jeszcze %n nazwy (Edycja &gt; Sprawdź listę pokazuje wszystkie)</numerusform>
+            <numerusform>... i jeszcze %n nazw (Edycja &gt; Sprawdź listę pokazuje wszystkie)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListDifferences</name>
     <message>
         <source>Empty</source>
         <extracomment>What an empty channel memory shows in a list of changes, in place of its fields.</extracomment>
         <translation>Pusta</translation>
+    </message>
+</context>
+<context>
+    <name>ListEdits</name>
+    <message>
+        <source>%1 is not a frequency: type a whole number of MHz, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the text typed, in quotes.</extracomment>
+        <translation>%1 to nie częstotliwość: wpisz liczbę całkowitą MHz albo 0, aby opróżnić pamięć.</translation>
+    </message>
+    <message>
+        <source>The frequency %1 is too large.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, in quotes.</extracomment>
+        <translation>Częstotliwość %1 jest za duża.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is below %2 MHz, where a memory keeps no frequency: type %2 or more, or 0 to empty the memory.</source>
+        <extracomment>Why a frequency typed into the grid is refused: %1 is the number typed, %2 the lowest frequency a memory keeps (3000).</extracomment>
+        <translation>%1 MHz to mniej niż %2 MHz, a poniżej tej wartości pamięć nie zachowuje częstotliwości: wpisz %2 lub więcej albo 0, aby opróżnić pamięć.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +305,25 @@ Nic nie zapisano.</translation>
         <source>The text holds no memory.</source>
         <translation>Tekst nie zawiera żadnej pamięci.</translation>
     </message>
+    <message>
+        <source>The memories on the clipboard are refused: the name of the memory on line %1 %2.</source>
+        <extracomment>%1 is the line of the clipboard&apos;s text that holds the memory, %2 why its name is refused (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>Pamięci ze schowka zostały odrzucone: nazwa pamięci w wierszu %1 %2.</translation>
+    </message>
+    <message>
+        <source>The text is not memories as CSV:</source>
+        <extracomment>The first line of why a text is not pasted; the problems of its lines follow.</extracomment>
+        <translation>Tekst nie zawiera pamięci w formacie CSV:</translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <extracomment>The last line of why a text is not pasted, after the first problems of its lines: %n is how many more there are.</extracomment>
+        <translation>
+            <numerusform>(i jeszcze %n)</numerusform>
+            <numerusform>(i jeszcze %n)</numerusform>
+            <numerusform>(i jeszcze %n)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Placement</name>
@@ -225,6 +331,399 @@ Nic nie zapisano.</translation>
         <source>no memory left for it</source>
         <extracomment>Why an entry of the import finds no memory: the memories from the chosen one up are taken.</extracomment>
         <translation>zabrakło wolnej pamięci</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProblem</name>
+    <message>
+        <source>the %1 is missing</source>
+        <extracomment>%1 names a field of a channel list file&apos;s line (as &quot;frequency&quot;).</extracomment>
+        <translation>brak pola %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1 %2 nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too large</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is what the file holds in it, quoted.</extracomment>
+        <translation>%1: wartość %2 jest za duża</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not above %3</source>
+        <extracomment>%1 names a field (as &quot;frequency&quot;), %2 is the number the file holds in it, %3 the number it must be above.</extracomment>
+        <translation>%1: wartość %2 nie jest większa od %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not %3 to %4</source>
+        <extracomment>%1 names a field (as &quot;memory&quot;), %2 is the number the file holds in it, %3 to %4 the numbers it takes.</extracomment>
+        <translation>%1: wartość %2 spoza zakresu od %3 do %4</translation>
+    </message>
+    <message>
+        <source>the line ends after the %1: the %2 is missing</source>
+        <extracomment>%1 and %2 name fields of a channel list file&apos;s line (as &quot;frequency&quot; and &quot;name&quot;).</extracomment>
+        <translation>wiersz kończy się po polu %1: brak pola %2</translation>
+    </message>
+    <message>
+        <source>the name is cut short by the end of the line: %1 of %2 characters</source>
+        <extracomment>%1 is how many characters of a channel name a line holds, %2 how many a name has (10).</extracomment>
+        <translation>nazwa urwana przez koniec wiersza: %1 z %2 znaków</translation>
+    </message>
+    <message>
+        <source>no comma after the %1 characters of the name</source>
+        <extracomment>%1 is how many characters a channel name has in the file (10).</extracomment>
+        <translation>brak przecinka po %1 znakach nazwy</translation>
+    </message>
+    <message>
+        <source>memory</source>
+        <extracomment>A field of a channel list file&apos;s line: the memory&apos;s number.</extracomment>
+        <translation>pamięć</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>A field of a channel list file&apos;s line: the channel&apos;s name.</extracomment>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>13/18V flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the LNB supply voltage, 13 or 18 V.</extracomment>
+        <translation>flaga 13/18V</translation>
+    </message>
+    <message>
+        <source>22KHz flag</source>
+        <extracomment>A field of a channel list file&apos;s line: the 22 kHz tone, on or off.</extracomment>
+        <translation>flaga 22 kHz</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <extracomment>A field of a channel list file&apos;s line: the satellite&apos;s number.</extracomment>
+        <translation>satelita</translation>
+    </message>
+    <message numerus="yes">
+        <source>the satellite names line is %n characters long, not %1</source>
+        <extracomment>%n is how many characters the first line of a channel list file holds, %1 how many it must hold (100: ten names of 10).</extracomment>
+        <translation>
+            <numerusform>wiersz nazw satelitów ma %n znak zamiast %1</numerusform>
+            <numerusform>wiersz nazw satelitów ma %n znaki zamiast %1</numerusform>
+            <numerusform>wiersz nazw satelitów ma %n znaków zamiast %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>tekst po cudzysłowie zamykającym</translation>
+    </message>
+    <message>
+        <source>a quote inside a field without quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting.</extracomment>
+        <translation>cudzysłów w polu bez cudzysłowów</translation>
+    </message>
+    <message>
+        <source>a CR that ends no line, outside quotes</source>
+        <extracomment>A fault of a CSV line&apos;s quoting: a CR byte that is not before an LF.</extracomment>
+        <translation>znak CR poza cudzysłowem, który nie kończy wiersza</translation>
+    </message>
+    <message>
+        <source>a quote left open at the end of the text</source>
+        <extracomment>A fault of a CSV text&apos;s quoting.</extracomment>
+        <translation>cudzysłów niezamknięty do końca tekstu</translation>
+    </message>
+    <message>
+        <source>%1 %2 is longer than %3 characters</source>
+        <extracomment>%1 is a CSV column (as &quot;name&quot;), %2 what a line holds in it, quoted, %3 the most characters a name has (10).</extracomment>
+        <translation>%1 %2 ma więcej niż %3 znaków</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither %3 nor %4</source>
+        <extracomment>%1 is a CSV column (as &quot;lnb&quot;), %2 what a line holds in it, quoted, %3 and %4 the two words it takes (as 13V and 18V).</extracomment>
+        <translation>%1 %2 to ani %3, ani %4</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <extracomment>Why a field of a CSV file cannot be read: its bytes are no UTF-8 text.</extracomment>
+        <translation>to nie UTF-8</translation>
+    </message>
+    <message>
+        <source>a character Latin-1 cannot hold (%1)</source>
+        <extracomment>Why a field of a CSV file cannot be read: %1 is a character (as U+20AC) beyond the Latin-1 characters the list holds.</extracomment>
+        <translation>znak, którego nie ma w Latin-1 (%1)</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>A line of a CSV file that holds nothing.</extracomment>
+        <translation>pusty wiersz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, not %1</source>
+        <extracomment>%n is how many fields a line of a file holds, %1 how many it must hold.</extracomment>
+        <translation>
+            <numerusform>%n pole zamiast %1</numerusform>
+            <numerusform>%n pola zamiast %1</numerusform>
+            <numerusform>%n pól zamiast %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>memory %1 is on line %2 already</source>
+        <extracomment>Two lines of a CSV file for one memory: %1 is the memory, %2 the earlier line.</extracomment>
+        <translation>pamięć %1 jest już w wierszu %2</translation>
+    </message>
+    <message>
+        <source>frequency %1 is not above 0</source>
+        <extracomment>%1 is the frequency a line of a CSV file gives.</extracomment>
+        <translation>częstotliwość %1 nie jest większa od 0</translation>
+    </message>
+    <message>
+        <source>frequency 0 is not above 0 (an empty memory has no row)</source>
+        <translation>częstotliwość 0 nie jest większa od 0 (pusta pamięć nie ma wiersza)</translation>
+    </message>
+    <message>
+        <source>satellite %1 is named %2 on line %3, not %4</source>
+        <extracomment>Two lines of a CSV file that name one satellite differently: %1 is the satellite&apos;s number, %2 the earlier name, %3 the earlier line, %4 this line&apos;s name.</extracomment>
+        <translation>satelita %1 nazywa się %2 w wierszu %3, a nie %4</translation>
+    </message>
+    <message>
+        <source>the first line is not the header %1</source>
+        <extracomment>%1 is the header line a CSV file of the editor starts with (the names of its columns).</extracomment>
+        <translation>pierwszy wiersz nie jest nagłówkiem %1</translation>
+    </message>
+    <message>
+        <source>frequency 0</source>
+        <extracomment>An entry whose frequency is 0, which tunes nothing.</extracomment>
+        <translation>częstotliwość 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields, more than the header&apos;s %1</source>
+        <extracomment>%n is how many fields a line of a spreadsheet&apos;s table holds, %1 how many columns its header names.</extracomment>
+        <translation>
+            <numerusform>%n pole, więcej niż %1 w nagłówku</numerusform>
+            <numerusform>%n pola, więcej niż %1 w nagłówku</numerusform>
+            <numerusform>%n pól, więcej niż %1 w nagłówku</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not H, V, L or R</source>
+        <extracomment>%1 is what a line holds for the polarisation, quoted; H, V, L and R are what it takes.</extracomment>
+        <translation>polaryzacja %1 to nie H, V, L ani R</translation>
+    </message>
+    <message>
+        <source>name %1 %2</source>
+        <extracomment>%1 is a service&apos;s name, quoted, %2 why it cannot be taken (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>nazwa %1 %2</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <extracomment>An entry that gives no frequency.</extracomment>
+        <translation>brak częstotliwości</translation>
+    </message>
+    <message>
+        <source>cable (%1), not a satellite entry</source>
+        <extracomment>An entry of a cable delivery system (%1, as DVB-C), which the meter does not tune.</extracomment>
+        <translation>kanał kablowy (%1), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>terrestrial (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial delivery system (%1, as DVB-T), which the meter does not tune.</extracomment>
+        <translation>kanał naziemny (%1), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>terrestrial radio (%1), not a satellite entry</source>
+        <extracomment>An entry of a terrestrial radio system (%1, as DAB), which the meter does not tune.</extracomment>
+        <translation>radio naziemne (%1), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>satellite (%1), not DVB-S or DVB-S2</source>
+        <extracomment>An entry of a satellite delivery system (%1, as ISDB-S) other than the two the meter receives.</extracomment>
+        <translation>kanał satelitarny (%1), ale nie DVB-S ani DVB-S2</translation>
+    </message>
+    <message>
+        <source>delivery system %1, not a satellite entry</source>
+        <extracomment>An entry of a delivery system that libdvbv5 numbers %1 and the meter does not tune.</extracomment>
+        <translation>system transmisji %1, to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>no delivery system</source>
+        <extracomment>An entry of a DVBv5 file that names no delivery system.</extracomment>
+        <translation>brak systemu transmisji</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <extracomment>Why an entry&apos;s name cannot be taken: %1 says why (&quot;holds the control character 0x13&quot;).</extracomment>
+        <translation>nazwa %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number.</extracomment>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <extracomment>Where a problem of a file is: %1 is the line&apos;s number, %2 how the file names the entry there (as &quot;[CH25: RTL] 506000000&quot;).</extracomment>
+        <translation>wiersz %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The end of a list of problems that shows the first ones: %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <extracomment>The name of a field that a reason names, as in &quot;frequency &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>częstotliwość</translation>
+    </message>
+    <message>
+        <source>symbol rate</source>
+        <extracomment>The name of a field that a reason names, as in &quot;symbol rate &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>szybkość symbolowa</translation>
+    </message>
+    <message>
+        <source>service ID</source>
+        <extracomment>The name of a field that a reason names, as in &quot;service ID &apos;abc&apos; is not a number&quot;.</extracomment>
+        <translation>ID usługi</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1...&apos; (%n more characters)</source>
+        <extracomment>A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.</extracomment>
+        <translation>
+            <numerusform>&apos;%1...&apos; (jeszcze %n znak)</numerusform>
+            <numerusform>&apos;%1...&apos; (jeszcze %n znaki)</numerusform>
+            <numerusform>&apos;%1...&apos; (jeszcze %n znaków)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>holds the control character %1</source>
+        <extracomment>Why a name cannot be taken: %1 is the control character (as 0x13). The sentence follows what has the name (&quot;name &apos;Ab&apos; holds the control character 0x13&quot;).</extracomment>
+        <translation>zawiera znak sterujący %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above %3</source>
+        <extracomment>%1 names a field (as &quot;service ID&quot;), %2 is what the file holds in it, quoted, %3 the largest number the field takes.</extracomment>
+        <translation>%1: wartość %2 przekracza %3</translation>
+    </message>
+    <message>
+        <source>is longer than %1 bytes, which no service name is</source>
+        <extracomment>Why a service&apos;s name cannot be taken: %1 is the most bytes a DVB service name has (255). The sentence follows the name (&quot;name &apos;Abc...&apos; is longer than 255 bytes, ...&quot;).</extracomment>
+        <translation>ma więcej niż %1 bajtów, a żadna nazwa usługi nie jest tak długa</translation>
+    </message>
+    <message>
+        <source>frequency %1 is too low for kHz: MHz written where kHz belong</source>
+        <extracomment>%1 is a frequency that a file gives in kHz, too low to be one: it is in MHz.</extracomment>
+        <translation>częstotliwość %1 jest za niska na kHz: podano MHz zamiast kHz</translation>
+    </message>
+    <message>
+        <source>frequency is too large</source>
+        <extracomment>A frequency in kHz larger than any the editor keeps.</extracomment>
+        <translation>częstotliwość jest za duża</translation>
+    </message>
+    <message>
+        <source>polarization %1 is not 0, 1, 2 or 3</source>
+        <extracomment>%1 is a transponder&apos;s polarization attribute in a satellites.xml, quoted; 0 to 3 are what it takes.</extracomment>
+        <translation>polaryzacja %1 to nie 0, 1, 2 ani 3</translation>
+    </message>
+    <message>
+        <source>its satellite&apos;s position %1 is not tenths of a degree from -1800 to 1800</source>
+        <extracomment>%1 is the position attribute of a transponder&apos;s satellite in a satellites.xml, quoted.</extracomment>
+        <translation>pozycja %1 jego satelity nie jest w dziesiątych częściach stopnia od -1800 do 1800</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;, not a satellite entry</source>
+        <extracomment>A transponder of a satellites.xml in a list (%1, as &lt;cable&gt;) of no satellite.</extracomment>
+        <translation>&lt;%1&gt;, to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>the XML stops being readable here (%1), the rest is not read</source>
+        <extracomment>%1 is why the XML reader stops (its own words).</extracomment>
+        <translation>XML przestaje być czytelny w tym miejscu (%1), reszta nie jest wczytywana</translation>
+    </message>
+    <message>
+        <source>section %1, not a satellite entry</source>
+        <extracomment>A line of a scan table in a section (%1, quoted: the system before the &apos;/&apos;) of no satellite system.</extracomment>
+        <translation>sekcja %1, to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>first word %1 is neither S nor S2</source>
+        <extracomment>A line of a scan table (its first word %1, quoted) that is no DVB-S or DVB-S2 transponder.</extracomment>
+        <translation>pierwsze słowo %1 to ani S, ani S2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words, not at least 4</source>
+        <extracomment>%n is how many words a line of a scan table holds; a transponder&apos;s line has at least 4.</extracomment>
+        <translation>
+            <numerusform>%n słowo zamiast co najmniej 4</numerusform>
+            <numerusform>%n słowa zamiast co najmniej 4</numerusform>
+            <numerusform>%n słów zamiast co najmniej 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>outside any section</source>
+        <extracomment>A line of a scan table before its first section (&quot;[dvb-s/...]&quot;).</extracomment>
+        <translation>poza jakąkolwiek sekcją</translation>
+    </message>
+    <message>
+        <source>no source</source>
+        <extracomment>A line of a VDR channels.conf without a source (the field that names the satellite).</extracomment>
+        <translation>brak źródła</translation>
+    </message>
+    <message>
+        <source>cable (source C), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a cable channel (its source is C).</extracomment>
+        <translation>kanał kablowy (źródło C), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>terrestrial (source T), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of a terrestrial channel (its source is T).</extracomment>
+        <translation>kanał naziemny (źródło T), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>terrestrial (ATSC, source A), not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf of an ATSC channel (its source is A).</extracomment>
+        <translation>kanał naziemny (ATSC, źródło A), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>source %1, not a satellite entry</source>
+        <extracomment>A line of a VDR channels.conf whose source (%1, quoted) is no satellite.</extracomment>
+        <translation>źródło %1, to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>source %1 gives no orbital position</source>
+        <extracomment>A satellite source of a VDR channels.conf (%1, quoted) that is no orbital position (as S19.2E).</extracomment>
+        <translation>źródło %1 nie podaje pozycji orbitalnej</translation>
+    </message>
+    <message>
+        <source>parameters %1 do not read</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) that is no list of parameters.</extracomment>
+        <translation>parametrów %1 nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>parameters %1 give no polarisation (H, V, L or R)</source>
+        <extracomment>The parameters field of a VDR channels.conf line (%1, quoted) without the letter of a polarisation.</extracomment>
+        <translation>parametry %1 nie podają polaryzacji (H, V, L ani R)</translation>
+    </message>
+    <message>
+        <source>terrestrial (tzap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a terrestrial receiver (tzap).</extracomment>
+        <translation>kanał naziemny (tzap), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>cable (czap), not a satellite entry</source>
+        <extracomment>A line of a ZAP channel list of a cable receiver (czap).</extracomment>
+        <translation>kanał kablowy (czap), to nie pozycja satelitarna</translation>
+    </message>
+    <message>
+        <source>polarisation %1 is not h, v, l or r</source>
+        <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
+        <translation>polaryzacja %1 to nie h, v, l ani r</translation>
+    </message>
+</context>
+<context>
+    <name>TunableBands</name>
+    <message>
+        <source>%1 MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 MHz)</source>
+        <translation>%1 MHz leży poza pasmami odbieranymi przez miernik (od 950 do 2150, od 3400 do 4200 i od 10700 do 12750 MHz)</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2329,19 @@ Podłącz adapter USB–RS232 miernika albo ustaw TARVISK_COM1 na urządzenie je
     <message>
         <source>%1: the line settings were refused (%2)</source>
         <translation>%1: odrzucono ustawienia linii (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Wording</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list in a sentence: its last two items, as &quot;0x0d and 0x0a&quot;.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list in a sentence: an item and the rest of the list after it, as &quot;CR, LF and Ctrl-Z&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "editor/formats/ReaderText.h"
 #include "editor/model/ChannelList.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/MemoryRecord.h"
@@ -42,49 +43,53 @@ namespace {
 constexpr size_t kNamesLineLength = ChannelList::kNameCount * ChannelList::kNameLength;
 
 // The blanks that a line may hold around its data ("%d" skips them before a number).
-bool IsBlank(char c) {
+bool IsSkippedBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 bool IsBlankText(std::string_view text) {
   for (const char c : text)
-    if (!IsBlank(c)) return false;
+    if (!IsSkippedBlank(c)) return false;
   return true;
 }
 
 // Whether what follows the end-of-file mark holds no data: blanks, line ends and further marks.
 bool IsBlankTail(std::string_view text) {
   for (const char c : text)
-    if (!IsBlank(c) && c != '\n' && c != '\r' && c != platform::kCtrlZ) return false;
+    if (!IsSkippedBlank(c) && c != '\n' && c != '\r' && c != platform::kCtrlZ) return false;
   return true;
 }
 
-// The fields of one memory line, read one after the other from its start. Each returns "" when
-// the field reads, else why not.
+// The fields of one memory line, read one after the other from its start. Each returns an empty
+// wording when the field reads, else why not. `what` and `next` name fields, marked in
+// "ReadProblem".
 class MemoryLine {
  public:
   explicit MemoryLine(std::string_view line) : line_(line) {}
 
   // A number field and the comma after it ("%d,"), or the last field and the blanks after it.
   // Blanks before the number are taken, as "%d" takes them.
-  std::string Number(const char* what, const char* next, long long low, long long high,
-                     int& value) {
+  platform::Wording Number(const char* what, const char* next, long long low, long long high,
+                           int& value) {
     const size_t comma = next ? line_.find(',', pos_) : std::string_view::npos;
     std::string_view field =
         line_.substr(pos_, comma == std::string_view::npos ? line_.npos : comma - pos_);
     pos_ = comma == std::string_view::npos ? line_.size() : comma + 1;
     const std::string_view asWritten = field;
-    while (!field.empty() && IsBlank(field.front()))
+    while (!field.empty() && IsSkippedBlank(field.front()))
       field.remove_prefix(1);
     if (!next)
-      while (!field.empty() && IsBlank(field.back()))
+      while (!field.empty() && IsSkippedBlank(field.back()))
         field.remove_suffix(1);
-    if (field.empty()) return "the " + std::string(what) + " is missing";
+    //: %1 names a field of a channel list file's line (as "frequency").
+    if (field.empty())
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "the %1 is missing"), {Reason(what)});
     std::string_view digits = field;
     const bool negative = digits.front() == '-';
     if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-      return std::string(what) + " " + QuotedField(asWritten) + " is not a number";
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+                    {Reason(what), QuotedWording(asWritten)});
     // The magnitude, held just past the range of int.
     constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 2;
     long long magnitude = 0;
@@ -92,31 +97,46 @@ class MemoryLine {
       magnitude = std::min(kBeyond, magnitude * 10 + (c - '0'));
     const long long number = negative ? -magnitude : magnitude;
     if (number > INT_MAX || number < INT_MIN)
-      return std::string(what) + " " + QuotedField(field) + " is too large";
+      //: %1 names a field (as "frequency"), %2 is what the file holds in it, quoted.
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is too large"),
+                    {Reason(what), QuotedWording(field)});
     if (number < low || number > high) {
       if (high == INT_MAX)
-        return std::string(what) + " " + std::to_string(number) + " is not above " +
-               std::to_string(low - 1);
-      return std::string(what) + " " + std::to_string(number) + " is not " + std::to_string(low) +
-             " to " + std::to_string(high);
+        //: %1 names a field (as "frequency"), %2 is the number the file holds in it, %3 the
+        //: number it must be above.
+        return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not above %3"),
+                      {Reason(what), std::to_string(number), std::to_string(low - 1)});
+      //: %1 names a field (as "memory"), %2 is the number the file holds in it, %3 to %4 the
+      //: numbers it takes.
+      return Reason(
+          TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not %3 to %4"),
+          {Reason(what), std::to_string(number), std::to_string(low), std::to_string(high)});
     }
     if (next && comma == std::string_view::npos)
-      return "the line ends after the " + std::string(what) + ": the " + next + " is missing";
+      //: %1 and %2 name fields of a channel list file's line (as "frequency" and "name").
+      return Reason(
+          TARVISK_TRANSLATABLE("ReadProblem", "the line ends after the %1: the %2 is missing"),
+          {Reason(what), Reason(next)});
     value = static_cast<int>(number);
     return {};
   }
 
   // The name: the next 10 characters, whatever they are, and the comma after them.
-  std::string Name(std::string& name) {
+  platform::Wording Name(std::string& name) {
     const size_t left = line_.size() - pos_;
     if (left < static_cast<size_t>(ChannelList::kNameLength))
-      return "the name is cut short by the end of the line: " + std::to_string(left) + " of " +
-             std::to_string(ChannelList::kNameLength) + " characters";
+      //: %1 is how many characters of a channel name a line holds, %2 how many a name has (10).
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                         "the name is cut short by the end of the line: %1 of %2 "
+                                         "characters"),
+                    {std::to_string(left), std::to_string(ChannelList::kNameLength)});
     name = std::string(line_.substr(pos_, ChannelList::kNameLength));
     pos_ += ChannelList::kNameLength;
     if (pos_ >= line_.size() || line_[pos_] != ',')
-      return "no comma after the " + std::to_string(ChannelList::kNameLength) +
-             " characters of the name";
+      //: %1 is how many characters a channel name has in the file (10).
+      return Reason(
+          TARVISK_TRANSLATABLE("ReadProblem", "no comma after the %1 characters of the name"),
+          {std::to_string(ChannelList::kNameLength)});
     ++pos_;
     return {};
   }
@@ -126,21 +146,33 @@ class MemoryLine {
   size_t pos_ = 0;
 };
 
+// The names of the fields of a memory line, for the reasons.
+//: A field of a channel list file's line: the memory's number.
+const char kMemoryWord[] = TARVISK_TRANSLATABLE("ReadProblem", "memory");
+//: A field of a channel list file's line: the channel's name.
+const char kNameWord[] = TARVISK_TRANSLATABLE("ReadProblem", "name");
+//: A field of a channel list file's line: the LNB supply voltage, 13 or 18 V.
+const char kVoltageWord[] = TARVISK_TRANSLATABLE("ReadProblem", "13/18V flag");
+//: A field of a channel list file's line: the 22 kHz tone, on or off.
+const char kToneWord[] = TARVISK_TRANSLATABLE("ReadProblem", "22KHz flag");
+//: A field of a channel list file's line: the satellite's number.
+const char kSatelliteWord[] = TARVISK_TRANSLATABLE("ReadProblem", "satellite");
+
 // The record of one memory line, or why it cannot be read.
-std::string ReadMemoryLine(std::string_view line, instrument::ChannelRecord& record) {
+platform::Wording ReadMemoryLine(std::string_view line, instrument::ChannelRecord& record) {
   MemoryLine in(line);
-  std::string problem;
-  const auto read = [&problem](std::string found) {
+  platform::Wording problem;
+  const auto read = [&problem](platform::Wording found) {
     if (problem.empty()) problem = std::move(found);
     return problem.empty();
   };
-  read(in.Number("memory", "frequency", 0, ChannelList::kMemoryCount - 1, record.memory)) &&
-      read(in.Number("frequency", "name", 1, INT_MAX, record.frequency)) &&
+  read(in.Number(kMemoryWord, kFrequencyWord, 0, ChannelList::kMemoryCount - 1, record.memory)) &&
+      read(in.Number(kFrequencyWord, kNameWord, 1, INT_MAX, record.frequency)) &&
       read(in.Name(record.name)) &&
-      read(in.Number("13/18V flag", "22KHz flag", INT_MIN, INT_MAX, record.lnb18V)) &&
-      read(in.Number("22KHz flag", "service ID", INT_MIN, INT_MAX, record.tone22k)) &&
-      read(in.Number("service ID", "satellite", 0, kLargestServiceId, record.serviceId)) &&
-      read(in.Number("satellite", nullptr, 0, ChannelList::kNameCount - 1, record.satellite));
+      read(in.Number(kVoltageWord, kToneWord, INT_MIN, INT_MAX, record.lnb18V)) &&
+      read(in.Number(kToneWord, kServiceIdWord, INT_MIN, INT_MAX, record.tone22k)) &&
+      read(in.Number(kServiceIdWord, kSatelliteWord, 0, kLargestServiceId, record.serviceId)) &&
+      read(in.Number(kSatelliteWord, nullptr, 0, ChannelList::kNameCount - 1, record.satellite));
   return problem;
 }
 
@@ -169,13 +201,18 @@ ClfRead ReadChannelList(std::string_view text, ChannelList& list) {
   if (line.size() < kNamesLineLength || !IsBlankText(line.substr(kNamesLineLength))) {
     // Blanks after the 100 characters are not counted: they hold no data.
     size_t length = line.size();
-    while (length > kNamesLineLength && IsBlank(line[length - 1]))
+    while (length > kNamesLineLength && IsSkippedBlank(line[length - 1]))
       --length;
     ClfRead read;
     read.whole = false;
     read.line = 1;
-    read.reason = "the satellite names line is " + std::to_string(length) +
-                  " characters long, not " + std::to_string(kNamesLineLength);
+    //: %n is how many characters the first line of a channel list file holds, %1 how many it
+    //: must hold (100: ten names of 10).
+    read.reason =
+        CountedReason(TARVISK_TRANSLATABLE_N(
+                          "ReadProblem", "the satellite names line is %n characters long, not %1"),
+                      "the satellite names line is %n character long, not %1",
+                      static_cast<int>(length), {std::to_string(kNamesLineLength)});
     return read;
   }
 
@@ -185,7 +222,7 @@ ClfRead ReadChannelList(std::string_view text, ChannelList& list) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (IsBlankText(line)) continue;
     instrument::ChannelRecord record;
-    if (std::string problem = ReadMemoryLine(line, record); !problem.empty())
+    if (platform::Wording problem = ReadMemoryLine(line, record); !problem.empty())
       return {false, number, std::move(problem)};
     ApplyRecord(record, list);
   }
@@ -193,7 +230,10 @@ ClfRead ReadChannelList(std::string_view text, ChannelList& list) {
     // The mark's line: the one it stands in (its text up to the mark was read above).
     const int markLine = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     return {false, markLine,
-            "an end-of-file mark (Ctrl+Z) ends the text here, and lines with data follow it"};
+            platform::Marked("ReadProblem",
+                             TARVISK_TRANSLATABLE("ReadProblem",
+                                                  "an end-of-file mark (Ctrl+Z) ends the text "
+                                                  "here, and lines with data follow it"))};
   }
   return {};
 }

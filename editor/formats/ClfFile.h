@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "instrument/ChannelRecord.h"
+#include "platform/Wording.h"
 
 namespace editor {
 
@@ -28,8 +29,10 @@ std::string WriteChannelList(const ChannelList& list);
 // How far a reading got: whole, or the first line that cannot be read and why.
 struct ClfRead {
   bool whole = true;
-  int line = 0;        // the line that could not be read (the names are line 1)
-  std::string reason;  // "frequency '12l88' is not a number", "service ID 70000 is not 0 to 65535"
+  int line = 0;  // the line that could not be read (the names are line 1)
+  // "frequency '12l88' is not a number", "service ID 70000 is not 0 to 65535" (ReaderText.h:
+  // English for the command line, translated in the windows)
+  platform::Wording reason;
 };
 
 // Replaces the list with what `text` holds: every memory is emptied, with satellite 0, first, so

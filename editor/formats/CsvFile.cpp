@@ -6,6 +6,7 @@
 
 #include "editor/formats/ClfFile.h"
 #include "editor/formats/CsvTableReader.h"
+#include "editor/formats/ReaderText.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/Latin1Utf8.h"
 
@@ -20,10 +21,8 @@ constexpr const char* kToneOn = "On";
 constexpr const char* kToneOff = "Off";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A blank as a spreadsheet trims it from the ends of a field it reads without quotes.
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
+// A blank, as a spreadsheet trims it from the ends of a field it reads without quotes, is
+// ReaderText.h's IsBlank: a blank or a tab.
 
 // Writing
 
@@ -50,8 +49,8 @@ std::string TextField(std::string_view latin1) {
 struct Record {
   int line = 0;  // the line it starts on
   std::vector<std::string> fields;
-  std::string problem;  // the first fault of its quoting; empty when there is none
-  bool quoted = false;  // whether any of its fields was in quotes
+  platform::Wording problem;  // the first fault of its quoting; empty when there is none
+  bool quoted = false;        // whether any of its fields was in quotes
   // A line without quotes of nothing but blanks (an empty one included).
   bool Blank() const {
     return !quoted && fields.size() == 1 &&
@@ -74,7 +73,7 @@ std::vector<Record> SplitRecords(std::string_view text, char separator) {
   State state = kFieldStart;
   bool recordStarted = false;
   const auto fault = [&record](const char* reason) {
-    if (record.problem.empty()) record.problem = reason;
+    if (record.problem.empty()) record.problem = Reason(reason);
   };
   const auto endField = [&] {
     record.fields.push_back(std::move(field));
@@ -113,19 +112,26 @@ std::vector<Record> SplitRecords(std::string_view text, char separator) {
     } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
       // the CR of a CR LF
     } else if (state == kAfterQuotes) {
-      fault("text after a closing quote");
+      //: A fault of a CSV line's quoting.
+      fault(TARVISK_TRANSLATABLE("ReadProblem", "text after a closing quote"));
       field += c;
     } else if (c == '"' && state == kFieldStart) {
       state = kInQuotes;
       record.quoted = true;
     } else {
-      if (c == '"') fault("a quote inside a field without quotes");
-      if (c == '\r') fault("a CR that ends no line, outside quotes");
+      //: A fault of a CSV line's quoting.
+      if (c == '"')
+        fault(TARVISK_TRANSLATABLE("ReadProblem", "a quote inside a field without quotes"));
+      //: A fault of a CSV line's quoting: a CR byte that is not before an LF.
+      if (c == '\r')
+        fault(TARVISK_TRANSLATABLE("ReadProblem", "a CR that ends no line, outside quotes"));
       field += c;
       state = kPlain;
     }
   }
-  if (state == kInQuotes) fault("a quote left open at the end of the text");
+  //: A fault of a CSV text's quoting.
+  if (state == kInQuotes)
+    fault(TARVISK_TRANSLATABLE("ReadProblem", "a quote left open at the end of the text"));
   if (recordStarted) {
     endField();
     records.push_back(std::move(record));
@@ -136,49 +142,70 @@ std::vector<Record> SplitRecords(std::string_view text, char separator) {
   return records;
 }
 
-// Reading: the fields
-
-std::string Quoted(std::string_view text) {
-  return QuotedField(text);
-}
+// Reading: the fields. A field is named by its column, as the header names it ("service_id").
 
 // A decimal integer with an optional sign and nothing else. Empty when it is one; else why not.
-std::string ReadNumber(const char* what, std::string_view text, int& value) {
+platform::Wording ReadNumber(const char* what, std::string_view text, int& value) {
   std::string_view digits = text;
   if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
   if (digits.empty() ||
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::string(what) + " " + Quoted(text) + " is not a number";
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+                  {what, QuotedWording(text)});
   // from_chars takes a minus sign but no plus sign.
   const std::string_view number = text[0] == '+' ? text.substr(1) : text;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec != std::errc()) return std::string(what) + " " + Quoted(text) + " is too large";
+  if (result.ec != std::errc())
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is too large"),
+                  {what, QuotedWording(text)});
   return {};
 }
 
-std::string ReadNumberIn(const char* what, std::string_view text, int low, int high, int& value) {
-  std::string problem = ReadNumber(what, text, value);
+platform::Wording ReadNumberIn(const char* what, std::string_view text, int low, int high,
+                               int& value) {
+  platform::Wording problem = ReadNumber(what, text, value);
   if (problem.empty() && (value < low || value > high))
-    problem = std::string(what) + " " + std::to_string(value) + " is not " + std::to_string(low) +
-              " to " + std::to_string(high);
+    problem = Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not %3 to %4"),
+                     {what, std::to_string(value), std::to_string(low), std::to_string(high)});
   return problem;
 }
 
-std::string ReadName(const char* what, const std::string& text) {
+platform::Wording ReadName(const char* what, const std::string& text) {
   if (text.size() > static_cast<size_t>(ChannelList::kNameLength))
-    return std::string(what) + " " + Quoted(text) + " is longer than " +
-           std::to_string(ChannelList::kNameLength) + " characters";
-  if (const std::string why = ControlCharacterProblem(text); !why.empty())
-    return std::string(what) + " " + why;
+    //: %1 is a CSV column (as "name"), %2 what a line holds in it, quoted, %3 the most
+    //: characters a name has (10).
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is longer than %3 characters"),
+                  {what, QuotedWording(text), std::to_string(ChannelList::kNameLength)});
+  if (platform::Wording why = ControlCharacterWording(text); !why.empty())
+    return platform::Wording{"%1 %2", {what, std::move(why)}};
   return {};
 }
 
 // One of two words, exactly: `first` or `second`.
-std::string ReadChoice(const char* what, const std::string& text, const char* first,
-                       const char* second) {
+platform::Wording ReadChoice(const char* what, const std::string& text, const char* first,
+                             const char* second) {
   if (text != first && text != second)
-    return std::string(what) + " " + Quoted(text) + " is neither " + first + " nor " + second;
+    //: %1 is a CSV column (as "lnb"), %2 what a line holds in it, quoted, %3 and %4 the two
+    //: words it takes (as 13V and 18V).
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is neither %3 nor %4"),
+                  {what, QuotedWording(text), first, second});
   return {};
+}
+
+// What Latin1FromUtf8 says of a field that the list cannot hold (not UTF-8, or a character beyond
+// Latin-1), as a reason.
+platform::Wording Latin1Problem(const std::string& problem) {
+  if (problem == "not UTF-8")
+    //: Why a field of a CSV file cannot be read: its bytes are no UTF-8 text.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "not UTF-8"));
+  const std::string_view kCannotHold = "a character Latin-1 cannot hold (";
+  if (problem.size() > kCannotHold.size() &&
+      problem.compare(0, kCannotHold.size(), kCannotHold) == 0 && problem.back() == ')')
+    //: Why a field of a CSV file cannot be read: %1 is a character (as U+20AC) beyond the
+    //: Latin-1 characters the list holds.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "a character Latin-1 cannot hold (%1)"),
+                  {problem.substr(kCannotHold.size(), problem.size() - kCannotHold.size() - 1)});
+  return platform::Wording{"%1", {problem}};
 }
 
 // What the earlier rows gave: the line of the row of each memory, and of the first row that
@@ -192,43 +219,52 @@ struct EarlierRows {
 // Reads a record after the header into `row`. Empty when it is good, else the first of its
 // problems. The memory and the satellite's name it gives count as given even when another field
 // is bad, so that every row at odds with an earlier one is found in one pass.
-std::string ReadRow(const Record& record, const std::vector<std::string>& fieldNames,
-                    EarlierRows& earlier, CsvRow& row) {
+platform::Wording ReadRow(const Record& record, const std::vector<std::string>& fieldNames,
+                          EarlierRows& earlier, CsvRow& row) {
   if (!record.problem.empty()) return record.problem;
-  if (record.Blank()) return "an empty line";
+  //: A line of a CSV file that holds nothing.
+  if (record.Blank()) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "an empty line"));
   if (record.fields.size() != kFieldCount)
-    return std::to_string(record.fields.size()) +
-           (record.fields.size() == 1 ? " field, not " : " fields, not ") +
-           std::to_string(kFieldCount);
+    //: %n is how many fields a line of a file holds, %1 how many it must hold.
+    return CountedReason(TARVISK_TRANSLATABLE_N("ReadProblem", "%n fields, not %1"),
+                         "%n field, not %1", static_cast<int>(record.fields.size()),
+                         {std::to_string(kFieldCount)});
 
   std::array<std::string, kFieldCount> texts;
   for (size_t i = 0; i < kFieldCount; ++i) {
     std::string why;
-    if (!Latin1FromUtf8(record.fields[i], texts[i], why)) return fieldNames[i] + ": " + why;
+    if (!Latin1FromUtf8(record.fields[i], texts[i], why))
+      return platform::Wording{"%1: %2", {fieldNames[i], Latin1Problem(why)}};
   }
 
-  std::string problem;
-  const auto note = [&problem](std::string found) {
+  platform::Wording problem;
+  const auto note = [&problem](platform::Wording found) {
     if (problem.empty()) problem = std::move(found);
   };
   ChannelMemory& value = row.value;
   value.filled = true;
-  const std::string memoryProblem =
+  const platform::Wording memoryProblem =
       ReadNumberIn("memory", texts[kMemory], 0, ChannelList::kMemoryCount - 1, row.memory);
   note(memoryProblem);
   if (memoryProblem.empty()) {
     int& line = earlier.memoryLine[static_cast<size_t>(row.memory)];
     if (line != 0)
-      note("memory " + std::to_string(row.memory) + " is on line " + std::to_string(line) +
-           " already");
+      //: Two lines of a CSV file for one memory: %1 is the memory, %2 the earlier line.
+      note(Reason(TARVISK_TRANSLATABLE("ReadProblem", "memory %1 is on line %2 already"),
+                  {std::to_string(row.memory), std::to_string(line)}));
     else
       line = record.line;
   }
-  const std::string frequencyProblem = ReadNumber("frequency", texts[kFrequency], value.frequency);
+  const platform::Wording frequencyProblem =
+      ReadNumber("frequency", texts[kFrequency], value.frequency);
   note(frequencyProblem);
-  if (frequencyProblem.empty() && value.frequency <= 0)
-    note("frequency " + std::to_string(value.frequency) + " is not above 0" +
-         (value.frequency == 0 ? " (an empty memory has no row)" : ""));
+  if (frequencyProblem.empty() && value.frequency < 0)
+    //: %1 is the frequency a line of a CSV file gives.
+    note(Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency %1 is not above 0"),
+                {std::to_string(value.frequency)}));
+  if (frequencyProblem.empty() && value.frequency == 0)
+    note(Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                     "frequency 0 is not above 0 (an empty memory has no row)")));
   note(ReadName("name", texts[kName]));
   value.name = texts[kName];
   note(ReadChoice("lnb", texts[kLnb], kLnb13V, kLnb18V));
@@ -236,10 +272,10 @@ std::string ReadRow(const Record& record, const std::vector<std::string>& fieldN
   note(ReadChoice("tone", texts[kTone], kToneOn, kToneOff));
   value.toneOn = texts[kTone] == kToneOn;
   note(ReadNumberIn("service_id", texts[kServiceId], 0, kLargestServiceId, value.serviceId));
-  const std::string satelliteProblem =
+  const platform::Wording satelliteProblem =
       ReadNumberIn("satellite", texts[kSatellite], 0, ChannelList::kNameCount - 1, value.satellite);
   note(satelliteProblem);
-  const std::string nameProblem = ReadName("satellite_name", texts[kSatelliteName]);
+  const platform::Wording nameProblem = ReadName("satellite_name", texts[kSatelliteName]);
   note(nameProblem);
   row.satelliteName = texts[kSatelliteName];
   if (satelliteProblem.empty() && nameProblem.empty()) {
@@ -248,9 +284,12 @@ std::string ReadRow(const Record& record, const std::vector<std::string>& fieldN
       earlier.nameLine[satellite] = record.line;
       earlier.names[satellite] = row.satelliteName;
     } else if (earlier.names[satellite] != row.satelliteName) {
-      note("satellite " + std::to_string(value.satellite) + " is named " +
-           Quoted(earlier.names[satellite]) + " on line " +
-           std::to_string(earlier.nameLine[satellite]) + ", not " + Quoted(row.satelliteName));
+      //: Two lines of a CSV file that name one satellite differently: %1 is the satellite's
+      //: number, %2 the earlier name, %3 the earlier line, %4 this line's name.
+      note(
+          Reason(TARVISK_TRANSLATABLE("ReadProblem", "satellite %1 is named %2 on line %3, not %4"),
+                 {std::to_string(value.satellite), QuotedWording(earlier.names[satellite]),
+                  std::to_string(earlier.nameLine[satellite]), QuotedWording(row.satelliteName)}));
     }
   }
   return problem;
@@ -292,13 +331,17 @@ ReadResult<CsvRow> ReadCsv(std::string_view bytes, char separator) {
   const std::vector<Record> records = SplitRecords(text, separator);
   const std::vector<std::string> fieldNames = HeaderFields();
   if (records.empty() || !records[0].problem.empty() || records[0].fields != fieldNames) {
-    read.problems.push_back({1, "", std::string("the first line is not the header ") + kCsvHeader});
+    //: %1 is the header line a CSV file of the editor starts with (the names of its columns).
+    read.problems.push_back(
+        {1, "",
+         Reason(TARVISK_TRANSLATABLE("ReadProblem", "the first line is not the header %1"),
+                {kCsvHeader})});
     return read;
   }
   EarlierRows earlier;
   for (size_t i = 1; i < records.size(); ++i) {
     CsvRow row;
-    std::string problem = ReadRow(records[i], fieldNames, earlier, row);
+    platform::Wording problem = ReadRow(records[i], fieldNames, earlier, row);
     if (problem.empty())
       read.entries.push_back(std::move(row));
     else

@@ -101,21 +101,23 @@ std::vector<Column> TableColumns(std::string_view text, char& separator) {
 }
 
 // A frequency in MHz, perhaps with a fraction after '.' or ',', rounded.
-std::string ReadFrequency(std::string_view text, int& megahertz) {
+platform::Wording ReadFrequency(std::string_view text, int& megahertz) {
   const size_t mark = text.find_first_of(".,");
   const std::string_view whole = text.substr(0, mark);
   long long value = 0;
-  if (std::string problem = NumberProblem("frequency", whole, INT_MAX - 1, value); !problem.empty())
-    return "frequency " + Quoted(text) + " is not a number";
+  const platform::Wording notANumber =
+      Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+             {Reason(kFrequencyWord), Quoted(text)});
+  if (!NumberProblem(kFrequencyWord, whole, INT_MAX - 1, value).empty()) return notANumber;
   if (mark != std::string_view::npos) {
     const std::string_view fraction = text.substr(mark + 1);
     if (fraction.empty() || fraction.find_first_not_of("0123456789") != std::string_view::npos)
-      return "frequency " + Quoted(text) + " is not a number";
+      return notANumber;
     if (fraction[0] >= '5') ++value;
   }
-  if (value == 0) return "frequency 0";
+  if (value == 0) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency 0"));
   megahertz = static_cast<int>(value);
-  return "";
+  return {};
 }
 
 bool ReadPolarisationWord(std::string_view text, Polarisation& polarisation) {
@@ -134,39 +136,48 @@ bool ReadPolarisationWord(std::string_view text, Polarisation& polarisation) {
   return false;
 }
 
-std::string ReadRow(const std::vector<std::string_view>& fields, const std::vector<Column>& columns,
-                    ImportEntry& entry) {
+platform::Wording ReadRow(const std::vector<std::string_view>& fields,
+                          const std::vector<Column>& columns, ImportEntry& entry) {
   if (fields.size() > columns.size())
-    return std::to_string(fields.size()) + " fields, more than the header's " +
-           std::to_string(columns.size());
+    //: %n is how many fields a line of a spreadsheet's table holds, %1 how many columns its
+    //: header names.
+    return CountedReason(
+        TARVISK_TRANSLATABLE_N("ReadProblem", "%n fields, more than the header's %1"),
+        "%n field, more than the header's %1", static_cast<int>(fields.size()),
+        {std::to_string(columns.size())});
   bool hasFrequency = false;
   for (size_t i = 0; i < fields.size(); ++i) {
     const std::string_view cell = Cell(fields[i]);
     if (cell.empty()) continue;
     switch (columns[i]) {
       case kFrequency:
-        if (std::string why = ReadFrequency(cell, entry.frequencyMHz); !why.empty()) return why;
+        if (platform::Wording why = ReadFrequency(cell, entry.frequencyMHz); !why.empty())
+          return why;
         hasFrequency = true;
         break;
       case kPolarisation:
         if (!ReadPolarisationWord(cell, entry.polarisation))
-          return "polarisation " + Quoted(cell) + " is not H, V, L or R";
+          return Reason(TARVISK_TRANSLATABLE("ReadProblem", "polarisation %1 is not H, V, L or R"),
+                        {Quoted(cell)});
         break;
       case kLnb: {
         const std::string lnb = Lower(cell);
-        if (lnb != "13v" && lnb != "18v") return "lnb " + Quoted(cell) + " is neither 13V nor 18V";
+        if (lnb != "13v" && lnb != "18v")
+          return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is neither %3 nor %4"),
+                        {"lnb", Quoted(cell), "13V", "18V"});
         if (entry.polarisation == Polarisation::kNone)
           entry.polarisation = lnb == "18v" ? Polarisation::kHorizontal : Polarisation::kVertical;
         break;
       }
       case kName:
-        if (std::string why = NameProblem(cell); !why.empty())
-          return "name " + Quoted(cell) + " " + why;
+        if (platform::Wording why = NameProblem(cell); !why.empty())
+          return Reason(TARVISK_TRANSLATABLE("ReadProblem", "name %1 %2"),
+                        {Quoted(cell), std::move(why)});
         entry.name = ImportedName(cell);
         break;
       case kServiceId: {
         long long id = 0;
-        if (std::string why = NumberProblem("service ID", cell, kLargestServiceId, id);
+        if (platform::Wording why = NumberProblem(kServiceIdWord, cell, kLargestServiceId, id);
             !why.empty())
           return why;
         entry.hasServiceId = true;
@@ -175,7 +186,8 @@ std::string ReadRow(const std::vector<std::string_view>& fields, const std::vect
       }
       case kSymbolRate: {
         long long rate = 0;
-        if (std::string why = NumberProblem("symbol rate", cell, INT_MAX, rate); !why.empty())
+        if (platform::Wording why = NumberProblem(kSymbolRateWord, cell, INT_MAX, rate);
+            !why.empty())
           return why;
         entry.symbolRate = static_cast<int>(rate < 100000 ? rate * 1000 : rate);
         break;
@@ -184,7 +196,8 @@ std::string ReadRow(const std::vector<std::string_view>& fields, const std::vect
         break;
     }
   }
-  return hasFrequency ? "" : "no frequency";
+  if (hasFrequency) return {};
+  return Reason(TARVISK_TRANSLATABLE("ReadProblem", "no frequency"));
 }
 
 }  // namespace
@@ -254,11 +267,11 @@ ReadResult<ImportEntry> ReadCsvTable(std::string_view bytes) {
       continue;
     ImportEntry entry;
     entry.line = lines.Number();
-    const std::string problem = ReadRow(fields, columns, entry);
+    platform::Wording problem = ReadRow(fields, columns, entry);
     if (problem.empty())
       read.entries.push_back(std::move(entry));
     else
-      read.problems.push_back({lines.Number(), "", problem});
+      read.problems.push_back({lines.Number(), "", std::move(problem)});
   }
   return read;
 }

@@ -28,42 +28,54 @@ struct DvbFileFree {
 };
 using DvbFile = std::unique_ptr<dvb_file, DvbFileFree>;
 
+// What an entry of a delivery system that is no satellite entry for the meter is, %1 the system.
+//: An entry of a cable delivery system (%1, as DVB-C), which the meter does not tune.
+constexpr const char* kCable =
+    TARVISK_TRANSLATABLE("ReadProblem", "cable (%1), not a satellite entry");
+//: An entry of a terrestrial delivery system (%1, as DVB-T), which the meter does not tune.
+constexpr const char* kTerrestrial =
+    TARVISK_TRANSLATABLE("ReadProblem", "terrestrial (%1), not a satellite entry");
+//: An entry of a terrestrial radio system (%1, as DAB), which the meter does not tune.
+constexpr const char* kRadio =
+    TARVISK_TRANSLATABLE("ReadProblem", "terrestrial radio (%1), not a satellite entry");
+// A satellite system the meter does not receive is still a satellite entry, just not one of the
+// two it receives.
+//: An entry of a satellite delivery system (%1, as ISDB-S) other than the two the meter receives.
+constexpr const char* kOtherSatellite =
+    TARVISK_TRANSLATABLE("ReadProblem", "satellite (%1), not DVB-S or DVB-S2");
+
 struct DeliverySystem {
   uint32_t system;
-  const char* kind;
+  const char* reason;
   const char* name;
 };
 
 // The delivery systems that are no satellite entry for the meter, as the skipped list names them.
 constexpr DeliverySystem kOtherSystems[] = {
-    {SYS_DVBC_ANNEX_A, "cable", "DVB-C"},
-    {SYS_DVBC_ANNEX_B, "cable", "DVB-C Annex B"},
-    {SYS_DVBC_ANNEX_C, "cable", "DVB-C Annex C"},
-    {SYS_ISDBC, "cable", "ISDB-C"},
-    {SYS_DVBT, "terrestrial", "DVB-T"},
-    {SYS_DVBT2, "terrestrial", "DVB-T2"},
-    {SYS_DVBH, "terrestrial", "DVB-H"},
-    {SYS_ISDBT, "terrestrial", "ISDB-T"},
-    {SYS_ATSC, "terrestrial", "ATSC"},
-    {SYS_ATSCMH, "terrestrial", "ATSC-M/H"},
-    {SYS_DTMB, "terrestrial", "DTMB"},
-    {SYS_CMMB, "terrestrial", "CMMB"},
-    {SYS_DAB, "terrestrial radio", "DAB"},
-    {SYS_DSS, "satellite", "DSS"},
-    {SYS_ISDBS, "satellite", "ISDB-S"},
-    {SYS_TURBO, "satellite", "Turbo"},
+    {SYS_DVBC_ANNEX_A, kCable, "DVB-C"},
+    {SYS_DVBC_ANNEX_B, kCable, "DVB-C Annex B"},
+    {SYS_DVBC_ANNEX_C, kCable, "DVB-C Annex C"},
+    {SYS_ISDBC, kCable, "ISDB-C"},
+    {SYS_DVBT, kTerrestrial, "DVB-T"},
+    {SYS_DVBT2, kTerrestrial, "DVB-T2"},
+    {SYS_DVBH, kTerrestrial, "DVB-H"},
+    {SYS_ISDBT, kTerrestrial, "ISDB-T"},
+    {SYS_ATSC, kTerrestrial, "ATSC"},
+    {SYS_ATSCMH, kTerrestrial, "ATSC-M/H"},
+    {SYS_DTMB, kTerrestrial, "DTMB"},
+    {SYS_CMMB, kTerrestrial, "CMMB"},
+    {SYS_DAB, kRadio, "DAB"},
+    {SYS_DSS, kOtherSatellite, "DSS"},
+    {SYS_ISDBS, kOtherSatellite, "ISDB-S"},
+    {SYS_TURBO, kOtherSatellite, "Turbo"},
 };
 
-std::string OtherSystemReason(uint32_t system) {
-  for (const DeliverySystem& other : kOtherSystems) {
-    if (other.system != system) continue;
-    const std::string kind = other.kind;
-    // A satellite system the meter does not receive is still a satellite entry, just not one of
-    // the two it receives.
-    return kind + " (" + other.name + "), " +
-           (kind == "satellite" ? "not DVB-S or DVB-S2" : "not a satellite entry");
-  }
-  return "delivery system " + std::to_string(system) + ", not a satellite entry";
+platform::Wording OtherSystemReason(uint32_t system) {
+  for (const DeliverySystem& other : kOtherSystems)
+    if (other.system == system) return Reason(other.reason, {other.name});
+  //: An entry of a delivery system that libdvbv5 numbers %1 and the meter does not tune.
+  return Reason(TARVISK_TRANSLATABLE("ReadProblem", "delivery system %1, not a satellite entry"),
+                {std::to_string(system)});
 }
 
 Polarisation FromDvbv5(uint32_t polarisation) {
@@ -132,21 +144,30 @@ bool SignedNumber(std::string_view text, long long& value) {
   return true;
 }
 
-// Why the values the section writes do not fit what libdvbv5 keeps of them, or "".
-std::string Dvbv5ValueProblem(const Dvbv5Section& section) {
+// Why the values the section writes do not fit what libdvbv5 keeps of them, or an empty wording.
+platform::Wording Dvbv5ValueProblem(const Dvbv5Section& section) {
   long long value = 0;
   for (const std::string_view text : section.serviceIds) {
-    if (!SignedNumber(text, value)) return "service ID " + Quoted(text) + " is not a number";
+    if (!SignedNumber(text, value))
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+                    {Reason(kServiceIdWord), Quoted(text)});
     if (value < 0 || value > kLargestServiceId)
-      return "service ID " + std::to_string(value) + " is not 0 to " +
-             std::to_string(kLargestServiceId);
+      return Reason(
+          TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not %3 to %4"),
+          {Reason(kServiceIdWord), std::to_string(value), "0", std::to_string(kLargestServiceId)});
   }
   for (const std::string_view text : section.frequencies) {
-    if (!SignedNumber(text, value)) return "frequency " + Quoted(text) + " is not a number";
-    if (value < 0) return "frequency " + std::to_string(value) + " is not above 0";
-    if (value > UINT32_MAX) return "frequency " + Quoted(text) + " is too large";
+    if (!SignedNumber(text, value))
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+                    {Reason(kFrequencyWord), Quoted(text)});
+    if (value < 0)
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not above %3"),
+                    {Reason(kFrequencyWord), std::to_string(value), "0"});
+    if (value > UINT32_MAX)
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is too large"),
+                    {Reason(kFrequencyWord), Quoted(text)});
   }
-  return "";
+  return {};
 }
 
 // An entry of the file into `read`: its entry, or why it is skipped. `section` is the entry's
@@ -162,7 +183,9 @@ void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ReadResult<Impor
   if (hasFrequency) what += " " + std::to_string(frequency);
   const int line = section ? section->line : 0;
   if (system == kNotGiven || system == SYS_UNDEFINED) {
-    read.problems.push_back({line, what, "no delivery system"});
+    //: An entry of a DVBv5 file that names no delivery system.
+    read.problems.push_back(
+        {line, what, Reason(TARVISK_TRANSLATABLE("ReadProblem", "no delivery system"))});
     return;
   }
   if (system != SYS_DVBS && system != SYS_DVBS2) {
@@ -170,13 +193,16 @@ void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ReadResult<Impor
     return;
   }
   if (section)
-    if (const std::string why = Dvbv5ValueProblem(*section); !why.empty()) {
+    if (platform::Wording why = Dvbv5ValueProblem(*section); !why.empty()) {
       // The frequency libdvbv5 made of a value it could not keep is none to show.
-      read.problems.push_back({line, why.rfind("frequency", 0) == 0 ? named : what, why});
+      const bool aboutFrequency = platform::Filled(why).rfind("frequency", 0) == 0;
+      read.problems.push_back({line, aboutFrequency ? named : what, std::move(why)});
       return;
     }
   if (!hasFrequency) {
-    read.problems.push_back({line, what, "no frequency"});
+    //: An entry that gives no frequency.
+    read.problems.push_back(
+        {line, what, Reason(TARVISK_TRANSLATABLE("ReadProblem", "no frequency"))});
     return;
   }
 
@@ -192,8 +218,10 @@ void AddDvbv5Entry(dvb_entry* dvb, const Dvbv5Section* section, ReadResult<Impor
   entry.hasServiceId = dvb->service_id != 0;
   entry.serviceId = dvb->service_id;
   if (entry.hasServiceId && dvb->channel) {
-    if (const std::string why = NameProblem(dvb->channel); !why.empty()) {
-      read.problems.push_back({line, what, "name " + why});
+    if (platform::Wording why = NameProblem(dvb->channel); !why.empty()) {
+      //: Why an entry's name cannot be taken: %1 says why ("holds the control character 0x13").
+      read.problems.push_back(
+          {line, what, Reason(TARVISK_TRANSLATABLE("ReadProblem", "name %1"), {std::move(why)})});
       return;
     }
     entry.name = ImportedName(dvb->channel);

@@ -3,16 +3,14 @@
 #include <charconv>
 
 #include "editor/formats/CsvFile.h"
+#include "editor/formats/ReaderText.h"
 #include "editor/model/FieldText.h"
 #include "platform/Translatable.h"
 
 namespace editor {
-
-const char kClipboardUnreadable[] =
-    TARVISK_TRANSLATABLE("MemoryClipboard", "The memories on the clipboard cannot be read.");
-const char kClipboardTextEmpty[] =
-    TARVISK_TRANSLATABLE("MemoryClipboard", "The text holds no memory.");
 namespace {
+
+constexpr const char* kContext = "MemoryClipboard";
 
 constexpr std::string_view kMemoriesFirstLine = "tarvisk-memories 1";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -107,13 +105,23 @@ std::string MemoriesText(const ChannelList& list, const std::vector<int>& memori
 }
 
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories) {
-  std::string why;
+  platform::Wording why;
   return ReadMemoriesText(text, memories, why);
 }
 
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
                       std::string& why) {
-  why = kClipboardUnreadable;
+  platform::Wording wording;
+  const bool read = ReadMemoriesText(text, memories, wording);
+  why = platform::Filled(wording);
+  return read;
+}
+
+bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
+                      platform::Wording& why) {
+  why = platform::Marked(kContext, TARVISK_TRANSLATABLE("MemoryClipboard",
+                                                        "The memories on the clipboard cannot "
+                                                        "be read."));
   memories.clear();
   std::vector<std::string_view> lines = Split(text, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -126,22 +134,36 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
       memories.clear();
       return false;
     }
-    if (const std::string problem = ControlCharacterProblem(memory.name); !problem.empty()) {
-      why = "The memories on the clipboard are refused: the name of the memory on line " +
-            std::to_string(i + 1) + " " + problem + ".";
+    if (platform::Wording problem = ControlCharacterWording(memory.name); !problem.empty()) {
+      //: %1 is the line of the clipboard's text that holds the memory, %2 why its name is
+      //: refused ("holds the control character 0x13").
+      why = platform::Marked(
+          kContext,
+          TARVISK_TRANSLATABLE("MemoryClipboard",
+                               "The memories on the clipboard are refused: the name of the "
+                               "memory on line %1 %2."),
+          {std::to_string(i + 1), std::move(problem)});
       memories.clear();
       return false;
     }
     memories.push_back(memory);
   }
-  why.clear();
+  why = {};
   return true;
 }
 
 bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories,
                      std::string& why) {
+  platform::Wording wording;
+  const bool read = ReadMemoriesCsv(text, memories, wording);
+  why = platform::Filled(wording);
+  return read;
+}
+
+bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories,
+                     platform::Wording& why) {
   memories.clear();
-  why.clear();
+  why = {};
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     text.remove_prefix(kByteOrderMark.size());
   const std::string_view firstLine = text.substr(0, text.find('\n'));
@@ -158,15 +180,24 @@ bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories
   const ReadResult<CsvRow> read = ReadCsv(csv, separator);
   const std::vector<ReadProblem>& problems = read.problems;
   if (problems.empty() && read.entries.empty()) {
-    why = kClipboardTextEmpty;
+    why = platform::Marked(kContext,
+                           TARVISK_TRANSLATABLE("MemoryClipboard", "The text holds no memory."));
     return false;
   }
   if (!problems.empty()) {
-    why = "The text is not memories as CSV:";
+    std::vector<platform::WordingArg> lines;
+    //: The first line of why a text is not pasted; the problems of its lines follow.
+    lines.emplace_back(platform::Marked(
+        kContext, TARVISK_TRANSLATABLE("MemoryClipboard", "The text is not memories as CSV:")));
     for (size_t i = 0; i < problems.size() && i < static_cast<size_t>(kProblemsTold); ++i)
-      why += "\r\n" + problems[i].Where(withHeader ? 0 : 1) + ": " + problems[i].reason;
+      lines.emplace_back(ProblemLine(problems[i], withHeader ? 0 : 1));
     if (problems.size() > static_cast<size_t>(kProblemsTold))
-      why += "\r\n(and " + std::to_string(problems.size() - kProblemsTold) + " more)";
+      //: The last line of why a text is not pasted, after the first problems of its lines: %n
+      //: is how many more there are.
+      lines.emplace_back(
+          platform::Counted(kContext, TARVISK_TRANSLATABLE_N("MemoryClipboard", "(and %n more)"),
+                            "(and %n more)", static_cast<int>(problems.size() - kProblemsTold)));
+    why = platform::Joined(std::move(lines), "\r\n");
     return false;
   }
   for (const CsvRow& row : read.entries)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "editor/model/ChannelList.h"
+#include "platform/Wording.h"
 
 namespace editor {
 
@@ -36,7 +37,10 @@ std::string MemoriesText(const ChannelList& list, const std::vector<int>& memori
 // Reads the editor's own format. False (and `memories` empty) when the text is not one, or when a
 // name holds a control character (0x00 to 0x1F, 0x7F), which a list from a file may hold but no
 // paste brings in: `why` then says so for people, with the line.
+// `why` is English (Filled); the windows take the wording and translate it.
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories);
+bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
+                      platform::Wording& why);
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
                       std::string& why);
 
@@ -45,11 +49,9 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
 // of ReadCsv (a name with a control character is bad). False (and `memories` empty) when the text
 // holds no row, or any row is bad: `why` then says what is wrong, the first problems with their
 // line numbers.
+bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories,
+                     platform::Wording& why);
 bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories, std::string& why);
-
-// Two of the reasons `why` gives, fixed texts the windows translate.
-extern const char kClipboardUnreadable[];
-extern const char kClipboardTextEmpty[];
 
 // Puts the memories at memory `at` and those after it, overwriting; what does not fit before
 // memory 99 ends is left out. The number of memories put.

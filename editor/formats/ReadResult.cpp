@@ -1,21 +1,42 @@
 #include "editor/formats/ReadResult.h"
 
 #include "editor/model/FieldText.h"
+#include "platform/Translatable.h"
 
 namespace editor {
 
 std::string ReadProblem::Where(int lineOffset) const {
-  std::string where = line > 0 ? "line " + std::to_string(line - lineOffset) : std::string();
-  if (!what.empty()) where += (where.empty() ? "" : " ") + what;
-  return where;
+  return platform::Filled(WhereWording(lineOffset));
 }
 
-std::vector<std::string> ProblemLines(const std::vector<ReadProblem>& problems, int lineOffset) {
-  std::vector<std::string> lines;
-  lines.reserve(problems.size());
-  for (const ReadProblem& problem : problems)
-    lines.push_back(problem.Where(lineOffset) + ": " + problem.reason);
-  return FirstOf(lines);
+platform::Wording ReadProblem::WhereWording(int lineOffset) const {
+  if (line <= 0) return platform::Wording{"%1", {what}};
+  const std::string number = std::to_string(line - lineOffset);
+  if (what.empty())
+    //: Where a problem of a file is: %1 is the line's number.
+    return platform::Marked("ReadProblem", TARVISK_TRANSLATABLE("ReadProblem", "line %1"),
+                            {number});
+  //: Where a problem of a file is: %1 is the line's number, %2 how the file names the entry
+  //: there (as "[CH25: RTL] 506000000").
+  return platform::Marked("ReadProblem", TARVISK_TRANSLATABLE("ReadProblem", "line %1 %2"),
+                          {number, what});
+}
+
+platform::Wording ProblemLine(const ReadProblem& problem, int lineOffset) {
+  return platform::Wording{"%1: %2", {problem.WhereWording(lineOffset), problem.reason}};
+}
+
+std::vector<platform::Wording> ProblemLines(const std::vector<ReadProblem>& problems,
+                                            int lineOffset) {
+  std::vector<platform::Wording> lines;
+  for (size_t i = 0; i < problems.size() && i < kLinesShown; ++i)
+    lines.push_back(ProblemLine(problems[i], lineOffset));
+  if (problems.size() > kLinesShown)
+    //: The end of a list of problems that shows the first ones: %n how many more there are.
+    lines.push_back(
+        platform::Counted("ReadProblem", TARVISK_TRANSLATABLE_N("ReadProblem", "and %n more"),
+                          "and %n more", static_cast<int>(problems.size() - kLinesShown)));
+  return lines;
 }
 
 }  // namespace editor

@@ -24,8 +24,47 @@ NumberRead ReadNumber(std::string_view field, long long largest, long long& valu
 }
 
 constexpr size_t kLongestServiceName = 255;
+constexpr const char* kContext = "ReadProblem";
 
 }  // namespace
+
+platform::Wording Reason(const char* text, std::vector<platform::WordingArg> args) {
+  return platform::Marked(kContext, text, std::move(args));
+}
+
+platform::Wording CountedReason(const char* text, const char* one, int count,
+                                std::vector<platform::WordingArg> args) {
+  return platform::Counted(kContext, text, one, count, std::move(args));
+}
+
+//: The name of a field that a reason names, as in "frequency 'abc' is not a number".
+const char kFrequencyWord[] = TARVISK_TRANSLATABLE("ReadProblem", "frequency");
+//: The name of a field that a reason names, as in "symbol rate 'abc' is not a number".
+const char kSymbolRateWord[] = TARVISK_TRANSLATABLE("ReadProblem", "symbol rate");
+//: The name of a field that a reason names, as in "service ID 'abc' is not a number".
+const char kServiceIdWord[] = TARVISK_TRANSLATABLE("ReadProblem", "service ID");
+
+platform::Wording QuotedWording(std::string_view latin1) {
+  const std::string_view shown = latin1.substr(0, kQuotedFieldLength);
+  if (shown.size() == latin1.size()) return platform::Wording{"%1", {QuotedField(latin1)}};
+  const size_t more = latin1.size() - shown.size();
+  //: A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.
+  return CountedReason(TARVISK_TRANSLATABLE_N("ReadProblem", "'%1...' (%n more characters)"),
+                       "'%1...' (%n more character)", static_cast<int>(more), {Printable(shown)});
+}
+
+platform::Wording ControlCharacterWording(std::string_view name) {
+  for (const char c : name) {
+    if (!IsControlCharacter(c)) continue;
+    static const char kDigits[] = "0123456789ABCDEF";
+    const auto b = static_cast<unsigned char>(c);
+    //: Why a name cannot be taken: %1 is the control character (as 0x13). The sentence follows
+    //: what has the name ("name 'Ab' holds the control character 0x13").
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "holds the control character %1"),
+                  {std::string{'0', 'x', kDigits[b >> 4], kDigits[b & 15]}});
+  }
+  return {};
+}
 
 std::string_view WithoutBom(std::string_view text) {
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
@@ -75,30 +114,37 @@ std::vector<std::string_view> Fields(std::string_view line, char separator) {
   }
 }
 
-std::string Quoted(std::string_view field) {
-  return QuotedField(ImportedName(field));
+platform::Wording Quoted(std::string_view field) {
+  return QuotedWording(ImportedName(field));
 }
 
-std::string NumberProblem(const char* what, std::string_view field, long long largest,
-                          long long& value) {
-  const std::string quoted = std::string(what) + " " + Quoted(field) + " ";
+platform::Wording NumberProblem(const char* what, std::string_view field, long long largest,
+                                long long& value) {
   switch (ReadNumber(field, largest, value)) {
     case NumberRead::kOk:
-      return "";
+      return {};
     case NumberRead::kNotANumber:
-      return quoted + "is not a number";
+      //: %1 names a field (as "frequency"), %2 is what the file holds in it, quoted.
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+                    {Reason(what), Quoted(field)});
     case NumberRead::kTooLarge:
-      return quoted + "is above " + std::to_string(largest);
+      //: %1 names a field (as "service ID"), %2 is what the file holds in it, quoted, %3 the
+      //: largest number the field takes.
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is above %3"),
+                    {Reason(what), Quoted(field), std::to_string(largest)});
   }
-  return "";
+  return {};
 }
 
-std::string NameProblem(std::string_view utf8) {
-  if (std::string why = ControlCharacterProblem(utf8); !why.empty()) return why;
+platform::Wording NameProblem(std::string_view utf8) {
+  if (platform::Wording why = ControlCharacterWording(utf8); !why.empty()) return why;
   if (utf8.size() > kLongestServiceName)
-    return "is longer than " + std::to_string(kLongestServiceName) +
-           " bytes, which no service name is";
-  return "";
+    //: Why a service's name cannot be taken: %1 is the most bytes a DVB service name has (255).
+    //: The sentence follows the name ("name 'Abc...' is longer than 255 bytes, ...").
+    return Reason(
+        TARVISK_TRANSLATABLE("ReadProblem", "is longer than %1 bytes, which no service name is"),
+        {std::to_string(kLongestServiceName)});
+  return {};
 }
 
 std::string ShownName(std::string_view utf8) {

@@ -46,28 +46,41 @@ struct Satellite {
   int tenths = 0;
 };
 
-std::string ReadTransponder(const QXmlStreamReader& xml, const Satellite& satellite,
-                            ImportEntry& entry) {
+platform::Wording ReadTransponder(const QXmlStreamReader& xml, const Satellite& satellite,
+                                  ImportEntry& entry) {
   long long frequency = 0, polarisation = 0, symbolRate = 0;
   const std::string frequencyText = Attribute(xml, "frequency");
-  if (frequencyText.empty()) return "no frequency";
+  if (frequencyText.empty()) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "no frequency"));
   if (!WholeNumber(frequencyText, frequency))
-    return "frequency " + Quoted(frequencyText) + " is not a number";
-  if (frequency <= 0) return "frequency " + std::to_string(frequency) + " is not above 0";
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+                  {Reason(kFrequencyWord), Quoted(frequencyText)});
+  if (frequency <= 0)
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency %1 is not above 0"),
+                  {std::to_string(frequency)});
   if (frequency < kLowestKhz)
-    return "frequency " + std::to_string(frequency) +
-           " is too low for kHz: MHz written where kHz belong";
-  if (frequency > static_cast<long long>(INT_MAX) * 1000) return "frequency is too large";
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                       "frequency %1 is too low for kHz: MHz written where kHz "
+                                       "belong"),
+                  {std::to_string(frequency)});
+  if (frequency > static_cast<long long>(INT_MAX) * 1000)
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency is too large"));
   const std::string polarisationText = Attribute(xml, "polarization");
   if (!WholeNumber(polarisationText, polarisation) || polarisation < 0 || polarisation > 3)
-    return "polarization " + Quoted(polarisationText) + " is not 0, 1, 2 or 3";
+    //: %1 is a transponder's polarization attribute in a satellites.xml, quoted; 0 to 3 are
+    //: what it takes.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "polarization %1 is not 0, 1, 2 or 3"),
+                  {Quoted(polarisationText)});
   const std::string symbolRateText = Attribute(xml, "symbol_rate");
   if (!symbolRateText.empty() &&
       (!WholeNumber(symbolRateText, symbolRate) || symbolRate < 0 || symbolRate > INT_MAX))
-    return "symbol rate " + Quoted(symbolRateText) + " is not a number";
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "%1 %2 is not a number"),
+                  {Reason(kSymbolRateWord), Quoted(symbolRateText)});
   if (!satellite.hasPosition)
-    return "its satellite's position " + Quoted(satellite.positionText) +
-           " is not tenths of a degree from -1800 to 1800";
+    //: %1 is the position attribute of a transponder's satellite in a satellites.xml, quoted.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                       "its satellite's position %1 is not tenths of a degree "
+                                       "from -1800 to 1800"),
+                  {Quoted(satellite.positionText)});
   constexpr Polarisation kPolarisations[] = {Polarisation::kHorizontal, Polarisation::kVertical,
                                              Polarisation::kLeft, Polarisation::kRight};
   entry.frequencyMHz = static_cast<int>((frequency + 500) / 1000);
@@ -76,7 +89,7 @@ std::string ReadTransponder(const QXmlStreamReader& xml, const Satellite& satell
   entry.hasPosition = true;
   entry.positionTenths = satellite.tenths;
   entry.satellite = satellite.name;
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -123,18 +136,21 @@ ReadResult<ImportEntry> ReadSatellitesXml(std::string_view text) {
       } else if (depth == 3 && name == QLatin1String("transponder")) {
         const std::string frequency = Attribute(xml, "frequency");
         if (!inSatellite) {
-          read.problems.push_back({line, "<" + Utf8(other) + "> " + ShownName(frequency),
-                                   "<" + Utf8(other) + ">, not a satellite entry"});
+          //: A transponder of a satellites.xml in a list (%1, as <cable>) of no satellite.
+          read.problems.push_back(
+              {line, "<" + Utf8(other) + "> " + ShownName(frequency),
+               Reason(TARVISK_TRANSLATABLE("ReadProblem", "<%1>, not a satellite entry"),
+                      {Utf8(other)})});
           continue;
         }
         const std::string what = "<sat " + ShownName(satellite.name) + "> " + ShownName(frequency);
         ImportEntry entry;
         entry.line = line;
-        const std::string problem = ReadTransponder(xml, satellite, entry);
+        platform::Wording problem = ReadTransponder(xml, satellite, entry);
         if (problem.empty())
           read.entries.push_back(std::move(entry));
         else
-          read.problems.push_back({line, what, problem});
+          read.problems.push_back({line, what, std::move(problem)});
       }
     } else if (token == QXmlStreamReader::EndElement) {
       if (depth == 2) {
@@ -150,9 +166,13 @@ ReadResult<ImportEntry> ReadSatellitesXml(std::string_view text) {
       read.failure =
           "it is no XML that reads (line " + std::to_string(xml.lineNumber()) + ": " + why + ")";
     else
+      //: %1 is why the XML reader stops (its own words).
       read.problems.push_back(
           {static_cast<int>(xml.lineNumber()), "",
-           "the XML stops being readable here (" + why + "), the rest is not read"});
+           Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                       "the XML stops being readable here (%1), the rest is not "
+                                       "read"),
+                  {why})});
   }
   return read;
 }

@@ -39,35 +39,53 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // Why the lines of a section of another system are no satellite entries.
-std::string OtherSystem(std::string_view system) {
-  if (system == "dvb-c") return "cable (DVB-C), not a satellite entry";
-  if (system == "dvb-t") return "terrestrial (DVB-T), not a satellite entry";
-  if (system == "atsc") return "terrestrial (ATSC), not a satellite entry";
-  if (system == "isdb-t") return "terrestrial (ISDB-T), not a satellite entry";
-  return "section " + Quoted(system) + ", not a satellite entry";
+platform::Wording OtherSystem(std::string_view system) {
+  const char* cable = TARVISK_TRANSLATABLE("ReadProblem", "cable (%1), not a satellite entry");
+  const char* terrestrial =
+      TARVISK_TRANSLATABLE("ReadProblem", "terrestrial (%1), not a satellite entry");
+  if (system == "dvb-c") return Reason(cable, {"DVB-C"});
+  if (system == "dvb-t") return Reason(terrestrial, {"DVB-T"});
+  if (system == "atsc") return Reason(terrestrial, {"ATSC"});
+  if (system == "isdb-t") return Reason(terrestrial, {"ISDB-T"});
+  //: A line of a scan table in a section (%1, quoted: the system before the '/') of no
+  //: satellite system.
+  return Reason(TARVISK_TRANSLATABLE("ReadProblem", "section %1, not a satellite entry"),
+                {Quoted(system)});
 }
 
-std::string ReadScanfileLine(std::string_view line, ImportEntry& entry) {
+platform::Wording ReadScanfileLine(std::string_view line, ImportEntry& entry) {
   const std::vector<std::string_view> words = Words(line);
   if (words.front() != "S" && words.front() != "S2")
-    return "first word " + Quoted(words.front()) + " is neither S nor S2";
-  if (words.size() < 4) return std::to_string(words.size()) + " words, not at least 4";
+    //: A line of a scan table (its first word %1, quoted) that is no DVB-S or DVB-S2 transponder.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "first word %1 is neither S nor S2"),
+                  {Quoted(words.front())});
+  if (words.size() < 4)
+    //: %n is how many words a line of a scan table holds; a transponder's line has at least 4.
+    return CountedReason(TARVISK_TRANSLATABLE_N("ReadProblem", "%n words, not at least 4"),
+                         "%n word, not at least 4", static_cast<int>(words.size()));
   long long frequency = 0, symbolRate = 0;
-  std::string problem = NumberProblem("frequency", words[1], LLONG_MAX / 10, frequency);
+  platform::Wording problem = NumberProblem(kFrequencyWord, words[1], LLONG_MAX / 10, frequency);
   if (!problem.empty()) return problem;
-  if (frequency == 0) return "frequency 0";
+  if (frequency == 0) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency 0"));
   if (frequency < kLowestKhz)
-    return "frequency " + std::to_string(frequency) +
-           " is too low for kHz: MHz written where kHz belong";
-  if (frequency > static_cast<long long>(INT_MAX) * 1000) return "frequency is too large";
+    //: %1 is a frequency that a file gives in kHz, too low to be one: it is in MHz.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                       "frequency %1 is too low for kHz: MHz written where kHz "
+                                       "belong"),
+                  {std::to_string(frequency)});
+  //: A frequency in kHz larger than any the editor keeps.
+  if (frequency > static_cast<long long>(INT_MAX) * 1000)
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency is too large"));
   if (words[2].size() != 1 || PolarisationOfLetter(words[2][0]) == Polarisation::kNone)
-    return "polarisation " + Quoted(words[2]) + " is not H, V, L or R";
-  problem = NumberProblem("symbol rate", words[3], INT_MAX, symbolRate);
+    //: %1 is what a line holds for the polarisation, quoted; H, V, L and R are what it takes.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "polarisation %1 is not H, V, L or R"),
+                  {Quoted(words[2])});
+  problem = NumberProblem(kSymbolRateWord, words[3], INT_MAX, symbolRate);
   if (!problem.empty()) return problem;
   entry.frequencyMHz = static_cast<int>((frequency + 500) / 1000);
   entry.polarisation = PolarisationOfLetter(words[2][0]);
   entry.symbolRate = static_cast<int>(symbolRate);
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -96,7 +114,9 @@ ReadResult<ImportEntry> ReadScanfile(std::string_view text) {
     if (section == "date") continue;
     const int number = lines.Number();
     if (!inSection) {
-      read.problems.push_back({number, "", "outside any section"});
+      //: A line of a scan table before its first section ("[dvb-s/...]").
+      read.problems.push_back(
+          {number, "", Reason(TARVISK_TRANSLATABLE("ReadProblem", "outside any section"))});
       continue;
     }
     const size_t slash = section.find('/');
@@ -110,9 +130,9 @@ ReadResult<ImportEntry> ReadScanfile(std::string_view text) {
     }
     ImportEntry entry;
     entry.line = number;
-    const std::string problem = ReadScanfileLine(line, entry);
+    platform::Wording problem = ReadScanfileLine(line, entry);
     if (!problem.empty()) {
-      read.problems.push_back({number, what, problem});
+      read.problems.push_back({number, what, std::move(problem)});
       continue;
     }
     entry.satellite = ImportedName(table);

@@ -18,20 +18,29 @@ bool IsUpperLetter(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-// What a source that is no satellite is, for the reason it is left out; "" for a satellite ('S').
-std::string OtherSource(std::string_view source) {
-  if (source.empty()) return "no source";
+// What a source that is no satellite is, for the reason it is left out; an empty wording for a
+// satellite ('S').
+platform::Wording OtherSource(std::string_view source) {
+  //: A line of a VDR channels.conf without a source (the field that names the satellite).
+  if (source.empty()) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "no source"));
   switch (source.front()) {
     case 'S':
-      return "";
+      return {};
     case 'C':
-      return "cable (source C), not a satellite entry";
+      //: A line of a VDR channels.conf of a cable channel (its source is C).
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem", "cable (source C), not a satellite entry"));
     case 'T':
-      return "terrestrial (source T), not a satellite entry";
+      //: A line of a VDR channels.conf of a terrestrial channel (its source is T).
+      return Reason(
+          TARVISK_TRANSLATABLE("ReadProblem", "terrestrial (source T), not a satellite entry"));
     case 'A':
-      return "terrestrial (ATSC, source A), not a satellite entry";
+      //: A line of a VDR channels.conf of an ATSC channel (its source is A).
+      return Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                         "terrestrial (ATSC, source A), not a satellite entry"));
   }
-  return "source " + Quoted(source) + ", not a satellite entry";
+  //: A line of a VDR channels.conf whose source (%1, quoted) is no satellite.
+  return Reason(TARVISK_TRANSLATABLE("ReadProblem", "source %1, not a satellite entry"),
+                {Quoted(source)});
 }
 
 // The polarisation among the parameters: each parameter a letter and perhaps digits; H, V, L and
@@ -63,34 +72,47 @@ std::string ChannelName(std::string_view field) {
   return name;
 }
 
-std::string ReadVdrLine(std::string_view line, ImportEntry& entry) {
+platform::Wording ReadVdrLine(std::string_view line, ImportEntry& entry) {
   const std::vector<std::string_view> fields = Fields(line, ':');
   if (fields.size() != kVdrFieldCount)
-    return std::to_string(fields.size()) + " fields, not " + std::to_string(kVdrFieldCount);
+    return CountedReason(TARVISK_TRANSLATABLE_N("ReadProblem", "%n fields, not %1"),
+                         "%n field, not %1", static_cast<int>(fields.size()),
+                         {std::to_string(kVdrFieldCount)});
   const std::string_view source = Trimmed(fields[kSource]);
-  if (std::string other = OtherSource(source); !other.empty()) return other;
+  if (platform::Wording other = OtherSource(source); !other.empty()) return other;
   int tenths = 0;
   if (!ReadPositionText(source.substr(1), tenths))
-    return "source " + Quoted(source) + " gives no orbital position";
+    //: A satellite source of a VDR channels.conf (%1, quoted) that is no orbital position (as
+    //: S19.2E).
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "source %1 gives no orbital position"),
+                  {Quoted(source)});
 
   long long frequency = 0, symbolRate = 0, serviceId = 0;
-  std::string problem = NumberProblem("frequency", fields[kFrequency], INT_MAX, frequency);
+  platform::Wording problem = NumberProblem(kFrequencyWord, fields[kFrequency], INT_MAX, frequency);
   if (!problem.empty()) return problem;
-  if (frequency == 0) return "frequency 0";
+  if (frequency == 0) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency 0"));
   Polarisation polarisation = Polarisation::kNone;
   if (!ReadParameters(Trimmed(fields[kParameters]), polarisation))
-    return "parameters " + Quoted(fields[kParameters]) + " do not read";
+    //: The parameters field of a VDR channels.conf line (%1, quoted) that is no list of
+    //: parameters.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "parameters %1 do not read"),
+                  {Quoted(fields[kParameters])});
   if (polarisation == Polarisation::kNone)
-    return "parameters " + Quoted(fields[kParameters]) + " give no polarisation (H, V, L or R)";
+    //: The parameters field of a VDR channels.conf line (%1, quoted) without the letter of a
+    //: polarisation.
+    return Reason(
+        TARVISK_TRANSLATABLE("ReadProblem", "parameters %1 give no polarisation (H, V, L or R)"),
+        {Quoted(fields[kParameters])});
   if (!Trimmed(fields[kSymbolRate]).empty()) {
-    problem = NumberProblem("symbol rate", fields[kSymbolRate], INT_MAX / 1000, symbolRate);
+    problem = NumberProblem(kSymbolRateWord, fields[kSymbolRate], INT_MAX / 1000, symbolRate);
     if (!problem.empty()) return problem;
   }
-  problem = NumberProblem("service ID", fields[kServiceId], kLargestServiceId, serviceId);
+  problem = NumberProblem(kServiceIdWord, fields[kServiceId], kLargestServiceId, serviceId);
   if (!problem.empty()) return problem;
   const std::string name = ChannelName(fields[kName]);
-  if (const std::string why = NameProblem(name); !why.empty())
-    return "name " + Quoted(name) + " " + why;
+  if (platform::Wording why = NameProblem(name); !why.empty())
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "name %1 %2"),
+                  {Quoted(name), std::move(why)});
 
   entry.name = ImportedName(name);
   entry.frequencyMHz = static_cast<int>(frequency);
@@ -100,7 +122,7 @@ std::string ReadVdrLine(std::string_view line, ImportEntry& entry) {
   entry.serviceId = static_cast<int>(serviceId);
   entry.hasPosition = true;
   entry.positionTenths = tenths;
-  return "";
+  return {};
 }
 
 // A group line (":Group name", or with a number "@1234"): a heading, no channel.
@@ -129,11 +151,11 @@ ReadResult<ImportEntry> ReadVdr(std::string_view text) {
     if (IsBlankOrComment(line) || IsGroupLine(line)) continue;
     ImportEntry entry;
     entry.line = lines.Number();
-    const std::string problem = ReadVdrLine(line, entry);
+    platform::Wording problem = ReadVdrLine(line, entry);
     if (problem.empty())
       read.entries.push_back(std::move(entry));
     else
-      read.problems.push_back({lines.Number(), "", problem});
+      read.problems.push_back({lines.Number(), "", std::move(problem)});
   }
   return read;
 }

@@ -36,38 +36,50 @@ bool ReadZapPolarisation(std::string_view field, Polarisation& polarisation) {
 }
 
 // One line's entry, or the reason it does not read.
-std::string ReadZapLine(std::string_view line, ImportEntry& entry) {
+platform::Wording ReadZapLine(std::string_view line, ImportEntry& entry) {
   const std::vector<std::string_view> fields = Fields(line, ':');
   // tzap's and czap's lines give the inversion where szap's give the polarisation.
   if (fields.size() > 2 && Trimmed(fields[2]).substr(0, 10) == "INVERSION_")
-    return fields.size() == kTzapFieldCount ? "terrestrial (tzap), not a satellite entry"
-                                            : "cable (czap), not a satellite entry";
+    return fields.size() == kTzapFieldCount
+               //: A line of a ZAP channel list of a terrestrial receiver (tzap).
+               ? Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                             "terrestrial (tzap), not a satellite entry"))
+               //: A line of a ZAP channel list of a cable receiver (czap).
+               : Reason(TARVISK_TRANSLATABLE("ReadProblem", "cable (czap), not a satellite entry"));
   if (fields.size() != kZapFieldCount)
-    return std::to_string(fields.size()) + " fields, not " + std::to_string(kZapFieldCount);
+    return CountedReason(TARVISK_TRANSLATABLE_N("ReadProblem", "%n fields, not %1"),
+                         "%n field, not %1", static_cast<int>(fields.size()),
+                         {std::to_string(kZapFieldCount)});
 
   long long frequency = 0, symbolRate = 0, serviceId = 0;
-  std::string problem = NumberProblem("frequency", fields[1], INT_MAX, frequency);
+  platform::Wording problem = NumberProblem(kFrequencyWord, fields[1], INT_MAX, frequency);
   if (!problem.empty()) return problem;
-  if (frequency == 0) return "frequency 0";
+  //: An entry whose frequency is 0, which tunes nothing.
+  if (frequency == 0) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency 0"));
   if (!ReadZapPolarisation(fields[2], entry.polarisation))
-    return "polarisation " + Quoted(fields[2]) + " is not h, v, l or r";
+    //: %1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "polarisation %1 is not h, v, l or r"),
+                  {Quoted(fields[2])});
   // The symbol rate in kSym/s; an empty field gives none.
   if (!Trimmed(fields[4]).empty()) {
-    problem = NumberProblem("symbol rate", fields[4], INT_MAX / 1000, symbolRate);
+    problem = NumberProblem(kSymbolRateWord, fields[4], INT_MAX / 1000, symbolRate);
     if (!problem.empty()) return problem;
   }
-  problem = NumberProblem("service ID", fields[7], kLargestServiceId, serviceId);
+  problem = NumberProblem(kServiceIdWord, fields[7], kLargestServiceId, serviceId);
   if (!problem.empty()) return problem;
   // The name as the file has it: a control character in UTF-8 is the byte itself.
-  if (const std::string why = NameProblem(fields[0]); !why.empty())
-    return "name " + Quoted(fields[0]) + " " + why;
+  if (platform::Wording why = NameProblem(fields[0]); !why.empty())
+    //: %1 is a service's name, quoted, %2 why it cannot be taken ("holds the control character
+    //: 0x13").
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "name %1 %2"),
+                  {Quoted(fields[0]), std::move(why)});
 
   entry.name = ImportedName(fields[0]);
   entry.frequencyMHz = static_cast<int>(frequency);
   entry.symbolRate = static_cast<int>(symbolRate * 1000);
   entry.hasServiceId = true;
   entry.serviceId = static_cast<int>(serviceId);
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -80,11 +92,11 @@ ReadResult<ImportEntry> ReadZap(std::string_view text) {
     if (IsBlankOrComment(line)) continue;
     ImportEntry entry;
     entry.line = lines.Number();
-    const std::string problem = ReadZapLine(line, entry);
+    platform::Wording problem = ReadZapLine(line, entry);
     if (problem.empty())
       read.entries.push_back(std::move(entry));
     else
-      read.problems.push_back({lines.Number(), "", problem});
+      read.problems.push_back({lines.Number(), "", std::move(problem)});
   }
   return read;
 }

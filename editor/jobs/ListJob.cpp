@@ -25,8 +25,8 @@ void Say(std::FILE* messages, const std::string& line) {
 void SayProblems(std::FILE* messages, const std::string& path,
                  const std::vector<ReadProblem>& problems) {
   Say(messages, path + " is refused, nothing was changed:");
-  for (const std::string& line : ProblemLines(problems))
-    Say(messages, "  " + line);
+  for (const platform::Wording& line : ProblemLines(problems))
+    Say(messages, "  " + platform::Filled(line));
 }
 
 // The last part of a path ("Astra-19.2E" of "/usr/share/dvb/dvb-s/Astra-19.2E").
@@ -92,7 +92,7 @@ bool Import(const ListJob& job, ChannelList& list, std::FILE* messages, std::FIL
   ImportPlan plan = job.plan;
   if (!job.satelliteGiven && !ChooseSatellite(job, list, plan, messages, path)) return false;
   for (const ReadProblem& skipped : source.problems)
-    Say(messages, "skipped " + skipped.Where() + ": " + skipped.reason);
+    Say(messages, "skipped " + skipped.Where() + ": " + platform::Filled(skipped.reason));
   const ImportOutcome outcome = PlaceEntries(list, source.entries, plan);
   std::vector<int> placed;
   for (size_t i = 0; i < outcome.placed.size(); ++i)
@@ -157,7 +157,7 @@ int Check(const ListJob& job, std::FILE* messages, std::FILE* out) {
   if (!LoadListFile(job.list, list, messages)) return kJobBadUsageOrFile;
   const std::vector<ListWarning> warnings = CheckList(list);
   for (const ListWarning& warning : warnings)
-    std::fprintf(out, "%s\n", warning.text.c_str());
+    std::fprintf(out, "%s\n", platform::Filled(warning.text).c_str());
   return warnings.empty() ? kJobDone : kJobWarnings;
 }
 
@@ -177,7 +177,7 @@ bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* message
     case ListOpening::Outcome::kLoadedInPart:
       Say(messages, path + " is refused, nothing was changed: line " +
                         std::to_string(opening.clf.line) +
-                        " cannot be read: " + opening.clf.reason);
+                        " cannot be read: " + platform::Filled(opening.clf.reason));
       return false;
     case ListOpening::Outcome::kRefusedRows:
       SayProblems(messages, path, opening.problems);

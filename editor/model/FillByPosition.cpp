@@ -51,6 +51,11 @@ std::string MemoryRuns(const std::vector<int>& memories) {
   return text;
 }
 
+// A sentence of the fill's, marked for the translators.
+platform::Wording Said(const char* text, std::vector<platform::WordingArg> args = {}) {
+  return platform::Marked("FillByPosition", text, std::move(args));
+}
+
 FillPlan Failed(platform::Wording why) {
   FillPlan plan;
   plan.error = platform::Filled(why);
@@ -62,38 +67,38 @@ FillPlan Failed(platform::Wording why) {
 platform::Wording NoTransponder(LnbProfile lnb, const std::string& where) {
   switch (lnb) {
     case LnbProfile::kSingle:
-      return {TARVISK_TRANSLATABLE("FillByPosition",
-                                   "%1 has no transponder that a single LNB receives"),
-              {where}};
+      return Said(TARVISK_TRANSLATABLE("FillByPosition",
+                                       "%1 has no transponder that a single LNB receives"),
+                  {where});
     case LnbProfile::kCBand:
-      return {
+      return Said(
           TARVISK_TRANSLATABLE("FillByPosition", "%1 has no transponder that a cband LNB receives"),
-          {where}};
+          {where});
     case LnbProfile::kUniversal:
       break;
   }
-  return {
+  return Said(
       TARVISK_TRANSLATABLE("FillByPosition", "%1 has no transponder that a universal LNB receives"),
-      {where}};
+      {where});
 }
 
 platform::Wording TooFew(LnbProfile lnb, const std::string& where, size_t has, int asked) {
-  std::vector<std::string> args{where, std::to_string(has), std::to_string(asked)};
+  std::vector<platform::WordingArg> args{where, std::to_string(has), std::to_string(asked)};
   switch (lnb) {
     case LnbProfile::kSingle:
-      return {TARVISK_TRANSLATABLE("FillByPosition",
-                                   "%1 has %2 transponders that a single LNB receives, not %3"),
-              args};
+      return Said(TARVISK_TRANSLATABLE("FillByPosition",
+                                       "%1 has %2 transponders that a single LNB receives, not %3"),
+                  args);
     case LnbProfile::kCBand:
-      return {TARVISK_TRANSLATABLE("FillByPosition",
-                                   "%1 has %2 transponders that a cband LNB receives, not %3"),
-              args};
+      return Said(TARVISK_TRANSLATABLE("FillByPosition",
+                                       "%1 has %2 transponders that a cband LNB receives, not %3"),
+                  args);
     case LnbProfile::kUniversal:
       break;
   }
-  return {TARVISK_TRANSLATABLE("FillByPosition",
-                               "%1 has %2 transponders that a universal LNB receives, not %3"),
-          args};
+  return Said(TARVISK_TRANSLATABLE("FillByPosition",
+                                   "%1 has %2 transponders that a universal LNB receives, not %3"),
+              args);
 }
 
 }  // namespace
@@ -186,10 +191,10 @@ std::string SlotNameFor(const CataloguePosition& position) {
 FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue,
                   const FillRequest& request) {
   if (request.positions.empty())
-    return Failed({TARVISK_TRANSLATABLE("FillByPosition", "no position to fill"), {}});
+    return Failed(Said(TARVISK_TRANSLATABLE("FillByPosition", "no position to fill"), {}));
   if (!ChannelList::IsMemory(request.fromMemory))
-    return Failed({TARVISK_TRANSLATABLE("FillByPosition", "memory %1 is not 0 to 99"),
-                   {std::to_string(request.fromMemory)}});
+    return Failed(Said(TARVISK_TRANSLATABLE("FillByPosition", "memory %1 is not 0 to 99"),
+                       {std::to_string(request.fromMemory)}));
   const size_t n = request.positions.size();
   std::vector<const CataloguePosition*> found(n);
   std::vector<std::vector<ImportEntry>> candidates(n);
@@ -199,7 +204,8 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
     const std::string where = PositionText(asked.tenths);
     for (size_t j = 0; j < i; ++j)
       if (request.positions[j].tenths == asked.tenths && request.positions[j].lnb == asked.lnb)
-        return Failed({TARVISK_TRANSLATABLE("FillByPosition", "%1 is asked for twice"), {where}});
+        return Failed(
+            Said(TARVISK_TRANSLATABLE("FillByPosition", "%1 is asked for twice"), {where}));
     found[i] = catalogue.Find(asked.tenths);
     if (!found[i])
       return Failed(
@@ -207,13 +213,13 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
     candidates[i] = FillCandidates(*found[i], asked.lnb);
     if (candidates[i].empty()) return Failed(NoTransponder(asked.lnb, where));
     if (asked.count < 0)
-      return Failed({TARVISK_TRANSLATABLE("FillByPosition", "%1: a count of %2 memories"),
-                     {where, std::to_string(asked.count)}});
+      return Failed(Said(TARVISK_TRANSLATABLE("FillByPosition", "%1: a count of %2 memories"),
+                         {where, std::to_string(asked.count)}));
     if (asked.count > static_cast<int>(candidates[i].size()))
       return Failed(TooFew(asked.lnb, where, candidates[i].size(), asked.count));
     if (asked.satellite && (*asked.satellite < 0 || *asked.satellite >= ChannelList::kNameCount))
-      return Failed({TARVISK_TRANSLATABLE("FillByPosition", "satellite %1 is not 0 to 9"),
-                     {std::to_string(*asked.satellite)}});
+      return Failed(Said(TARVISK_TRANSLATABLE("FillByPosition", "satellite %1 is not 0 to 9"),
+                         {std::to_string(*asked.satellite)}));
     plan.available.push_back(static_cast<int>(candidates[i].size()));
     plan.untunable.push_back(static_cast<int>(found[i]->leftOut.size()));
     plan.notReceived.push_back(
@@ -284,10 +290,10 @@ FillPlan PlanFill(const ChannelList& list, const TransponderCatalogue& catalogue
                WithoutTrailingBlanks(list.Name(s)) == ChannelList::DefaultName(s)))
             chosen = s;
       if (chosen < 0)
-        return Failed({TARVISK_TRANSLATABLE("FillByPosition",
-                                            "no satellite slot is free for %1: every one is in "
-                                            "use and none shows the position; choose one"),
-                       {PositionText(position.tenths)}});
+        return Failed(Said(TARVISK_TRANSLATABLE("FillByPosition",
+                                                "no satellite slot is free for %1: every one is in "
+                                                "use and none shows the position; choose one"),
+                           {PositionText(position.tenths)}));
       slot.satellite = chosen;
       slot.renamed = !slot.shownPosition;
     }

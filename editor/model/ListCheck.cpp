@@ -4,6 +4,7 @@
 
 #include "editor/model/TunableBands.h"
 #include "platform/TextFile.h"
+#include "platform/Translatable.h"
 
 namespace editor {
 namespace {
@@ -21,34 +22,31 @@ bool InBand(int frequency, Band band) {
   return frequency >= band.low && frequency <= band.high;
 }
 
-std::string MemoryText(int memory) {
-  return "Memory " + std::to_string(memory) + ": ";
+constexpr const char* kContext = "ListCheck";
+
+platform::Wording Warning(const char* text, std::vector<platform::WordingArg> args = {}) {
+  return platform::Marked(kContext, text, std::move(args));
 }
 
-// The bytes of `name` that a .clf file cannot carry, named and joined ("CR and Ctrl-Z"); empty
+// The bytes of `name` that a .clf file cannot carry, named and listed ("CR and Ctrl-Z"); empty
 // when it holds none.
-std::string UncarriedBytes(std::string_view name) {
+platform::Wording UncarriedBytes(std::string_view name) {
   constexpr struct {
     char byte;
     const char* word;
   } kUncarried[] = {{'\r', "CR"}, {'\n', "LF"}, {platform::kCtrlZ, "Ctrl-Z"}};
-  std::string words;
-  size_t count = 0, found = 0;
+  std::vector<platform::WordingArg> words;
   for (const auto& u : kUncarried)
-    count += name.find(u.byte) != std::string_view::npos;
-  for (const auto& u : kUncarried) {
-    if (name.find(u.byte) == std::string_view::npos) continue;
-    ++found;
-    if (found > 1) words += found == count ? " and " : ", ";
-    words += u.word;
-  }
-  return words;
+    if (name.find(u.byte) != std::string_view::npos) words.emplace_back(u.word);
+  return platform::Listed(std::move(words));
 }
 
-std::string NameBytesText(std::string_view name) {
-  const std::string bytes = UncarriedBytes(name);
+platform::Wording NameBytesWarning(std::string_view name) {
+  platform::Wording bytes = UncarriedBytes(name);
   if (bytes.empty()) return {};
-  return "the name holds " + bytes + ", which a .clf file saves as blanks";
+  return Warning(
+      TARVISK_TRANSLATABLE("ListCheck", "the name holds %1, which a .clf file saves as blanks"),
+      {std::move(bytes)});
 }
 
 bool IsControlCharacter(char c) {
@@ -63,11 +61,19 @@ std::string ControlBytes(std::string_view name) {
   return bytes;
 }
 
-std::string ControlCharactersWarning(std::string_view name) {
+platform::Wording ControlCharactersWarning(std::string_view name) {
   const std::string bytes = ControlBytes(name);
   if (bytes.empty()) return {};
-  return "the name holds the control character" + std::string(bytes.size() > 1 ? "s " : " ") +
-         ByteList(bytes) + ", which Instrument Write refuses";
+  if (bytes.size() == 1)
+    return Warning(
+        TARVISK_TRANSLATABLE(
+            "ListCheck", "the name holds the control character %1, which Instrument Write refuses"),
+        {ByteList(bytes)});
+  return Warning(
+      TARVISK_TRANSLATABLE("ListCheck",
+                           "the name holds the control characters %1, which Instrument Write "
+                           "refuses"),
+      {ByteList(bytes)});
 }
 
 // The first memory in use before `memory` that tunes the same: frequency, polarisation and
@@ -85,29 +91,45 @@ int EarlierTwin(const ChannelList& list, int memory) {
 
 void CheckMemory(const ChannelList& list, int memory, std::vector<ListWarning>& warnings) {
   const ChannelMemory& m = list.Memory(memory);
-  const auto warn = [&](const std::string& text) {
-    warnings.push_back({memory, MemoryText(memory) + text});
+  const auto warn = [&](platform::Wording text) {
+    //: A warning of Check List about a memory: %1 is its number, %2 what is wrong with it.
+    warnings.push_back({memory, Warning(TARVISK_TRANSLATABLE("ListCheck", "Memory %1: %2"),
+                                        {std::to_string(memory), std::move(text)})});
   };
-  const std::string mhz = std::to_string(m.frequency) + " MHz";
+  const std::string frequency = std::to_string(m.frequency);
 
   if (const int twin = EarlierTwin(list, memory); twin >= 0)
-    warn("the same frequency, polarisation and satellite as memory " + std::to_string(twin));
+    warn(Warning(TARVISK_TRANSLATABLE(
+                     "ListCheck", "the same frequency, polarisation and satellite as memory %1"),
+                 {std::to_string(twin)}));
 
-  if (!InstrumentTunes(m.frequency)) warn(OutsideBandsText(m.frequency));
+  if (!InstrumentTunes(m.frequency)) warn(OutsideBandsWording(m.frequency));
 
   if (InBand(m.frequency, kKuBand)) {
     const bool highBand = m.frequency >= kKuHighBandFrom;
+    //: The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB,
+    //: whose high band the tone chooses.
     if (m.toneOn && !highBand)
-      warn("the tone is on at " + mhz + "; a universal LNB wants it off below 11700 MHz");
+      warn(Warning(TARVISK_TRANSLATABLE(
+                       "ListCheck",
+                       "the tone is on at %1 MHz; a universal LNB wants it off below 11700 MHz"),
+                   {frequency}));
+    //: The 22 kHz tone of a memory (%1 its frequency) against the rule of the universal LNB,
+    //: whose high band the tone chooses.
     if (!m.toneOn && highBand)
-      warn("the tone is off at " + mhz + "; a universal LNB wants it on from 11700 MHz up");
+      warn(Warning(TARVISK_TRANSLATABLE(
+                       "ListCheck",
+                       "the tone is off at %1 MHz; a universal LNB wants it on from 11700 MHz up"),
+                   {frequency}));
   }
 
   if (m.serviceId < 0 || m.serviceId > kLargestServiceId)
-    warn("service ID " + std::to_string(m.serviceId) + " is not 0 to 65535");
+    warn(Warning(TARVISK_TRANSLATABLE("ListCheck", "service ID %1 is not 0 to 65535"),
+                 {std::to_string(m.serviceId)}));
 
-  if (const std::string text = NameBytesText(m.name); !text.empty()) warn(text);
-  if (const std::string text = ControlCharactersWarning(m.name); !text.empty()) warn(text);
+  if (platform::Wording text = NameBytesWarning(m.name); !text.empty()) warn(std::move(text));
+  if (platform::Wording text = ControlCharactersWarning(m.name); !text.empty())
+    warn(std::move(text));
 }
 
 }  // namespace
@@ -117,9 +139,13 @@ std::vector<ListWarning> CheckList(const ChannelList& list) {
   for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory)
     if (list.Memory(memory).InUse()) CheckMemory(list, memory, warnings);
   for (int i = 0; i < ChannelList::kNameCount; ++i)
-    for (const std::string& text :
-         {NameBytesText(list.Name(i)), ControlCharactersWarning(list.Name(i))})
-      if (!text.empty()) warnings.push_back({-1, "Satellite " + std::to_string(i) + ": " + text});
+    for (const platform::Wording& text :
+         {NameBytesWarning(list.Name(i)), ControlCharactersWarning(list.Name(i))})
+      if (!text.empty())
+        //: A warning of Check List about a satellite name: %1 is the satellite's number, %2
+        //: what is wrong with its name.
+        warnings.push_back({-1, Warning(TARVISK_TRANSLATABLE("ListCheck", "Satellite %1: %2"),
+                                        {std::to_string(i), text})});
   return warnings;
 }
 
@@ -137,20 +163,17 @@ std::vector<ControlCharacterName> NamesWithControlCharacters(const ChannelList& 
   return names;
 }
 
-std::string ByteList(std::string_view bytes) {
+platform::Wording ByteList(std::string_view bytes) {
   static const char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i > 0) text += i + 1 == bytes.size() ? " and " : ", ";
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    text += "0x";
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
+  std::vector<platform::WordingArg> items;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    items.emplace_back(std::string{'0', 'x', kDigits[b >> 4], kDigits[b & 15]});
   }
-  return text;
+  return platform::Listed(std::move(items));
 }
 
-std::string ControlCharacterText(const ControlCharacterName& name) {
+platform::Wording ControlCharacterWording(const ControlCharacterName& name) {
   static const char kDigits[] = "0123456789abcdef";
   // The name readable: each control character as \xNN.
   std::string shown;
@@ -164,23 +187,52 @@ std::string ControlCharacterText(const ControlCharacterName& name) {
     shown += kDigits[b >> 4];
     shown += kDigits[b & 15];
   }
-  const std::string where = name.memory >= 0 ? "Memory " + std::to_string(name.memory)
-                                             : "Satellite " + std::to_string(name.satellite);
-  return where + ": \"" + shown + "\" holds " + ByteList(name.bytes);
+  if (name.memory >= 0)
+    //: A name that Instrument Write refuses: %1 the memory's number, %2 its channel name (each
+    //: control character in it written out, as backslash x13), %3 the control characters (as
+    //: 0x13).
+    return Warning(TARVISK_TRANSLATABLE("ListCheck", "Memory %1: \"%2\" holds %3"),
+                   {std::to_string(name.memory), shown, ByteList(name.bytes)});
+  //: A name that Instrument Write refuses: %1 the satellite's number, %2 its name (each control
+  //: character in it written out, as backslash x13), %3 the control characters (as 0x13).
+  return Warning(TARVISK_TRANSLATABLE("ListCheck", "Satellite %1: \"%2\" holds %3"),
+                 {std::to_string(name.satellite), shown, ByteList(name.bytes)});
+}
+
+std::string ControlCharacterText(const ControlCharacterName& name) {
+  return platform::Filled(ControlCharacterWording(name));
+}
+
+platform::Wording WriteRefusalWording(const std::vector<ControlCharacterName>& names,
+                                      size_t shown) {
+  std::vector<platform::WordingArg> lines;
+  lines.emplace_back(
+      names.size() == 1
+          ? Warning(TARVISK_TRANSLATABLE(
+                "ListCheck",
+                "ERROR, Instrument Write refuses this list: a name holds control characters, "
+                "which upset the line to the instrument (XON and XOFF hold it, CR ends a "
+                "command). Nothing was sent."))
+          : Warning(TARVISK_TRANSLATABLE(
+                "ListCheck",
+                "ERROR, Instrument Write refuses this list: names hold control characters, "
+                "which upset the line to the instrument (XON and XOFF hold it, CR ends a "
+                "command). Nothing was sent.")));
+  lines.emplace_back("");  // a blank line before the names
+  for (size_t i = 0; i < names.size() && i < shown; ++i)
+    lines.emplace_back(ControlCharacterWording(names[i]));
+  if (names.size() > shown)
+    lines.emplace_back(platform::Counted(
+        kContext,
+        TARVISK_TRANSLATABLE_N("ListCheck",
+                               "... and %n more names (Edit > Check List shows every one)"),
+        "... and %n more name (Edit > Check List shows every one)",
+        static_cast<int>(names.size() - shown)));
+  return platform::Joined(std::move(lines), "\r\n");
 }
 
 std::string WriteRefusalText(const std::vector<ControlCharacterName>& names, size_t shown) {
-  std::string text =
-      "ERROR, Instrument Write refuses this list: " +
-      std::string(names.size() == 1 ? "a name holds" : "names hold") +
-      " control characters, which upset the line to the instrument (XON and XOFF hold it, CR "
-      "ends a command). Nothing was sent.\r\n";
-  for (size_t i = 0; i < names.size() && i < shown; ++i)
-    text += "\r\n" + ControlCharacterText(names[i]);
-  if (names.size() > shown)
-    text += "\r\n... and " + std::to_string(names.size() - shown) + " more " +
-            (names.size() - shown == 1 ? "name" : "names") + " (Edit > Check List shows every one)";
-  return text;
+  return platform::Filled(WriteRefusalWording(names, shown));
 }
 
 }  // namespace editor

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "editor/model/ChannelList.h"
+#include "platform/Wording.h"
 
 namespace editor {
 
-// One warning: the memory it is about (-1 for a satellite name) and what is wrong, for people.
+// One warning: the memory it is about (-1 for a satellite name) and what is wrong, for people
+// ("Memory 3: service ID 70000 is not 0 to 65535"; its texts are marked for the windows, which
+// show it translated).
 struct ListWarning {
   int memory = -1;
-  std::string text;
+  platform::Wording text;
 };
 
 // Looks at the memories in use and the satellite names:
@@ -43,11 +46,13 @@ struct ControlCharacterName {
 // of the memories in use, in memory order, then the ten satellite names.
 std::vector<ControlCharacterName> NamesWithControlCharacters(const ChannelList& list);
 // "0x0d and 0x13": the bytes for a sentence.
-std::string ByteList(std::string_view bytes);
+platform::Wording ByteList(std::string_view bytes);
 // Where the name is and what it holds, for people: "Memory 3: "Ab\x13cd" holds 0x13".
+platform::Wording ControlCharacterWording(const ControlCharacterName& name);
 std::string ControlCharacterText(const ControlCharacterName& name);
 // What Instrument Write says when it refuses a list for these names (never empty): every name
 // on a line of its own, at most `shown` of them, then how many more there are.
+platform::Wording WriteRefusalWording(const std::vector<ControlCharacterName>& names, size_t shown);
 std::string WriteRefusalText(const std::vector<ControlCharacterName>& names, size_t shown);
 
 }  // namespace editor

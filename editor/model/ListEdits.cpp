@@ -6,6 +6,7 @@
 #include "editor/model/ChannelTexts.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/LeadingNumber.h"
+#include "platform/Translatable.h"
 
 namespace editor {
 namespace {
@@ -55,7 +56,7 @@ void StoreMemoryFields(ChannelList& list, int memory, const MemoryFields& fields
   list.SetMemory(memory, m);
 }
 
-bool ReadTypedFrequency(std::string_view typed, std::string& frequency, std::string& why) {
+bool ReadTypedFrequency(std::string_view typed, std::string& frequency, platform::Wording& why) {
   const size_t first = typed.find_first_not_of(" \t");
   const size_t last = typed.find_last_not_of(" \t");
   const std::string_view digits =
@@ -65,22 +66,34 @@ bool ReadTypedFrequency(std::string_view typed, std::string& frequency, std::str
     return true;
   }
   if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    why = QuotedField(typed) +
-          " is not a frequency: type a whole number of MHz, or 0 to empty the memory.";
+    //: Why a frequency typed into the grid is refused: %1 is the text typed, in quotes.
+    why = platform::Marked("ListEdits",
+                           TARVISK_TRANSLATABLE("ListEdits",
+                                                "%1 is not a frequency: type a whole number of "
+                                                "MHz, or 0 to empty the memory."),
+                           {QuotedField(typed)});
     return false;
   }
   long long value = 0;
   for (const char c : digits) {
     value = value * 10 + (c - '0');
     if (value > 2147483647LL) {
-      why = "The frequency " + QuotedField(digits) + " is too large.";
+      //: Why a frequency typed into the grid is refused: %1 is the number typed, in quotes.
+      why = platform::Marked("ListEdits",
+                             TARVISK_TRANSLATABLE("ListEdits", "The frequency %1 is too large."),
+                             {QuotedField(digits)});
       return false;
     }
   }
   if (value > 0 && value < MemoryFields::kEmptyBelow) {
-    why = std::to_string(value) + " MHz is below " + std::to_string(MemoryFields::kEmptyBelow) +
-          " MHz, where a memory keeps no frequency: type " +
-          std::to_string(MemoryFields::kEmptyBelow) + " or more, or 0 to empty the memory.";
+    //: Why a frequency typed into the grid is refused: %1 is the number typed, %2 the lowest
+    //: frequency a memory keeps (3000).
+    why = platform::Marked("ListEdits",
+                           TARVISK_TRANSLATABLE("ListEdits",
+                                                "%1 MHz is below %2 MHz, where a memory keeps no "
+                                                "frequency: type %2 or more, or 0 to empty the "
+                                                "memory."),
+                           {std::to_string(value), std::to_string(MemoryFields::kEmptyBelow)});
     return false;
   }
   frequency = std::to_string(value);

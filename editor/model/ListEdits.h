@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "editor/model/ChannelList.h"
+#include "platform/Wording.h"
 
 namespace editor {
 
@@ -40,7 +41,7 @@ void StoreMemoryFields(ChannelList& list, int memory, const MemoryFields& fields
 // empties the memory as the dialog does. Anything else is refused, with why for people: a text
 // that is no number ("1O994", "11,5e3", "-5"), one too large for an int, and a number from 1 to
 // 2999, which the dialog would quietly turn into an empty memory.
-bool ReadTypedFrequency(std::string_view typed, std::string& frequency, std::string& why);
+bool ReadTypedFrequency(std::string_view typed, std::string& frequency, platform::Wording& why);
 
 // Stores the ten names as typed (each cut to 10 characters). Every memory shows its satellite's
 // new name from then on.

@@ -1,5 +1,7 @@
 #include "editor/model/TunableBands.h"
 
+#include "platform/Translatable.h"
+
 namespace editor {
 namespace {
 struct Band {
@@ -15,9 +17,16 @@ bool InstrumentTunes(int frequencyMHz) {
 }
 
 std::string OutsideBandsText(int frequencyMHz) {
-  return std::to_string(frequencyMHz) +
-         " MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to 12750 "
-         "MHz)";
+  return platform::Filled(OutsideBandsWording(frequencyMHz));
+}
+
+platform::Wording OutsideBandsWording(int frequencyMHz) {
+  return platform::Marked(
+      "TunableBands",
+      TARVISK_TRANSLATABLE("TunableBands",
+                           "%1 MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 "
+                           "and 10700 to 12750 MHz)"),
+      {std::to_string(frequencyMHz)});
 }
 
 }  // namespace editor

@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "platform/Wording.h"
+
 namespace editor {
 
 bool InstrumentTunes(int frequencyMHz);
 
 // "18507 MHz is outside the bands a meter tunes (950 to 2150, 3400 to 4200 and 10700 to 12750
-// MHz)".
+// MHz)": the text, and the wording a window translates.
 std::string OutsideBandsText(int frequencyMHz);
+platform::Wording OutsideBandsWording(int frequencyMHz);
 
 }  // namespace editor

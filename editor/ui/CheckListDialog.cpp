@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 
@@ -14,6 +14,12 @@ CheckListDialog::CheckListDialog(QWidget* parent) : QDialog(parent) {
   setModal(false);
   summaryLabel = new QLabel;
   warningList = new QListWidget;
+  // A warning is a sentence, longer in some languages than the dialog is wide: each is shown
+  // whole, on as many lines as it takes.
+  warningList->setWordWrap(true);
+  warningList->setTextElideMode(Qt::ElideNone);
+  warningList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  warningList->setResizeMode(QListView::Adjust);
   buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(warningList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -30,7 +36,8 @@ CheckListDialog::CheckListDialog(QWidget* parent) : QDialog(parent) {
 void CheckListDialog::Show(const std::vector<ListWarning>& warnings) {
   warningList->clear();
   for (const ListWarning& warning : warnings) {
-    auto* item = new QListWidgetItem(platform::ToQString(warning.text), warningList);
+    auto* item =
+        new QListWidgetItem(platform::ShownText(platform::Translated(warning.text)), warningList);
     item->setData(Qt::UserRole, warning.memory);
   }
   summaryLabel->setText(warnings.empty() ? tr("Nothing to warn about.")

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editor/formats/ReaderText.h"
 #include "editor/model/ChannelTexts.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/TunableBands.h"
@@ -236,10 +237,10 @@ void ImportDialog::UpdateRename() {
 void ImportDialog::accept() {
   if (nameCheck->isChecked() && nameCheck->isEnabled()) {
     const std::string name = platform::FromQString(nameEdit->text());
-    if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
+    if (const platform::Wording why = ControlCharacterWording(name); !why.empty()) {
       platform::MessageBox(
-          platform::ShownBytes(tr("The satellite's new name %1: nothing was imported yet.")
-                                   .arg(platform::ToQString(why))),
+          platform::Sentence(tr("The satellite's new name %1: nothing was imported yet."),
+                             {platform::Translated(why)}),
           "");
       return;
     }
@@ -266,8 +267,8 @@ bool ImportDialog::LoadFile(const std::string& path) {
   if (!csv.problems.empty()) {
     std::string message = platform::ShownBytes(
         tr("ERROR, %1 is refused, nothing was imported:").arg(platform::ToQString(path)));
-    for (const std::string& line : ProblemLines(csv.problems))
-      message += "\r\n" + line;
+    for (const platform::Wording& line : ProblemLines(csv.problems))
+      message += "\r\n" + platform::Translated(line);
     platform::MessageBox(message, "");
     Clear(platform::ShownBytes(tr("%1 has bad rows.").arg(platform::ToQString(what))));
     return false;
@@ -298,7 +299,12 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
   entries_ = source.entries;
   QList<QTreeWidgetItem*> items;
   for (const ImportEntry& entry : entries_) {
-    const QString why = platform::ToQString(UnplaceableReason(entry));
+    // Never placed when the meter cannot tune it (UnplaceableReason), said in the window's
+    // language.
+    const QString why =
+        InstrumentTunes(entry.frequencyMHz)
+            ? QString()
+            : platform::ShownText(platform::Translated(OutsideBandsWording(entry.frequencyMHz)));
     QTreeWidgetItem* item = CheckedItem(
         {QString::number(entry.frequencyMHz), PolarisationText(entry.polarisation),
          entry.symbolRate ? QString::number(entry.symbolRate / 1000) : QString(),
@@ -322,8 +328,8 @@ void ImportDialog::Show(const ImportSource& source, const std::string& what) {
     //: The heading of the lines a file to import holds that were not read.
     QString skipped = tr("Skipped:");
     for (const ReadProblem& entry : source.problems)
-      skipped += QStringLiteral("\n%1: %2")
-                     .arg(platform::ToQString(entry.Where()), platform::ToQString(entry.reason));
+      skipped +=
+          QStringLiteral("\n") + platform::ShownText(platform::Translated(ProblemLine(entry)));
     skippedText->setPlainText(skipped);
     skippedText->show();
   }

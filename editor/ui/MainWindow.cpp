@@ -540,8 +540,9 @@ void MainWindow::onInstrumentWrite() {
       platform::MessageBox(transfer.MismatchMessage(), "");
       break;
     case InstrumentTransfer::WriteOutcome::kRefused:
-      platform::MessageBox(
-          WriteRefusalText(transfer.RefusedNames(), InstrumentTransfer::kRefusedNamesShown), "");
+      platform::MessageBox(platform::Translated(WriteRefusalWording(
+                               transfer.RefusedNames(), InstrumentTransfer::kRefusedNamesShown)),
+                           "");
       break;
     case InstrumentTransfer::WriteOutcome::kCancelled:
     case InstrumentTransfer::WriteOutcome::kNotWritten:
@@ -978,8 +979,8 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
       std::string message = platform::ShownBytes(
           tr("ERROR, Can't load file '%1'.\r\nIt is refused, nothing was loaded:")
               .arg(platform::ShownText(path)));
-      for (const std::string& line : ProblemLines(opening.problems))
-        message += "\r\n" + line;
+      for (const platform::Wording& line : ProblemLines(opening.problems))
+        message += "\r\n" + platform::Translated(line);
       platform::MessageBox(message, std::string());
       return false;
     }
@@ -996,11 +997,11 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
   SetStatusText(platform::ShownBytes(tr("Loaded %1 as far as line %2, which cannot be read.")
                                          .arg(platform::ShownText(ShownName(path)), line)));
   platform::MessageBox(
-      platform::ShownBytes(
-          tr("Line %1 of '%2' cannot be read: %3.\r\nThe list holds what the "
-             "lines before it give; line %1 and the lines after it were not "
-             "loaded.")
-              .arg(line, platform::ShownText(path), platform::ShownText(opening.clf.reason))),
+      platform::ShownBytes(tr("Line %1 of '%2' cannot be read: %3.\r\nThe list holds what the "
+                              "lines before it give; line %1 and the lines after it were not "
+                              "loaded.")
+                               .arg(line, platform::ShownText(path),
+                                    platform::ShownText(platform::Translated(opening.clf.reason)))),
       std::string());
   return true;
 }

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "editor/formats/MemoryClipboard.h"
+#include "editor/formats/ReaderText.h"
 #include "editor/model/ChannelTexts.h"
-#include "editor/model/FieldText.h"
 #include "editor/ui/ChannelDelegate.h"
 #include "editor/ui/ChannelListModel.h"
 #include "editor/ui/MainWindow.h"
@@ -126,20 +126,18 @@ bool MainWindow::EditCell(int memory, int column, const QVariant& value) {
     QTimer::singleShot(0, this, [why] { platform::MessageBox(why, std::string()); });
     return false;
   };
-  std::string why;
+  platform::Wording why;
   switch (column) {
     case kColFreq:
       if (!ReadTypedFrequency(platform::FromQString(value.toString()), fields.frequency, why))
-        return refuse(
-            platform::ShownBytes(tr("Memory %1 keeps its frequency. %2")
-                                     .arg(QString::number(memory), platform::ToQString(why))));
+        return refuse(platform::Sentence(tr("Memory %1 keeps its frequency. %2"),
+                                         {std::to_string(memory), platform::Translated(why)}));
       break;
     case kColName:
       fields.name = platform::FromQString(value.toString());
-      if (const std::string problem = ControlCharacterProblem(fields.name); !problem.empty())
-        return refuse(
-            platform::ShownBytes(tr("Memory %1 keeps its name: the name typed %2.")
-                                     .arg(QString::number(memory), platform::ToQString(problem))));
+      if (const platform::Wording problem = ControlCharacterWording(fields.name); !problem.empty())
+        return refuse(platform::Sentence(tr("Memory %1 keeps its name: the name typed %2."),
+                                         {std::to_string(memory), platform::Translated(problem)}));
       break;
     case kColServiceId:
       fields.serviceId = platform::FromQString(value.toString());
@@ -215,7 +213,7 @@ void MainWindow::onPaste() {
   const QMimeData* clip = QApplication::clipboard()->mimeData();
   const QString ownType = QString::fromLatin1(kMemoriesMimeType);
   std::vector<ChannelMemory> memories;
-  std::string why;
+  platform::Wording why;
   bool read = false;
   if (clip && clip->hasFormat(ownType)) {
     const QByteArray own = clip->data(ownType);
@@ -223,14 +221,12 @@ void MainWindow::onPaste() {
                             memories, why);
   } else if (clip && clip->hasText()) {
     read = ReadMemoriesCsv(clip->text().toStdString(), memories, why);
-  } else {
-    why = platform::ShownBytes(tr("The clipboard holds no memories."));
   }
   if (!read) {
-    const QString reason = why == kClipboardUnreadable || why == kClipboardTextEmpty
-                               ? QCoreApplication::translate("MemoryClipboard", why.c_str())
-                               : platform::ToQString(why);
-    platform::MessageBox(platform::ShownBytes(tr("Nothing was pasted.\r\n%1").arg(reason)),
+    const std::string reason = why.empty()
+                                   ? platform::ShownBytes(tr("The clipboard holds no memories."))
+                                   : platform::Translated(why);
+    platform::MessageBox(platform::Sentence(tr("Nothing was pasted.\r\n%1"), {reason}),
                          std::string());
     return;
   }

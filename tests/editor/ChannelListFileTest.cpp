@@ -234,6 +234,12 @@ TEST(ChannelListFile, ReadsWhatTheTextHoldsUpToTheFirstLineThatCannotBeRead) {
        {},
        1,
        names + "0 characters long, not 100"},
+      {"a names line of one character",
+       "A\n",
+       DefaultNames(),
+       {},
+       1,
+       names + "1 character long, not 100"},
       {"text ends within the names",
        platform::FromTextMode(Fixture("shorter-than-names.clf")),
        partial,
@@ -398,7 +404,7 @@ TEST(ChannelListFile, ReadsWhatTheTextHoldsUpToTheFirstLineThatCannotBeRead) {
     const editor::ClfRead read = t.Read(c.text);
     EXPECT_EQ(read.whole, c.badLine == 0);
     EXPECT_EQ(read.line, c.badLine);
-    EXPECT_EQ(read.reason, c.reason);
+    EXPECT_EQ(platform::Filled(read.reason), c.reason);
     for (int i = 0; i < 10; ++i)
       EXPECT_EQ(t.list.Name(i), c.names[i]) << "name " << i;
     std::vector<Cells> expected(100);

@@ -72,7 +72,7 @@ Reading Read(const std::string& text) {
   for (const auto& row : reading.rawRows)
     reading.rows.push_back(Parts(row));
   for (const auto& p : read.problems)
-    reading.problems.emplace_back(p.line, p.reason);
+    reading.problems.emplace_back(p.line, platform::Filled(p.reason));
   return reading;
 }
 
@@ -432,7 +432,7 @@ TEST(CsvFile, RoundTripThroughCsvGivesTheSameListAndTheSameClf) {
     SCOPED_TRACE(c.what);
     const std::string csv = editor::WriteCsv(c.list);
     const editor::ReadResult<CsvRow> read = editor::ReadCsv(csv);
-    ASSERT_TRUE(read.problems.empty()) << read.problems.front().reason;
+    ASSERT_TRUE(read.problems.empty()) << platform::Filled(read.problems.front().reason);
     const std::vector<CsvRow>& rows = read.entries;
 
     ChannelList back = c.list;

@@ -81,7 +81,7 @@ std::vector<std::string> Shown(const std::vector<ImportEntry>& entries) {
 std::vector<std::string> Shown(const std::vector<editor::ReadProblem>& skipped) {
   std::vector<std::string> lines;
   for (const editor::ReadProblem& s : skipped)
-    lines.push_back(s.Where() + ": " + s.reason);
+    lines.push_back(s.Where() + ": " + platform::Filled(s.reason));
   return lines;
 }
 
@@ -409,7 +409,7 @@ TEST(ReadZap, TakesALineOnlyWhenEveryFieldReads) {
       {"empty line",           "",                                   ""},
       {"blank line",           " \t\r",                              ""},
       {"comment",              "#A:12000:h:0:27500:1:2:3",           ""},
-      {"one field",            "A",                                  "line 1: 1 fields, not 8"},
+      {"one field",            "A",                                  "line 1: 1 field, not 8"},
       {"seven fields",         "A:12000:h:0:27500:1:2",              "line 1: 7 fields, not 8"},
       {"nine fields",          "A:12000:h:0:27500:1:2:3:4",          "line 1: 9 fields, not 8"},
       {"a terrestrial line",   "T:506000000:INVERSION_AUTO:BANDWIDTH_8_MHZ:FEC_2_3:FEC_NONE:QAM_16:TRANSMISSION_MODE_8K:GUARD_INTERVAL_1_4:HIERARCHY_NONE:1:2:3",
@@ -449,7 +449,7 @@ TEST(ReadZap, NumbersTheLinesAsTheFileHasThem) {
       editor::ReadZap("\xEF\xBB\xBF#x\r\n\r\nA:1:h:0:1:1:1:1\r\nB\r\n\nC\nD:1:h:0:1:1:1:1");
   EXPECT_EQ(Shown(source.entries), (std::vector<std::string>{"1 H 1000 'A' 1", "1 H 1000 'D' 1"}));
   EXPECT_EQ(Shown(source.problems),
-            (std::vector<std::string>{"line 4: 1 fields, not 8", "line 6: 1 fields, not 8"}));
+            (std::vector<std::string>{"line 4: 1 field, not 8", "line 6: 1 field, not 8"}));
 }
 
 // --- Telling the formats apart

@@ -24,7 +24,7 @@ using Warnings = std::vector<std::pair<int, std::string>>;
 Warnings Check(const ChannelList& list) {
   Warnings warnings;
   for (const auto& w : editor::CheckList(list))
-    warnings.emplace_back(w.memory, w.text);
+    warnings.emplace_back(w.memory, platform::Filled(w.text));
   return warnings;
 }
 

@@ -42,7 +42,7 @@ std::vector<std::string> Shown(const ReadResult<ImportEntry>& read) {
   for (const ImportEntry& entry : read.entries)
     lines.push_back(Shown(entry));
   for (const ReadProblem& problem : read.problems)
-    lines.push_back(problem.Where() + ": " + problem.reason);
+    lines.push_back(problem.Where() + ": " + platform::Filled(problem.reason));
   if (!read.failure.empty()) lines.push_back("failure: " + read.failure);
   return lines;
 }

@@ -1,7 +1,7 @@
 // The windows in each of their languages: started in a German desktop they speak German, Qt's
-// own buttons included; in every language each window and dialog shows its labels and buttons
-// whole at its default size, and no letter marks two items of a menu, two menus or two controls
-// of a dialog.
+// own buttons included; in every language each window and dialog shows its labels, buttons and
+// the items of its lists (the Check List's longest warnings among them) whole at its default size,
+// and no letter marks two items of a menu, two menus or two controls of a dialog.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -36,6 +37,7 @@
 #include "downloader/window/DownloaderWindow.h"
 #include "editor/formats/ScanTables.h"
 #include "editor/model/ChannelList.h"
+#include "editor/model/ListCheck.h"
 #include "editor/model/ListDifferences.h"
 #include "editor/model/TransponderCatalogue.h"
 #include "editor/ui/CheckListDialog.h"
@@ -64,6 +66,26 @@ void Speak(const std::string& language) {
             language);
 }
 
+// A list that draws every kind of warning of Check List.
+editor::ChannelList WarnedList() {
+  editor::ChannelList list;
+  editor::ChannelMemory memory;
+  memory.filled = true;
+  memory.frequency = 11000;  // the tone on below the high band
+  memory.toneOn = true;
+  memory.name = "Ab\r\n\x1a\x13";
+  memory.serviceId = 70000;
+  list.SetMemory(3, memory);
+  list.SetMemory(50, memory);  // the same as memory 3
+  memory.frequency = 12000;    // the tone off in the high band
+  memory.toneOn = false;
+  list.SetMemory(60, memory);
+  memory.frequency = 4300;  // outside the bands
+  list.SetMemory(99, memory);
+  list.SetName(9, "Sat\r\n\x1a\x13\x11");
+  return list;
+}
+
 // Every window and dialog of the three programs, made in the language spoken now. The dialogs of
 // the main window that it makes itself are shown through it.
 struct Windows {
@@ -76,7 +98,10 @@ struct Windows {
                                                 {"Hotbird-13.0E", "/nowhere/Hotbird-13.0E"}};
     mainWindow = std::make_unique<editor::MainWindow>();
     own.emplace_back(new editor::SortDialog(editor::SortOrder::kName, mainWindow.get()));
-    own.emplace_back(new editor::CheckListDialog(mainWindow.get()));
+    // The check dialog with the longest warnings there are.
+    auto* checkList = new editor::CheckListDialog(mainWindow.get());
+    checkList->Show(editor::CheckList(WarnedList()));
+    own.emplace_back(checkList);
     own.emplace_back(
         new editor::WriteChangesDialog(list, planned, editor::Differences(list, planned),
                                        "/home/user/.local/backup.clf", mainWindow.get()));
@@ -251,6 +276,23 @@ TEST(WindowLanguages, EveryLabelAndButtonShowsItsTextWholeInEveryLanguage) {
         EXPECT_FALSE(texts[i].first.intersects(texts[k].first))
             << where << " labels \"" << texts[i].second->text().toStdString() << "\" and \""
             << texts[k].second->text().toStdString() << "\"";
+    // The items of lists: each within its list's width, and as high as its text needs there.
+    for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+      if (!list->isVisible() || list->window() != window) continue;
+      const int margin =
+          list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        const QRect shown = list->visualItemRect(item);
+        const std::string what = where + " list item \"" + item->text().toStdString() + "\"";
+        EXPECT_LE(shown.right(), list->viewport()->width()) << what;
+        const QRect needed = list->fontMetrics().boundingRect(
+            QRect(0, 0, shown.width() - 2 * margin, 100000),
+            list->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine, item->text());
+        EXPECT_LE(needed.width(), shown.width() - 2 * margin) << what;
+        EXPECT_LE(needed.height(), shown.height()) << what;
+      }
+    }
     // The titles of the columns of lists and tables.
     for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
       if (!header->isVisible() || header->window() != window ||
