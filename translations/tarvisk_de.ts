@@ -42,6 +42,77 @@
     </message>
 </context>
 <context>
+    <name>FillByPosition</name>
+    <message>
+        <source>%1 has no transponder that a single LNB receives</source>
+        <translation>%1 hat keinen Transponder, den ein Single-LNB empfängt</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a cband LNB receives</source>
+        <translation>%1 hat keinen Transponder, den ein C-Band-LNB empfängt</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a universal LNB receives</source>
+        <translation>%1 hat keinen Transponder, den ein Universal-LNB empfängt</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a single LNB receives, not %3</source>
+        <translation>%1 hat %2 Transponder, die ein Single-LNB empfängt, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a cband LNB receives, not %3</source>
+        <translation>%1 hat %2 Transponder, die ein C-Band-LNB empfängt, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a universal LNB receives, not %3</source>
+        <translation>%1 hat %2 Transponder, die ein Universal-LNB empfängt, nicht %3</translation>
+    </message>
+    <message>
+        <source>no position to fill</source>
+        <translation>keine Position zu füllen</translation>
+    </message>
+    <message>
+        <source>memory %1 is not 0 to 99</source>
+        <translation>Speicherplatz %1 liegt nicht zwischen 0 und 99</translation>
+    </message>
+    <message>
+        <source>%1 is asked for twice</source>
+        <translation>%1 ist zweimal gewählt</translation>
+    </message>
+    <message>
+        <source>%1 is not in the catalogue</source>
+        <translation>%1 steht nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>%1: a count of %2 memories</source>
+        <translation>%1: eine Anzahl von %2 Speicherplätzen</translation>
+    </message>
+    <message>
+        <source>satellite %1 is not 0 to 9</source>
+        <translation>Satellit %1 liegt nicht zwischen 0 und 9</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 memories from memory %3 up</source>
+        <translation>die Füllung verlangt %1 Speicherplätze; ab Speicherplatz %3 gibt es %2</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 empty memories from memory %3 up</source>
+        <translation>die Füllung verlangt %1 Speicherplätze; ab Speicherplatz %3 gibt es %2 leere</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 memories from memory %3 up, all asked for</source>
+        <translation>%1 bekommt keinen Speicherplatz: ab Speicherplatz %3 gibt es %2, alle schon vergeben</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 empty memories from memory %3 up, all asked for</source>
+        <translation>%1 bekommt keinen Speicherplatz: ab Speicherplatz %3 gibt es %2 leere, alle schon vergeben</translation>
+    </message>
+    <message>
+        <source>no satellite slot is free for %1: every one is in use and none shows the position; choose one</source>
+        <translation>kein Satellitenplatz ist für %1 frei: alle sind belegt und keiner zeigt die Position; bitte einen wählen</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentSearch</name>
     <message>
         <source>Searching for Tarvisk on %1...</source>
@@ -710,6 +781,10 @@ Es wurde nichts geschrieben.</translation>
         <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
         <translation>Polarisation %1 ist nicht h, v, l oder r</translation>
     </message>
+    <message>
+        <source>an end-of-file mark (Ctrl+Z) ends the text here, and lines with data follow it</source>
+        <translation>hier beendet ein Dateiende-Zeichen (Strg+Z) den Text, und danach folgen Zeilen mit Daten</translation>
+    </message>
 </context>
 <context>
     <name>TunableBands</name>
@@ -1261,7 +1336,7 @@ Ist es im Normalbetrieb? Aus- und wieder einschalten und erneut versuchen.</tran
     </message>
     <message>
         <source>Position</source>
-        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, and the LNB type.</extracomment>
+        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, the LNB type, and the satellite slot the memories go to.</extracomment>
         <translation>Position</translation>
     </message>
     <message>
@@ -1340,6 +1415,55 @@ Ist es im Normalbetrieb? Aus- und wieder einschalten und erneut versuchen.</tran
     <message>
         <source>%1: satellite %2 &apos;%3&apos;</source>
         <translation>%1: Satellit %2 &apos;%3&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</source>
+        <extracomment>The transponders of a position&apos;s sources that are never offered: %n of them, between %1 and %2 MHz.</extracomment>
+        <translation>
+            <numerusform>%n ausgelassen: außerhalb der Bänder des Messgeräts (%1 bis %2 MHz).</numerusform>
+            <numerusform>%n ausgelassen: außerhalb der Bänder des Messgeräts (%1 bis %2 MHz).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <extracomment>The satellite slot column when the fill chooses the slot itself.</extracomment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A satellite slot to choose: its number and its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Automatic: the slot whose name shows the position, else a free one</source>
+        <translation>Automatisch: der Platz, dessen Name die Position zeigt, sonst ein freier</translation>
+    </message>
+    <message>
+        <source>&amp;Name it for the position</source>
+        <translation>Nach der Position &amp;benennen</translation>
+    </message>
+    <message>
+        <source>Also when memories use the slot: they then show the new name</source>
+        <translation>Auch wenn Speicherplätze den Platz nutzen: sie zeigen dann den neuen Namen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;tellite:</source>
+        <translation>Sa&amp;tellit:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: satellite %2 &apos;%3&apos; (named now; %n memories in use show the new name)</source>
+        <translation>
+            <numerusform>%1: Satellit %2 &apos;%3&apos; (neu benannt; %n belegter Speicherplatz zeigt den neuen Namen)</numerusform>
+            <numerusform>%1: Satellit %2 &apos;%3&apos; (neu benannt; %n belegte Speicherplätze zeigen den neuen Namen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1613,7 @@ Ist es im Normalbetrieb? Aus- und wieder einschalten und erneut versuchen.</tran
     </message>
     <message numerus="yes">
         <source>%1 (%2): %n satellite entries.</source>
-        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5 or ZAP).</extracomment>
+        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5, ZAP, satellites.xml, VDR channels.conf, scanfile.dvb, CSV table).</extracomment>
         <translation>
             <numerusform>%1 (%2): %n Satelliteneintrag.</numerusform>
             <numerusform>%1 (%2): %n Satelliteneinträge.</numerusform>
@@ -2022,6 +2146,21 @@ Die Liste enthält, was die Zeilen davor ergeben; Zeile %1 und die folgenden Zei
         <translation>
             <numerusform>%n Speicherplatz passte nicht mehr hinter Speicherplatz %1 und wurde ausgelassen.</numerusform>
             <numerusform>%n Speicherplätze passten nicht mehr hinter Speicherplatz %1 und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n on satellite %2</source>
+        <extracomment>One position of a fill in the status line: &quot;19.2E: 50 on satellite 0&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %n auf Satellit %2</numerusform>
+            <numerusform>%1: %n auf Satellit %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n memories: %1.</source>
+        <translation>
+            <numerusform>%n Speicherplatz gefüllt: %1.</numerusform>
+            <numerusform>%n Speicherplätze gefüllt: %1.</numerusform>
         </translation>
     </message>
 </context>

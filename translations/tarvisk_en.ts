@@ -84,6 +84,24 @@
     </message>
 </context>
 <context>
+    <name>editor::FillDialog</name>
+    <message numerus="yes">
+        <source>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</source>
+        <extracomment>The transponders of a position&apos;s sources that are never offered: %n of them, between %1 and %2 MHz.</extracomment>
+        <translation>
+            <numerusform>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</numerusform>
+            <numerusform>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: satellite %2 &apos;%3&apos; (named now; %n memories in use show the new name)</source>
+        <translation>
+            <numerusform>%1: satellite %2 &apos;%3&apos; (named now; %n memory in use shows the new name)</numerusform>
+            <numerusform>%1: satellite %2 &apos;%3&apos; (named now; %n memories in use show the new name)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>editor::ImportDialog</name>
     <message numerus="yes">
         <source>%n memories show &apos;%1&apos; and will show the new name.</source>
@@ -94,7 +112,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%2): %n satellite entries.</source>
-        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5 or ZAP).</extracomment>
+        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5, ZAP, satellites.xml, VDR channels.conf, scanfile.dvb, CSV table).</extracomment>
         <translation>
             <numerusform>%1 (%2): %n satellite entry.</numerusform>
             <numerusform>%1 (%2): %n satellite entries.</numerusform>
@@ -213,6 +231,21 @@
         <translation>
             <numerusform>%n memory did not fit after memory %1 and was left out.</numerusform>
             <numerusform>%n memories did not fit after memory %1 and were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n on satellite %2</source>
+        <extracomment>One position of a fill in the status line: &quot;19.2E: 50 on satellite 0&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %n on satellite %2</numerusform>
+            <numerusform>%1: %n on satellite %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n memories: %1.</source>
+        <translation>
+            <numerusform>Filled %n memory: %1.</numerusform>
+            <numerusform>Filled %n memories: %1.</numerusform>
         </translation>
     </message>
 </context>

@@ -42,6 +42,77 @@
     </message>
 </context>
 <context>
+    <name>FillByPosition</name>
+    <message>
+        <source>%1 has no transponder that a single LNB receives</source>
+        <translation>%1 no tiene ningún transpondedor que reciba un LNB monobanda</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a cband LNB receives</source>
+        <translation>%1 no tiene ningún transpondedor que reciba un LNB de banda C</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a universal LNB receives</source>
+        <translation>%1 no tiene ningún transpondedor que reciba un LNB universal</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a single LNB receives, not %3</source>
+        <translation>%1 tiene %2 transpondedores que recibe un LNB monobanda, no %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a cband LNB receives, not %3</source>
+        <translation>%1 tiene %2 transpondedores que recibe un LNB de banda C, no %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a universal LNB receives, not %3</source>
+        <translation>%1 tiene %2 transpondedores que recibe un LNB universal, no %3</translation>
+    </message>
+    <message>
+        <source>no position to fill</source>
+        <translation>ninguna posición que rellenar</translation>
+    </message>
+    <message>
+        <source>memory %1 is not 0 to 99</source>
+        <translation>la memoria %1 no está entre 0 y 99</translation>
+    </message>
+    <message>
+        <source>%1 is asked for twice</source>
+        <translation>%1 se pide dos veces</translation>
+    </message>
+    <message>
+        <source>%1 is not in the catalogue</source>
+        <translation>%1 no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>%1: a count of %2 memories</source>
+        <translation>%1: una cantidad de %2 memorias</translation>
+    </message>
+    <message>
+        <source>satellite %1 is not 0 to 9</source>
+        <translation>el satélite %1 no está entre 0 y 9</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 memories from memory %3 up</source>
+        <translation>el relleno pide %1 memorias; desde la memoria %3 hay %2 memorias</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 empty memories from memory %3 up</source>
+        <translation>el relleno pide %1 memorias; desde la memoria %3 hay %2 memorias vacías</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 memories from memory %3 up, all asked for</source>
+        <translation>%1 no recibe ninguna memoria: desde la memoria %3 hay %2 memorias, todas pedidas</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 empty memories from memory %3 up, all asked for</source>
+        <translation>%1 no recibe ninguna memoria: desde la memoria %3 hay %2 memorias vacías, todas pedidas</translation>
+    </message>
+    <message>
+        <source>no satellite slot is free for %1: every one is in use and none shows the position; choose one</source>
+        <translation>ninguna ranura de satélite está libre para %1: todas están en uso y ninguna muestra la posición; elija una</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentSearch</name>
     <message>
         <source>Searching for Tarvisk on %1...</source>
@@ -710,6 +781,10 @@ No se escribió nada.</translation>
         <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
         <translation>la polarización %1 no es h, v, l ni r</translation>
     </message>
+    <message>
+        <source>an end-of-file mark (Ctrl+Z) ends the text here, and lines with data follow it</source>
+        <translation>una marca de fin de archivo (Ctrl+Z) termina aquí el texto, y la siguen líneas con datos</translation>
+    </message>
 </context>
 <context>
     <name>TunableBands</name>
@@ -1261,7 +1336,7 @@ Is it in its normal mode? Switch it off and on again, and retry.</source>
     </message>
     <message>
         <source>Position</source>
-        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, and the LNB type.</extracomment>
+        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, the LNB type, and the satellite slot the memories go to.</extracomment>
         <translation>Posición</translation>
     </message>
     <message>
@@ -1340,6 +1415,55 @@ Is it in its normal mode? Switch it off and on again, and retry.</source>
     <message>
         <source>%1: satellite %2 &apos;%3&apos;</source>
         <translation>%1: satélite %2 &apos;%3&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</source>
+        <extracomment>The transponders of a position&apos;s sources that are never offered: %n of them, between %1 and %2 MHz.</extracomment>
+        <translation>
+            <numerusform>%n descartado: fuera de las bandas que sintoniza el medidor (%1 a %2 MHz).</numerusform>
+            <numerusform>%n descartados: fuera de las bandas que sintoniza el medidor (%1 a %2 MHz).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <extracomment>The satellite slot column when the fill chooses the slot itself.</extracomment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Ranura</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A satellite slot to choose: its number and its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Automatic: the slot whose name shows the position, else a free one</source>
+        <translation>Automática: la ranura cuyo nombre muestra la posición; si no, una libre</translation>
+    </message>
+    <message>
+        <source>&amp;Name it for the position</source>
+        <translation>&amp;Renombrar según la posición</translation>
+    </message>
+    <message>
+        <source>Also when memories use the slot: they then show the new name</source>
+        <translation>También si hay memorias que usan la ranura: mostrarán el nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Sa&amp;tellite:</source>
+        <translation>Sa&amp;télite:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: satellite %2 &apos;%3&apos; (named now; %n memories in use show the new name)</source>
+        <translation>
+            <numerusform>%1: satélite %2 &apos;%3&apos; (nombrado ahora; %n memoria en uso muestra el nombre nuevo)</numerusform>
+            <numerusform>%1: satélite %2 &apos;%3&apos; (nombrado ahora; %n memorias en uso muestran el nombre nuevo)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1613,7 @@ Is it in its normal mode? Switch it off and on again, and retry.</source>
     </message>
     <message numerus="yes">
         <source>%1 (%2): %n satellite entries.</source>
-        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5 or ZAP).</extracomment>
+        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5, ZAP, satellites.xml, VDR channels.conf, scanfile.dvb, CSV table).</extracomment>
         <translation>
             <numerusform>%1 (%2): %n entrada de satélite.</numerusform>
             <numerusform>%1 (%2): %n entradas de satélite.</numerusform>
@@ -2022,6 +2146,21 @@ La lista contiene lo que dan las líneas anteriores; la línea %1 y las siguient
         <translation>
             <numerusform>%n memoria no cupo después de la memoria %1 y se omitió.</numerusform>
             <numerusform>%n memorias no cupieron después de la memoria %1 y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n on satellite %2</source>
+        <extracomment>One position of a fill in the status line: &quot;19.2E: 50 on satellite 0&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %n en el satélite %2</numerusform>
+            <numerusform>%1: %n en el satélite %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n memories: %1.</source>
+        <translation>
+            <numerusform>%n memoria rellenada: %1.</numerusform>
+            <numerusform>%n memorias rellenadas: %1.</numerusform>
         </translation>
     </message>
 </context>

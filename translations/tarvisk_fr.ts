@@ -42,6 +42,77 @@
     </message>
 </context>
 <context>
+    <name>FillByPosition</name>
+    <message>
+        <source>%1 has no transponder that a single LNB receives</source>
+        <translation>%1 n&apos;a aucun transpondeur que reçoit un LNB simple</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a cband LNB receives</source>
+        <translation>%1 n&apos;a aucun transpondeur que reçoit un LNB bande C</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a universal LNB receives</source>
+        <translation>%1 n&apos;a aucun transpondeur que reçoit un LNB universel</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a single LNB receives, not %3</source>
+        <translation>%1 a %2 transpondeurs que reçoit un LNB simple, pas %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a cband LNB receives, not %3</source>
+        <translation>%1 a %2 transpondeurs que reçoit un LNB bande C, pas %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a universal LNB receives, not %3</source>
+        <translation>%1 a %2 transpondeurs que reçoit un LNB universel, pas %3</translation>
+    </message>
+    <message>
+        <source>no position to fill</source>
+        <translation>aucune position à remplir</translation>
+    </message>
+    <message>
+        <source>memory %1 is not 0 to 99</source>
+        <translation>la mémoire %1 n&apos;est pas entre 0 et 99</translation>
+    </message>
+    <message>
+        <source>%1 is asked for twice</source>
+        <translation>%1 est demandée deux fois</translation>
+    </message>
+    <message>
+        <source>%1 is not in the catalogue</source>
+        <translation>%1 n&apos;est pas dans le catalogue</translation>
+    </message>
+    <message>
+        <source>%1: a count of %2 memories</source>
+        <translation>%1 : un nombre de %2 mémoires</translation>
+    </message>
+    <message>
+        <source>satellite %1 is not 0 to 9</source>
+        <translation>le satellite %1 n&apos;est pas entre 0 et 9</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 memories from memory %3 up</source>
+        <translation>le remplissage demande %1 mémoires ; il y a %2 mémoires à partir de la mémoire %3</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 empty memories from memory %3 up</source>
+        <translation>le remplissage demande %1 mémoires ; il y a %2 mémoires vides à partir de la mémoire %3</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 memories from memory %3 up, all asked for</source>
+        <translation>%1 n&apos;obtient aucune mémoire : il y a %2 mémoires à partir de la mémoire %3, toutes demandées</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 empty memories from memory %3 up, all asked for</source>
+        <translation>%1 n&apos;obtient aucune mémoire : il y a %2 mémoires vides à partir de la mémoire %3, toutes demandées</translation>
+    </message>
+    <message>
+        <source>no satellite slot is free for %1: every one is in use and none shows the position; choose one</source>
+        <translation>aucun emplacement de satellite n&apos;est libre pour %1 : tous sont utilisés et aucun ne montre la position ; choisissez-en un</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentSearch</name>
     <message>
         <source>Searching for Tarvisk on %1...</source>
@@ -710,6 +781,10 @@ Rien n&apos;a été écrit.</translation>
         <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
         <translation>la polarisation %1 n&apos;est pas h, v, l ou r</translation>
     </message>
+    <message>
+        <source>an end-of-file mark (Ctrl+Z) ends the text here, and lines with data follow it</source>
+        <translation>une marque de fin de fichier (Ctrl+Z) termine le texte ici, et des lignes de données la suivent</translation>
+    </message>
 </context>
 <context>
     <name>TunableBands</name>
@@ -1261,7 +1336,7 @@ Est-il en mode normal ? Éteignez-le puis rallumez-le, et réessayez.</translati
     </message>
     <message>
         <source>Position</source>
-        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, and the LNB type.</extracomment>
+        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, the LNB type, and the satellite slot the memories go to.</extracomment>
         <translation>Position</translation>
     </message>
     <message>
@@ -1340,6 +1415,55 @@ Est-il en mode normal ? Éteignez-le puis rallumez-le, et réessayez.</translati
     <message>
         <source>%1: satellite %2 &apos;%3&apos;</source>
         <translation>%1 : satellite %2 &apos;%3&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</source>
+        <extracomment>The transponders of a position&apos;s sources that are never offered: %n of them, between %1 and %2 MHz.</extracomment>
+        <translation>
+            <numerusform>%n écarté : hors des bandes du mesureur (%1 à %2 MHz).</numerusform>
+            <numerusform>%n écartés : hors des bandes du mesureur (%1 à %2 MHz).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <extracomment>The satellite slot column when the fill chooses the slot itself.</extracomment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A satellite slot to choose: its number and its name.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Automatic: the slot whose name shows the position, else a free one</source>
+        <translation>Automatique : l&apos;emplacement dont le nom montre la position, sinon un libre</translation>
+    </message>
+    <message>
+        <source>&amp;Name it for the position</source>
+        <translation>Le &amp;renommer d&apos;après la position</translation>
+    </message>
+    <message>
+        <source>Also when memories use the slot: they then show the new name</source>
+        <translation>Même si des mémoires utilisent l&apos;emplacement : elles montrent alors le nouveau nom</translation>
+    </message>
+    <message>
+        <source>Sa&amp;tellite:</source>
+        <translation>Sa&amp;tellite :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: satellite %2 &apos;%3&apos; (named now; %n memories in use show the new name)</source>
+        <translation>
+            <numerusform>%1 : satellite %2 &apos;%3&apos; (nommé maintenant ; %n mémoire utilisée montre le nouveau nom)</numerusform>
+            <numerusform>%1 : satellite %2 &apos;%3&apos; (nommé maintenant ; %n mémoires utilisées montrent le nouveau nom)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1613,7 @@ Est-il en mode normal ? Éteignez-le puis rallumez-le, et réessayez.</translati
     </message>
     <message numerus="yes">
         <source>%1 (%2): %n satellite entries.</source>
-        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5 or ZAP).</extracomment>
+        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5, ZAP, satellites.xml, VDR channels.conf, scanfile.dvb, CSV table).</extracomment>
         <translation>
             <numerusform>%1 (%2) : %n entrée satellite.</numerusform>
             <numerusform>%1 (%2) : %n entrées satellite.</numerusform>
@@ -2022,6 +2146,21 @@ La liste contient ce que donnent les lignes précédentes ; la ligne %1 et les s
         <translation>
             <numerusform>%n mémoire ne tenait pas après la mémoire %1 et a été ignorée.</numerusform>
             <numerusform>%n mémoires ne tenaient pas après la mémoire %1 et ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n on satellite %2</source>
+        <extracomment>One position of a fill in the status line: &quot;19.2E: 50 on satellite 0&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 : %n sur le satellite %2</numerusform>
+            <numerusform>%1 : %n sur le satellite %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n memories: %1.</source>
+        <translation>
+            <numerusform>%n mémoire remplie : %1.</numerusform>
+            <numerusform>%n mémoires remplies : %1.</numerusform>
         </translation>
     </message>
 </context>

@@ -42,6 +42,77 @@
     </message>
 </context>
 <context>
+    <name>FillByPosition</name>
+    <message>
+        <source>%1 has no transponder that a single LNB receives</source>
+        <translation>%1 non ha alcun transponder ricevuto da un LNB monobanda</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a cband LNB receives</source>
+        <translation>%1 non ha alcun transponder ricevuto da un LNB banda C</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a universal LNB receives</source>
+        <translation>%1 non ha alcun transponder ricevuto da un LNB universale</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a single LNB receives, not %3</source>
+        <translation>%1 ha %2 transponder ricevuti da un LNB monobanda, non %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a cband LNB receives, not %3</source>
+        <translation>%1 ha %2 transponder ricevuti da un LNB banda C, non %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a universal LNB receives, not %3</source>
+        <translation>%1 ha %2 transponder ricevuti da un LNB universale, non %3</translation>
+    </message>
+    <message>
+        <source>no position to fill</source>
+        <translation>nessuna posizione da riempire</translation>
+    </message>
+    <message>
+        <source>memory %1 is not 0 to 99</source>
+        <translation>la memoria %1 non è tra 0 e 99</translation>
+    </message>
+    <message>
+        <source>%1 is asked for twice</source>
+        <translation>%1 è richiesta due volte</translation>
+    </message>
+    <message>
+        <source>%1 is not in the catalogue</source>
+        <translation>%1 non è nel catalogo</translation>
+    </message>
+    <message>
+        <source>%1: a count of %2 memories</source>
+        <translation>%1: un numero di %2 memorie</translation>
+    </message>
+    <message>
+        <source>satellite %1 is not 0 to 9</source>
+        <translation>il satellite %1 non è tra 0 e 9</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 memories from memory %3 up</source>
+        <translation>il riempimento chiede %1 memorie; dalla memoria %3 in su ce ne sono %2</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 empty memories from memory %3 up</source>
+        <translation>il riempimento chiede %1 memorie; dalla memoria %3 in su ce ne sono %2 vuote</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 memories from memory %3 up, all asked for</source>
+        <translation>%1 non riceve alcuna memoria: dalla memoria %3 in su ce ne sono %2, tutte già richieste</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 empty memories from memory %3 up, all asked for</source>
+        <translation>%1 non riceve alcuna memoria: dalla memoria %3 in su ce ne sono %2 vuote, tutte già richieste</translation>
+    </message>
+    <message>
+        <source>no satellite slot is free for %1: every one is in use and none shows the position; choose one</source>
+        <translation>nessuno slot satellite è libero per %1: sono tutti in uso e nessuno mostra la posizione; sceglierne uno</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentSearch</name>
     <message>
         <source>Searching for Tarvisk on %1...</source>
@@ -710,6 +781,10 @@ Non è stato scritto nulla.</translation>
         <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
         <translation>la polarizzazione %1 non è h, v, l o r</translation>
     </message>
+    <message>
+        <source>an end-of-file mark (Ctrl+Z) ends the text here, and lines with data follow it</source>
+        <translation>un segno di fine file (Ctrl+Z) chiude qui il testo, e dopo seguono righe con dati</translation>
+    </message>
 </context>
 <context>
     <name>TunableBands</name>
@@ -1261,7 +1336,7 @@ Is it in its normal mode? Switch it off and on again, and retry.</source>
     </message>
     <message>
         <source>Position</source>
-        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, and the LNB type.</extracomment>
+        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, the LNB type, and the satellite slot the memories go to.</extracomment>
         <translation>Posizione</translation>
     </message>
     <message>
@@ -1340,6 +1415,55 @@ Is it in its normal mode? Switch it off and on again, and retry.</source>
     <message>
         <source>%1: satellite %2 &apos;%3&apos;</source>
         <translation>%1: satellite %2 &apos;%3&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</source>
+        <extracomment>The transponders of a position&apos;s sources that are never offered: %n of them, between %1 and %2 MHz.</extracomment>
+        <translation>
+            <numerusform>%n esclusa: fuori dalle bande che il misuratore sintonizza (da %1 a %2 MHz).</numerusform>
+            <numerusform>%n escluse: fuori dalle bande che il misuratore sintonizza (da %1 a %2 MHz).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <extracomment>The satellite slot column when the fill chooses the slot itself.</extracomment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A satellite slot to choose: its number and its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Automatic: the slot whose name shows the position, else a free one</source>
+        <translation>Automatico: lo slot il cui nome mostra la posizione, altrimenti uno libero</translation>
+    </message>
+    <message>
+        <source>&amp;Name it for the position</source>
+        <translation>&amp;Rinomina secondo la posizione</translation>
+    </message>
+    <message>
+        <source>Also when memories use the slot: they then show the new name</source>
+        <translation>Anche se delle memorie usano lo slot: mostreranno il nuovo nome</translation>
+    </message>
+    <message>
+        <source>Sa&amp;tellite:</source>
+        <translation>Sa&amp;tellite:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: satellite %2 &apos;%3&apos; (named now; %n memories in use show the new name)</source>
+        <translation>
+            <numerusform>%1: satellite %2 &apos;%3&apos; (nominato ora; %n memoria in uso mostra il nuovo nome)</numerusform>
+            <numerusform>%1: satellite %2 &apos;%3&apos; (nominato ora; %n memorie in uso mostrano il nuovo nome)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1613,7 @@ Is it in its normal mode? Switch it off and on again, and retry.</source>
     </message>
     <message numerus="yes">
         <source>%1 (%2): %n satellite entries.</source>
-        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5 or ZAP).</extracomment>
+        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5, ZAP, satellites.xml, VDR channels.conf, scanfile.dvb, CSV table).</extracomment>
         <translation>
             <numerusform>%1 (%2): %n voce satellite.</numerusform>
             <numerusform>%1 (%2): %n voci satellite.</numerusform>
@@ -2022,6 +2146,21 @@ La lista contiene ciò che danno le righe precedenti; la riga %1 e le successive
         <translation>
             <numerusform>%n memoria non entrava dopo la memoria %1 ed è stata omessa.</numerusform>
             <numerusform>%n memorie non entravano dopo la memoria %1 e sono state omesse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n on satellite %2</source>
+        <extracomment>One position of a fill in the status line: &quot;19.2E: 50 on satellite 0&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %n sul satellite %2</numerusform>
+            <numerusform>%1: %n sul satellite %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n memories: %1.</source>
+        <translation>
+            <numerusform>Riempita %n memoria: %1.</numerusform>
+            <numerusform>Riempite %n memorie: %1.</numerusform>
         </translation>
     </message>
 </context>

@@ -42,6 +42,77 @@
     </message>
 </context>
 <context>
+    <name>FillByPosition</name>
+    <message>
+        <source>%1 has no transponder that a single LNB receives</source>
+        <translation>%1 nie ma transpondera, który odbiera jednopasmowy LNB</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a cband LNB receives</source>
+        <translation>%1 nie ma transpondera, który odbiera LNB pasma C</translation>
+    </message>
+    <message>
+        <source>%1 has no transponder that a universal LNB receives</source>
+        <translation>%1 nie ma transpondera, który odbiera uniwersalny LNB</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a single LNB receives, not %3</source>
+        <translation>%1: liczba transponderów odbieranych przez jednopasmowy LNB to %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a cband LNB receives, not %3</source>
+        <translation>%1: liczba transponderów odbieranych przez LNB pasma C to %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 transponders that a universal LNB receives, not %3</source>
+        <translation>%1: liczba transponderów odbieranych przez uniwersalny LNB to %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>no position to fill</source>
+        <translation>brak pozycji do wypełnienia</translation>
+    </message>
+    <message>
+        <source>memory %1 is not 0 to 99</source>
+        <translation>pamięć %1 nie mieści się w zakresie od 0 do 99</translation>
+    </message>
+    <message>
+        <source>%1 is asked for twice</source>
+        <translation>%1 wybrano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>%1 is not in the catalogue</source>
+        <translation>%1 nie występuje w katalogu</translation>
+    </message>
+    <message>
+        <source>%1: a count of %2 memories</source>
+        <translation>%1: liczba pamięci to %2</translation>
+    </message>
+    <message>
+        <source>satellite %1 is not 0 to 9</source>
+        <translation>satelita %1 nie mieści się w zakresie od 0 do 9</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 memories from memory %3 up</source>
+        <translation>wypełnienie wymaga %1 pamięci; od pamięci %3 wzwyż jest ich %2</translation>
+    </message>
+    <message>
+        <source>the fill asks for %1 memories; there are %2 empty memories from memory %3 up</source>
+        <translation>wypełnienie wymaga %1 pamięci; od pamięci %3 wzwyż pustych jest %2</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 memories from memory %3 up, all asked for</source>
+        <translation>%1 nie dostaje żadnej pamięci: od pamięci %3 wzwyż jest ich %2, wszystkie już przydzielone</translation>
+    </message>
+    <message>
+        <source>%1 gets no memory: there are %2 empty memories from memory %3 up, all asked for</source>
+        <translation>%1 nie dostaje żadnej pamięci: od pamięci %3 wzwyż pustych jest %2, wszystkie już przydzielone</translation>
+    </message>
+    <message>
+        <source>no satellite slot is free for %1: every one is in use and none shows the position; choose one</source>
+        <translation>żadne miejsce satelity nie jest wolne dla %1: wszystkie są zajęte i żadne nie pokazuje pozycji; wybierz jedno</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentSearch</name>
     <message>
         <source>Searching for Tarvisk on %1...</source>
@@ -718,6 +789,10 @@ Nic nie zapisano.</translation>
         <extracomment>%1 is what a ZAP line holds for the polarisation, quoted; h, v, l and r are what it takes.</extracomment>
         <translation>polaryzacja %1 to nie h, v, l ani r</translation>
     </message>
+    <message>
+        <source>an end-of-file mark (Ctrl+Z) ends the text here, and lines with data follow it</source>
+        <translation>znak końca pliku (Ctrl+Z) kończy tu tekst, a po nim są jeszcze wiersze z danymi</translation>
+    </message>
 </context>
 <context>
     <name>TunableBands</name>
@@ -1270,7 +1345,7 @@ Czy jest w trybie normalnym? Wyłącz go i włącz ponownie, potem spróbuj jesz
     </message>
     <message>
         <source>Position</source>
-        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, and the LNB type.</extracomment>
+        <extracomment>Column headers of the orbital positions: the position (as 19.2E), the satellites there, the transponders in the Ku band and in the C band, the source files with their dates, how many memories to fill, the LNB type, and the satellite slot the memories go to.</extracomment>
         <translation>Pozycja</translation>
     </message>
     <message>
@@ -1349,6 +1424,57 @@ Czy jest w trybie normalnym? Wyłącz go i włącz ponownie, potem spróbuj jesz
     <message>
         <source>%1: satellite %2 &apos;%3&apos;</source>
         <translation>%1: satelita %2 &apos;%3&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: outside the bands the meter tunes (%1 to %2 MHz).</source>
+        <extracomment>The transponders of a position&apos;s sources that are never offered: %n of them, between %1 and %2 MHz.</extracomment>
+        <translation>
+            <numerusform>%n pominięty: poza pasmami odbieranymi przez miernik (od %1 do %2 MHz).</numerusform>
+            <numerusform>%n pominięte: poza pasmami odbieranymi przez miernik (od %1 do %2 MHz).</numerusform>
+            <numerusform>%n pominiętych: poza pasmami odbieranymi przez miernik (od %1 do %2 MHz).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <extracomment>The satellite slot column when the fill chooses the slot itself.</extracomment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A satellite slot to choose: its number and its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Automatic: the slot whose name shows the position, else a free one</source>
+        <translation>Automatycznie: miejsce, którego nazwa pokazuje pozycję, a jeśli go nie ma, wolne</translation>
+    </message>
+    <message>
+        <source>&amp;Name it for the position</source>
+        <translation>Nazwij &amp;zgodnie z pozycją</translation>
+    </message>
+    <message>
+        <source>Also when memories use the slot: they then show the new name</source>
+        <translation>Także gdy pamięci używają tego miejsca: pokażą wtedy nową nazwę</translation>
+    </message>
+    <message>
+        <source>Sa&amp;tellite:</source>
+        <translation>Sa&amp;telita:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: satellite %2 &apos;%3&apos; (named now; %n memories in use show the new name)</source>
+        <translation>
+            <numerusform>%1: satelita %2 &apos;%3&apos; (nazwany teraz; %n używana pamięć pokazuje nową nazwę)</numerusform>
+            <numerusform>%1: satelita %2 &apos;%3&apos; (nazwany teraz; %n używane pamięci pokazują nową nazwę)</numerusform>
+            <numerusform>%1: satelita %2 &apos;%3&apos; (nazwany teraz; %n używanych pamięci pokazuje nową nazwę)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1625,7 @@ Czy jest w trybie normalnym? Wyłącz go i włącz ponownie, potem spróbuj jesz
     </message>
     <message numerus="yes">
         <source>%1 (%2): %n satellite entries.</source>
-        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5 or ZAP).</extracomment>
+        <extracomment>What a file to import holds: %1 the file&apos;s name, %2 its format (DVBv5, ZAP, satellites.xml, VDR channels.conf, scanfile.dvb, CSV table).</extracomment>
         <translation>
             <numerusform>%1 (%2): %n pozycja satelitarna.</numerusform>
             <numerusform>%1 (%2): %n pozycje satelitarne.</numerusform>
@@ -2049,6 +2175,23 @@ Lista zawiera dane z wcześniejszych wierszy; wiersz %1 i następne nie zostały
             <numerusform>%n pamięć nie zmieściła się za pamięcią %1 i została pominięta.</numerusform>
             <numerusform>%n pamięci nie zmieściły się za pamięcią %1 i zostały pominięte.</numerusform>
             <numerusform>%n pamięci nie zmieściło się za pamięcią %1 i zostało pominiętych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n on satellite %2</source>
+        <extracomment>One position of a fill in the status line: &quot;19.2E: 50 on satellite 0&quot;.</extracomment>
+        <translation>
+            <numerusform>%1: %n na satelicie %2</numerusform>
+            <numerusform>%1: %n na satelicie %2</numerusform>
+            <numerusform>%1: %n na satelicie %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n memories: %1.</source>
+        <translation>
+            <numerusform>Wypełniono %n pamięć: %1.</numerusform>
+            <numerusform>Wypełniono %n pamięci: %1.</numerusform>
+            <numerusform>Wypełniono %n pamięci: %1.</numerusform>
         </translation>
     </message>
 </context>

@@ -9,7 +9,7 @@
 namespace editor {
 namespace {
 
-// The Ku band, in MHz, both ends included (MeterBands.h has all the bands a meter tunes).
+// The Ku band, in MHz, both ends included (TunableBands.h has all the bands a meter tunes).
 struct Band {
   int low, high;
 };
