@@ -366,6 +366,37 @@ Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>ListFiles</name>
+    <message>
+        <source>Larger than %1 MiB</source>
+        <translation>Größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Holds a NUL byte, which no channel list file does</source>
+        <translation>Enthält ein NUL-Byte, was keine Kanallistendatei tut</translation>
+    </message>
+    <message>
+        <source>memory %1: frequency %2 is not above 0</source>
+        <translation>Speicherplatz %1: Frequenz %2 ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <source>memory %1: service ID %2 is not 0 to %3</source>
+        <translation>Speicherplatz %1: Service-ID %2 liegt nicht zwischen 0 und %3</translation>
+    </message>
+    <message>
+        <source>memory %1: the name %2</source>
+        <translation>Speicherplatz %1: der Name %2</translation>
+    </message>
+    <message>
+        <source>satellite %1: the name %2</source>
+        <translation>Satellit %1: der Name %2</translation>
+    </message>
+</context>
+<context>
     <name>MemoryClipboard</name>
     <message>
         <source>The memories on the clipboard cannot be read.</source>

@@ -366,6 +366,37 @@ No se escribió nada.</translation>
     </message>
 </context>
 <context>
+    <name>ListFiles</name>
+    <message>
+        <source>Larger than %1 MiB</source>
+        <translation>Mayor de %1 MiB</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Holds a NUL byte, which no channel list file does</source>
+        <translation>Contiene un byte NUL, que ningún archivo de lista de canales contiene</translation>
+    </message>
+    <message>
+        <source>memory %1: frequency %2 is not above 0</source>
+        <translation>memoria %1: la frecuencia %2 no es mayor que 0</translation>
+    </message>
+    <message>
+        <source>memory %1: service ID %2 is not 0 to %3</source>
+        <translation>memoria %1: el ID de servicio %2 no está entre 0 y %3</translation>
+    </message>
+    <message>
+        <source>memory %1: the name %2</source>
+        <translation>memoria %1: el nombre %2</translation>
+    </message>
+    <message>
+        <source>satellite %1: the name %2</source>
+        <translation>satélite %1: el nombre %2</translation>
+    </message>
+</context>
+<context>
     <name>MemoryClipboard</name>
     <message>
         <source>The memories on the clipboard cannot be read.</source>

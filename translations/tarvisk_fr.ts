@@ -366,6 +366,37 @@ Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
+    <name>ListFiles</name>
+    <message>
+        <source>Larger than %1 MiB</source>
+        <translation>Plus grand que %1 Mio</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Holds a NUL byte, which no channel list file does</source>
+        <translation>Contient un octet NUL, ce qu&apos;aucun fichier de liste de chaînes ne contient</translation>
+    </message>
+    <message>
+        <source>memory %1: frequency %2 is not above 0</source>
+        <translation>mémoire %1 : la fréquence %2 n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <source>memory %1: service ID %2 is not 0 to %3</source>
+        <translation>mémoire %1 : l&apos;ID service %2 n&apos;est pas entre 0 et %3</translation>
+    </message>
+    <message>
+        <source>memory %1: the name %2</source>
+        <translation>mémoire %1 : le nom %2</translation>
+    </message>
+    <message>
+        <source>satellite %1: the name %2</source>
+        <translation>satellite %1 : le nom %2</translation>
+    </message>
+</context>
+<context>
     <name>MemoryClipboard</name>
     <message>
         <source>The memories on the clipboard cannot be read.</source>

@@ -366,6 +366,37 @@ Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
+    <name>ListFiles</name>
+    <message>
+        <source>Larger than %1 MiB</source>
+        <translation>Più grande di %1 MiB</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Holds a NUL byte, which no channel list file does</source>
+        <translation>Contiene un byte NUL, che nessun file di lista canali contiene</translation>
+    </message>
+    <message>
+        <source>memory %1: frequency %2 is not above 0</source>
+        <translation>memoria %1: la frequenza %2 non è maggiore di 0</translation>
+    </message>
+    <message>
+        <source>memory %1: service ID %2 is not 0 to %3</source>
+        <translation>memoria %1: l&apos;ID servizio %2 non è tra 0 e %3</translation>
+    </message>
+    <message>
+        <source>memory %1: the name %2</source>
+        <translation>memoria %1: il nome %2</translation>
+    </message>
+    <message>
+        <source>satellite %1: the name %2</source>
+        <translation>satellite %1: il nome %2</translation>
+    </message>
+</context>
+<context>
     <name>MemoryClipboard</name>
     <message>
         <source>The memories on the clipboard cannot be read.</source>

@@ -367,6 +367,37 @@ Nic nie zapisano.</translation>
     </message>
 </context>
 <context>
+    <name>ListFiles</name>
+    <message>
+        <source>Larger than %1 MiB</source>
+        <translation>Większy niż %1 MiB</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Holds a NUL byte, which no channel list file does</source>
+        <translation>Zawiera bajt NUL, którego nie ma żaden plik listy kanałów</translation>
+    </message>
+    <message>
+        <source>memory %1: frequency %2 is not above 0</source>
+        <translation>pamięć %1: częstotliwość %2 nie jest większa od 0</translation>
+    </message>
+    <message>
+        <source>memory %1: service ID %2 is not 0 to %3</source>
+        <translation>pamięć %1: ID usługi %2 nie mieści się w zakresie od 0 do %3</translation>
+    </message>
+    <message>
+        <source>memory %1: the name %2</source>
+        <translation>pamięć %1: nazwa %2</translation>
+    </message>
+    <message>
+        <source>satellite %1: the name %2</source>
+        <translation>satelita %1: nazwa %2</translation>
+    </message>
+</context>
+<context>
     <name>MemoryClipboard</name>
     <message>
         <source>The memories on the clipboard cannot be read.</source>

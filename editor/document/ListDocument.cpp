@@ -93,7 +93,7 @@ ListOpening ListDocument::Open(const std::string& path, bool wholeOnly) {
   return opening;
 }
 
-std::vector<std::string> ListDocument::SaveProblems(ListFormat format) const {
+std::vector<platform::Wording> ListDocument::SaveProblems(ListFormat format) const {
   return editor::SaveProblems(list_, format);
 }
 

@@ -28,9 +28,9 @@ struct ListOpening {
   };
   Outcome outcome = Outcome::kCannotRead;
   FileKind kind = FileKind::kClf;
-  std::string reason;
-  std::string importFormat;           // after kToImport: the format's name ("VDR channels.conf")
-  ClfRead clf;                        // after kLoaded or kLoadedInPart of a channel list file
+  platform::Wording reason;  // English filled in (platform::Filled), translated in a window
+  std::string importFormat;  // after kToImport: the format's name ("VDR channels.conf")
+  ClfRead clf;               // after kLoaded or kLoadedInPart of a channel list file
   std::vector<ReadProblem> problems;  // after kRefusedRows
 };
 
@@ -84,7 +84,7 @@ class ListDocument : public QObject {
 
   // What in the list a file of `format` could not give back (SaveProblems); empty: it can be
   // saved.
-  std::vector<std::string> SaveProblems(ListFormat format) const;
+  std::vector<platform::Wording> SaveProblems(ListFormat format) const;
   // Writes the list to `path` in the format its name asks for (FormatOfName), whole or not at all
   // (the file that was there stays as it was). A list with SaveProblems is not written. True
   // when written: the document is now that file, unchanged. False with why in `error`.

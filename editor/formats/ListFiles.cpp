@@ -7,14 +7,18 @@
 #include "editor/formats/ClfFile.h"
 #include "editor/formats/CsvFile.h"
 #include "editor/formats/ImportFile.h"
+#include "editor/formats/ReaderText.h"
 #include "editor/model/ChannelList.h"
 #include "editor/model/FieldText.h"
 #include "platform/TextFile.h"
 
 namespace editor {
 namespace {
-std::string Larger(size_t bytes) {
-  return "Larger than " + std::to_string(bytes >> 20) + " MiB";
+constexpr const char* kContext = "ListFiles";
+
+platform::Wording Larger(size_t bytes) {
+  return platform::Marked(kContext, TARVISK_TRANSLATABLE("ListFiles", "Larger than %1 MiB"),
+                          {std::to_string(bytes >> 20)});
 }
 
 bool NamedClf(const std::string& path) {
@@ -74,7 +78,7 @@ ListFormat FormatOfName(const std::string& path) {
 }
 
 ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& text,
-                          std::string& reason) {
+                          platform::Wording& reason) {
   std::string raw;
   errno = 0;
   if (!platform::ReadRegularFile(path, kMaxImportFileBytes, raw)) {
@@ -86,10 +90,12 @@ ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& 
                                                                             : kMaxImportFileBytes);
         return ListFileRead::kRefused;
       case EINVAL:  // a device or a FIFO
-        reason = platform::kNotRegularFileError;
+        reason =
+            platform::Marked(kContext, TARVISK_TRANSLATABLE("ListFiles", "Not a regular file"));
         break;
       default:
-        reason = errno != 0 ? std::strerror(errno) : "";
+        // The system's own words.
+        reason = platform::Wording{"%1", {errno != 0 ? std::strerror(errno) : ""}};
     }
     return ListFileRead::kCannotRead;
   }
@@ -100,7 +106,9 @@ ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& 
     return ListFileRead::kRefused;
   }
   if (found == FileKind::kClf && raw.find('\0') != std::string::npos) {
-    reason = "Holds a NUL byte, which no channel list file does";
+    reason = platform::Marked(
+        kContext,
+        TARVISK_TRANSLATABLE("ListFiles", "Holds a NUL byte, which no channel list file does"));
     return ListFileRead::kRefused;
   }
   kind = found;
@@ -111,20 +119,25 @@ ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& 
   return ListFileRead::kRead;
 }
 
-std::vector<std::string> SaveProblems(const ChannelList& list, ListFormat format) {
-  std::vector<std::string> problems;
+std::vector<platform::Wording> SaveProblems(const ChannelList& list, ListFormat format) {
+  std::vector<platform::Wording> problems;
   const bool csv = format == ListFormat::kCsv;
   for (int memory = 0; memory < ChannelList::kMemoryCount; ++memory) {
     const ChannelMemory& m = list.Memory(memory);
     if (!m.InUse()) continue;
-    const std::string where = "memory " + std::to_string(memory) + ": ";
+    const std::string number = std::to_string(memory);
     if (m.frequency < 0)
-      problems.push_back(where + "frequency " + std::to_string(m.frequency) + " is not above 0");
+      problems.push_back(platform::Marked(
+          kContext, TARVISK_TRANSLATABLE("ListFiles", "memory %1: frequency %2 is not above 0"),
+          {number, std::to_string(m.frequency)}));
     if (m.serviceId < 0 || m.serviceId > kLargestServiceId)
-      problems.push_back(where + "service ID " + std::to_string(m.serviceId) + " is not 0 to " +
-                         std::to_string(kLargestServiceId));
-    if (const std::string why = ControlCharacterProblem(m.name); csv && !why.empty())
-      problems.push_back(where + "the name " + why);
+      problems.push_back(platform::Marked(
+          kContext, TARVISK_TRANSLATABLE("ListFiles", "memory %1: service ID %2 is not 0 to %3"),
+          {number, std::to_string(m.serviceId), std::to_string(kLargestServiceId)}));
+    if (platform::Wording why = ControlCharacterWording(m.name); csv && !why.empty())
+      problems.push_back(
+          platform::Marked(kContext, TARVISK_TRANSLATABLE("ListFiles", "memory %1: the name %2"),
+                           {number, std::move(why)}));
   }
   if (csv) {
     // Only the names of satellites that memories in use name go into a CSV file.
@@ -133,9 +146,11 @@ std::vector<std::string> SaveProblems(const ChannelList& list, ListFormat format
       if (list.Memory(memory).InUse())
         named[static_cast<size_t>(list.Memory(memory).satellite)] = true;
     for (int i = 0; i < ChannelList::kNameCount; ++i)
-      if (const std::string why = ControlCharacterProblem(list.Name(i));
+      if (platform::Wording why = ControlCharacterWording(list.Name(i));
           named[static_cast<size_t>(i)] && !why.empty())
-        problems.push_back("satellite " + std::to_string(i) + ": the name " + why);
+        problems.push_back(platform::Marked(
+            kContext, TARVISK_TRANSLATABLE("ListFiles", "satellite %1: the name %2"),
+            {std::to_string(i), std::move(why)}));
   }
   return problems;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Wording.h"
+
 namespace editor {
 
 class ChannelList;
@@ -44,16 +46,17 @@ enum class ListFileRead {
 // larger than kMaxListFileBytes, a file to import larger than the import takes
 // (kMaxImportFileBytes), a .clf holding a NUL byte anywhere (the editor never writes one: such a
 // file is something else). Anything but kRead leaves `text` as it was and puts the reason into
-// `reason` ("Larger than 1 MiB", "Not a regular file", the system's "No such file or directory").
+// `reason` ("Larger than 1 MiB", "Not a regular file", the system's "No such file or directory";
+// English filled in, translated in a window).
 ListFileRead ReadListFile(const std::string& path, FileKind& kind, std::string& text,
-                          std::string& reason);
+                          platform::Wording& reason);
 
 // What in the list a file of the format could not give back when it is loaded again: the memories
 // in use whose frequency is below 0 or whose service ID is not 0 to 65535 (a typed service ID may
 // be), and for CSV the names holding a control character. One text per memory or name, "memory 5:
 // service ID 65536 is not 0 to 65535", "satellite 2: the name holds the control character 0x13".
 // A list with any of them is not saved: its file would be refused when it is opened.
-std::vector<std::string> SaveProblems(const ChannelList& list, ListFormat format);
+std::vector<platform::Wording> SaveProblems(const ChannelList& list, ListFormat format);
 
 // The words for a file kind in a message: "a channel list file", "a CSV file", "a DVBv5 file",
 // "a ZAP channel list".

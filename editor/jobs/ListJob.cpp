@@ -172,7 +172,10 @@ bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* message
       return true;
     case ListOpening::Outcome::kCannotRead:
     case ListOpening::Outcome::kRefused:
-      Say(messages, "cannot read " + path + (opening.reason.empty() ? "" : ": " + opening.reason));
+      Say(messages,
+          "cannot read " + path +
+              (platform::Filled(opening.reason).empty() ? ""
+                                                        : ": " + platform::Filled(opening.reason)));
       return false;
     case ListOpening::Outcome::kLoadedInPart:
       Say(messages, path + " is refused, nothing was changed: line " +
@@ -197,11 +200,11 @@ bool LoadListFile(const std::string& path, ChannelList& list, std::FILE* message
 bool SaveListFile(const std::string& path, const ChannelList& list, std::FILE* messages) {
   ListDocument document;
   document.Replace(list, std::string());
-  const std::vector<std::string> problems = document.SaveProblems(FormatOfName(path));
+  const std::vector<platform::Wording> problems = document.SaveProblems(FormatOfName(path));
   if (!problems.empty()) {
     Say(messages, "cannot save " + path + ": the file could not give back what the list holds:");
-    for (const std::string& line : problems)
-      Say(messages, "  " + line);
+    for (const platform::Wording& line : problems)
+      Say(messages, "  " + platform::Filled(line));
     return false;
   }
   std::string error;

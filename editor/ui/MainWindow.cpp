@@ -922,7 +922,9 @@ bool MainWindow::SaveToListFile() {
 }
 
 bool MainWindow::CanSave(const std::string& path, ListFormat format) {
-  const std::vector<std::string> problems = document_.SaveProblems(format);
+  std::vector<std::string> problems;
+  for (const platform::Wording& problem : document_.SaveProblems(format))
+    problems.push_back(platform::Translated(problem));
   if (problems.empty()) return true;
   std::string message =
       platform::ShownBytes(tr("ERROR, Can't save file '%1'.\r\nThe file could not give "
@@ -965,10 +967,11 @@ bool MainWindow::LoadFile(const std::string& path, bool reportFailure) {
       if (opening.outcome == ListOpening::Outcome::kRefused || reportFailure)
         platform::MessageBox(
             platform::ShownBytes(
-                opening.reason.empty()
+                platform::Filled(opening.reason).empty()
                     ? tr("ERROR, Can't load file '%1'.").arg(platform::ShownText(path))
                     : tr("ERROR, Can't load file '%1'.\r\n%2")
-                          .arg(platform::ShownText(path), platform::ShownText(opening.reason))),
+                          .arg(platform::ShownText(path),
+                               platform::ShownText(platform::Translated(opening.reason)))),
             std::string());
       return false;
     case ListOpening::Outcome::kToImport:

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editor/formats/ReaderText.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/LeadingNumber.h"
 #include "platform/DialogService.h"
@@ -165,12 +166,11 @@ void MemoryDialog::onDeactivate() {
   // A name with a control character is not stored: the dialog stays open with it, and says why.
   // (The message box takes the activation: meanwhile, leaving the dialog stores nothing.)
   const std::string name = platform::FromQString(channelNameEdit->text());
-  if (const std::string why = ControlCharacterProblem(name); !why.empty()) {
+  if (const platform::Wording why = ControlCharacterWording(name); !why.empty()) {
     refusing_ = true;
-    platform::MessageBox(
-        platform::ShownBytes(tr("Memory %1 was not stored: the channel name %2.")
-                                 .arg(QString::number(memory_), platform::ToQString(why))),
-        std::string());
+    platform::MessageBox(platform::Sentence(tr("Memory %1 was not stored: the channel name %2."),
+                                            {std::to_string(memory_), platform::Translated(why)}),
+                         std::string());
     refusing_ = false;
     return;
   }

@@ -8,9 +8,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "editor/formats/ReaderText.h"
 #include "editor/model/FieldText.h"
 #include "platform/DialogService.h"
 #include "platform/Latin1.h"
+#include "platform/ShownText.h"
 
 namespace editor {
 namespace {
@@ -72,11 +74,11 @@ void SatelliteNamesDialog::onOk() {
   SatelliteNames names;
   for (size_t i = 0; i < names.size(); ++i) {
     names[i] = platform::FromQString(nameEdits[i]->text());
-    if (const std::string why = ControlCharacterProblem(names[i]); !why.empty()) {
+    if (const platform::Wording why = ControlCharacterWording(names[i]); !why.empty()) {
       // Refused: the dialog stays open with what was typed, on the name to mend.
       platform::MessageBox(
-          platform::FromQString(tr("The name of satellite %1 %2: the names were not stored.")
-                                    .arg(QString::number(i), platform::ToQString(why))),
+          platform::Sentence(tr("The name of satellite %1 %2: the names were not stored."),
+                             {std::to_string(i), platform::Translated(why)}),
           std::string());
       nameEdits[i]->setFocus();
       return;
