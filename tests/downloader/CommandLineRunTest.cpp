@@ -511,14 +511,18 @@ TEST(CommandLineRun, ALineThatHangsUpDuringTheHexTextIsALineThatFailed) {
   EXPECT_LT(Settled(instrument.sim).size(), text.size());
 }
 
-// Ctrl+C while the DVB image or the channel tables go out stops them after the piece going out
-// (exit status 130): what the meter received ends with whole pieces or whole lines, and the DVB
-// module keeps its firmware.
+// Ctrl+C while the DVB image or the channel tables go out stops them after the piece or the line
+// going out (exit status 130): what the meter received ends with whole pieces or whole lines, a
+// line longer than a chunk included, and the DVB module keeps its firmware.
 TEST(CommandLineRun, CtrlCStopsTheImageAndTheTablesAfterThePieceGoingOut) {
   const std::string image = Image(64 * 1024);
   std::string tables;
-  for (int line = 0; tables.size() < 64 * 1024; ++line)
-    tables += "Table line " + std::to_string(line) + ": 11034 V 27500 3/4 DVB-S2\n";
+  for (int line = 0; tables.size() < 64 * 1024; ++line) {
+    tables += "Table line " + std::to_string(line) + ": 11034 V 27500 3/4 DVB-S2";
+    // Most of the bytes in lines of three chunks.
+    if (line % 2) tables += " " + std::string(600, static_cast<char>('a' + line % 26));
+    tables += "\n";
+  }
   const struct {
     const char* what;
     QStringList args;
@@ -549,6 +553,8 @@ TEST(CommandLineRun, CtrlCStopsTheImageAndTheTablesAfterThePieceGoingOut) {
       EXPECT_EQ(sent.back(), '\n');
       EXPECT_LT(sent.size(), tables.size());
       EXPECT_EQ(tables.compare(0, sent.size(), sent), 0);
+      EXPECT_NE(run.Err().find("\nLists cancelled: sent in part.\n"), std::string::npos)
+          << run.Err();
       continue;
     }
     EXPECT_NE(run.Err().find("Info: Download cancelled."), std::string::npos) << run.Err();
