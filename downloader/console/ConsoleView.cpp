@@ -1,5 +1,7 @@
 #include "ConsoleView.h"
 
+#include <cstdio>
+
 #include "downloader/console/ConsoleOutput.h"
 #include "downloader/transfers/Messages.h"
 
@@ -35,6 +37,12 @@ bool ConsoleView::StopSafely(int signal) {
   if (!stopOffered_ || stopSignal_ != 0) return false;
   stopSignal_ = signal;
   return true;
+}
+
+void ConsoleView::ShowToolOutput(const std::string& bytes, bool error) {
+  std::FILE* stream = error ? stderr : stdout;
+  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  std::fflush(stream);
 }
 
 void ConsoleView::ExitProgram() {

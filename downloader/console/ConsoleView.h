@@ -12,7 +12,9 @@ class ConsoleOutput;
 
 // The transfers' view on a terminal: the status texts as lines, the percentage as the progress
 // line (in place on a terminal, a line per new value elsewhere), the other progress texts
-// ("FLASHING") as lines; nothing at all when quiet. There are no buttons to show or hide and no
+// ("FLASHING") as lines; nothing at all when quiet. The ISP tool's output is passed on as it
+// comes, quiet or not: its standard output on the program's standard output, its standard error
+// on the program's standard error. There are no buttons to show or hide and no
 // Port menu to lock. The Exit command runs `exitProgram` (which lets go of the port) and does not
 // end the process: the transfer returns, and the command line ends with the exit status of its
 // outcome.
@@ -31,6 +33,8 @@ class ConsoleView : public TransferView {
   // the piece going out, and true. False when it offers nothing now, or it was asked already: the
   // caller then ends the program at once.
   bool StopSafely(int signal);
+  void ShowToolOutput(const std::string& bytes, bool error) override;
+  void EndToolOutput() override {}
   // The signal that stopped the transfer safely, or 0.
   int StopSignal() const { return stopSignal_; }
   void ShowSendButtons(bool) override {}

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/ToolOutput.h"
 #include "downloader/transfers/TransferOutcome.h"
 #include "platform/Process.h"
 
@@ -29,7 +31,8 @@ class TransferView;
 // programs the image through the same device; the port is taken back as soon as the tool has
 // ended, the reset word goes out, the user is asked to power-cycle the instrument, and the program
 // ends. A tool that fails (it cannot be started, or ends with a status other than 0) is said
-// instead, and the window released on the port taken back.
+// instead, and the window released on the port taken back. What the tool writes is shown as it
+// comes (TransferView::ShowToolOutput).
 //
 // The tool never outlives the download: the abort control ends it while it runs, and so does the
 // program's end (EndTool); one still running kToolLimitMs after its start is ended too.
@@ -80,6 +83,10 @@ class IspDownload {
         portName_(std::move(portName)),
         imageFile_(std::move(imageFile)),
         chooseImage_(std::move(chooseImage)) {}
+  // Ends a tool still running, without a word to the view (which may be gone by then).
+  ~IspDownload();
+  IspDownload(const IspDownload&) = delete;
+  IspDownload& operator=(const IspDownload&) = delete;
   void SetLimits(const Limits& limits) { limits_ = limits; }
 
   // Says why it stopped, when it does before the end: no port, no image, no contact, the tool
@@ -105,7 +112,8 @@ class IspDownload {
   // The abort control: ends the tool while it runs; the download then takes the port back and
   // ends.
   void Abort();
-  // Ends the tool if it runs; for the program's end in the middle of the download.
+  // Ends the tool if it runs; for the program's end in the middle of the download. What it wrote
+  // is shown first.
   void EndTool();
 
   // The tool's command line for a COM name and an image file.
@@ -133,6 +141,7 @@ class IspDownload {
   FileChoice chooseImage_;
   Limits limits_;
   platform::Process tool_;
+  std::unique_ptr<ToolOutputRelay> toolOutput_;  // while the tool's output is read
   bool aborted_ = false;
   bool ranToEnd_ = false;
   int toolStatus_ = 0;

@@ -253,7 +253,8 @@ TEST(CommandLineRun, TheChannelTablesGoAsFromTheWindowFromTheWorkingFolderOrTheF
 
 // The window and two command lines at once (each waits about 18 seconds for the tool): the
 // window and the command line with t-t2.cod in the working folder send the same bytes and start
-// the tool with the same words; a file given goes into the tool's command line.
+// the tool with the same words; a file given goes into the tool's command line. What the tool
+// writes reaches the program's standard output and standard error unchanged.
 TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   downloadertest::StandInOnPath onPath("lpc21isp");
 
@@ -262,8 +263,14 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   TempDir::Write(given.File("other.cod"), "image");
   Instrument forPlain, forGiven, forFailing;
   ProgramRun plainRun(kFwbasic, {"--port", forPlain.Device(), "--tt2", "--yes"}, plain.Path());
-  ProgramRun givenRun(kFwsend, {"--port", forGiven.Device(), "--tt2", "other.cod", "--yes"},
-                      given.Path());
+  std::unique_ptr<ProgramRun> talking;
+  {
+    testsupport::ScopedEnv talk("ISP_STANDIN_TALK", "1");  // and a line begun, ended later
+    talking = std::make_unique<ProgramRun>(
+        kFwsend, QStringList{"--port", forGiven.Device(), "--tt2", "other.cod", "--yes"},
+        given.Path());
+  }
+  ProgramRun& givenRun = *talking;
   // A tool that reports a failure: the command line says so in its status.
   TempDir failing;
   TempDir::Write(failing.File("t-t2.cod"), "image");
@@ -295,7 +302,10 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
       << plainRun.Err();
   // The tool's own output goes to standard output, nothing else does.
   EXPECT_EQ(plainRun.Out(), "stand-in for the ISP tool: t-t2.cod\n");
-  EXPECT_EQ(givenRun.Out(), "stand-in for the ISP tool: other.cod\n");
+  EXPECT_EQ(givenRun.Out(),
+            "Synchronizing... OK\r\nSector 0: done\nstand-in for the ISP tool: other.cod\n");
+  EXPECT_NE(givenRun.Err().find("\nstand-in: a note on standard error\n"), std::string::npos)
+      << givenRun.Err();
   ASSERT_TRUE(failingRun->WaitForEnd(60000));
   EXPECT_EQ(failingRun->Status(), 5) << failingRun->Err();
   EXPECT_NE(failingRun->Err().find("ERROR: Download failed.\nLPC21ISP ended with status 3.\n"),

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
@@ -319,6 +320,46 @@ TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), 3.0);
   EXPECT_GE(Between(toolRun.Time("start"), run.watch.opened[0]), 4.0 - kSlack);
   EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
+}
+
+// What the tool writes shows in the window's log as it comes, a line at a time: its first line
+// while it still runs (it holds the port for two seconds after it), a line it has begun only once
+// it is whole, and what it wrote on standard error too.
+TEST(IspDownload, TheToolsOutputShowsInTheLogAsItComes) {
+  StandInOnPath onPath("LPC21ISP");
+  testsupport::ScopedEnv talk("ISP_STANDIN_TALK", "1");
+  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "2000");
+  struct {
+    bool seen = false;
+    bool toolRunning = false;
+    bool begunLineShown = true;
+  } atFirstLine;
+  QTimer look;
+  IspRun run("image", true, [&](DownloaderHarness& h) {
+    const std::string record = h.Folder().File("isp-tool-run.txt");
+    QObject::connect(&look, &QTimer::timeout, [&, record] {
+      const QString log = h.Window().receivedLog->toPlainText();
+      if (!log.contains(QStringLiteral("Synchronizing... OK"))) return;
+      look.stop();
+      atFirstLine.seen = true;
+      atFirstLine.toolRunning = StandInRun(record).Value("end").empty();
+      atFirstLine.begunLineShown = log.contains(QStringLiteral("Sector 0"));
+    });
+    look.start(10);
+  });
+  look.stop();
+  auto& h = run.h;
+  EXPECT_EQ(h.ExitStatus(), 0);
+  ASSERT_TRUE(atFirstLine.seen);
+  EXPECT_TRUE(atFirstLine.toolRunning);
+  EXPECT_FALSE(atFirstLine.begunLineShown);
+
+  const QStringList lines = h.Window().receivedLog->toPlainText().split(QLatin1Char('\n'));
+  for (const char* line : {"Synchronizing... OK", "stand-in: a note on standard error",
+                           "Sector 0: done", "stand-in for the ISP tool: t-t2.cod"})
+    EXPECT_EQ(lines.count(QString::fromLatin1(line)), 1)
+        << line << " in:\n"
+        << h.Window().receivedLog->toPlainText().toStdString();
 }
 
 TEST(IspDownload, ThePackagedToolProgramsTheModuleAndTheProgramEndsWithTheRestartBox) {
