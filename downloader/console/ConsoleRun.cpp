@@ -23,6 +23,7 @@
 #include "instrument/LineTrace.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
+#include "platform/ShownText.h"
 #include "platform/SystemPorts.h"
 #include "platform/TextFile.h"
 
@@ -108,8 +109,12 @@ class TerminalTransfer {
         // going out.
         interrupts_([this](int signal) {
           if (view_.StopSafely(signal)) return;
+          const bool toolRan = isp_ && isp_->ToolRunning();
           SayStopped(signal);
           LetGo();
+          // The tool was ended in its work: what that leaves, as the window says it after "Abort".
+          if (toolRan)
+            output_.Lines(platform::Sentence(IspDownload::tr(IspDownload::kStoppedMessage)));
           platform::ExitProcess(128 + signal);
         }) {
     // The meter sent more than the program takes: the message, and the end with the status of a

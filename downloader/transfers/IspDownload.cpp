@@ -72,6 +72,14 @@ TransferOutcome IspDownload::Run() {
   if (!problem_.empty()) dialogs_.Message({problem_, MessageText(kErrorTitle)});
   // Back to the command interpreter, where the port is there to carry it.
   link_.SendText(instrument::kResetWord);
+  if (aborted_) {
+    // Stopped is not done: the module's flash was wiped or half written.
+    view_.SetProgressText(MessageText(kCancelledLabel));
+    view_.SetStatusText(platform::Sentence(tr(kStoppedText)));
+    dialogs_.Message({platform::Sentence(tr(kStoppedMessage)), platform::Sentence(tr(kInfoTitle))});
+    view_.ReleaseAfterTransfer();
+    return outcome;
+  }
   view_.EndTransfer();
   return outcome;
 }

@@ -35,7 +35,10 @@ class TransferView;
 // comes (TransferView::ShowToolOutput).
 //
 // The tool never outlives the download: the abort control ends it while it runs, and so does the
-// program's end (EndTool); one still running kToolLimitMs after its start is ended too.
+// program's end (EndTool); one still running kToolLimitMs after its start is ended too. A tool
+// ended by the abort control leaves the module without working firmware (it wipes the flash
+// first), until a new download: the module's loader, which the tool talks to, lives in its ROM.
+// The labels and a message say so.
 class IspDownload {
   Q_DECLARE_TR_FUNCTIONS(downloader::IspDownload)
 
@@ -54,6 +57,19 @@ class IspDownload {
   //: The button that stops the ISP tool's run.
   static constexpr const char* kAbortCaption =
       QT_TRANSLATE_NOOP("downloader::IspDownload", "Abort");
+  // The status line and the message once the abort control has ended the tool.
+  //: The status line once the ISP tool's run was stopped with "Abort".
+  static constexpr const char* kStoppedText =
+      QT_TRANSLATE_NOOP("downloader::IspDownload", "Download stopped.");
+  //: The message once the ISP tool's run was stopped with "Abort": the tool wipes the T/T2
+  //: module's flash before it writes, and the module's loader (in its ROM) takes a new download.
+  static constexpr const char* kStoppedMessage =
+      QT_TRANSLATE_NOOP("downloader::IspDownload",
+                        "Download stopped.\r\n\r\nThe instrument's T/T2 module is left without "
+                        "working firmware until the download is repeated.\r\nIts loader lives in "
+                        "ROM and is not touched: a new download brings the firmware back.");
+  //: The title of the message that the T/T2 download was stopped.
+  static constexpr const char* kInfoTitle = QT_TRANSLATE_NOOP("downloader::IspDownload", "Info");
   static constexpr int kCommandWaitMs = 500;  // after "Sx\r", before the port is given up
   static constexpr int kReleasePauses = 4;    // pauses of kPauseMs after that
   static constexpr int kPauseMs = 1000;       // also the time between reopen attempts
@@ -91,7 +107,9 @@ class IspDownload {
 
   // Says why it stopped, when it does before the end: no port, no image, no contact, the tool
   // failed or kept the port, the port not to be had back. After the tool's run the reset word
-  // then goes out on the port, where it is back, and the window is released.
+  // then goes out on the port, where it is back, and the window is released. A run the abort
+  // control ended leaves "CANCELLED" and "Download stopped." on the labels, and a message says
+  // what that leaves the module with (kStoppedMessage).
   TransferOutcome Run();
   // Gives the port to the tool and takes it back. When it ran to the end, which ends the program:
   // kDone (kLineFailed when the reset word did not leave the port). Otherwise it stopped, having
@@ -115,6 +133,8 @@ class IspDownload {
   // Ends the tool if it runs; for the program's end in the middle of the download. What it wrote
   // is shown first.
   void EndTool();
+  // Whether the tool runs now.
+  bool ToolRunning() { return tool_.IsRunning(); }
 
   // The tool's command line for a COM name and an image file.
   static std::string ToolCommandLine(const std::string& comName,

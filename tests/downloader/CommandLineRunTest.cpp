@@ -652,8 +652,8 @@ TEST(CommandLineRun, AToolThatCannotStartIsSaidAndTheResetWordGoesOut) {
       << sim::Transcript::Escape(sent);
 }
 
-// A signal while lpc21isp has the port: the program ends, and the tool with it. The three
-// signals at once, each to a program of its own.
+// A signal while lpc21isp has the port: the program ends, and the tool with it, and it says what
+// that leaves the module with. The three signals at once, each to a program of its own.
 TEST(CommandLineRun, ASignalDuringTheToolsRunEndsTheToolToo) {
   downloadertest::StandInOnPath onPath("lpc21isp");
   struct Run {
@@ -687,6 +687,11 @@ TEST(CommandLineRun, ASignalDuringTheToolsRunEndsTheToolToo) {
     ::kill(static_cast<pid_t>(run->program->Pid()), run->signal);
     ASSERT_TRUE(run->program->WaitForEnd(10000));
     EXPECT_EQ(run->program->Status(), 128 + run->signal) << run->program->Err();
+    EXPECT_NE(run->program->Err().find("fwsend: stopped ("), std::string::npos);
+    EXPECT_NE(run->program->Err().find("\nThe instrument's T/T2 module is left without working "
+                                       "firmware until the download is repeated.\n"),
+              std::string::npos)
+        << run->program->Err();
     // The tool was ended and reaped before the program ended (a zombie left to nobody would
     // still show for a moment).
     EXPECT_TRUE(::kill(pid, 0) != 0 || ProcessState(pid) == 'Z')
