@@ -204,10 +204,12 @@ class TerminalTransfer {
     }
     switch (outcome) {
       case TransferOutcome::kLineFailed:
-        // A line that hung up while nothing was written leaves no error of a write behind.
-        output_.Lines(program_ + ": " +
-                      (link_.Port().LastError().empty() ? std::string("the line hung up")
-                                                        : link_.Port().LastError()));
+        // Said in plain words, the system's own after them. A line that hung up while nothing was
+        // written leaves no error of a write behind.
+        output_.Lines(program_ + ": the line to the meter failed (" +
+                      (link_.Port().LastError().empty() ? std::string("it hung up")
+                                                        : link_.Port().LastError()) +
+                      ")");
         break;
       case TransferOutcome::kInstrumentError:
         // The message shows the loader's fault cut short; here it is whole.

@@ -398,7 +398,8 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        {"--port", "PORT", "--dvb", "big.bin", "--yes"},
        false,
        3,
-       {"Info: Download failed.\n\nPlease try again.\n", "Input/output error"},
+       {"Info: Download failed.\n\nPlease try again.\n", "\nfwsend: the line to the meter failed (",
+        "Input/output error)\n"},
        "?"},
       {"a meter that chatters without end",
        kFwsend,
@@ -485,7 +486,7 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
 
 // The line hangs up while the loader takes the .hex text (here after every block was handed to
 // the driver, so that no write fails): a line that failed, exit status 3, not a meter that stopped
-// answering.
+// answering. The last line says so in plain words, the system's own after them.
 TEST(CommandLineRun, ALineThatHangsUpDuringTheHexTextIsALineThatFailed) {
   TempDir folder;
   const std::string text = hextest::Firmware(std::vector<int>(200, 16));
@@ -518,6 +519,13 @@ TEST(CommandLineRun, ALineThatHangsUpDuringTheHexTextIsALineThatFailed) {
   EXPECT_NE(run.Err().find("ERROR: Error while downloading.\nPlease try again...\n"),
             std::string::npos)
       << run.Err();
+  const std::string& err = run.Err();
+  ASSERT_GE(err.size(), 2u);
+  const std::string last = err.substr(err.rfind('\n', err.size() - 2) + 1);
+  const std::string said = "fwsend: the line to the meter failed (";
+  EXPECT_EQ(last.compare(0, said.size(), said), 0) << err;
+  EXPECT_GT(last.size(), said.size() + 2) << "no reason in the brackets: " << err;
+  EXPECT_EQ(last.substr(last.size() - 2), ")\n") << err;
   EXPECT_LT(Settled(instrument.sim).size(), text.size());
 }
 
