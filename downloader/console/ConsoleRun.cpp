@@ -106,9 +106,10 @@ class TerminalTransfer {
         view_(output_, commandLine.Quiet(), [this] { LetGo(); }),
         // A signal ends the program where it stands, the port let go; but where the transfer can
         // stop safely (the DVB image, the channel tables) the first one stops it after the piece
-        // going out.
+        // or the line going out, and where nothing may cut it (the DVB module flashing) the first
+        // one is answered with a warning and the transfer goes on.
         interrupts_([this](int signal) {
-          if (view_.StopSafely(signal)) return;
+          if (view_.StopSafely(signal) || view_.WarnInsteadOfStop()) return;
           const bool toolRan = isp_ && isp_->ToolRunning();
           SayStopped(signal);
           LetGo();

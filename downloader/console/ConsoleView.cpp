@@ -39,6 +39,19 @@ bool ConsoleView::StopSafely(int signal) {
   return true;
 }
 
+bool ConsoleView::WarnInsteadOfStop() {
+  if (stopWarning_.empty() || warned_) return false;
+  warned_ = true;
+  // The answer to the person's own signal: said also when quiet.
+  output_.Lines(stopWarning_ + "\r\nA second Ctrl+C ends the program all the same.");
+  return true;
+}
+
+void ConsoleView::SetStopWarning(const std::string& warning) {
+  stopWarning_ = warning;
+  warned_ = false;
+}
+
 void ConsoleView::ShowToolOutput(const std::string& bytes, bool error) {
   std::FILE* stream = error ? stderr : stdout;
   std::fwrite(bytes.data(), 1, bytes.size(), stream);

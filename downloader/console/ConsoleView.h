@@ -29,10 +29,15 @@ class ConsoleView : public TransferView {
   // by a signal there instead (StopSafely).
   void ShowAbortControl(bool visible, const std::string& caption) override;
   bool AbortRequested() const override { return stopSignal_ != 0; }
-  // A signal (Ctrl+C) while the transfer offers to stop where it stands: it is asked to stop after
-  // the piece going out, and true. False when it offers nothing now, or it was asked already: the
-  // caller then ends the program at once.
+  // A signal (Ctrl+C) while the transfer offers to stop where it stands: it is asked to stop
+  // where it safely can (after the piece or the line going out), and true. False when it offers
+  // nothing now, or it was asked already: the caller then ends the program at once.
   bool StopSafely(int signal);
+  // Where no stop may cut the transfer (SetStopWarning), the first signal is answered with the
+  // warning, and true: the transfer goes on. False elsewhere, and for a second signal there: the
+  // caller then ends the program at once.
+  bool WarnInsteadOfStop();
+  void SetStopWarning(const std::string& warning) override;
   void ShowToolOutput(const std::string& bytes, bool error) override;
   void EndToolOutput() override {}
   // The signal that stopped the transfer safely, or 0.
@@ -55,6 +60,8 @@ class ConsoleView : public TransferView {
   bool exited_ = false;
   bool stopOffered_ = false;
   int stopSignal_ = 0;
+  std::string stopWarning_;  // why no stop may cut the transfer now; empty: it may
+  bool warned_ = false;      // the warning answered a signal already
 };
 
 }  // namespace downloader

@@ -587,6 +587,64 @@ TEST(CommandLineRun, CtrlCStopsTheImageAndTheTablesAfterThePieceGoingOut) {
   }
 }
 
+// Ctrl+C while the DVB module flashes: nothing may cut the flashing, so the first one is answered
+// with a warning and the download goes on to its end; a second one ends the program as Ctrl+C
+// does elsewhere. Two programs at once, each with a module that flashes for 8 seconds.
+TEST(CommandLineRun, CtrlCWhileTheDvbModuleFlashesIsAnsweredWithAWarningASecondEndsTheProgram) {
+  const std::string image = Image(3000);
+  const char* warning =
+      "The DVB module is flashing the image and must not be interrupted: wait for it (about 1 "
+      "minute).\nA second Ctrl+C ends the program all the same.\n";
+  struct Run {
+    int interrupts;
+    TempDir folder;
+    std::unique_ptr<Instrument> instrument;
+    std::unique_ptr<ProgramRun> program;
+  };
+  std::vector<std::unique_ptr<Run>> runs;
+  for (const int interrupts : {1, 2}) {
+    auto run = std::make_unique<Run>();
+    run->interrupts = interrupts;
+    TempDir::Write(run->folder.File("dvb.bin"), image);
+    run->instrument = std::make_unique<Instrument>(DownloaderHarness::QuickFlash(8000));
+    run->program = std::make_unique<ProgramRun>(
+        kFwsend, QStringList{"--port", run->instrument->Device(), "--dvb", "dvb.bin", "--yes"},
+        run->folder.Path());
+    runs.push_back(std::move(run));
+  }
+  for (auto& run : runs) {
+    SCOPED_TRACE(run->interrupts == 1 ? "one Ctrl+C" : "two");
+    ProgramRun& program = *run->program;
+    ASSERT_TRUE(program.WaitForErr("Wait: this takes 1 minute.\n", 30000)) << program.Err();
+    ::kill(static_cast<pid_t>(program.Pid()), SIGINT);
+    ASSERT_TRUE(program.WaitForErr(warning)) << program.Err();
+    EXPECT_TRUE(program.Running());
+    if (run->interrupts == 2) ::kill(static_cast<pid_t>(program.Pid()), SIGINT);
+  }
+  for (auto& run : runs) {
+    SCOPED_TRACE(run->interrupts == 1 ? "one Ctrl+C" : "two");
+    ProgramRun& program = *run->program;
+    ASSERT_TRUE(program.WaitForEnd(60000));
+    if (run->interrupts == 1) {
+      EXPECT_EQ(program.Status(), 0) << program.Err();
+      EXPECT_NE(program.Err().find("Info: Download comleted."), std::string::npos) << program.Err();
+      EXPECT_EQ(program.Err().find("stopped"), std::string::npos) << program.Err();
+      EXPECT_EQ(run->instrument->sim.Flash().Image("dvb"), image);
+      const std::string sent = Settled(run->instrument->sim);
+      const std::string reset = kResetWord;
+      EXPECT_TRUE(sent.size() > reset.size() &&
+                  sent.compare(sent.size() - reset.size(), reset.size(), reset) == 0)
+          << sim::Transcript::Escape(sent.substr(sent.size() > 40 ? sent.size() - 40 : 0));
+    } else {
+      EXPECT_EQ(program.Status(), 130) << program.Err();
+      EXPECT_NE(program.Err().find(std::string(warning) + "fwsend: stopped (Interrupt)\n"),
+                std::string::npos)
+          << program.Err();
+      EXPECT_EQ(program.Err().find("Download comleted"), std::string::npos) << program.Err();
+    }
+  }
+}
+
 // The window and the command line give a COM name the same device: with no TARVISK_COMn set, the
 // machine's first port by the same rule, or none at all. The test holds the device, so that the
 // command line names it in its refusal and nothing is done to a port of the machine.
