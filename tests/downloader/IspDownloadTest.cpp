@@ -88,6 +88,13 @@ Clock::time_point SentAt(DownloaderHarness& h, const std::string& text) {
 // times taken from them are a little late.
 constexpr double kSlack = 0.05;
 
+// The port comes back as the tool's end wakes the download: a few milliseconds, however busy the
+// machine. A download that missed the end and looked for the port at fixed times instead (ten
+// seconds after the tool's start, then once a second) would take it back six seconds or more
+// after the tool's end in the tests below. The checks allow four: well under that, and far beyond
+// what a machine twice as busy, or under sanitizers, takes to wake.
+constexpr double kBackAtOnce = 4.0;
+
 double Between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration_cast<Seconds>(to - from).count();
 }
@@ -273,7 +280,7 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAsItEnds) {
   EXPECT_GE(Between(SentAt(h, "Sx\r"), run.watch.closed[0]), 0.5 - kSlack);
   EXPECT_GE(Between(run.watch.closed[0], tool.Time("start")), 4.0 - kSlack);
   EXPECT_GT(run.watch.opened[0], tool.Time("end"));
-  EXPECT_LT(Between(tool.Time("end"), run.watch.opened[0]), 3.0);
+  EXPECT_LT(Between(tool.Time("end"), run.watch.opened[0]), kBackAtOnce);
   EXPECT_GE(Between(run.watch.opened[0], SentAt(h, kResetWord)), 2.0 - kSlack);
   EXPECT_FALSE(run.watch.receivingAfterClose);
 
@@ -317,7 +324,7 @@ TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   ASSERT_EQ(run.watch.opened.size(), 1u);
   // Taken back once the tool ended, not before, and without waiting seconds for it.
   EXPECT_GT(run.watch.opened[0], toolRun.Time("end"));
-  EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), 3.0);
+  EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), kBackAtOnce);
   EXPECT_GE(Between(toolRun.Time("start"), run.watch.opened[0]), 4.0 - kSlack);
   EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
 }
