@@ -28,13 +28,19 @@ class Process {
   // working folder; no PATH at all means /bin:/usr/bin). Empty when there is none.
   static std::string FindProgram(const std::string& name);
 
+  // Where the program's standard output and standard error go.
+  enum class Output {
+    kShared,  // to this program's own
+    kPiped,   // each into a pipe of its own, read through OutputDescriptor and ErrorDescriptor
+  };
+
   // Starts the program named by the command line's first word, found by FindProgram under that
   // name or, when there is none, under the same word in lower case. Its arguments are the words,
-  // the first word as written included. Standard input is /dev/null; standard output, standard
-  // error, the environment and the working folder are this program's; no other descriptor is
-  // inherited. False, with the reason in LastError(), when there is no such program or it cannot
-  // be started. A program started earlier is terminated first.
-  bool Start(const std::string& commandLine);
+  // the first word as written included. Standard input is /dev/null; standard output and
+  // standard error as `output` says; the environment and the working folder are this program's;
+  // no other descriptor is inherited. False, with the reason in LastError(), when there is no such
+  // program or it cannot be started. A program started earlier is terminated first.
+  bool Start(const std::string& commandLine, Output output = Output::kShared);
 
   // True while the program started has not ended. A program that has ended is reaped here.
   bool IsRunning();
@@ -54,6 +60,12 @@ class Process {
   // be asked now and then instead. It belongs to this object.
   int EndDescriptor() const { return running_ ? pidfd_ : -1; }
 
+  // With Output::kPiped: the reading ends of the pipes of the program's standard output and
+  // standard error, non-blocking; -1 otherwise. They stay open after the program's end, for what
+  // it wrote last, until Close or the next Start. They belong to this object.
+  int OutputDescriptor() const { return outputPipe_; }
+  int ErrorDescriptor() const { return errorPipe_; }
+
   // The process id of the program last started, or -1.
   int Pid() const { return pid_; }
   // How the program ended, once IsRunning() has told so: its exit status (0..255), or the
@@ -66,6 +78,8 @@ class Process {
 
   int pid_ = -1;
   int pidfd_ = -1;  // becomes readable when the program ends; -1 where the system has none
+  int outputPipe_ = -1;
+  int errorPipe_ = -1;
   bool running_ = false;
   int exitStatus_ = 0;
   std::string error_;

@@ -58,11 +58,15 @@ class SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 
   // Standard input from /dev/null (the tool would read the keyboard otherwise), standard output
-  // and error as ours, every other descriptor closed; no signal blocked and the usual handling of
-  // the signals a program may have set aside.
-  int Prepare() {
+  // and error as ours or onto the descriptors given (-1: ours), every other descriptor closed; no
+  // signal blocked and the usual handling of the signals a program may have set aside.
+  int Prepare(int output, int errorOutput) {
     int error =
         ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (error == 0 && output >= 0)
+      error = ::posix_spawn_file_actions_adddup2(&actions_, output, STDOUT_FILENO);
+    if (error == 0 && errorOutput >= 0)
+      error = ::posix_spawn_file_actions_adddup2(&actions_, errorOutput, STDERR_FILENO);
     if (error == 0)
       error = ::posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
     sigset_t none;
@@ -86,6 +90,19 @@ class SpawnSetup {
   posix_spawn_file_actions_t actions_;
   posix_spawnattr_t attributes_;
 };
+
+// A pipe whose ends this program does not hand on; its reading end does not block. False, with
+// errno, when there is none.
+bool MakePipe(int ends[2]) {
+  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+  ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+  return true;
+}
+
+void CloseDescriptor(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
 
 }  // namespace
 
@@ -124,7 +141,7 @@ std::string Process::FindProgram(const std::string& name) {
   }
 }
 
-bool Process::Start(const std::string& commandLine) {
+bool Process::Start(const std::string& commandLine, Output output) {
   Close();
   error_.clear();
   exitStatus_ = 0;
@@ -145,16 +162,27 @@ bool Process::Start(const std::string& commandLine) {
     argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
 
+  // The writing ends of the pipes go to the program only; the reading ends stay here.
+  int outputEnds[2] = {-1, -1};
+  int errorEnds[2] = {-1, -1};
+  int error = 0;
+  if (output == Output::kPiped && (!MakePipe(outputEnds) || !MakePipe(errorEnds))) error = errno;
   SpawnSetup setup;
-  int error = setup.Prepare();
+  if (error == 0) error = setup.Prepare(outputEnds[1], errorEnds[1]);
   pid_t pid = -1;
   if (error == 0)
     error = ::posix_spawn(&pid, program.c_str(), setup.Actions(), setup.Attributes(), argv.data(),
                           environ);
+  CloseDescriptor(outputEnds[1]);
+  CloseDescriptor(errorEnds[1]);
   if (error != 0) {
+    CloseDescriptor(outputEnds[0]);
+    CloseDescriptor(errorEnds[0]);
     error_ = "cannot start " + program + ": " + std::strerror(error);
     return false;
   }
+  outputPipe_ = outputEnds[0];
+  errorPipe_ = errorEnds[0];
   pid_ = pid;
   running_ = true;
   // Without a pidfd (an old kernel) WaitForExit looks at the program now and then instead.
@@ -208,8 +236,9 @@ void Process::Terminate() {
 
 void Process::Close() {
   Terminate();
-  if (pidfd_ >= 0) ::close(pidfd_);
-  pidfd_ = -1;
+  CloseDescriptor(pidfd_);
+  CloseDescriptor(outputPipe_);
+  CloseDescriptor(errorPipe_);
   if (!running_) pid_ = -1;
 }
 

@@ -1159,6 +1159,27 @@ und sie zum Neustart wieder anschließen.</translation>
         <extracomment>The button that stops the ISP tool&apos;s run.</extracomment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Download stopped.</source>
+        <extracomment>The status line once the ISP tool&apos;s run was stopped with &quot;Abort&quot;.</extracomment>
+        <translation>Download gestoppt.</translation>
+    </message>
+    <message>
+        <source>Download stopped.<byte value="xd"/>
+<byte value="xd"/>
+The instrument&apos;s T/T2 module is left without working firmware until the download is repeated.<byte value="xd"/>
+Its loader lives in ROM and is not touched: a new download brings the firmware back.</source>
+        <extracomment>The message once the ISP tool&apos;s run was stopped with &quot;Abort&quot;: the tool wipes the T/T2 module&apos;s flash before it writes, and the module&apos;s loader (in its ROM) takes a new download.</extracomment>
+        <translation>Download gestoppt.<byte value="xd"/>
+<byte value="xd"/>
+Das T/T2-Modul des Messgeräts bleibt ohne lauffähige Firmware, bis der Download wiederholt wird.<byte value="xd"/>
+Sein Bootloader liegt im ROM und bleibt unberührt: Ein neuer Download stellt die Firmware wieder her.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the message that the T/T2 download was stopped.</extracomment>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>downloader::LoaderExchange</name>

@@ -1159,6 +1159,27 @@ y vuelva a conectarla para reiniciar.</translation>
         <extracomment>The button that stops the ISP tool&apos;s run.</extracomment>
         <translation>Abortar</translation>
     </message>
+    <message>
+        <source>Download stopped.</source>
+        <extracomment>The status line once the ISP tool&apos;s run was stopped with &quot;Abort&quot;.</extracomment>
+        <translation>Carga interrumpida.</translation>
+    </message>
+    <message>
+        <source>Download stopped.<byte value="xd"/>
+<byte value="xd"/>
+The instrument&apos;s T/T2 module is left without working firmware until the download is repeated.<byte value="xd"/>
+Its loader lives in ROM and is not touched: a new download brings the firmware back.</source>
+        <extracomment>The message once the ISP tool&apos;s run was stopped with &quot;Abort&quot;: the tool wipes the T/T2 module&apos;s flash before it writes, and the module&apos;s loader (in its ROM) takes a new download.</extracomment>
+        <translation>Carga interrumpida.<byte value="xd"/>
+<byte value="xd"/>
+El módulo T/T2 del medidor queda sin un firmware que funcione hasta que se repita la carga.<byte value="xd"/>
+Su cargador de arranque está en ROM y no se modifica: una nueva carga recupera el firmware.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the message that the T/T2 download was stopped.</extracomment>
+        <translation>Información</translation>
+    </message>
 </context>
 <context>
     <name>downloader::LoaderExchange</name>

@@ -1159,6 +1159,27 @@ puis la rebrancher pour redémarrer.</translation>
         <extracomment>The button that stops the ISP tool&apos;s run.</extracomment>
         <translation>Abandonner</translation>
     </message>
+    <message>
+        <source>Download stopped.</source>
+        <extracomment>The status line once the ISP tool&apos;s run was stopped with &quot;Abort&quot;.</extracomment>
+        <translation>Chargement interrompu.</translation>
+    </message>
+    <message>
+        <source>Download stopped.<byte value="xd"/>
+<byte value="xd"/>
+The instrument&apos;s T/T2 module is left without working firmware until the download is repeated.<byte value="xd"/>
+Its loader lives in ROM and is not touched: a new download brings the firmware back.</source>
+        <extracomment>The message once the ISP tool&apos;s run was stopped with &quot;Abort&quot;: the tool wipes the T/T2 module&apos;s flash before it writes, and the module&apos;s loader (in its ROM) takes a new download.</extracomment>
+        <translation>Chargement interrompu.<byte value="xd"/>
+<byte value="xd"/>
+Le module T/T2 du mesureur reste sans micrologiciel fonctionnel tant que le chargement n&apos;est pas refait.<byte value="xd"/>
+Son chargeur d&apos;amorçage est en ROM et n&apos;est pas touché : un nouveau chargement rétablit le micrologiciel.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the message that the T/T2 download was stopped.</extracomment>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>downloader::LoaderExchange</name>

@@ -1167,6 +1167,27 @@ i podłącz je ponownie, aby go uruchomić.</translation>
         <extracomment>The button that stops the ISP tool&apos;s run.</extracomment>
         <translation>Przerwij</translation>
     </message>
+    <message>
+        <source>Download stopped.</source>
+        <extracomment>The status line once the ISP tool&apos;s run was stopped with &quot;Abort&quot;.</extracomment>
+        <translation>Wgrywanie przerwane.</translation>
+    </message>
+    <message>
+        <source>Download stopped.<byte value="xd"/>
+<byte value="xd"/>
+The instrument&apos;s T/T2 module is left without working firmware until the download is repeated.<byte value="xd"/>
+Its loader lives in ROM and is not touched: a new download brings the firmware back.</source>
+        <extracomment>The message once the ISP tool&apos;s run was stopped with &quot;Abort&quot;: the tool wipes the T/T2 module&apos;s flash before it writes, and the module&apos;s loader (in its ROM) takes a new download.</extracomment>
+        <translation>Wgrywanie przerwane.<byte value="xd"/>
+<byte value="xd"/>
+Moduł T/T2 miernika pozostaje bez działającego firmware, dopóki wgrywanie nie zostanie powtórzone.<byte value="xd"/>
+Jego bootloader znajduje się w pamięci ROM i pozostaje nienaruszony: ponowne wgrywanie przywraca firmware.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the message that the T/T2 download was stopped.</extracomment>
+        <translation>Informacja</translation>
+    </message>
 </context>
 <context>
     <name>downloader::LoaderExchange</name>

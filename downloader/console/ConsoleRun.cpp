@@ -23,6 +23,7 @@
 #include "instrument/LineTrace.h"
 #include "platform/DialogService.h"
 #include "platform/ExitProcess.h"
+#include "platform/ShownText.h"
 #include "platform/SystemPorts.h"
 #include "platform/TextFile.h"
 
@@ -105,11 +106,16 @@ class TerminalTransfer {
         view_(output_, commandLine.Quiet(), [this] { LetGo(); }),
         // A signal ends the program where it stands, the port let go; but where the transfer can
         // stop safely (the DVB image, the channel tables) the first one stops it after the piece
-        // going out.
+        // or the line going out, and where nothing may cut it (the DVB module flashing) the first
+        // one is answered with a warning and the transfer goes on.
         interrupts_([this](int signal) {
-          if (view_.StopSafely(signal)) return;
+          if (view_.StopSafely(signal) || view_.WarnInsteadOfStop()) return;
+          const bool toolRan = isp_ && isp_->ToolRunning();
           SayStopped(signal);
           LetGo();
+          // The tool was ended in its work: what that leaves, as the window says it after "Abort".
+          if (toolRan)
+            output_.Lines(platform::Sentence(IspDownload::tr(IspDownload::kStoppedMessage)));
           platform::ExitProcess(128 + signal);
         }) {
     // The meter sent more than the program takes: the message, and the end with the status of a
@@ -199,10 +205,12 @@ class TerminalTransfer {
     }
     switch (outcome) {
       case TransferOutcome::kLineFailed:
-        // A line that hung up while nothing was written leaves no error of a write behind.
-        output_.Lines(program_ + ": " +
-                      (link_.Port().LastError().empty() ? std::string("the line hung up")
-                                                        : link_.Port().LastError()));
+        // Said in plain words, the system's own after them. A line that hung up while nothing was
+        // written leaves no error of a write behind.
+        output_.Lines(program_ + ": the line to the meter failed (" +
+                      (link_.Port().LastError().empty() ? std::string("it hung up")
+                                                        : link_.Port().LastError()) +
+                      ")");
         break;
       case TransferOutcome::kInstrumentError:
         // The message shows the loader's fault cut short; here it is whole.

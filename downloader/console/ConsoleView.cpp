@@ -1,5 +1,7 @@
 #include "ConsoleView.h"
 
+#include <cstdio>
+
 #include "downloader/console/ConsoleOutput.h"
 #include "downloader/transfers/Messages.h"
 
@@ -35,6 +37,25 @@ bool ConsoleView::StopSafely(int signal) {
   if (!stopOffered_ || stopSignal_ != 0) return false;
   stopSignal_ = signal;
   return true;
+}
+
+bool ConsoleView::WarnInsteadOfStop() {
+  if (stopWarning_.empty() || warned_) return false;
+  warned_ = true;
+  // The answer to the person's own signal: said also when quiet.
+  output_.Lines(stopWarning_ + "\r\nA second Ctrl+C ends the program all the same.");
+  return true;
+}
+
+void ConsoleView::SetStopWarning(const std::string& warning) {
+  stopWarning_ = warning;
+  warned_ = false;
+}
+
+void ConsoleView::ShowToolOutput(const std::string& bytes, bool error) {
+  std::FILE* stream = error ? stderr : stdout;
+  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  std::fflush(stream);
 }
 
 void ConsoleView::ExitProgram() {

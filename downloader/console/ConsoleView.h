@@ -12,7 +12,9 @@ class ConsoleOutput;
 
 // The transfers' view on a terminal: the status texts as lines, the percentage as the progress
 // line (in place on a terminal, a line per new value elsewhere), the other progress texts
-// ("FLASHING") as lines; nothing at all when quiet. There are no buttons to show or hide and no
+// ("FLASHING") as lines; nothing at all when quiet. The ISP tool's output is passed on as it
+// comes, quiet or not: its standard output on the program's standard output, its standard error
+// on the program's standard error. There are no buttons to show or hide and no
 // Port menu to lock. The Exit command runs `exitProgram` (which lets go of the port) and does not
 // end the process: the transfer returns, and the command line ends with the exit status of its
 // outcome.
@@ -27,10 +29,17 @@ class ConsoleView : public TransferView {
   // by a signal there instead (StopSafely).
   void ShowAbortControl(bool visible, const std::string& caption) override;
   bool AbortRequested() const override { return stopSignal_ != 0; }
-  // A signal (Ctrl+C) while the transfer offers to stop where it stands: it is asked to stop after
-  // the piece going out, and true. False when it offers nothing now, or it was asked already: the
-  // caller then ends the program at once.
+  // A signal (Ctrl+C) while the transfer offers to stop where it stands: it is asked to stop
+  // where it safely can (after the piece or the line going out), and true. False when it offers
+  // nothing now, or it was asked already: the caller then ends the program at once.
   bool StopSafely(int signal);
+  // Where no stop may cut the transfer (SetStopWarning), the first signal is answered with the
+  // warning, and true: the transfer goes on. False elsewhere, and for a second signal there: the
+  // caller then ends the program at once.
+  bool WarnInsteadOfStop();
+  void SetStopWarning(const std::string& warning) override;
+  void ShowToolOutput(const std::string& bytes, bool error) override;
+  void EndToolOutput() override {}
   // The signal that stopped the transfer safely, or 0.
   int StopSignal() const { return stopSignal_; }
   void ShowSendButtons(bool) override {}
@@ -51,6 +60,8 @@ class ConsoleView : public TransferView {
   bool exited_ = false;
   bool stopOffered_ = false;
   int stopSignal_ = 0;
+  std::string stopWarning_;  // why no stop may cut the transfer now; empty: it may
+  bool warned_ = false;      // the warning answered a signal already
 };
 
 }  // namespace downloader

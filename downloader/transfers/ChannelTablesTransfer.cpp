@@ -66,8 +66,10 @@ TransferOutcome ChannelTablesTransfer::Run() {
   view_.SetStatusText(platform::Sentence(tr(kSendingText)));
   std::string shown = PercentDone(0);
   view_.SetProgressText(shown);
-  // The instrument takes the tables line by line, with nothing to undo: a stop between two chunks
-  // leaves it with the lines sent so far, each whole.
+  // The instrument takes the tables line by line, with nothing to undo: a stop at a line end
+  // leaves it with the lines sent so far, each whole. A line longer than a chunk goes out in
+  // several, so a stop asked for after a chunk that ends in the middle of a line waits for the
+  // chunks that finish it, which go out as they would have without the stop.
   view_.ShowAbortControl(true, MessageText(kCancelCaption));
   TransferOutcome outcome = TransferOutcome::kDone;
   for (bool ended = false; !ended;) {
@@ -82,7 +84,7 @@ TransferOutcome ChannelTablesTransfer::Run() {
     const std::string now = PercentDone(percent());
     if (now != shown) view_.SetProgressText(shown = now);
     platform::ProcessMessages();
-    if (view_.AbortRequested()) {
+    if (view_.AbortRequested() && chunk.back() == '\n') {
       outcome = TransferOutcome::kCancelled;
       break;
     }

@@ -32,11 +32,12 @@ std::string ReadChannelTableChunk(const std::function<int()>& next, bool& ended)
 // by chunk as it goes out, however long it is, without waiting for answers. Like the firmware
 // transfers it takes the transfer lock and needs an open port; an empty file, or one that is not
 // a regular file, is refused with a message. While it goes out the status line says so and the
-// progress text how much of the file has gone; the abort control ("Cancel") stops it after the
-// chunk that is going out, and the status line then says that the lists were sent in part. At the
-// end, once the last byte has left the port, the status line says "Lists sent.". A line that
-// fails (a write fails, stays held, or the output never drains) ends the transfer there with a
-// message. Its messages go through `dialogs`.
+// progress text how much of the file has gone; the abort control ("Cancel") stops it at the end
+// of the line going out (the chunks of a line longer than one all go out first), and the status
+// line then says that the lists were sent in part; a file whose last line has no line end, and
+// that is stopped in it, goes out whole. At the end, once the last byte has left the port, the
+// status line says "Lists sent.". A line that fails (a write fails, stays held, or the output
+// never drains) ends the transfer there with a message. Its messages go through `dialogs`.
 class ChannelTablesTransfer {
   Q_DECLARE_TR_FUNCTIONS(downloader::ChannelTablesTransfer)
 

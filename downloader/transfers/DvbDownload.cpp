@@ -28,6 +28,11 @@ constexpr const char* kCancelledText = QT_TRANSLATE_NOOP(
     "downloader::DvbDownload",
     "Download cancelled.\r\n\r\nThe DVB module did not get the whole image and keeps its "
     "firmware.\r\nSwitch the instrument off and on again before the next try.");
+// Where the person can still ask for a stop while the module flashes (Ctrl+C on the command line,
+// whose texts stay English; the window offers no way out then), it is told why not.
+constexpr const char* kFlashingWarning =
+    "The DVB module is flashing the image and must not be interrupted: wait for it (about 1 "
+    "minute).";
 //: The title of the DVB download's closing messages.
 constexpr const char* kInfoTitle = QT_TRANSLATE_NOOP("downloader::DvbDownload", "Info");
 
@@ -116,7 +121,10 @@ TransferOutcome DvbDownload::Run() {
   //: The large progress text while the DVB module writes the image into its flash memory.
   view_.SetProgressText(platform::Sentence(tr("FLASHING")));
   view_.SetStatusText(platform::Sentence(tr(kFlashingText)));
-  return FlashWait();
+  view_.SetStopWarning(kFlashingWarning);
+  const TransferOutcome outcome = FlashWait();
+  view_.SetStopWarning("");
+  return outcome;
 }
 
 TransferOutcome DvbDownload::FlashWait() {

@@ -26,9 +26,10 @@ class TransferView;
 // larger than kMaxImageSize; one that is not is refused with a message before anything of it goes
 // out. While the image goes out the abort control ("Cancel") stops it between two pieces: the
 // module flashes only a whole image, so it keeps its firmware; the window is released. Once the
-// module flashes there is no way out. The program ends after the flashing phase, whatever its
-// outcome, and when the line fails (a write fails or stays held, or the line hangs up) after the
-// search: the message "Download failed." then says so at once.
+// module flashes there is no way out: a view that could still be asked to stop (the command
+// line) gets a warning to give instead (TransferView::SetStopWarning). The program ends after the
+// flashing phase, whatever its outcome, and when the line fails (a write fails or stays held, or
+// the line hangs up) after the search: the message "Download failed." then says so at once.
 class DvbDownload {
   Q_DECLARE_TR_FUNCTIONS(downloader::DvbDownload)
 

@@ -9,6 +9,7 @@
 #include "downloader/transfers/InputFile.h"
 #include "downloader/transfers/Messages.h"
 #include "downloader/transfers/OutputDrain.h"
+#include "downloader/transfers/ToolOutput.h"
 #include "downloader/transfers/TransferOpening.h"
 #include "downloader/transfers/TransferPort.h"
 #include "downloader/transfers/TransferView.h"
@@ -59,6 +60,8 @@ std::string IspDownload::ToolCommandLine(const std::string& comName, const std::
   return commandLine;
 }
 
+IspDownload::~IspDownload() = default;
+
 TransferOutcome IspDownload::Run() {
   if (auto ended = LockWithPort(link_, view_, dialogs_, kSelectComport)) return *ended;
   if (auto ended = ChooseImage()) return *ended;
@@ -69,6 +72,14 @@ TransferOutcome IspDownload::Run() {
   if (!problem_.empty()) dialogs_.Message({problem_, MessageText(kErrorTitle)});
   // Back to the command interpreter, where the port is there to carry it.
   link_.SendText(instrument::kResetWord);
+  if (aborted_) {
+    // Stopped is not done: the module's flash was wiped or half written.
+    view_.SetProgressText(MessageText(kCancelledLabel));
+    view_.SetStatusText(platform::Sentence(tr(kStoppedText)));
+    dialogs_.Message({platform::Sentence(tr(kStoppedMessage)), platform::Sentence(tr(kInfoTitle))});
+    view_.ReleaseAfterTransfer();
+    return outcome;
+  }
   view_.EndTransfer();
   return outcome;
 }
@@ -107,6 +118,12 @@ void IspDownload::EndTool() {
   const bool running = tool_.IsRunning();
   tool_.Terminate();
   if (running) TraceToolEnd("ended by the downloader: ");
+  // The tool is gone: what it wrote last is in its pipes.
+  if (toolOutput_) {
+    toolOutput_->Drain();
+    toolOutput_.reset();
+    view_.EndToolOutput();
+  }
   tool_.Close();
 }
 
@@ -192,13 +209,15 @@ TransferOutcome IspDownload::RunIspDownload() {
     link_.WaitMs(kPauseMs);
   }
   const std::string commandLine = ToolCommandLine(portName_, imageFile_);
-  if (!tool_.Start(commandLine)) {
+  if (!tool_.Start(commandLine, platform::Process::Output::kPiped)) {
     instrument::LineTrace::Process().Event("tool-refused", tool_.LastError());
     problem_ = platform::Sentence(tr("Can't start the ISP tool.\r\n%1"), {tool_.LastError()});
     TakePortBack();
     return TransferOutcome::kToolFailed;
   }
   toolEndTraced_ = false;
+  // The tool talks as it works; the view shows it as it comes.
+  toolOutput_ = std::make_unique<ToolOutputRelay>(tool_, view_);
   instrument::LineTrace::Process().Event(
       "tool", "process " + std::to_string(tool_.Pid()) + ": " +
                   commandLine.substr(0, commandLine.find_last_not_of("\r\n") + 1));

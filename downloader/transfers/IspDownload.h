@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "downloader/transfers/InputFile.h"
+#include "downloader/transfers/ToolOutput.h"
 #include "downloader/transfers/TransferOutcome.h"
 #include "platform/Process.h"
 
@@ -29,10 +31,14 @@ class TransferView;
 // programs the image through the same device; the port is taken back as soon as the tool has
 // ended, the reset word goes out, the user is asked to power-cycle the instrument, and the program
 // ends. A tool that fails (it cannot be started, or ends with a status other than 0) is said
-// instead, and the window released on the port taken back.
+// instead, and the window released on the port taken back. What the tool writes is shown as it
+// comes (TransferView::ShowToolOutput).
 //
 // The tool never outlives the download: the abort control ends it while it runs, and so does the
-// program's end (EndTool); one still running kToolLimitMs after its start is ended too.
+// program's end (EndTool); one still running kToolLimitMs after its start is ended too. A tool
+// ended by the abort control leaves the module without working firmware (it wipes the flash
+// first), until a new download: the module's loader, which the tool talks to, lives in its ROM.
+// The labels and a message say so.
 class IspDownload {
   Q_DECLARE_TR_FUNCTIONS(downloader::IspDownload)
 
@@ -51,6 +57,19 @@ class IspDownload {
   //: The button that stops the ISP tool's run.
   static constexpr const char* kAbortCaption =
       QT_TRANSLATE_NOOP("downloader::IspDownload", "Abort");
+  // The status line and the message once the abort control has ended the tool.
+  //: The status line once the ISP tool's run was stopped with "Abort".
+  static constexpr const char* kStoppedText =
+      QT_TRANSLATE_NOOP("downloader::IspDownload", "Download stopped.");
+  //: The message once the ISP tool's run was stopped with "Abort": the tool wipes the T/T2
+  //: module's flash before it writes, and the module's loader (in its ROM) takes a new download.
+  static constexpr const char* kStoppedMessage =
+      QT_TRANSLATE_NOOP("downloader::IspDownload",
+                        "Download stopped.\r\n\r\nThe instrument's T/T2 module is left without "
+                        "working firmware until the download is repeated.\r\nIts loader lives in "
+                        "ROM and is not touched: a new download brings the firmware back.");
+  //: The title of the message that the T/T2 download was stopped.
+  static constexpr const char* kInfoTitle = QT_TRANSLATE_NOOP("downloader::IspDownload", "Info");
   static constexpr int kCommandWaitMs = 500;  // after "Sx\r", before the port is given up
   static constexpr int kReleasePauses = 4;    // pauses of kPauseMs after that
   static constexpr int kPauseMs = 1000;       // also the time between reopen attempts
@@ -80,11 +99,17 @@ class IspDownload {
         portName_(std::move(portName)),
         imageFile_(std::move(imageFile)),
         chooseImage_(std::move(chooseImage)) {}
+  // Ends a tool still running, without a word to the view (which may be gone by then).
+  ~IspDownload();
+  IspDownload(const IspDownload&) = delete;
+  IspDownload& operator=(const IspDownload&) = delete;
   void SetLimits(const Limits& limits) { limits_ = limits; }
 
   // Says why it stopped, when it does before the end: no port, no image, no contact, the tool
   // failed or kept the port, the port not to be had back. After the tool's run the reset word
-  // then goes out on the port, where it is back, and the window is released.
+  // then goes out on the port, where it is back, and the window is released. A run the abort
+  // control ended leaves "CANCELLED" and "Download stopped." on the labels, and a message says
+  // what that leaves the module with (kStoppedMessage).
   TransferOutcome Run();
   // Gives the port to the tool and takes it back. When it ran to the end, which ends the program:
   // kDone (kLineFailed when the reset word did not leave the port). Otherwise it stopped, having
@@ -105,8 +130,11 @@ class IspDownload {
   // The abort control: ends the tool while it runs; the download then takes the port back and
   // ends.
   void Abort();
-  // Ends the tool if it runs; for the program's end in the middle of the download.
+  // Ends the tool if it runs; for the program's end in the middle of the download. What it wrote
+  // is shown first.
   void EndTool();
+  // Whether the tool runs now.
+  bool ToolRunning() { return tool_.IsRunning(); }
 
   // The tool's command line for a COM name and an image file.
   static std::string ToolCommandLine(const std::string& comName,
@@ -133,6 +161,7 @@ class IspDownload {
   FileChoice chooseImage_;
   Limits limits_;
   platform::Process tool_;
+  std::unique_ptr<ToolOutputRelay> toolOutput_;  // while the tool's output is read
   bool aborted_ = false;
   bool ranToEnd_ = false;
   int toolStatus_ = 0;

@@ -23,6 +23,16 @@ class TransferView {
   // Whether the abort control was used since it was last shown. A view without one (the command
   // line, where Ctrl+C ends the program) never asks to stop.
   virtual bool AbortRequested() const { return false; }
+  // While the transfer stands where no stop may cut it (the DVB module flashes its image): why,
+  // for a view whose person could still ask it to stop (the command line's Ctrl+C); empty once
+  // that is past. The window offers no way out there, and shows nothing for it.
+  virtual void SetStopWarning(const std::string& /*warning*/) {}
+  // What the ISP tool writes while it runs, as it comes: from its standard output, or from its
+  // standard error where `error`. The window shows it in its log line by line; the command line
+  // passes it on unchanged, to its own standard output or standard error.
+  virtual void ShowToolOutput(const std::string& bytes, bool error) = 0;
+  // The tool has ended and everything it wrote has been shown through ShowToolOutput.
+  virtual void EndToolOutput() = 0;
   // The send controls; hidden while the channel tables go out.
   virtual void ShowSendButtons(bool visible) = 0;
   // The transfer lock: no port change and no second transfer until the release.

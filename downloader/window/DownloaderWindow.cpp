@@ -275,6 +275,17 @@ void DownloaderWindow::ShowAbortControl(bool visible, const std::string& caption
   if (visible) abortRequested_ = false;
 }
 
+void DownloaderWindow::ShowToolOutput(const std::string& bytes, bool error) {
+  for (const std::string& line : (error ? toolErrorLines_ : toolOutputLines_).Add(bytes))
+    AppendLog(line);
+}
+
+void DownloaderWindow::EndToolOutput() {
+  for (OutputLines* lines : {&toolOutputLines_, &toolErrorLines_})
+    for (const std::string& line : lines->Finish())
+      AppendLog(line);
+}
+
 void DownloaderWindow::LockForTransfer() {
   transferRunning_ = true;
   portMenu->setEnabled(false);

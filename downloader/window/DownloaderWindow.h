@@ -7,6 +7,7 @@
 
 #include "downloader/transfers/IspDownload.h"
 #include "downloader/transfers/LoaderProbe.h"
+#include "downloader/transfers/ToolOutput.h"
 #include "downloader/transfers/TransferPort.h"
 #include "downloader/transfers/TransferView.h"
 #include "downloader/transfers/Variant.h"
@@ -91,6 +92,10 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   // "Abort Search..." (or the caption given) over the send buttons.
   void ShowAbortControl(bool visible, const std::string& caption) override;
   bool AbortRequested() const override { return abortRequested_; }
+  // The ISP tool's output goes into the log, a line at a time as each line is whole; a last line
+  // without an end once the tool has ended.
+  void ShowToolOutput(const std::string& bytes, bool error) override;
+  void EndToolOutput() override;
   // The transfer lock: Port menu off, then the send buttons hidden. The release shows the
   // buttons again, then enables the Port menu; when the transfer left no port open (the port
   // could not be taken back) it shows the window as without a port instead: no send buttons,
@@ -150,6 +155,8 @@ class DownloaderWindow : public QMainWindow, public TransferView {
   RunningTransfer running_ = RunningTransfer::kInstrumentFirmware;  // the last one started
   bool abortRequested_ = false;
   IspDownload* runningIsp_ = nullptr;  // the T/T2 download while it runs
+  OutputLines toolOutputLines_;        // the ISP tool's standard output, cut into lines
+  OutputLines toolErrorLines_;         // and its standard error
   QPoint logCorner_;
   int logMargin_ = 0;
   QSize logMinimum_;

@@ -1,6 +1,6 @@
 // Stopping a transfer where it is safe: the DVB image while it goes out (the module flashes only a
-// whole image) and the channel tables between two chunks (the meter keeps whole lines). What the
-// meter received ends at the stop, and the window says that the transfer was cancelled.
+// whole image) and the channel tables at a line end (the meter keeps whole lines). What the meter
+// received ends at the stop, and the window says that the transfer was cancelled.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DownloaderHarness.h"
 #include "downloader/transfers/ChannelTablesTransfer.h"
+#include "downloader/transfers/Messages.h"
 #include "instrument/EscapeStuffing.h"
 #include "support/TempDir.h"
 
@@ -152,4 +155,95 @@ TEST(ChannelTablesTransfer, ShowsHowMuchIsSentAndCanBeCancelledBetweenChunks) {
   EXPECT_EQ(file.compare(0, sent.size(), sent), 0);
   EXPECT_GE(sent.size(), file.size() * 295 / 1000);
   EXPECT_LT(sent.size(), file.size() * 305 / 1000);
+}
+
+// Lines of 700 bytes go out in three chunks each (251, 251 and 198 bytes). "Cancel" clicked after a
+// chunk in the middle of a line takes effect at that line's end: the chunks that finish the line
+// go out as they would have, and no other. The click comes with the first progress text, from 30%
+// on, that shows after a chunk in the middle of a line; which chunk that is, the test reads from
+// the file as the transfer does.
+TEST(ChannelTablesTransfer, ACancelInALineLongerThanAChunkTakesEffectAtTheLineEnd) {
+  std::string file;
+  for (int line = 0; file.size() < 100 * 1024; ++line) {
+    std::string text = "Table line " + std::to_string(line) + ": ";
+    for (int i = 0; text.size() < 699; ++i)
+      text += " 11034 V 27500 3/4 DVB-S2 " + std::to_string(i);
+    file += text.substr(0, 699) + "\n";
+  }
+  // The progress texts as they change, and where in the file each one first shows.
+  std::string clickAt;
+  size_t clickedAfter = 0;
+  {
+    size_t read = 0;
+    const auto next = [&file, &read] {
+      return read < file.size() ? static_cast<unsigned char>(file[read++]) : EOF;
+    };
+    std::string shown = downloader::PercentDone(0);
+    for (bool ended = false; !ended && clickAt.empty();) {
+      const std::string chunk = downloader::ReadChannelTableChunk(next, ended);
+      ASSERT_LE(chunk.size(), downloader::ChannelTablesTransfer::kChunkSize);
+      const std::string now =
+          downloader::PercentDone(static_cast<float>(read) * 100 / static_cast<float>(file.size()));
+      if (now == shown) continue;
+      shown = now;
+      if (read >= file.size() * 3 / 10 && chunk.back() != '\n') {
+        clickAt = now;
+        clickedAfter = read;
+      }
+    }
+  }
+  ASSERT_FALSE(clickAt.empty());
+  const std::string expected = file.substr(0, file.find('\n', clickedAfter) + 1);
+  ASSERT_GT(expected.size(), clickedAfter);  // the click comes in the middle of a line
+
+  const sim::VirtualInstrument::Options options;  // named: GCC warns of a temporary's map
+  DownloaderHarness h(downloader::Variant::Full, options);
+  auto& f = h.Window();
+  TempDir::Write(h.Folder().File("ChannelTables.txt"), file);
+  h.ChoosePort(1);
+  QSignalSpy progress(&f, &downloader::DownloaderWindow::ProgressTextChanged);
+  QObject::connect(&f, &downloader::DownloaderWindow::ProgressTextChanged,
+                   [&f, &clickAt](const QString& text) {
+                     if (text.toStdString() == clickAt) f.abortSearchButton->click();
+                   });
+  f.channelListsButton->click();
+
+  EXPECT_EQ(f.statusLabel->text(), downloader::ChannelTablesTransfer::kCancelledText);
+  EXPECT_EQ(Texts(progress).back(), "");
+  EXPECT_TRUE(h.Dialogs().Messages().empty());
+  EXPECT_FALSE(f.TransferRunning());
+  EXPECT_TRUE(f.channelListsButton->isVisible());
+  const std::string sent = h.SettledSent(100);
+  // The bytes as they would have gone without the stop, up to the end of the line clicked in.
+  EXPECT_EQ(sent.size(), expected.size());
+  EXPECT_TRUE(sent == expected);
+  // The meter took each line whole, the last one too.
+  const std::vector<std::string> lines = h.Instrument().Flash().TableLines();
+  EXPECT_EQ(lines.size(), static_cast<size_t>(std::count(expected.begin(), expected.end(), '\n')));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().size(), 700u);
+}
+
+// A last line without a line end has no end to stop at: a "Cancel" in it lets the file go out
+// whole, and the status line says so.
+TEST(ChannelTablesTransfer, ACancelInALastLineWithoutALineEndLetsTheFileGoOutWhole) {
+  const std::string file = "first line\n" + std::string(1000, 'x');
+  const sim::VirtualInstrument::Options options;  // named: GCC warns of a temporary's map
+  DownloaderHarness h(downloader::Variant::Full, options);
+  auto& f = h.Window();
+  TempDir::Write(h.Folder().File("ChannelTables.txt"), file);
+  h.ChoosePort(1);
+  bool clicked = false;
+  QObject::connect(&f, &downloader::DownloaderWindow::ProgressTextChanged,
+                   [&f, &clicked](const QString& text) {
+                     // After 262 of the 1011 bytes: in the last line, one chunk of its four.
+                     if (text != "26% done") return;
+                     clicked = true;
+                     f.abortSearchButton->click();
+                   });
+  f.channelListsButton->click();
+
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(f.statusLabel->text(), downloader::ChannelTablesTransfer::kSentText);
+  EXPECT_EQ(h.SettledSent(100), file);
 }

@@ -253,7 +253,8 @@ TEST(CommandLineRun, TheChannelTablesGoAsFromTheWindowFromTheWorkingFolderOrTheF
 
 // The window and two command lines at once (each waits about 18 seconds for the tool): the
 // window and the command line with t-t2.cod in the working folder send the same bytes and start
-// the tool with the same words; a file given goes into the tool's command line.
+// the tool with the same words; a file given goes into the tool's command line. What the tool
+// writes reaches the program's standard output and standard error unchanged.
 TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   downloadertest::StandInOnPath onPath("lpc21isp");
 
@@ -262,8 +263,14 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
   TempDir::Write(given.File("other.cod"), "image");
   Instrument forPlain, forGiven, forFailing;
   ProgramRun plainRun(kFwbasic, {"--port", forPlain.Device(), "--tt2", "--yes"}, plain.Path());
-  ProgramRun givenRun(kFwsend, {"--port", forGiven.Device(), "--tt2", "other.cod", "--yes"},
-                      given.Path());
+  std::unique_ptr<ProgramRun> talking;
+  {
+    testsupport::ScopedEnv talk("ISP_STANDIN_TALK", "1");  // and a line begun, ended later
+    talking = std::make_unique<ProgramRun>(
+        kFwsend, QStringList{"--port", forGiven.Device(), "--tt2", "other.cod", "--yes"},
+        given.Path());
+  }
+  ProgramRun& givenRun = *talking;
   // A tool that reports a failure: the command line says so in its status.
   TempDir failing;
   TempDir::Write(failing.File("t-t2.cod"), "image");
@@ -295,7 +302,10 @@ TEST(CommandLineRun, TheTt2DownloadHandsThePortToTheToolAsTheWindowDoes) {
       << plainRun.Err();
   // The tool's own output goes to standard output, nothing else does.
   EXPECT_EQ(plainRun.Out(), "stand-in for the ISP tool: t-t2.cod\n");
-  EXPECT_EQ(givenRun.Out(), "stand-in for the ISP tool: other.cod\n");
+  EXPECT_EQ(givenRun.Out(),
+            "Synchronizing... OK\r\nSector 0: done\nstand-in for the ISP tool: other.cod\n");
+  EXPECT_NE(givenRun.Err().find("\nstand-in: a note on standard error\n"), std::string::npos)
+      << givenRun.Err();
   ASSERT_TRUE(failingRun->WaitForEnd(60000));
   EXPECT_EQ(failingRun->Status(), 5) << failingRun->Err();
   EXPECT_NE(failingRun->Err().find("ERROR: Download failed.\nLPC21ISP ended with status 3.\n"),
@@ -388,7 +398,8 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
        {"--port", "PORT", "--dvb", "big.bin", "--yes"},
        false,
        3,
-       {"Info: Download failed.\n\nPlease try again.\n", "Input/output error"},
+       {"Info: Download failed.\n\nPlease try again.\n", "\nfwsend: the line to the meter failed (",
+        "Input/output error)\n"},
        "?"},
       {"a meter that chatters without end",
        kFwsend,
@@ -475,7 +486,7 @@ TEST(CommandLineRun, EachKindOfEndingHasItsStatusAndItsMessage) {
 
 // The line hangs up while the loader takes the .hex text (here after every block was handed to
 // the driver, so that no write fails): a line that failed, exit status 3, not a meter that stopped
-// answering.
+// answering. The last line says so in plain words, the system's own after them.
 TEST(CommandLineRun, ALineThatHangsUpDuringTheHexTextIsALineThatFailed) {
   TempDir folder;
   const std::string text = hextest::Firmware(std::vector<int>(200, 16));
@@ -508,17 +519,28 @@ TEST(CommandLineRun, ALineThatHangsUpDuringTheHexTextIsALineThatFailed) {
   EXPECT_NE(run.Err().find("ERROR: Error while downloading.\nPlease try again...\n"),
             std::string::npos)
       << run.Err();
+  const std::string& err = run.Err();
+  ASSERT_GE(err.size(), 2u);
+  const std::string last = err.substr(err.rfind('\n', err.size() - 2) + 1);
+  const std::string said = "fwsend: the line to the meter failed (";
+  EXPECT_EQ(last.compare(0, said.size(), said), 0) << err;
+  EXPECT_GT(last.size(), said.size() + 2) << "no reason in the brackets: " << err;
+  EXPECT_EQ(last.substr(last.size() - 2), ")\n") << err;
   EXPECT_LT(Settled(instrument.sim).size(), text.size());
 }
 
-// Ctrl+C while the DVB image or the channel tables go out stops them after the piece going out
-// (exit status 130): what the meter received ends with whole pieces or whole lines, and the DVB
-// module keeps its firmware.
+// Ctrl+C while the DVB image or the channel tables go out stops them after the piece or the line
+// going out (exit status 130): what the meter received ends with whole pieces or whole lines, a
+// line longer than a chunk included, and the DVB module keeps its firmware.
 TEST(CommandLineRun, CtrlCStopsTheImageAndTheTablesAfterThePieceGoingOut) {
   const std::string image = Image(64 * 1024);
   std::string tables;
-  for (int line = 0; tables.size() < 64 * 1024; ++line)
-    tables += "Table line " + std::to_string(line) + ": 11034 V 27500 3/4 DVB-S2\n";
+  for (int line = 0; tables.size() < 64 * 1024; ++line) {
+    tables += "Table line " + std::to_string(line) + ": 11034 V 27500 3/4 DVB-S2";
+    // Most of the bytes in lines of three chunks.
+    if (line % 2) tables += " " + std::string(600, static_cast<char>('a' + line % 26));
+    tables += "\n";
+  }
   const struct {
     const char* what;
     QStringList args;
@@ -549,6 +571,8 @@ TEST(CommandLineRun, CtrlCStopsTheImageAndTheTablesAfterThePieceGoingOut) {
       EXPECT_EQ(sent.back(), '\n');
       EXPECT_LT(sent.size(), tables.size());
       EXPECT_EQ(tables.compare(0, sent.size(), sent), 0);
+      EXPECT_NE(run.Err().find("\nLists cancelled: sent in part.\n"), std::string::npos)
+          << run.Err();
       continue;
     }
     EXPECT_NE(run.Err().find("Info: Download cancelled."), std::string::npos) << run.Err();
@@ -560,6 +584,64 @@ TEST(CommandLineRun, CtrlCStopsTheImageAndTheTablesAfterThePieceGoingOut) {
       wholePieces = wire == instrument::Stuff(std::string_view(image).substr(0, pieces * 1024));
     EXPECT_TRUE(wholePieces) << wire.size() << " bytes of the image on the line";
     EXPECT_EQ(instrument.sim.Flash().Programmed("dvb"), 0);
+  }
+}
+
+// Ctrl+C while the DVB module flashes: nothing may cut the flashing, so the first one is answered
+// with a warning and the download goes on to its end; a second one ends the program as Ctrl+C
+// does elsewhere. Two programs at once, each with a module that flashes for 8 seconds.
+TEST(CommandLineRun, CtrlCWhileTheDvbModuleFlashesIsAnsweredWithAWarningASecondEndsTheProgram) {
+  const std::string image = Image(3000);
+  const char* warning =
+      "The DVB module is flashing the image and must not be interrupted: wait for it (about 1 "
+      "minute).\nA second Ctrl+C ends the program all the same.\n";
+  struct Run {
+    int interrupts;
+    TempDir folder;
+    std::unique_ptr<Instrument> instrument;
+    std::unique_ptr<ProgramRun> program;
+  };
+  std::vector<std::unique_ptr<Run>> runs;
+  for (const int interrupts : {1, 2}) {
+    auto run = std::make_unique<Run>();
+    run->interrupts = interrupts;
+    TempDir::Write(run->folder.File("dvb.bin"), image);
+    run->instrument = std::make_unique<Instrument>(DownloaderHarness::QuickFlash(8000));
+    run->program = std::make_unique<ProgramRun>(
+        kFwsend, QStringList{"--port", run->instrument->Device(), "--dvb", "dvb.bin", "--yes"},
+        run->folder.Path());
+    runs.push_back(std::move(run));
+  }
+  for (auto& run : runs) {
+    SCOPED_TRACE(run->interrupts == 1 ? "one Ctrl+C" : "two");
+    ProgramRun& program = *run->program;
+    ASSERT_TRUE(program.WaitForErr("Wait: this takes 1 minute.\n", 30000)) << program.Err();
+    ::kill(static_cast<pid_t>(program.Pid()), SIGINT);
+    ASSERT_TRUE(program.WaitForErr(warning)) << program.Err();
+    EXPECT_TRUE(program.Running());
+    if (run->interrupts == 2) ::kill(static_cast<pid_t>(program.Pid()), SIGINT);
+  }
+  for (auto& run : runs) {
+    SCOPED_TRACE(run->interrupts == 1 ? "one Ctrl+C" : "two");
+    ProgramRun& program = *run->program;
+    ASSERT_TRUE(program.WaitForEnd(60000));
+    if (run->interrupts == 1) {
+      EXPECT_EQ(program.Status(), 0) << program.Err();
+      EXPECT_NE(program.Err().find("Info: Download comleted."), std::string::npos) << program.Err();
+      EXPECT_EQ(program.Err().find("stopped"), std::string::npos) << program.Err();
+      EXPECT_EQ(run->instrument->sim.Flash().Image("dvb"), image);
+      const std::string sent = Settled(run->instrument->sim);
+      const std::string reset = kResetWord;
+      EXPECT_TRUE(sent.size() > reset.size() &&
+                  sent.compare(sent.size() - reset.size(), reset.size(), reset) == 0)
+          << sim::Transcript::Escape(sent.substr(sent.size() > 40 ? sent.size() - 40 : 0));
+    } else {
+      EXPECT_EQ(program.Status(), 130) << program.Err();
+      EXPECT_NE(program.Err().find(std::string(warning) + "fwsend: stopped (Interrupt)\n"),
+                std::string::npos)
+          << program.Err();
+      EXPECT_EQ(program.Err().find("Download comleted"), std::string::npos) << program.Err();
+    }
   }
 }
 
@@ -636,8 +718,8 @@ TEST(CommandLineRun, AToolThatCannotStartIsSaidAndTheResetWordGoesOut) {
       << sim::Transcript::Escape(sent);
 }
 
-// A signal while lpc21isp has the port: the program ends, and the tool with it. The three
-// signals at once, each to a program of its own.
+// A signal while lpc21isp has the port: the program ends, and the tool with it, and it says what
+// that leaves the module with. The three signals at once, each to a program of its own.
 TEST(CommandLineRun, ASignalDuringTheToolsRunEndsTheToolToo) {
   downloadertest::StandInOnPath onPath("lpc21isp");
   struct Run {
@@ -671,6 +753,11 @@ TEST(CommandLineRun, ASignalDuringTheToolsRunEndsTheToolToo) {
     ::kill(static_cast<pid_t>(run->program->Pid()), run->signal);
     ASSERT_TRUE(run->program->WaitForEnd(10000));
     EXPECT_EQ(run->program->Status(), 128 + run->signal) << run->program->Err();
+    EXPECT_NE(run->program->Err().find("fwsend: stopped ("), std::string::npos);
+    EXPECT_NE(run->program->Err().find("\nThe instrument's T/T2 module is left without working "
+                                       "firmware until the download is repeated.\n"),
+              std::string::npos)
+        << run->program->Err();
     // The tool was ended and reaped before the program ended (a zombie left to nobody would
     // still show for a moment).
     EXPECT_TRUE(::kill(pid, 0) != 0 || ProcessState(pid) == 'Z')

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
@@ -86,6 +87,13 @@ Clock::time_point SentAt(DownloaderHarness& h, const std::string& text) {
 // The port watch looks every few milliseconds, and the stand-in reads its clock once it runs:
 // times taken from them are a little late.
 constexpr double kSlack = 0.05;
+
+// The port comes back as the tool's end wakes the download: a few milliseconds, however busy the
+// machine. A download that missed the end and looked for the port at fixed times instead (ten
+// seconds after the tool's start, then once a second) would take it back six seconds or more
+// after the tool's end in the tests below. The checks allow four: well under that, and far beyond
+// what a machine twice as busy, or under sanitizers, takes to wake.
+constexpr double kBackAtOnce = 4.0;
 
 double Between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration_cast<Seconds>(to - from).count();
@@ -272,7 +280,7 @@ TEST(IspDownload, AToolThatEndsAtOnceGetsItsWordsAndThePortComesBackAsItEnds) {
   EXPECT_GE(Between(SentAt(h, "Sx\r"), run.watch.closed[0]), 0.5 - kSlack);
   EXPECT_GE(Between(run.watch.closed[0], tool.Time("start")), 4.0 - kSlack);
   EXPECT_GT(run.watch.opened[0], tool.Time("end"));
-  EXPECT_LT(Between(tool.Time("end"), run.watch.opened[0]), 3.0);
+  EXPECT_LT(Between(tool.Time("end"), run.watch.opened[0]), kBackAtOnce);
   EXPECT_GE(Between(run.watch.opened[0], SentAt(h, kResetWord)), 2.0 - kSlack);
   EXPECT_FALSE(run.watch.receivingAfterClose);
 
@@ -316,9 +324,49 @@ TEST(IspDownload, ThePortIsNotTakenBackWhileTheToolStillHoldsIt) {
   ASSERT_EQ(run.watch.opened.size(), 1u);
   // Taken back once the tool ended, not before, and without waiting seconds for it.
   EXPECT_GT(run.watch.opened[0], toolRun.Time("end"));
-  EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), 3.0);
+  EXPECT_LT(Between(toolRun.Time("end"), run.watch.opened[0]), kBackAtOnce);
   EXPECT_GE(Between(toolRun.Time("start"), run.watch.opened[0]), 4.0 - kSlack);
   EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
+}
+
+// What the tool writes shows in the window's log as it comes, a line at a time: its first line
+// while it still runs (it holds the port for two seconds after it), a line it has begun only once
+// it is whole, and what it wrote on standard error too.
+TEST(IspDownload, TheToolsOutputShowsInTheLogAsItComes) {
+  StandInOnPath onPath("LPC21ISP");
+  testsupport::ScopedEnv talk("ISP_STANDIN_TALK", "1");
+  testsupport::ScopedEnv hold("ISP_STANDIN_HOLD_MS", "2000");
+  struct {
+    bool seen = false;
+    bool toolRunning = false;
+    bool begunLineShown = true;
+  } atFirstLine;
+  QTimer look;
+  IspRun run("image", true, [&](DownloaderHarness& h) {
+    const std::string record = h.Folder().File("isp-tool-run.txt");
+    QObject::connect(&look, &QTimer::timeout, [&, record] {
+      const QString log = h.Window().receivedLog->toPlainText();
+      if (!log.contains(QStringLiteral("Synchronizing... OK"))) return;
+      look.stop();
+      atFirstLine.seen = true;
+      atFirstLine.toolRunning = StandInRun(record).Value("end").empty();
+      atFirstLine.begunLineShown = log.contains(QStringLiteral("Sector 0"));
+    });
+    look.start(10);
+  });
+  look.stop();
+  auto& h = run.h;
+  EXPECT_EQ(h.ExitStatus(), 0);
+  ASSERT_TRUE(atFirstLine.seen);
+  EXPECT_TRUE(atFirstLine.toolRunning);
+  EXPECT_FALSE(atFirstLine.begunLineShown);
+
+  const QStringList lines = h.Window().receivedLog->toPlainText().split(QLatin1Char('\n'));
+  for (const char* line : {"Synchronizing... OK", "stand-in: a note on standard error",
+                           "Sector 0: done", "stand-in for the ISP tool: t-t2.cod"})
+    EXPECT_EQ(lines.count(QString::fromLatin1(line)), 1)
+        << line << " in:\n"
+        << h.Window().receivedLog->toPlainText().toStdString();
 }
 
 TEST(IspDownload, ThePackagedToolProgramsTheModuleAndTheProgramEndsWithTheRestartBox) {

@@ -103,7 +103,8 @@ TEST(IspToolKeepsPort, AtItsTimeLimitTheToolIsEndedAndTheWindowReleased) {
 }
 
 // While the tool runs, the abort control ("Abort") ends it: the port is taken back, the reset word
-// goes out, and the window is released without a message.
+// goes out, and the window is released. A stopped download is no success: the labels say it was
+// stopped, and a message what that leaves the module with, once the reset word has gone out.
 TEST(IspToolKeepsPort, TheAbortControlEndsTheTool) {
   ToolSetup setup;
   auto& h = setup.h;
@@ -118,11 +119,38 @@ TEST(IspToolKeepsPort, TheAbortControlEndsTheTool) {
     f.abortSearchButton->click();
     endedAtOnce = tool > 0 && !Alive(tool);
   });
+  struct {
+    bool seen = false;
+    std::string progress, status;
+    bool resetWordSent = false;
+    bool running = false;
+  } atMessage;
+  h.Dialogs().onMessage = [&](const platform::MessageRequest& m) {
+    if (m.title != "Info") return;
+    atMessage.seen = true;
+    atMessage.progress = f.progressLabel->text().toStdString();
+    atMessage.status = f.statusLabel->text().toStdString();
+    atMessage.resetWordSent = h.WaitForSentEnding(kResetWord);
+    atMessage.running = f.TransferRunning();
+  };
   f.tt2Button->click();
 
   EXPECT_EQ(caption, "Abort");
   EXPECT_TRUE(endedAtOnce);
-  EXPECT_EQ(h.Dialogs().Messages().size(), 1u);  // the instructions only
+  ASSERT_EQ(h.Dialogs().Messages().size(), 2u);  // the instructions, and what the stop left
+  EXPECT_EQ(h.Dialogs().Messages()[1].text,
+            "Download stopped.\r\n\r\nThe instrument's T/T2 module is left without working "
+            "firmware until the download is repeated.\r\nIts loader lives in ROM and is not "
+            "touched: a new download brings the firmware back.");
+  EXPECT_EQ(h.Dialogs().Messages()[1].title, "Info");
+  ASSERT_TRUE(atMessage.seen);
+  EXPECT_EQ(atMessage.progress, "CANCELLED");
+  EXPECT_EQ(atMessage.status, "Download stopped.");
+  EXPECT_TRUE(atMessage.resetWordSent);
+  EXPECT_TRUE(atMessage.running);  // released after the message
+  // The labels stay so after the message.
+  EXPECT_EQ(f.progressLabel->text(), "CANCELLED");
+  EXPECT_EQ(f.statusLabel->text(), "Download stopped.");
   EXPECT_FALSE(h.ExitStatus());
   EXPECT_TRUE(h.WaitForSentEnding(std::string("Sx\r") + kResetWord));
   EXPECT_TRUE(f.link.IsOpen());

@@ -10,6 +10,10 @@
 // ISP_STANDIN_HOLD_MS=n makes it hold the device open for n ms before it ends;
 // ISP_STANDIN_STATUS=n makes it end with status n, as the tool does when programming failed.
 // On its standard output it says "stand-in for the ISP tool: <image>", as the tool talks there.
+// ISP_STANDIN_TALK=1 makes it talk as it works, each piece written at once: before it holds the
+// device "Synchronizing... OK\r\n" and the start of a line, "Sector 0: ", on its standard output,
+// and "stand-in: a note on standard error\n" on its standard error; "talked" in the record once
+// all that is written; after its hold the end of that line, "done\n".
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -62,6 +66,16 @@ int main(int argc, char** argv) {
     std::fprintf(record, "arg %s\n", argv[i]);
   std::fflush(record);
 
+  const bool talk = std::getenv("ISP_STANDIN_TALK") != nullptr;
+  if (talk) {
+    std::fputs("Synchronizing... OK\r\n", stdout);
+    std::fflush(stdout);
+    std::fputs("stand-in: a note on standard error\n", stderr);
+    std::fputs("Sector 0: ", stdout);
+    std::fflush(stdout);
+    std::fputs("talked 1\n", record);
+    std::fflush(record);
+  }
   if (const char* hold = std::getenv("ISP_STANDIN_HOLD_MS")) {
     const int device = argc > 4 ? open(argv[4], O_RDWR | O_NOCTTY) : -1;
     std::fprintf(record, "held %d\n", device >= 0 ? 1 : 0);
@@ -71,6 +85,10 @@ int main(int argc, char** argv) {
     while (nanosleep(&pause, &pause) != 0) {
     }
     if (device >= 0) close(device);
+  }
+  if (talk) {
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
   }
   std::fprintf(record, "end %lld\n", Now());
   std::fclose(record);
