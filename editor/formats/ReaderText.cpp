@@ -1,6 +1,7 @@
 #include "editor/formats/ReaderText.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "editor/model/FieldText.h"
 #include "editor/model/Latin1Utf8.h"
@@ -51,6 +52,21 @@ platform::Wording QuotedWording(std::string_view latin1) {
   //: A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.
   return CountedReason(TARVISK_TRANSLATABLE_N("ReadProblem", "'%1...' (%n more characters)"),
                        "'%1...' (%n more character)", static_cast<int>(more), {Printable(shown)});
+}
+
+platform::Wording KilohertzProblem(long long frequency) {
+  // 950 MHz, where the intermediate frequency starts: a smaller number is a frequency in MHz.
+  constexpr long long kLowestKhz = 950000;
+  if (frequency < kLowestKhz)
+    //: %1 is a frequency that a file gives in kHz, too low to be one: it is in MHz.
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem",
+                                       "frequency %1 is too low for kHz: MHz written where kHz "
+                                       "belong"),
+                  {std::to_string(frequency)});
+  //: A frequency in kHz larger than any the editor keeps.
+  if (frequency > static_cast<long long>(INT_MAX) * 1000)
+    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency is too large"));
+  return {};
 }
 
 platform::Wording ControlCharacterWording(std::string_view name) {

@@ -33,6 +33,10 @@ extern const char kServiceIdWord[];
 // characters and how many more there are.
 platform::Wording QuotedWording(std::string_view latin1);
 
+// Why a satellite entry's frequency above 0, given in kHz, cannot be: below 950 MHz (a frequency
+// written in MHz where kHz belong), or too large for the editor; empty when it can.
+platform::Wording KilohertzProblem(long long frequency);
+
 // Why a name cannot be taken, as ControlCharacterProblem says it ("holds the control character
 // 0x13"); empty when it can.
 platform::Wording ControlCharacterWording(std::string_view name);

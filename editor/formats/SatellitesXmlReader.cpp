@@ -12,9 +12,6 @@
 namespace editor {
 namespace {
 
-// The lowest frequency in kHz that a satellite entry can have (950 MHz); below it, MHz.
-constexpr long long kLowestKhz = 950000;
-
 std::string Utf8(QStringView text) {
   return text.toUtf8().toStdString();
 }
@@ -57,13 +54,7 @@ platform::Wording ReadTransponder(const QXmlStreamReader& xml, const Satellite& 
   if (frequency <= 0)
     return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency %1 is not above 0"),
                   {std::to_string(frequency)});
-  if (frequency < kLowestKhz)
-    return Reason(TARVISK_TRANSLATABLE("ReadProblem",
-                                       "frequency %1 is too low for kHz: MHz written where kHz "
-                                       "belong"),
-                  {std::to_string(frequency)});
-  if (frequency > static_cast<long long>(INT_MAX) * 1000)
-    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency is too large"));
+  if (platform::Wording problem = KilohertzProblem(frequency); !problem.empty()) return problem;
   const std::string polarisationText = Attribute(xml, "polarization");
   if (!WholeNumber(polarisationText, polarisation) || polarisation < 0 || polarisation > 3)
     //: %1 is a transponder's polarization attribute in a satellites.xml, quoted; 0 to 3 are

@@ -10,10 +10,6 @@
 namespace editor {
 namespace {
 
-// The lowest frequency in kHz that a satellite entry can have: 950 MHz, where the intermediate
-// frequency starts. A smaller number is a frequency in MHz.
-constexpr long long kLowestKhz = 950000;
-
 // The name between the brackets of a section line, or false when the line is none.
 bool SectionName(std::string_view line, std::string_view& name) {
   line = Trimmed(line);
@@ -67,15 +63,8 @@ platform::Wording ReadScanfileLine(std::string_view line, ImportEntry& entry) {
   platform::Wording problem = NumberProblem(kFrequencyWord, words[1], LLONG_MAX / 10, frequency);
   if (!problem.empty()) return problem;
   if (frequency == 0) return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency 0"));
-  if (frequency < kLowestKhz)
-    //: %1 is a frequency that a file gives in kHz, too low to be one: it is in MHz.
-    return Reason(TARVISK_TRANSLATABLE("ReadProblem",
-                                       "frequency %1 is too low for kHz: MHz written where kHz "
-                                       "belong"),
-                  {std::to_string(frequency)});
-  //: A frequency in kHz larger than any the editor keeps.
-  if (frequency > static_cast<long long>(INT_MAX) * 1000)
-    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency is too large"));
+  if (platform::Wording tooLowOrHigh = KilohertzProblem(frequency); !tooLowOrHigh.empty())
+    return tooLowOrHigh;
   if (words[2].size() != 1 || PolarisationOfLetter(words[2][0]) == Polarisation::kNone)
     //: %1 is what a line holds for the polarisation, quoted; H, V, L and R are what it takes.
     return Reason(TARVISK_TRANSLATABLE("ReadProblem", "polarisation %1 is not H, V, L or R"),

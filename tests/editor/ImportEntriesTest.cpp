@@ -563,7 +563,7 @@ TEST(ReadImportFile, ReadsEachFormatByItsTextWhateverItsName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     ImportSource source;
-    source.problems.push_back({0, "from before", "gone"});
+    source.problems.push_back({0, "from before", platform::Wording{"gone"}});
     std::string text, error;
     ASSERT_TRUE(editor::ReadImportFile(c.path, source, text, error)) << error;
     EXPECT_EQ(error, "");
