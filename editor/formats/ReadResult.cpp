@@ -1,5 +1,7 @@
 #include "editor/formats/ReadResult.h"
 
+#include <utility>
+
 #include "editor/model/FieldText.h"
 #include "platform/Translatable.h"
 
@@ -29,14 +31,10 @@ platform::Wording ProblemLine(const ReadProblem& problem, int lineOffset) {
 std::vector<platform::Wording> ProblemLines(const std::vector<ReadProblem>& problems,
                                             int lineOffset) {
   std::vector<platform::Wording> lines;
-  for (size_t i = 0; i < problems.size() && i < kLinesShown; ++i)
-    lines.push_back(ProblemLine(problems[i], lineOffset));
-  if (problems.size() > kLinesShown)
-    //: The end of a list of problems that shows the first ones: %n how many more there are.
-    lines.push_back(
-        platform::Counted("ReadProblem", TARVISK_TRANSLATABLE_N("ReadProblem", "and %n more"),
-                          "and %n more", static_cast<int>(problems.size() - kLinesShown)));
-  return lines;
+  lines.reserve(problems.size());
+  for (const ReadProblem& problem : problems)
+    lines.push_back(ProblemLine(problem, lineOffset));
+  return FirstOf(std::move(lines));
 }
 
 }  // namespace editor

@@ -45,15 +45,6 @@ const char kSymbolRateWord[] = TARVISK_TRANSLATABLE("ReadProblem", "symbol rate"
 //: The name of a field that a reason names, as in "service ID 'abc' is not a number".
 const char kServiceIdWord[] = TARVISK_TRANSLATABLE("ReadProblem", "service ID");
 
-platform::Wording QuotedWording(std::string_view latin1) {
-  const std::string_view shown = latin1.substr(0, kQuotedFieldLength);
-  if (shown.size() == latin1.size()) return platform::Wording{"%1", {QuotedField(latin1)}};
-  const size_t more = latin1.size() - shown.size();
-  //: A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.
-  return CountedReason(TARVISK_TRANSLATABLE_N("ReadProblem", "'%1...' (%n more characters)"),
-                       "'%1...' (%n more character)", static_cast<int>(more), {Printable(shown)});
-}
-
 platform::Wording KilohertzProblem(long long frequency) {
   // 950 MHz, where the intermediate frequency starts: a smaller number is a frequency in MHz.
   constexpr long long kLowestKhz = 950000;
@@ -66,19 +57,6 @@ platform::Wording KilohertzProblem(long long frequency) {
   //: A frequency in kHz larger than any the editor keeps.
   if (frequency > static_cast<long long>(INT_MAX) * 1000)
     return Reason(TARVISK_TRANSLATABLE("ReadProblem", "frequency is too large"));
-  return {};
-}
-
-platform::Wording ControlCharacterWording(std::string_view name) {
-  for (const char c : name) {
-    if (!IsControlCharacter(c)) continue;
-    static const char kDigits[] = "0123456789ABCDEF";
-    const auto b = static_cast<unsigned char>(c);
-    //: Why a name cannot be taken: %1 is the control character (as 0x13). The sentence follows
-    //: what has the name ("name 'Ab' holds the control character 0x13").
-    return Reason(TARVISK_TRANSLATABLE("ReadProblem", "holds the control character %1"),
-                  {std::string{'0', 'x', kDigits[b >> 4], kDigits[b & 15]}});
-  }
   return {};
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/model/FieldText.h"
 #include "platform/Translatable.h"
 #include "platform/Wording.h"
 
@@ -29,17 +30,9 @@ extern const char kFrequencyWord[];
 extern const char kSymbolRateWord[];
 extern const char kServiceIdWord[];
 
-// A field of Latin-1 text as a reason quotes it (QuotedField): "'abc'", or its first 40
-// characters and how many more there are.
-platform::Wording QuotedWording(std::string_view latin1);
-
 // Why a satellite entry's frequency above 0, given in kHz, cannot be: below 950 MHz (a frequency
 // written in MHz where kHz belong), or too large for the editor; empty when it can.
 platform::Wording KilohertzProblem(long long frequency);
-
-// Why a name cannot be taken, as ControlCharacterProblem says it ("holds the control character
-// 0x13"); empty when it can.
-platform::Wording ControlCharacterWording(std::string_view name);
 
 // A UTF-8 byte order mark, as spreadsheets and some editors write one before the text.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";

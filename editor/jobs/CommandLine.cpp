@@ -387,8 +387,9 @@ bool CommandLine::Job(ListJob& job, std::string& error) const {
   job.plan.overwrite = parser_.isSet(overwrite_);
   if (parser_.isSet(satelliteName_)) {
     job.plan.satelliteName = platform::FromQString(parser_.value(satelliteName_).left(10));
-    if (const std::string why = ControlCharacterProblem(*job.plan.satelliteName); !why.empty()) {
-      error = "--satellite-name " + why + ".";
+    if (const platform::Wording why = ControlCharacterWording(*job.plan.satelliteName);
+        !why.empty()) {
+      error = "--satellite-name " + platform::Filled(why) + ".";
       return false;
     }
   }

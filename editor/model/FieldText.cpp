@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/Translatable.h"
+
 namespace editor {
 namespace {
 std::string Hex(char c) {
@@ -24,12 +26,17 @@ std::string Printable(std::string_view latin1) {
 }
 
 std::string QuotedField(std::string_view latin1) {
+  return platform::Filled(QuotedWording(latin1));
+}
+
+platform::Wording QuotedWording(std::string_view latin1) {
   const std::string_view shown = latin1.substr(0, kQuotedFieldLength);
-  std::string quoted = "'" + Printable(shown);
-  if (latin1.size() == shown.size()) return quoted + "'";
+  if (shown.size() == latin1.size()) return platform::Wording{"%1", {"'" + Printable(shown) + "'"}};
   const size_t more = latin1.size() - shown.size();
-  return quoted + "...' (" + std::to_string(more) +
-         (more == 1 ? " more character)" : " more characters)");
+  //: A field that a reason quotes, cut short: %1 its first characters, %n how many more it has.
+  return platform::Counted(
+      "ReadProblem", TARVISK_TRANSLATABLE_N("ReadProblem", "'%1...' (%n more characters)"),
+      "'%1...' (%n more character)", static_cast<int>(more), {Printable(shown)});
 }
 
 bool IsControlCharacter(char c) {
@@ -37,9 +44,14 @@ bool IsControlCharacter(char c) {
   return byte < 0x20 || byte == 0x7F;
 }
 
-std::string ControlCharacterProblem(std::string_view name) {
+platform::Wording ControlCharacterWording(std::string_view name) {
   for (const char c : name)
-    if (IsControlCharacter(c)) return "holds the control character " + Hex(c);
+    if (IsControlCharacter(c))
+      //: Why a name cannot be taken: %1 is the control character (as 0x13). The sentence follows
+      //: what has the name ("name 'Ab' holds the control character 0x13").
+      return platform::Marked("ReadProblem",
+                              TARVISK_TRANSLATABLE("ReadProblem", "holds the control character %1"),
+                              {Hex(c)});
   return {};
 }
 
@@ -49,11 +61,14 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return text;
 }
 
-std::vector<std::string> FirstOf(const std::vector<std::string>& lines, size_t shown) {
+std::vector<platform::Wording> FirstOf(std::vector<platform::Wording> lines, size_t shown) {
   if (lines.size() <= shown) return lines;
-  std::vector<std::string> first(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
-  first.push_back("and " + std::to_string(lines.size() - shown) + " more");
-  return first;
+  const int more = static_cast<int>(lines.size() - shown);
+  lines.resize(shown);
+  //: The end of a list of problems that shows the first ones: %n how many more there are.
+  lines.push_back(platform::Counted(
+      "ReadProblem", TARVISK_TRANSLATABLE_N("ReadProblem", "and %n more"), "and %n more", more));
+  return lines;
 }
 
 }  // namespace editor

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Wording.h"
+
 namespace editor {
 
 // The most of a field that a reason quotes: a field of 10 MB must not make a message of 10 MB.
@@ -15,6 +17,8 @@ constexpr size_t kQuotedFieldLength = 40;
 // and then how many more there are ("'abc'", "'aaaa...' (9960 more characters)"). A control
 // character is written as \xNN, so that the message shows it and carries none.
 std::string QuotedField(std::string_view latin1);
+// The same as a wording (marked in "ReadProblem"), which a window shows translated.
+platform::Wording QuotedWording(std::string_view latin1);
 
 // The text with each control character written as \xNN, for a message that names it.
 std::string Printable(std::string_view latin1);
@@ -23,8 +27,9 @@ std::string Printable(std::string_view latin1);
 // 0x13), and the others break its lines or its replies: no name from a text source may hold one.
 bool IsControlCharacter(char c);
 
-// Why a name cannot be taken ("holds the control character 0x13"), or "" when it can.
-std::string ControlCharacterProblem(std::string_view name);
+// Why a name cannot be taken ("holds the control character 0x13", marked in "ReadProblem"), or
+// an empty wording when it can.
+platform::Wording ControlCharacterWording(std::string_view name);
 
 // The text without the blanks at its end, as a name filled with blanks to its field (a channel
 // list file's) is compared with one typed.
@@ -33,6 +38,7 @@ std::string_view WithoutTrailingBlanks(std::string_view text);
 // The lines of a report as a message shows them: at most the first `shown` (20: a message box of
 // them fits on the screen), then how many more there are ("and 12 more").
 constexpr size_t kLinesShown = 20;
-std::vector<std::string> FirstOf(const std::vector<std::string>& lines, size_t shown = kLinesShown);
+std::vector<platform::Wording> FirstOf(std::vector<platform::Wording> lines,
+                                       size_t shown = kLinesShown);
 
 }  // namespace editor

@@ -180,7 +180,7 @@ std::string SlotNameFor(const CataloguePosition& position) {
   // The first satellite name that can go to the meter: a control character in a name would
   // upset the line.
   for (const std::string& satellite : position.satellites)
-    if (ControlCharacterProblem(satellite).empty()) {
+    if (ControlCharacterWording(satellite).empty()) {
       name += " " + satellite;
       break;
     }

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/formats/ReaderText.h"
 #include "editor/model/ChannelTexts.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/TunableBands.h"

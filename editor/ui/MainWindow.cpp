@@ -922,17 +922,15 @@ bool MainWindow::SaveToListFile() {
 }
 
 bool MainWindow::CanSave(const std::string& path, ListFormat format) {
-  std::vector<std::string> problems;
-  for (const platform::Wording& problem : document_.SaveProblems(format))
-    problems.push_back(platform::Translated(problem));
+  const std::vector<platform::Wording> problems = document_.SaveProblems(format);
   if (problems.empty()) return true;
   std::string message =
       platform::ShownBytes(tr("ERROR, Can't save file '%1'.\r\nThe file could not give "
                               "back what the list holds, and would be refused when it is "
                               "opened:")
                                .arg(platform::ShownText(path)));
-  for (const std::string& line : FirstOf(problems))
-    message += "\r\n" + line;
+  for (const platform::Wording& line : FirstOf(problems))
+    message += "\r\n" + platform::Translated(line);
   platform::MessageBox(message, std::string());
   return false;
 }

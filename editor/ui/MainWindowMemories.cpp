@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "editor/formats/MemoryClipboard.h"
-#include "editor/formats/ReaderText.h"
 #include "editor/model/ChannelTexts.h"
+#include "editor/model/FieldText.h"
 #include "editor/ui/ChannelDelegate.h"
 #include "editor/ui/ChannelListModel.h"
 #include "editor/ui/MainWindow.h"

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/formats/ReaderText.h"
 #include "editor/model/FieldText.h"
 #include "editor/model/LeadingNumber.h"
 #include "platform/DialogService.h"

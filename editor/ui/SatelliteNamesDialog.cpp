@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "editor/formats/ReaderText.h"
 #include "editor/model/FieldText.h"
 #include "platform/DialogService.h"
 #include "platform/Latin1.h"

@@ -9,6 +9,7 @@
 #include "platform/ExitProcess.h"
 #include "platform/Pump.h"
 #include "sim/DvbLoader.h"
+#include "support/LookUntil.h"
 
 namespace downloadertest {
 
@@ -78,9 +79,7 @@ void DownloaderHarness::Pump(int ms) {
 }
 
 bool DownloaderHarness::WaitFor(const std::function<bool()>& done, int timeoutMs) {
-  QTimer look;
-  look.start(5);
-  return platform::PumpUntil(done, timeoutMs);
+  return testsupport::LookUntil(done, timeoutMs, 5);
 }
 
 sim::VirtualInstrument::Options DownloaderHarness::QuickFlash(int flashMs, size_t holdEvery,

@@ -6,13 +6,12 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTimer>
-#include <functional>
 #include <string>
 
 #include "InstrumentFixture.h"
 #include "instrument/ChannelCommands.h"
 #include "platform/Pump.h"
+#include "support/LookUntil.h"
 #include "support/TraceFile.h"
 
 namespace editortest {
@@ -24,20 +23,11 @@ using LineInStep = InstrumentTest;
 // unanswered.
 constexpr long kReadUpToGc09 = 1 + 3 + 10 * 5;
 
-// Waits until `done`, for at most `timeoutMs`. What it waits for (the virtual instrument's log,
-// which its own thread fills, or another program's trace file) sends this thread no event: a
-// timer looks every few milliseconds meanwhile.
-bool LookUntil(const std::function<bool()>& done, int timeoutMs) {
-  QTimer look;
-  look.start(10);
-  return platform::PumpUntil(done, timeoutMs);
-}
-
 // Waits until `instrument` has sent the reply to a command it took late: the first prompt after
 // `before` bytes of its output.
 bool AnsweredLate(sim::VirtualInstrument& instrument, size_t before) {
-  return LookUntil([&] { return instrument.Log().Sent().find('>', before) != std::string::npos; },
-                   10000);
+  return testsupport::LookUntil(
+      [&] { return instrument.Log().Sent().find('>', before) != std::string::npos; }, 10000);
 }
 
 // A read stops at GC10 because the meter hangs: no answer. The meter comes back and answers GC10
@@ -94,7 +84,7 @@ TEST_F(LineInStep, AReadAfterAProgramKilledInTheMiddleOfOneReadsTheListWhole) {
   ASSERT_TRUE(program.waitForStarted(10000));
   // The program waits for GC10's reply (for 5 s): meanwhile its trace reaches the file.
   std::string sent;
-  ASSERT_TRUE(LookUntil(
+  ASSERT_TRUE(testsupport::LookUntil(
       [&] {
         sent = testsupport::TraceBytes(testsupport::ReadTrace(trace), "sent");
         return sent.find("GC10\r") != std::string::npos;

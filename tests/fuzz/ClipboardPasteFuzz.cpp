@@ -34,7 +34,7 @@ using editor::ChannelMemory;
 void CheckMemories(const std::vector<ChannelMemory>& memories) {
   for (const ChannelMemory& memory : memories) {
     FUZZ_CHECK(memory.name.size() <= static_cast<size_t>(ChannelList::kNameLength));
-    FUZZ_CHECK(editor::ControlCharacterProblem(memory.name).empty());
+    FUZZ_CHECK(editor::ControlCharacterWording(memory.name).empty());
     FUZZ_CHECK(ChannelList::IsSatellite(memory.satellite));
   }
 }

@@ -33,7 +33,7 @@ bool SameRow(const CsvRow& a, const CsvRow& b) {
 
 bool IsName(const std::string& name) {
   return name.size() <= static_cast<size_t>(ChannelList::kNameLength) &&
-         editor::ControlCharacterProblem(name).empty();
+         editor::ControlCharacterWording(name).empty();
 }
 
 }  // namespace

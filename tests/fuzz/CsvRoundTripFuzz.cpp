@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const editor::ChannelMemory& memory = list.Memory(m);
     if (memory.InUse() && (memory.frequency < 0 || memory.serviceId < 0 ||
                            memory.serviceId > editor::kLargestServiceId ||
-                           !editor::ControlCharacterProblem(memory.name).empty() ||
-                           !editor::ControlCharacterProblem(list.Name(memory.satellite)).empty()))
+                           !editor::ControlCharacterWording(memory.name).empty() ||
+                           !editor::ControlCharacterWording(list.Name(memory.satellite)).empty()))
       carried = false;
   }
 

@@ -53,7 +53,7 @@ void CheckEntries(const ReadResult<ImportEntry>& read) {
     FUZZ_CHECK(entry.hasServiceId == (entry.serviceId != 0));
     FUZZ_CHECK(entry.hasServiceId || entry.name.empty());
     FUZZ_CHECK(entry.name.size() <= 255);
-    FUZZ_CHECK(editor::ControlCharacterProblem(entry.name).empty());
+    FUZZ_CHECK(editor::ControlCharacterWording(entry.name).empty());
     FUZZ_CHECK(entry.line >= 0);
     if (entry.line > 0) {
       FUZZ_CHECK(entry.line > previousLine);
@@ -76,7 +76,7 @@ void CheckEntries(const ReadResult<ImportEntry>& read) {
     const editor::ChannelMemory memory = editor::MemoryFromEntry(entry, plan);
     FUZZ_CHECK(memory.filled && memory.frequency == entry.frequencyMHz);
     FUZZ_CHECK(memory.name.size() <= static_cast<size_t>(editor::ChannelList::kNameLength));
-    FUZZ_CHECK(editor::ControlCharacterProblem(memory.name).empty());
+    FUZZ_CHECK(editor::ControlCharacterWording(memory.name).empty());
   }
   editor::ChannelList list;
   const editor::ImportOutcome outcome = editor::PlaceEntries(list, read.entries, plan);

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(entry.hasPosition);
     FUZZ_CHECK(entry.positionTenths >= -editor::kLargestPositionTenths &&
                entry.positionTenths <= editor::kLargestPositionTenths);
-    FUZZ_CHECK(editor::ControlCharacterProblem(entry.name).empty());
+    FUZZ_CHECK(editor::ControlCharacterWording(entry.name).empty());
     FUZZ_CHECK(entry.line >= 1);
   }
 

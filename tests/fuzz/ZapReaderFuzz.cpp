@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const editor::ChannelMemory memory = editor::MemoryFromEntry(entry, plan);
     FUZZ_CHECK(memory.filled && memory.frequency == entry.frequencyMHz);
     FUZZ_CHECK(memory.name.size() <= static_cast<size_t>(editor::ChannelList::kNameLength));
-    FUZZ_CHECK(editor::ControlCharacterProblem(memory.name).empty());
+    FUZZ_CHECK(editor::ControlCharacterWording(memory.name).empty());
     FUZZ_CHECK(entry.line >= 1);
   }
 
