@@ -110,14 +110,6 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
 }
 
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
-                      std::string& why) {
-  platform::Wording wording;
-  const bool read = ReadMemoriesText(text, memories, wording);
-  why = platform::Filled(wording);
-  return read;
-}
-
-bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
                       platform::Wording& why) {
   why = platform::Marked(kContext, TARVISK_TRANSLATABLE("MemoryClipboard",
                                                         "The memories on the clipboard cannot "
@@ -150,14 +142,6 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
   }
   why = {};
   return true;
-}
-
-bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories,
-                     std::string& why) {
-  platform::Wording wording;
-  const bool read = ReadMemoriesCsv(text, memories, wording);
-  why = platform::Filled(wording);
-  return read;
 }
 
 bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories,

@@ -37,12 +37,10 @@ std::string MemoriesText(const ChannelList& list, const std::vector<int>& memori
 // Reads the editor's own format. False (and `memories` empty) when the text is not one, or when a
 // name holds a control character (0x00 to 0x1F, 0x7F), which a list from a file may hold but no
 // paste brings in: `why` then says so for people, with the line.
-// `why` is English (Filled); the windows take the wording and translate it.
+// The command line says `why` in English (platform::Filled); the windows translate it.
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories);
 bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
                       platform::Wording& why);
-bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memories,
-                      std::string& why);
 
 // Reads memories from CSV text as a spreadsheet copies it: the header line may be there or not,
 // fields separated by commas or, when the first line holds a tab, by tabs; the rules are those
@@ -51,7 +49,6 @@ bool ReadMemoriesText(std::string_view text, std::vector<ChannelMemory>& memorie
 // line numbers.
 bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories,
                      platform::Wording& why);
-bool ReadMemoriesCsv(std::string_view text, std::vector<ChannelMemory>& memories, std::string& why);
 
 // Puts the memories at memory `at` and those after it, overwriting; what does not fit before
 // memory 99 ends is left out. The number of memories put.

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "editor/document/ListDocument.h"
@@ -228,15 +227,10 @@ std::string PositionLine(const CataloguePosition& position) {
             (band == Band::kIntermediate ? "" : ", ");
   if (!position.leftOut.empty()) {
     // Every entry left out is one the meter does not tune: say which frequencies.
-    const auto [low, high] = std::minmax_element(
-        position.leftOut.begin(), position.leftOut.end(),
-        [](const ImportEntry& a, const ImportEntry& b) { return a.frequencyMHz < b.frequencyMHz; });
-    line +=
-        "  left out " + std::to_string(position.leftOut.size()) +
-        " that the meter does not tune (" + std::to_string(low->frequencyMHz) +
-        (low->frequencyMHz == high->frequencyMHz ? std::string()
-                                                 : " to " + std::to_string(high->frequencyMHz)) +
-        " MHz)";
+    const auto [low, high] = position.LeftOutRange();
+    line += "  left out " + std::to_string(position.leftOut.size()) +
+            " that the meter does not tune (" + std::to_string(low) +
+            (low == high ? std::string() : " to " + std::to_string(high)) + " MHz)";
   }
   for (const CatalogueSource& source : position.sources)
     line += "  " + source.path + " " + (source.date.empty() ? "(no date)" : source.date);

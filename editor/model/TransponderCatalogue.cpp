@@ -58,10 +58,17 @@ int CataloguePosition::Count(Band band) const {
       }));
 }
 
+std::pair<int, int> CataloguePosition::LeftOutRange() const {
+  if (leftOut.empty()) return {0, 0};
+  const auto [low, high] = std::minmax_element(
+      leftOut.begin(), leftOut.end(),
+      [](const ImportEntry& a, const ImportEntry& b) { return a.frequencyMHz < b.frequencyMHz; });
+  return {low->frequencyMHz, high->frequencyMHz};
+}
+
 void TransponderCatalogue::AddEntry(CataloguePosition& position, const ImportEntry& entry) {
-  if (std::string why = UnplaceableReason(entry); !why.empty()) {
+  if (!UnplaceableReason(entry).empty()) {
     position.leftOut.push_back(entry);
-    position.leftOutReasons.push_back(std::move(why));
     return;
   }
   // The same transponder, if the position has it: same polarisation, within kSameTransponderMHz.

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/model/ImportEntry.h"
@@ -40,11 +41,12 @@ struct CataloguePosition {
   // the first had none.
   std::vector<ImportEntry> transponders;
   std::vector<CatalogueSource> sources;  // by path; the newest date of each
-  // The entries left out, with why (outside the bands the meter tunes: Ka band, wrong units).
+  // The entries left out: outside the bands the meter tunes (Ka band, wrong units).
   std::vector<ImportEntry> leftOut;
-  std::vector<std::string> leftOutReasons;
 
   int Count(Band band) const;  // the transponders in the band
+  // The lowest and the highest frequency (MHz) left out; {0, 0} when none is.
+  std::pair<int, int> LeftOutRange() const;
 };
 
 class TransponderCatalogue {

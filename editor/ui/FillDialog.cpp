@@ -62,11 +62,7 @@ QString SourcesText(const CataloguePosition& position) {
 // What a position's row says of the entries its sources hold that the meter does not tune.
 QString LeftOutText(const CataloguePosition& position) {
   if (position.leftOut.empty()) return QString();
-  int low = position.leftOut.front().frequencyMHz, high = low;
-  for (const ImportEntry& entry : position.leftOut) {
-    low = std::min(low, entry.frequencyMHz);
-    high = std::max(high, entry.frequencyMHz);
-  }
+  const auto [low, high] = position.LeftOutRange();
   //: The transponders of a position's sources that are never offered: %n of them, between %1
   //: and %2 MHz.
   return FillDialog::tr("%n left out: outside the bands the meter tunes (%1 to %2 MHz).", nullptr,

@@ -9,6 +9,7 @@
 #include "ChannelLists.h"
 #include "editor/formats/CsvFile.h"
 #include "editor/formats/MemoryClipboard.h"
+#include "platform/Wording.h"
 
 using editor::ChannelList;
 using editor::ChannelMemory;
@@ -83,14 +84,14 @@ TEST(MemoriesText, RefusesWhatItDidNotWrite) {
   list.SetMemory(0, Filled(11000, "Fine", false, false, 1, 1));
   list.SetMemory(1, Filled(11000, "XOFF\x13", false, false, 1, 1));
   std::vector<ChannelMemory> read = {ChannelMemory()};
-  std::string why;
+  platform::Wording why;
   EXPECT_FALSE(editor::ReadMemoriesText(editor::MemoriesText(list, {0, 1}), read, why));
   EXPECT_TRUE(read.empty());
-  EXPECT_EQ(why,
+  EXPECT_EQ(platform::Filled(why),
             "The memories on the clipboard are refused: the name of the memory on line 3 holds "
             "the control character 0x13.");
   EXPECT_TRUE(editor::ReadMemoriesText(editor::MemoriesText(list, {0}), read, why));
-  EXPECT_EQ(why, "");
+  EXPECT_EQ(platform::Filled(why), "");
 }
 
 // A spreadsheet's cells: with the header or without, separated by commas or tabs, in the order
@@ -117,10 +118,10 @@ TEST(ReadMemoriesCsv, TakesRowsWithOrWithoutTheHeaderCommasOrTabs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<ChannelMemory> read;
-    std::string why;
-    EXPECT_TRUE(editor::ReadMemoriesCsv(c.text, read, why)) << why;
+    platform::Wording why;
+    EXPECT_TRUE(editor::ReadMemoriesCsv(c.text, read, why)) << platform::Filled(why);
     EXPECT_EQ(read, expected);
-    EXPECT_EQ(why, "");
+    EXPECT_EQ(platform::Filled(why), "");
   }
 }
 
@@ -142,10 +143,10 @@ TEST(ReadMemoriesCsv, SaysWhyTextIsNotMemories) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::vector<ChannelMemory> read;
-    std::string why;
+    platform::Wording why;
     EXPECT_FALSE(editor::ReadMemoriesCsv(c.text, read, why));
     EXPECT_TRUE(read.empty());
-    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(platform::Filled(why), c.why);
   }
 }
 
@@ -153,8 +154,9 @@ TEST(ReadMemoriesCsv, SaysWhyTextIsNotMemories) {
 TEST(ReadMemoriesCsv, ReadsWhatCopyWrote) {
   const ChannelList list = Sample();
   std::vector<ChannelMemory> read;
-  std::string why;
-  ASSERT_TRUE(editor::ReadMemoriesCsv(editor::MemoriesCsv(list, {3, 6, 7}), read, why)) << why;
+  platform::Wording why;
+  ASSERT_TRUE(editor::ReadMemoriesCsv(editor::MemoriesCsv(list, {3, 6, 7}), read, why))
+      << platform::Filled(why);
   EXPECT_EQ(read, (std::vector<ChannelMemory>{list.Memory(3), list.Memory(6), list.Memory(7)}));
 }
 

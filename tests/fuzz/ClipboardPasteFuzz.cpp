@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The editor's own format.
   std::vector<ChannelMemory> own;
-  std::string why;
+  platform::Wording why;
   const bool ownRead = editor::ReadMemoriesText(text, own, why);
   FUZZ_CHECK(ownRead == why.empty());
   if (ownRead) {
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (c == ',') c = separator;
     if (firstLine.substr(0, header.size()) != header) {
       std::vector<ChannelMemory> withHeader;
-      std::string whyWithHeader;
+      platform::Wording whyWithHeader;
       const bool read =
           editor::ReadMemoriesCsv(header + "\r\n" + std::string(text), withHeader, whyWithHeader);
       FUZZ_CHECK(read == csvRead);
